@@ -1,0 +1,18 @@
+#pragma once
+// Turns a watch-page address into a media address, an extension, a length and a title.
+
+#include <cstdint>
+#include <string>
+
+#include "net/web_grab.h"
+#include "platform/download_page.h"
+
+namespace tw {
+
+// 0 = no usable media address; 1 = found, no usable title; 2 = found with a title.
+// `qualityIndex` is read on entry and, on return, holds the quality list's selection.
+int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
+                     CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
+                     std::string& title, uint32_t& contentLength);
+
+}  // namespace tw

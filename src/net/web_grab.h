@@ -1,0 +1,86 @@
+#pragma once
+// CWebGrab: the program's only HTTP client, and a job slot at the same time. One object serves
+// one thread's transfers at a time; its event queue is shared with the user interface, which
+// takes one event per WM_GRAB_EVENT message (TakeEvent).
+//
+// Transfer operations return 1 for success and 0 for failure and never throw.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "platform/window.h"
+
+namespace tw {
+
+struct GrabEvent {
+  int32_t kind = 0;      // 0 = status text, 1 = progress
+  std::string text;      // what the status line and the job's row show
+  int32_t percent = -1;  // kind 1 with a known length: bytes * 100 / length, truncated; else -1
+};
+
+// Scope lock on an event lock; the receiver of the queue uses it too.
+class CAutoLock {
+ public:
+  explicit CAutoLock(std::mutex* lock) : m_pLock(lock) { m_pLock->lock(); }
+  virtual ~CAutoLock() { m_pLock->unlock(); }
+  CAutoLock(const CAutoLock&) = delete;
+  CAutoLock& operator=(const CAutoLock&) = delete;
+
+ private:
+  std::mutex* m_pLock;
+};
+
+class HttpSession;  // libcurl behind it: src/platform/http.h
+
+class CWebGrab {
+ public:
+  CWebGrab();
+  virtual ~CWebGrab();
+  CWebGrab(const CWebGrab&) = delete;
+  CWebGrab& operator=(const CWebGrab&) = delete;
+
+  std::atomic<int32_t> m_bCancel{0};  // 1 = stop after the current block
+  std::atomic<int32_t> m_nSlot{0};    // the job this object reports for
+  std::atomic<int32_t> m_bBusy{0};    // a worker owns the slot
+  uint32_t m_dwReceiveTimeout = 0;    // ms; 0 = the library default
+  bool m_bReload = false;
+  std::atomic<INotifyWindow*> m_hNotifyWnd{nullptr};
+  std::atomic<uint32_t> m_dwContentLength{0};  // basis of every percentage; 0 = unknown
+  std::mutex m_csEvents;                       // guards m_events
+  std::deque<GrabEvent> m_events;
+  double m_dSpeed = 0.0;  // KB/s, average since the request opened
+  int32_t m_bUseProxy = 0;
+  int32_t m_nProxyPort = 0;
+  std::string m_strError;
+  std::string m_strProxyHost;
+
+  // Replaces the session by a new one with this user agent; non-zero when one exists afterwards.
+  int OpenSession(const std::string& agent);
+  void CloseSession();
+  bool HasSession() const { return m_pSession != nullptr; }
+
+  // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
+  int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
+  // Downloads `url` into `path` with progress events; 1 also when stopped by m_bCancel.
+  int SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
+                    const std::string& startText, const std::string& endText,
+                    const std::string& agent, const std::string& progressPrefix);
+  // Reads Last-Modified, Content-Length and Content-Type; sets m_dwContentLength.
+  int QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::string& lastModified,
+                   uint32_t& contentLength, std::string& contentType, uint32_t& statusCode);
+
+  void QueueStatus(const std::string& text);
+  void QueueProgress(const std::string& text, uint32_t bytesDone);
+  void ClearEvents();
+
+  // Receiver side: removes the front event into `out`; false when the queue is empty.
+  bool TakeEvent(GrabEvent& out);
+
+ private:
+  HttpSession* m_pSession = nullptr;
+};
+
+}  // namespace tw

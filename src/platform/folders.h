@@ -1,0 +1,31 @@
+#pragma once
+// Where things live on disk. The two process-wide folder texts are set once by the front end
+// (the single-download page, the CLI, a test) before any worker runs, and never destroyed, so a
+// worker still running at exit never reads freed memory.
+
+#include <string>
+
+namespace tw {
+
+// Folder of the running executable, no trailing slash. Tools and the updater live here.
+inline std::string& g_strAppDir = *new std::string;
+// The user's local application-data folder ($XDG_DATA_HOME or ~/.local/share), no trailing slash.
+inline std::string& g_strLocalAppData = *new std::string;
+
+// Full path of the running executable (/proc/self/exe), empty when it cannot be read.
+std::string ExecutablePath();
+// Folder of ExecutablePath().
+std::string ProgramFolder();
+// $XDG_DATA_HOME, else $HOME/.local/share.
+std::string LocalAppDataFolder();
+// $XDG_CONFIG_HOME/tarnwick, else $HOME/.config/tarnwick. Not created here.
+std::string ConfigFolder();
+// `xdg-user-dir VIDEOS` when it names a folder other than $HOME, else $HOME/Videos.
+std::string VideosFolder();
+// Fills g_strAppDir and g_strLocalAppData from the two functions above.
+void InitProcessFolders();
+
+bool FileExists(const std::string& path);       // any kind of file
+bool DirectoryExists(const std::string& path);  // a folder (following links)
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+#pragma once
+// Child processes: always from an argv list (never a shell), in their own process group, with
+// optional pipes whose parent ends are close-on-exec. The object reaps its child: no zombies.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ~ChildProcess();  // kills (SIGKILL) and reaps a child still running, closes the pipes
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // argv[0] is the program: a path, or a bare name looked up on PATH. With `capture`, the
+  // child's stdin is a pipe the parent never writes and stdout+stderr go to one pipe that
+  // ReadOutput reads; without it, stdin is /dev/null and the output is discarded.
+  bool Start(const std::vector<std::string>& argv, const std::string& workingDir, bool capture);
+
+  // Reads what the child printed; 0 at the end of the output, -1 on error.
+  long ReadOutput(char* buffer, size_t size);
+  void CloseInput();        // closes the child's stdin pipe (parent end)
+  void CloseOutput();       // closes the output pipe (parent end)
+  void Interrupt();         // SIGINT to the child's process group
+  void Terminate();         // SIGKILL to the group, then reap
+  int Wait();               // waits; the exit status (0..255), or 128+signal, or -1
+  pid_t pid() const { return m_pid; }
+
+ private:
+  pid_t m_pid = -1;
+  bool m_reaped = true;
+  int m_status = -1;
+  int m_inFd = -1;
+  int m_outFd = -1;
+};
+
+// Runs a program to its end and returns its exit status (-1 when it cannot be started).
+int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir);
+
+// Full path of `name` on PATH, empty when absent.
+std::string FindOnPath(const std::string& name);
+
+// Opens a file, folder or http(s) address with the desktop's handler (xdg-open), detached.
+bool ShellOpen(const std::string& target);
+
+}  // namespace tw

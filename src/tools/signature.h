@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace tw {
+// True when `sigPath` holds a minisign signature of the file at `path` made with the secret key
+// of `publicKeyBase64` (the second line of a minisign .pub file). Ed25519 via libsodium; both the
+// legacy ("Ed") and prehashed ("ED") forms are accepted.
+bool VerifyMinisign(const std::string& path, const std::string& sigPath,
+                    const std::string& publicKeyBase64);
+}  // namespace tw

@@ -1,0 +1,10 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+namespace tw {
+// 1 while a tool folder is assembled and not yet removed.
+inline std::atomic<int32_t> g_bToolReady{0};
+// 1 = the single page's Stop asked the running downloader tool to stop.
+inline std::atomic<int32_t> g_bToolCancel{0};
+}  // namespace tw
