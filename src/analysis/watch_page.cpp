@@ -2,6 +2,7 @@
 
 #include "analysis/page_text.h"
 #include "analysis/quality.h"
+#include "analysis/stream_choice.h"
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
 #include "app/settings.h"
@@ -9,16 +10,8 @@
 
 namespace tw {
 
-int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
-                     CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength) {
-  pageUrl = NormaliseWatchUrl(std::move(pageUrl));
-
-  std::string pageBytes;
-  if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) return 0;
-  const std::string pageText = Utf8ToWide(pageBytes);
-  pageBytes = std::string();
-
+int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPage* page,
+                   std::string& mediaUrl) {
   // Error pages and channel pages carry no video at all.
   if (!Contains(pageText, "video_id")) return 0;
 
@@ -28,12 +21,29 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   const QualityMode mode =
       g_appSettings.m_nType.load() == 1 ? QualityMode::kVideo : QualityMode::kAudio;
   // An index outside the list (nothing selected) runs no step and so chooses nothing.
-  const int chosen = QualitySelector(mode, qualityIndex, entry, notify);
+  const int chosen = QualitySelector(mode, qualityIndex, entry, page);
   // The steps may have moved the list to a lower quality; the job goes on with what it shows.
-  if (notify != nullptr) qualityIndex = notify->GetQualitySelection();
+  if (page != nullptr) qualityIndex = page->GetQualitySelection();
   if (chosen == 0) return 0;
 
-  std::string url = RebuildMediaUrl(entry);
+  mediaUrl = RebuildMediaUrl(entry);
+  return 1;
+}
+
+int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
+                     CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
+                     std::string& title, uint32_t& contentLength) {
+  pageUrl = NormaliseWatchUrl(std::move(pageUrl));
+
+  std::string pageText;
+  {
+    std::string pageBytes;
+    if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) return 0;
+    pageText = Utf8ToWide(pageBytes);
+  }
+
+  std::string url;
+  if (ChooseMediaUrl(pageText, qualityIndex, notify, url) == 0) return 0;
 
   std::string lastModified;
   std::string contentType;
