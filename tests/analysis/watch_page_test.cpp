@@ -145,6 +145,8 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
        kUnset, 3, 0},
       {"404 without Last-Modified", "watch_json_blank.html", 1, 3, {},
        {404, "text/html", false, false}, 0, k22, kUnset, kUnset, 3, 0},
+      {"404 with Last-Modified and an error page", "watch_json_blank.html", 1, 3, {},
+       {404, "text/html", true, false}, 0, k22, kUnset, kUnset, 3, 0},
       {"lower quality declined", "watch_json_blank.html", 1, 4, {IDNO}, mp4, 0, nullptr, kUnset,
        kUnset, 4, 0},
       {"no selection in the list", "watch_json_blank.html", 1, -1, {}, mp4, 0, nullptr, kUnset,
