@@ -1,0 +1,236 @@
+// The grabber against servers that misbehave on purpose. Whatever the server does, a transfer
+// ends with its stated result and a status text, the process stays up, and a failed download
+// never ends with the end text that tells the job it may go on.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/web_grab.h"
+#include "platform/http.h"
+#include "support/fake_page.h"
+#include "support/raw_server.h"
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakePage;
+using test::RawConnection;
+using test::RawServer;
+using test::ReadFileBytes;
+using test::TempDir;
+
+const char kStart[] = "Analysis completed successfully. Now start downloading..";
+const char kEnd[] = "Download completed, Converting audio.. Please wait.";
+constexpr uint32_t kTimeoutMs = 1000;
+
+std::string Body(size_t size) {
+  std::string body(size, '\0');
+  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  return body;
+}
+
+std::string Head(const std::string& status, const std::string& headers) {
+  return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n";
+}
+
+std::vector<GrabEvent> Drain(CWebGrab& grab) {
+  std::vector<GrabEvent> events;
+  GrabEvent event;
+  while (grab.TakeEvent(event)) events.push_back(event);
+  return events;
+}
+
+// The job's view of a failed transfer: the error is the last status text and no end text came.
+void ExpectFailureReported(CWebGrab& grab) {
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, 0);
+  EXPECT_FALSE(grab.m_strError.empty());
+  EXPECT_EQ(events.back().text, grab.m_strError);
+  for (const GrabEvent& e : events) EXPECT_NE(e.text, kEnd);
+}
+
+bool IsPrefix(const std::string& part, const std::string& whole) {
+  return part.size() <= whole.size() && whole.compare(0, part.size(), part) == 0;
+}
+
+struct Fault {
+  const char* name;
+  RawServer::Handler serve;
+  int saveResult;
+  std::string fileAfter;    // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
+  bool prefixOnly;
+  std::string errorPart;    // a piece of the status text of a failure
+};
+
+TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
+  // Another server's port, where a redirect that was followed would show up as a connection.
+  RawServer elsewhere([](RawConnection& c) {
+    c.Send(Head("200 OK", "Content-Length: 5\r\n") + "owned");
+  });
+  const std::string other = "127.0.0.1:" + std::to_string(elsewhere.port());
+
+  std::vector<Fault> faults = {
+      {"reset mid-body",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
+         c.Reset();
+       },
+       0, Body(3000), true, ""},
+      {"announces more than it sends, then falls silent",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
+         c.Idle();
+       },
+       0, Body(3000), false, "Timeout"},
+      {"sends more than it announces",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "Content-Length: 1000\r\n") + Body(5000));
+         c.Idle();
+       },
+       1, Body(1000), false, ""},
+      {"header line of 10 MiB",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "X-Filler: " + std::string(10 << 20, 'a') +
+                                   "\r\nContent-Length: 5\r\n") +
+                "hello");
+       },
+       0, "", false, ""},
+      {"redirect loop",
+       [](RawConnection& c) { c.Send(Head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n")); },
+       0, "", false, "redirect"},
+      {"closes without a reply", [](RawConnection&) {}, 0, "", false, "Empty reply"},
+      {"speaks something other than HTTP",
+       [](RawConnection& c) { c.Send("SSH-2.0-Server\r\n\r\nmore"); }, 0, "", false, ""},
+      {"broken chunk framing",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\nzz\r\n");
+       },
+       0, "hello", true, ""},
+      {"two different lengths",
+       [](RawConnection& c) {
+         c.Send(Head("200 OK", "Content-Length: 5\r\nContent-Length: 9\r\n") + "hello");
+       },
+       0, "hello", true, ""},
+  };
+  for (const char* scheme : {"ftp", "gopher", "dict", "telnet", "smb", "ldap", "rtmp", "scp"}) {
+    std::string to = std::string(scheme) + "://" + other + "/x";
+    faults.push_back({scheme, [to](RawConnection& c) {
+                        c.Send(Head("302 Found", "Location: " + to + "\r\nContent-Length: 0\r\n"));
+                      },
+                      0, "", false, ""});
+  }
+
+  TempDir dir;
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    RawServer server(fault.serve);
+    const std::string path = dir / "out.mp4";
+    {
+      FakePage page;
+      CWebGrab grab;
+      grab.m_dwReceiveTimeout = kTimeoutMs;
+      EXPECT_EQ(grab.SaveUrlToFile(&page, server.Url("/loop"), path, kStart, kEnd, "Tarnwick",
+                                   "Downloading"),
+                fault.saveResult);
+      std::string file = ReadFileBytes(path);
+      if (fault.prefixOnly) {
+        EXPECT_TRUE(IsPrefix(file, fault.fileAfter)) << file.size() << " bytes";
+      } else {
+        EXPECT_EQ(file, fault.fileAfter);
+      }
+      EXPECT_TRUE(page.Boxes().empty());
+      if (fault.saveResult == 0) {
+        EXPECT_NE(grab.m_strError.find(fault.errorPart), std::string::npos) << grab.m_strError;
+        ExpectFailureReported(grab);
+      }
+    }
+    {
+      CWebGrab grab;
+      grab.m_dwReceiveTimeout = kTimeoutMs;
+      std::string page;
+      EXPECT_EQ(grab.ReadPage(nullptr, server.Url("/loop"), page), fault.saveResult);
+      if (fault.saveResult == 0) ExpectFailureReported(grab);
+    }
+    EXPECT_LE(server.Connections(), 2 * (HttpSession::kMaxRedirects + 1));
+  }
+  EXPECT_EQ(elsewhere.Connections(), 0);
+}
+
+// A server that takes the request and never answers: the user's Stop ends the wait, and
+// without one the receive time-out does, with a status that says so.
+TEST(FaultTest, SilentServerEndsByStopOrByTimeout) {
+  struct Row {
+    const char* name;
+    bool stop;
+    bool save;
+  };
+  const Row rows[] = {
+      {"download stopped", true, true},
+      {"page read stopped", true, false},
+      {"download timed out", false, true},
+      {"page read timed out", false, false},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::atomic<bool> asked{false};
+    RawServer server([&asked](RawConnection& c) {
+      asked = true;
+      c.Idle();
+    });
+    CWebGrab grab;
+    // With a stop the time-out is far off, so only the stop can end the wait.
+    grab.m_dwReceiveTimeout = row.stop ? 600000 : 300;
+    std::thread stopper([&] {
+      if (!row.stop) return;
+      while (!asked) std::this_thread::sleep_for(5ms);
+      grab.m_bCancel = 1;
+    });
+    int result;
+    const std::string path = dir / "out.mp4";
+    if (row.save) {
+      FakePage page;
+      result = grab.SaveUrlToFile(&page, server.Url("/v"), path, kStart, kEnd, "Tarnwick",
+                                  "Downloading");
+      EXPECT_EQ(ReadFileBytes(path), "");
+    } else {
+      std::string page;
+      result = grab.ReadPage(nullptr, server.Url("/v"), page);
+      EXPECT_EQ(page, "");
+    }
+    stopper.join();
+    if (row.stop) {
+      // A stopped transfer reports success; the job looks at m_bCancel next and says so.
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(grab.m_strError, "");
+    } else {
+      EXPECT_EQ(result, 0);
+      EXPECT_NE(grab.m_strError.find("Timeout"), std::string::npos) << grab.m_strError;
+      ExpectFailureReported(grab);
+    }
+  }
+}
+
+// A disk that fills up mid-download fails the download with the system's text for it.
+TEST(FaultTest, FullDiskFailsTheDownload) {
+  RawServer server([](RawConnection& c) {
+    c.Send(Head("200 OK", "Content-Length: 2000000\r\n") + Body(2000000));
+  });
+  FakePage page;
+  CWebGrab grab;
+  EXPECT_EQ(grab.SaveUrlToFile(&page, server.Url("/v"), "/dev/full", kStart, kEnd, "Tarnwick",
+                               "Downloading"),
+            0);
+  EXPECT_EQ(grab.m_strError, "No space left on device");
+  ExpectFailureReported(grab);
+}
+
+}  // namespace
+}  // namespace tw
