@@ -6,6 +6,7 @@
 // Transfer operations return 1 for success and 0 for failure and never throw.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -61,6 +62,9 @@ class CWebGrab {
   int OpenSession(const std::string& agent);
   void CloseSession();
   bool HasSession() const { return m_pSession != nullptr; }
+
+  // A page is held in memory whole; a reply past this size is no page and fails the read.
+  static constexpr size_t kMaxPageBytes = size_t{64} << 20;
 
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);

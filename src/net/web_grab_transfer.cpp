@@ -108,9 +108,16 @@ class PageReceiver : public BlockReceiver {
   }
 
   bool Keep(const char* data, size_t size) override {
+    if (size > CWebGrab::kMaxPageBytes - m_page.size()) {
+      tooLarge = true;
+      return false;
+    }
     m_page.append(data, size);
     return true;
   }
+
+ public:
+  bool tooLarge = false;  // the body passed kMaxPageBytes; what came before it is kept
 
  private:
   std::string& m_page;
@@ -187,9 +194,11 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
 
   PageReceiver receiver(*this, out);
   HttpRequest request{url, m_bReload};
-  if (m_pSession->Get(request, receiver) == HttpOutcome::Failed) {
+  HttpOutcome outcome = m_pSession->Get(request, receiver);
+  if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
     // `out` keeps what came before the line broke.
-    m_strError = ClipErrorText(m_pSession->ErrorText());
+    m_strError = receiver.tooLarge ? std::string("The page is larger than 64 MB.")
+                                   : ClipErrorText(m_pSession->ErrorText());
     QueueStatus(m_strError);
     return 0;
   }

@@ -163,6 +163,34 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
   EXPECT_EQ(elsewhere.Connections(), 0);
 }
 
+// A page is read into memory: a reply that does not end is cut at the limit and fails.
+TEST(FaultTest, EndlessPageStopsAtTheLimit) {
+  struct Row {
+    const char* name;
+    std::string headers;
+  };
+  const Row rows[] = {
+      {"no length", ""},
+      {"length of 4 GiB", "Content-Length: 4294967296\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RawServer server([&row](RawConnection& c) {
+      const std::string piece(64 * 1024, 'x');
+      if (!c.Send(Head("200 OK", "Content-Type: text/html\r\n" + row.headers))) return;
+      while (c.Send(piece)) {
+      }
+    });
+    CWebGrab grab;
+    std::string page;
+    EXPECT_EQ(grab.ReadPage(nullptr, server.Url("/watch"), page), 0);
+    EXPECT_LE(page.size(), CWebGrab::kMaxPageBytes);
+    EXPECT_GT(page.size(), CWebGrab::kMaxPageBytes / 2);
+    EXPECT_EQ(grab.m_strError, "The page is larger than 64 MB.");
+    ExpectFailureReported(grab);
+  }
+}
+
 // A server that takes the request and never answers: the user's Stop ends the wait, and
 // without one the receive time-out does, with a status that says so.
 TEST(FaultTest, SilentServerEndsByStopOrByTimeout) {
