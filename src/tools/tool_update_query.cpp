@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -70,10 +71,10 @@ std::vector<std::string_view> SplitAtBars(std::string_view text) {
 
 }  // namespace
 
-bool ReadSmallReply(const std::string& url, std::string& reply) {
+int ReadSmallReplyStatus(const std::string& url, std::string& reply) {
   reply.clear();
   CURL* curl = curl_easy_init();
-  if (curl == nullptr) return false;
+  if (curl == nullptr) return -1;
   SmallReply got;
   curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
   headers = curl_slist_append(headers, "Pragma: no-cache");
@@ -94,9 +95,14 @@ bool ReadSmallReply(const std::string& url, std::string& reply) {
   CURLcode rc = curl_easy_perform(curl);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
-  if (rc != CURLE_OK || got.refused) return false;
+  if (got.refused) return 0;
+  if (rc != CURLE_OK) return -1;
   reply = std::move(got.bytes);
-  return true;
+  return 1;
+}
+
+bool ReadSmallReply(const std::string& url, std::string& reply) {
+  return ReadSmallReplyStatus(url, reply) == 1;
 }
 
 bool QueryToolUpdate(const std::string& queryUrl, std::string& address, std::time_t& stamp) {
