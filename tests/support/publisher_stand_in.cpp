@@ -17,6 +17,9 @@ PublisherStandIn::PublisherStandIn() {
     }
     response.set_content(found->second, "application/octet-stream");
   });
+  // The tool grabbers live on from test to test with their connections; one request per
+  // connection keeps a stopping server from waiting on them.
+  m_server.server().set_keep_alive_max_count(1);
   m_server.Start();
 }
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "support/publisher_stand_in.h"
 #include "tools/provision.h"
+#include "tools/tool_fixture.h"
 
 namespace tw {
 namespace {
@@ -32,20 +32,9 @@ TEST(ReadSmallReply, AcceptsUpTo1024BytesWithoutFF) {
   EXPECT_EQ(ReadSmallReplyStatus("http://127.0.0.1:1/closed", reply), -1);
 }
 
-std::time_t LocalTime(int year, int month, int day, int hour, int minute) {
-  std::tm when{};
-  when.tm_year = year - 1900;
-  when.tm_mon = month - 1;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_min = minute;
-  when.tm_isdst = -1;
-  return std::mktime(&when);
-}
-
 TEST(QueryToolUpdate, ReadsStampAndAddress) {
   test::PublisherStandIn server;
-  const std::time_t june = LocalTime(2016, 6, 15, 2, 49);
+  const std::time_t june = test::LocalMinute(2016, 6, 15, 2, 49);
   struct Row { const char* name; std::string reply; bool ok; std::time_t stamp; const char* address; };
   const Row rows[] = {
       {"plain", "2016|6|15|2|49|http://h/new.dat", true, june, "http://h/new.dat"},
