@@ -151,11 +151,11 @@ int CliApp::Run() {
       Handle(message);
     }
     if (m_stop.load() != 0) {
+      StopAllJobs();
       if (!stopAnnounced) {
         m_view.Message(0, "Stopping every job...");
         stopAnnounced = true;
       }
-      StopAllJobs();
     }
     m_view.Tick();
   }
