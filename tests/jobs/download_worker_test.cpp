@@ -72,26 +72,26 @@ TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
   struct Case {
     const char* name;
-    std::function<void(DownloadWorkerTest&)> arrange;
+    std::function<void()> arrange;
     const char* box;
     bool pageRead;
     bool toolRun;
   };
   const Case cases[] = {
       {"save folder cannot be created",
-       [](DownloadWorkerTest& t) {
-         test::WriteFileBytes(t.m_save / "file", "x");
-         g_appSettings.SetSavedDir(t.m_save / "file/sub");
+       [this] {
+         test::WriteFileBytes(m_save / "file", "x");
+         g_appSettings.SetSavedDir(m_save / "file/sub");
        },
        "Can not create the saving directory.", false, false},
       {"stop during the analysis of a page that would fail",
-       [](DownloadWorkerTest& t) {
-         t.m_page = "<html>no stream here</html>";
-         t.m_onPage = [] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); };
+       [this] {
+         m_page = "<html>no stream here</html>";
+         m_onPage = [] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); };
        },
        "Download canceled by user.", true, false},
       {"stream the server refuses, tool run without result",
-       [](DownloadWorkerTest& t) { t.ServeMedia("", "text/html"); },
+       [this] { ServeMedia("", "text/html"); },
        "Download failed.", true, true},
   };
   for (const Case& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     m_onPage = nullptr;
     ServePage(22, "Clip");
     ServeMedia("media", "video/mp4");
-    c.arrange(*this);
+    c.arrange();
     DownloadWorker(Params(6, &page));
 
     ExpectOnlyBox(page, c.box, kInfo);
@@ -180,7 +180,7 @@ TEST_F(DownloadWorkerTest, ThirtyJobsAtTheirLastBoxHoldEverySlot) {
 // "Clip (2)" instead; the page follows the second job, the first still reports to its row.
 TEST_F(DownloadWorkerTest, JobsRunningAtOnceNeverShareAFile) {
   ServePage(22, "Clip");
-  m_secondPage = WatchPage(m_server.Url("/media?job=2"), 22, "Clip");
+  m_secondPage = test::WatchPage(m_server.Url("/media?job=2"), 22, "Clip");
   ServeMedia(std::string(200000, 'c'), "video/mp4");
   m_onMediaBlock = [this](const std::string& job, size_t) {
     // The first download waits at its first block until the second job has its row.
