@@ -68,6 +68,7 @@ class CliTest : public ::testing::Test {
                                  return sink.write(m_media.data() + offset, n);
                                });
     });
+    m_server.server().set_keep_alive_max_count(1);
     m_server.Start();
   }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +47,7 @@ class JobFixture : public ::testing::Test {
     ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
     ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
     g_strAppDir = m_home / "app";
+    ::mkdir(g_strAppDir.c_str(), 0777);
     g_strLocalAppData = m_home / "data";
 
     g_appSettings.SetSavedDir(m_save.path());
@@ -71,6 +73,9 @@ class JobFixture : public ::testing::Test {
                                  return sink.write(m_media.data() + offset, n);
                                });
     });
+    // The slots keep their connections open; a server that waits for them to idle out would
+    // make every test seconds longer at its end.
+    m_server.server().set_keep_alive_max_count(1);
     m_server.Start();
   }
 
