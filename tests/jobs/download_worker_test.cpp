@@ -90,8 +90,11 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
          m_onPage = [] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); };
        },
        "Download canceled by user.", true, false},
-      {"stream the server refuses, tool run without result",
-       [this] { ServeMedia("", "text/html"); },
+      {"stream the server refuses, no downloader tool to fall back on",
+       [this] {
+         ServeMedia("", "text/html");
+         ::setenv("PATH", m_save.path().c_str(), 1);
+       },
        "Download failed.", true, true},
   };
   for (const Case& c : cases) {
@@ -103,10 +106,17 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     m_onPage = nullptr;
     ServePage(22, "Clip");
     ServeMedia("media", "video/mp4");
+    const std::string path = getenv("PATH");
     c.arrange();
     DownloadWorker(Params(6, &page));
+    ::setenv("PATH", path.c_str(), 1);
 
-    ExpectOnlyBox(page, c.box, kInfo);
+    // Failed tool fetches may have shown their own boxes; the job's outcome comes last.
+    ASSERT_FALSE(page.Boxes().empty());
+    const test::ShownBox last = page.Boxes().back();
+    EXPECT_EQ(last.text, c.box);
+    EXPECT_EQ(last.caption, "Tarnwick");
+    EXPECT_EQ(last.type, kInfo);
     EXPECT_EQ(m_pageRequests.load() > 0, c.pageRead);
     EXPECT_EQ(page.StartButtonCalls(), c.toolRun ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_TRUE(page.Rows().empty());
@@ -119,8 +129,13 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
   g_appSettings.m_nDelVideoCheck.store(0);
   ServePage(18, "Clip");
   ServeMedia(std::string(1 << 20, 'm'), "video/mp4");
+  // Once the download has written its first bytes, Stop; the rest of the body is sent anyway.
   m_onMediaBlock = [this](const std::string&, size_t offset) {
-    if (offset > 0 && !m_fakePage.Rows().empty()) g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1);
+    if (offset == 0 || m_fakePage.Rows().empty()) return;
+    for (int i = 0; i < 1000 && ReadFileBytes(m_save / "Clip.mp4").empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1);
   };
   DownloadWorker(Params(2));
 

@@ -42,7 +42,7 @@ std::string MakeClip(const TempDir& dir, const std::string& name, const std::str
 
 std::string AudioCodecOf(const std::string& path) {
   ChildProcess probe;
-  if (!probe.Start({"ffprobe", "-v", "error", "-select_streams", "a:0", "-show_entries",
+  if (!probe.Start({"ffprobe", "-v", "quiet", "-select_streams", "a:0", "-show_entries",
                     "stream=codec_name", "-of", "csv=p=0", path},
                    "/", true)) {
     return {};
