@@ -114,7 +114,7 @@ void CliApp::Handle(const PageMessage& message) {
         m_view.Message(job, "No free job slot: the job did not run.");
       }
       const bool ok = m_succeeded[job - 1].load();
-      m_view.Finished(job, ok ? "Done." : (m_stop.load() != 0 ? "Stopped." : "Failed."));
+      m_view.Finished(job, ok, ok ? "Done." : (m_stop.load() != 0 ? "Stopped." : "Failed."));
       break;
     }
     default:
@@ -141,7 +141,7 @@ int CliApp::Run() {
       ++started;
       m_view.Status(i + 1, "Starting Analysis. Please wait..");
     } else {
-      m_view.Finished(i + 1, "Failed: the job could not be started.");
+      m_view.Finished(i + 1, false, "Failed: the job could not be started.");
     }
   }
 

@@ -130,11 +130,11 @@ void TerminalView::Message(size_t job, const std::string& text) {
   }
 }
 
-void TerminalView::Finished(size_t job, const std::string& outcome) {
+void TerminalView::Finished(size_t job, bool succeeded, const std::string& outcome) {
   std::lock_guard<std::mutex> guard(m_lock);
   if (job >= m_lines.size()) return;
-  m_lines[job].done = true;
   m_lines[job].text = outcome;
+  if (succeeded && m_lines[job].percent >= 0) m_lines[job].percent = 100;
   if (m_live) {
     m_dirty = true;
   } else {

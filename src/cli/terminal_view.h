@@ -21,7 +21,9 @@ class TerminalView {
   void Progress(size_t job, const std::string& text, int percent);
   // A line that stays: message-box texts, saved paths, notes.
   void Message(size_t job, const std::string& text);
-  void Finished(size_t job, const std::string& outcome);
+  // The job's last word; a job that succeeded shows a full bar (its last progress events may have
+  // been dropped when it ended).
+  void Finished(size_t job, bool succeeded, const std::string& outcome);
   // Asks a Yes/No question on the terminal (stdin) and returns true for yes. Gives up with no
   // when `stop` becomes non-zero or the input ends.
   bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop);
@@ -36,7 +38,6 @@ class TerminalView {
     int percent = -1;
     int printedPercent = -2;
     std::chrono::steady_clock::time_point printedAt{};
-    bool done = false;
   };
 
   std::string Label(size_t job) const;
