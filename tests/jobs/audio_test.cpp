@@ -93,7 +93,9 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
     EXPECT_EQ(test::AudioCodecOf(audio), c.codec);
     EXPECT_EQ(FileExists(audio), converted);
     EXPECT_EQ(FileExists(video), c.keepVideo == 1 || !converted);
-    if (FileExists(video)) EXPECT_EQ(ReadFileBytes(video), *c.media);
+    if (FileExists(video)) {
+      EXPECT_EQ(ReadFileBytes(video), *c.media);
+    }
     EXPECT_EQ(std::count(slotTexts.begin(), slotTexts.end(), "Converting..."), 1);
   }
 }
