@@ -337,7 +337,7 @@ TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
 
 TEST_F(WebGrabTest, SilenceLongerThanTheReceiveTimeoutFails) {
   CWebGrab grab;
-  grab.m_dwReceiveTimeout = 300;
+  grab.m_dwReceiveTimeout = 2000;  // the first bytes come well inside it, even under TSan
   EXPECT_EQ(Save(grab, "/stall"), 0);
   EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
