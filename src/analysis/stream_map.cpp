@@ -58,7 +58,8 @@ std::string RebuildMediaUrl(std::string_view entry) {
   }
 
   RemoveAll(url, "|");
-  return url;
+  // The fixed-length cut can end inside a character; what is left of it must not stay raw.
+  return ToValidUtf8(url);
 }
 
 std::string ExtensionForContentType(std::string_view contentType) {

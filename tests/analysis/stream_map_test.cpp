@@ -66,6 +66,8 @@ TEST(RebuildMediaUrl, PutsTheAddressFirstAndKeepsOneItag) {
        "url=http%3A%2F%2Fm.test%2Fvp%3Fk%3D1&itag=5&q=small", "http://m.test/vp?k=1q=small&"},
       {"three-digit itag cut by the fixed length",
        "url=http%3A%2F%2Fm.test%2Fvp%3Fk%3D1&itag=137&q=hd", "http://m.test/vp?k=17&q=hd&"},
+      {"fixed-length cut inside a character", "url=http%3A%2F%2Fm.test%2Fv&itag=1\xC3\xA9x",
+       "http://m.test/v\xEF\xBF\xBDx&"},
       {"doubly escaped colon and bars", "url=http%253A%2F%2Fm.test%2Fvp%3Fk%3D1%7C2%7C",
        "http://m.test/vp?k=12&"},
   };
