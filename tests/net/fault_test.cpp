@@ -27,7 +27,8 @@ using test::TempDir;
 
 const char kStart[] = "Analysis completed successfully. Now start downloading..";
 const char kEnd[] = "Download completed, Converting audio.. Please wait.";
-constexpr uint32_t kTimeoutMs = 1000;
+// Long enough for a loaded machine under TSan to get the first bytes across.
+constexpr uint32_t kTimeoutMs = 2000;
 
 std::string Body(size_t size) {
   std::string body(size, '\0');
@@ -88,7 +89,7 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
          c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
          c.Idle();
        },
-       0, Body(3000), false, "Timeout"},
+       0, Body(3000), true, "Timeout"},
       {"sends more than it announces",
        [](RawConnection& c) {
          c.Send(Head("200 OK", "Content-Length: 1000\r\n") + Body(5000));

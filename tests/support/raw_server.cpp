@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -59,6 +60,17 @@ void RawConnection::Idle() {
   }
 }
 
+bool RawConnection::Pause(std::chrono::milliseconds pause) {
+  auto until = std::chrono::steady_clock::now() + pause;
+  while (!m_stopping.load()) {
+    auto left = until - std::chrono::steady_clock::now();
+    if (left <= std::chrono::milliseconds(0)) return true;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+        left, std::chrono::milliseconds(kPollMs)));
+  }
+  return false;
+}
+
 RawServer::RawServer(Handler handler) : m_handler(std::move(handler)) {
   m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
@@ -84,14 +96,21 @@ std::string RawServer::Url(const std::string& path) const {
 void RawServer::Stop() {
   m_stopping = true;
   if (m_acceptor.joinable()) m_acceptor.join();
-  std::vector<std::thread> workers;
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    workers.swap(m_workers);
-  }
-  for (std::thread& t : workers) t.join();
+  JoinFinished(true);
   if (m_listenFd >= 0) ::close(m_listenFd);
   m_listenFd = -1;
+}
+
+void RawServer::JoinFinished(bool all) {
+  std::vector<Worker> finished;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::vector<Worker> running;
+    for (Worker& w : m_workers)
+      (all || w.done->load() ? finished : running).push_back(std::move(w));
+    m_workers.swap(running);
+  }
+  for (Worker& w : finished) w.thread.join();
 }
 
 void RawServer::AcceptLoop() {
@@ -99,8 +118,14 @@ void RawServer::AcceptLoop() {
     int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
     ++m_connections;
+    JoinFinished(false);
+    auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard<std::mutex> guard(m_lock);
-    m_workers.emplace_back([this, fd] { Serve(fd); });
+    m_workers.push_back({std::thread([this, fd, done] {
+                           Serve(fd);
+                           *done = true;
+                         }),
+                         done});
   }
 }
 

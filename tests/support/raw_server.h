@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class RawConnection {
   void Reset();
   // Says nothing until the peer hangs up or the server stops.
   void Idle();
+  // Sleeps for `pause`; false when the server stops meanwhile.
+  bool Pause(std::chrono::milliseconds pause);
+  bool stopping() const { return m_stopping.load(); }
 
  private:
   int m_fd;
@@ -58,8 +62,14 @@ class RawServer {
   std::atomic<bool> m_stopping{false};
   std::atomic<int> m_connections{0};
   std::thread m_acceptor;
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  void JoinFinished(bool all);
+
   std::mutex m_lock;
-  std::vector<std::thread> m_workers;
+  std::vector<Worker> m_workers;  // joined as they finish, so a long run holds few
 };
 
 }  // namespace tw::test
