@@ -1,0 +1,85 @@
+#include "support/watch_site.h"
+
+#include "app/registry.h"
+#include "tools/publisher.h"
+
+namespace tw::test {
+
+WatchSite::WatchSite() : m_server([this](RawConnection& c) { Answer(c); }) {}
+
+void WatchSite::SetTitle(const std::string& title) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_title = title;
+}
+
+void WatchSite::SetMediaBytes(size_t bytes) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_mediaBytes = bytes;
+}
+
+void WatchSite::SetPace(size_t piece, std::chrono::milliseconds pause) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_piece = piece;
+  m_pause = pause;
+}
+
+std::string WatchSite::MediaBody(size_t bytes) {
+  std::string body(bytes, '\0');
+  for (size_t i = 0; i < bytes; ++i) body[i] = static_cast<char>((i * 13 + i / 4099) & 0xFF);
+  return body;
+}
+
+void WatchSite::Answer(RawConnection& c) {
+  std::string title, port = std::to_string(m_server.port());
+  size_t mediaBytes, piece;
+  std::chrono::milliseconds pause;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    title = m_title;
+    mediaBytes = m_mediaBytes;
+    piece = m_piece;
+    pause = m_pause;
+  }
+  const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+  if (c.Path().rfind("/watch", 0) == 0) {
+    ++m_pagesAsked;
+    while (m_hold.load())
+      if (!c.Pause(std::chrono::milliseconds(5))) return;
+    const std::string page =
+        "<html><head><meta name=\"title\" content=\"" + title +
+        "\"></head><body><script>var cfg = {\"args\":{\"video_id\":\"site1\","
+        "\"url_encoded_fmt_stream_map\":\"itag=18\\u0026url=http%3A%2F%2F127.0.0.1%3A" + port +
+        "%2Fmedia%3Fid%3Dsite1\",\"ptk\":\"none\"}};</script></body></html>";
+    c.Send(head + "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
+           std::to_string(page.size()) + "\r\n\r\n" + page);
+    return;
+  }
+  if (c.Path().rfind("/media", 0) != 0) {
+    c.Send("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    return;
+  }
+  if (!c.Send(head + "Content-Type: video/mp4\r\nContent-Length: " + std::to_string(mediaBytes) +
+              "\r\nLast-Modified: Wed, 21 Oct 2015 07:28:00 GMT\r\n\r\n"))
+    return;
+  while (m_holdMedia.load())
+    if (!c.Pause(std::chrono::milliseconds(5))) return;
+  const std::string body = MediaBody(mediaBytes);
+  if (piece == 0) piece = body.size();
+  for (size_t at = 0; at < body.size(); at += piece) {
+    if (!c.Send(std::string_view(body).substr(at, piece))) return;
+    if (pause.count() > 0 && !c.Pause(pause)) return;
+  }
+}
+
+void SendPublisherNowhere() {
+  std::string closed;
+  {
+    RawServer gone([](RawConnection&) {});
+    closed = gone.Url("");
+  }
+  CRegistry registry;
+  registry.SetKey(kPublisherKey, 1);
+  registry.WriteString("UpdateServer", closed);
+}
+
+}  // namespace tw::test

@@ -1,0 +1,56 @@
+#pragma once
+// A video site on loopback for whole jobs: /watch serves a watch page whose stream map points at
+// /media on the same server, and /media answers as a video/mp4 stream. The title, the size of
+// the media and the pace of the server can be changed between jobs.
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "support/raw_server.h"
+
+namespace tw::test {
+
+class WatchSite {
+ public:
+  WatchSite();
+
+  // Goes into the page's meta title as it stands (no escaping).
+  void SetTitle(const std::string& title);
+  void SetMediaBytes(size_t bytes);
+  // The media body goes out `piece` bytes at a time with `pause` between pieces.
+  void SetPace(size_t piece, std::chrono::milliseconds pause);
+  // While held, page requests wait (counted in PagesAsked) until released or the site stops.
+  void HoldPages(bool hold) { m_hold = hold; }
+  // While held, media bodies wait after their headers until released or the site stops.
+  void HoldMedia(bool hold) { m_holdMedia = hold; }
+
+  std::string WatchUrl() const { return m_server.Url("/watch?v=site1"); }
+  std::string MediaUrl() const { return m_server.Url("/media?id=site1"); }
+  int PagesAsked() const { return m_pagesAsked.load(); }
+  static std::string MediaBody(size_t bytes);
+  void Stop() { m_server.Stop(); }
+
+ private:
+  void Answer(RawConnection& c);
+
+  mutable std::mutex m_lock;
+  std::string m_title = "Harbour at Dawn";
+  size_t m_mediaBytes = 65536;
+  size_t m_piece = 0;  // 0 = all at once
+  std::chrono::milliseconds m_pause{0};
+  std::atomic<bool> m_hold{false};
+  std::atomic<bool> m_holdMedia{false};
+  std::atomic<int> m_pagesAsked{0};
+  RawServer m_server;
+};
+
+// Points the publisher's server of the current test user (set up a ScopedUserDirs first) at a
+// loopback port nobody listens on, so a job that goes looking for tools reaches nothing.
+void SendPublisherNowhere();
+
+// The list entry whose first step (in either mode) accepts the page's only stream, itag 18.
+inline constexpr int kSiteQuality = 1;
+
+}  // namespace tw::test
