@@ -98,7 +98,9 @@ TEST_F(StartupUpgradeTest, OffersOrAnnouncesWhatTheUpdaterLeft) {
     EXPECT_TRUE(OwnerlessBoxes::Get().Boxes().empty());
     EXPECT_EQ(c.ran.empty() ? "" : RanAs(appDir, c.ran), SetupRan(appDir));
     EXPECT_EQ(c.ran.empty() ? std::vector<int>{} : std::vector<int>{1}, ProcessEnds());
-    if (c.ran.empty()) EXPECT_FALSE(FileExists(appDir / kRunningSetupName));
+    if (c.ran.empty()) {
+      EXPECT_FALSE(FileExists(appDir / kRunningSetupName));
+    }
     for (const std::string& name : c.leftOver) EXPECT_TRUE(FileExists(appDir / name)) << name;
     for (const std::string& name : c.gone) EXPECT_FALSE(FileExists(appDir / name)) << name;
   }

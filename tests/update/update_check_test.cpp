@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/text.h"
+#include "update/update_addresses.h"
 #include "update/update_check.h"
 #include "update/update_test_env.h"
 #include "update/update_threads.h"

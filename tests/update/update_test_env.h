@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <sstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -130,25 +133,36 @@ class UpdateTest : public ::testing::Test {
     WriteFileBytes(path + ".minisig", m_signer.Sign(ReadFileBytes(path)));
   }
 
-  // Every address handed to the opener so far. Opening is detached, so a last address of our own
-  // is opened and waited for first; what was opened before it has been written by then.
+  // Every address handed to the opener since the last call. Opening is detached, so first wait
+  // until no opener we started is still at work: one that has ended has written its line.
   std::vector<std::string> OpenedAddresses() {
-    static int round = 0;
-    std::string marker = "http://127.0.0.1/end-of-round-" + std::to_string(++round);
-    EXPECT_TRUE(ShellOpen(marker));
-    std::vector<std::string> lines;
-    for (int i = 0; i < 6000; ++i) {
-      lines.clear();
-      std::string text = ReadFileBytes(m_bin / "opened");
-      for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-      if (std::find(lines.begin(), lines.end(), marker) != lines.end()) break;
+    for (int i = 0; i < 6000 && OpenerRunning(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end());
-    std::erase_if(lines, [](const std::string& l) { return l.find("/end-of-round-") != std::string::npos; });
+    EXPECT_FALSE(OpenerRunning());
+    std::vector<std::string> lines;
+    std::string text = ReadFileBytes(m_bin / "opened");
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(text.substr(start, end - start));
     ::unlink((m_bin / "opened").c_str());
     return lines;
+  }
+
+  // A child of ours named xdg-open that has not yet ended. ShellOpen returns only once the child
+  // runs the opener, so an open that was asked for is either seen here or already written down.
+  static bool OpenerRunning() {
+    const std::string parent = std::to_string(::getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      const std::string pid = entry.path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::string stat = ReadFileBytes("/proc/" + pid + "/stat");
+      size_t close = stat.rfind(')');
+      if (close == std::string::npos || stat.compare(0, close + 1, pid + " (xdg-open)") != 0) continue;
+      std::istringstream rest(stat.substr(close + 1));
+      std::string state, ppid;
+      rest >> state >> ppid;
+      if (ppid == parent && state != "Z") return true;
+    }
+    return false;
   }
 
   ScopedUserDirs m_userDirs;
