@@ -23,7 +23,7 @@ void CheckVersion(int32_t interactive) {
   check.CheckById(kVersionServiceId);
 }
 
-// The fetches' results are not checked: a file that did not arrive fails its signature check.
+// The fetch's result is not checked: a file that did not arrive whole fails its signature check.
 void FetchMissing(CWebGrab& grab, const std::string& url, const std::string& path) {
   if (!FileExists(path)) grab.SaveUrlToFile(nullptr, url, path, "", "", kAgent, "");
 }
@@ -45,6 +45,8 @@ void UpdaterThread() {
     {
       CWebGrab grab;
       FetchMissing(grab, address, updater);
+      // A folder that cannot take the updater has had its message already; once is enough.
+      if (!FileExists(updater)) return;
       FetchMissing(grab, address + kSignatureSuffix, updater + kSignatureSuffix);
     }
     if (!AcceptSignedProgram(updater)) return;

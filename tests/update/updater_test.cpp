@@ -26,16 +26,18 @@ class UpdaterTest : public UpdateTest {
     m_server.server().Get("/download/updates/update.minisig",
                           [this](const httplib::Request&, httplib::Response& res) {
                             std::lock_guard<std::mutex> lock(m_lock);
+                            res.status = m_signatureStatus;
                             res.set_content(m_signature, "text/plain");
                           });
     m_server.Start();
     PointPublisherAt(m_server.Base());
   }
 
-  void Publish(const std::string& program, const std::string& signature) {
+  void Publish(const std::string& program, const std::string& signature, int signatureStatus = 200) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_program = program;
     m_signature = signature;
+    m_signatureStatus = signatureStatus;
   }
 
   std::string Ran() { return ReadFileBytes(m_appDir / "updater-ran"); }
@@ -48,6 +50,7 @@ class UpdaterTest : public UpdateTest {
   std::mutex m_lock;
   std::string m_program;
   std::string m_signature;
+  int m_signatureStatus = 200;
   std::atomic<int> m_programFetches{0};
 };
 
@@ -68,15 +71,16 @@ TEST_F(UpdaterTest, UpdaterWithoutValidSignatureNeverRuns) {
     const char* name;
     std::string program;
     std::string signature;
+    int signatureStatus;
   };
   const std::vector<Case> cases = {
-      {"signed for other bytes", kUpdater, m_signer.Sign(kUpdater + "echo more\n")},
-      {"no signature", kUpdater, "Not Found"},
-      {"signed by someone else", kUpdater, MinisignSigner().Sign(kUpdater)},
+      {"signed for other bytes", kUpdater, m_signer.Sign(kUpdater + "echo more\n"), 200},
+      {"no signature on the server", kUpdater, "Not Found", 404},
+      {"signed by someone else", kUpdater, MinisignSigner().Sign(kUpdater), 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Publish(c.program, c.signature);
+    Publish(c.program, c.signature, c.signatureStatus);
     UpdaterThread();
     EXPECT_FALSE(FileExists(m_appDir / "updater-ran"));
     EXPECT_FALSE(FileExists(m_appDir / "update"));
@@ -107,6 +111,16 @@ TEST_F(UpdaterTest, SignedUpdaterThatIsNoProgramFailsQuietlyAndStays) {
     EXPECT_EQ(m_programFetches, 1);
   }
   EXPECT_TRUE(OwnerlessBoxes::Get().Boxes().empty());
+}
+
+TEST_F(UpdaterTest, ProgramFolderThatCannotTakeTheUpdaterSaysSoOnce) {
+  WriteFileBytes(m_appDir / "not-a-folder", "");
+  g_strAppDir = m_appDir / "not-a-folder";
+  UpdaterThread();
+  const std::vector<ShownBox> boxes = OwnerlessBoxes::Get().Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "can not open file to save, please change the save directory.");
+  EXPECT_EQ(m_programFetches, 0);
 }
 
 }  // namespace
