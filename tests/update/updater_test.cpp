@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-
+#include "support/publisher_stand_in.h"
 #include "update/update_test_env.h"
 #include "update/update_threads.h"
 
 namespace tw::test {
 namespace {
 
+const std::string kUpdaterPath = "/download/updates/update";
 // The updater stand-in writes down how it was started: its path, its arguments, its folder.
 const std::string kUpdater =
     "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" \"$(pwd)\" > updater-ran\n";
@@ -16,71 +16,47 @@ class UpdaterTest : public UpdateTest {
  protected:
   void SetUp() override {
     UpdateTest::SetUp();
-    Publish(kUpdater, m_signer.Sign(kUpdater));
-    m_server.server().Get("/download/updates/update",
-                          [this](const httplib::Request&, httplib::Response& res) {
-                            ++m_programFetches;
-                            std::lock_guard<std::mutex> lock(m_lock);
-                            res.set_content(m_program, "application/octet-stream");
-                          });
-    m_server.server().Get("/download/updates/update.minisig",
-                          [this](const httplib::Request&, httplib::Response& res) {
-                            std::lock_guard<std::mutex> lock(m_lock);
-                            res.status = m_signatureStatus;
-                            res.set_content(m_signature, "text/plain");
-                          });
-    m_server.Start();
-    PointPublisherAt(m_server.Base());
-  }
-
-  void Publish(const std::string& program, const std::string& signature, int signatureStatus = 200) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_program = program;
-    m_signature = signature;
-    m_signatureStatus = signatureStatus;
+    m_publisher.WriteSettings("");
+    m_publisher.Serve(kUpdaterPath, kUpdater);
   }
 
   std::string Ran() { return ReadFileBytes(m_appDir / "updater-ran"); }
   std::string RanAsExpected() {
-    return (m_appDir / "update") + "\n90000\n" + m_server.Url("/php/update_s.php") + "\n" +
+    return (m_appDir / "update") + "\n90000\n" + m_publisher.Url("/php/update_s.php") + "\n" +
            m_appDir.path() + "\n";
   }
 
-  LoopbackServer m_server;
-  std::mutex m_lock;
-  std::string m_program;
-  std::string m_signature;
-  int m_signatureStatus = 200;
-  std::atomic<int> m_programFetches{0};
+  PublisherStandIn m_publisher;
 };
 
 TEST_F(UpdaterTest, FirstStartFetchesTheUpdaterAndRunsIt) {
   UpdaterThread();
-  EXPECT_EQ(m_programFetches, 1);
+  EXPECT_EQ(m_publisher.Hits(kUpdaterPath), 1);
   EXPECT_EQ(RanAsExpected(), Ran());
 
   // Once it is there it is never fetched again, and runs at every start.
   ::unlink((m_appDir / "updater-ran").c_str());
   UpdaterThread();
-  EXPECT_EQ(m_programFetches, 1);
+  EXPECT_EQ(m_publisher.Hits(kUpdaterPath), 1);
   EXPECT_EQ(RanAsExpected(), Ran());
 }
 
 TEST_F(UpdaterTest, UpdaterWithoutValidSignatureNeverRuns) {
   struct Case {
     const char* name;
-    std::string program;
-    std::string signature;
-    int signatureStatus;
+    Signed how;
+    std::string foreignSignature;  // served as the signature when not empty
   };
   const std::vector<Case> cases = {
-      {"signed for other bytes", kUpdater, m_signer.Sign(kUpdater + "echo more\n"), 200},
-      {"no signature on the server", kUpdater, "Not Found", 404},
-      {"signed by someone else", kUpdater, MinisignSigner().Sign(kUpdater), 200},
+      {"signed for other bytes", Signed::kBad, ""},
+      {"no signature on the server", Signed::kNone, ""},
+      {"signed by someone else", Signed::kNone, MinisignSigner().Sign(kUpdater)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Publish(c.program, c.signature, c.signatureStatus);
+    m_publisher.Serve(kUpdaterPath, kUpdater, c.how);
+    if (!c.foreignSignature.empty())
+      m_publisher.Serve(kUpdaterPath + ".minisig", c.foreignSignature, Signed::kNone);
     UpdaterThread();
     EXPECT_FALSE(FileExists(m_appDir / "updater-ran"));
     EXPECT_FALSE(FileExists(m_appDir / "update"));
@@ -97,18 +73,18 @@ TEST_F(UpdaterTest, UpdaterAlteredInThePlaceIsDeletedAndFetchedAgain) {
   EXPECT_FALSE(FileExists(m_appDir / "update"));
 
   UpdaterThread();
-  EXPECT_EQ(m_programFetches, 2);
+  EXPECT_EQ(m_publisher.Hits(kUpdaterPath), 2);
   EXPECT_EQ(RanAsExpected(), Ran());
 }
 
 TEST_F(UpdaterTest, SignedUpdaterThatIsNoProgramFailsQuietlyAndStays) {
   const std::string notAProgram = "<html>a saved error page</html>\n";
-  Publish(notAProgram, m_signer.Sign(notAProgram));
+  m_publisher.Serve(kUpdaterPath, notAProgram);
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
     UpdaterThread();
     EXPECT_EQ(notAProgram, ReadFileBytes(m_appDir / "update"));
-    EXPECT_EQ(m_programFetches, 1);
+    EXPECT_EQ(m_publisher.Hits(kUpdaterPath), 1);
   }
   EXPECT_TRUE(OwnerlessBoxes::Get().Boxes().empty());
 }
@@ -120,7 +96,7 @@ TEST_F(UpdaterTest, ProgramFolderThatCannotTakeTheUpdaterSaysSoOnce) {
   const std::vector<ShownBox> boxes = OwnerlessBoxes::Get().Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "can not open file to save, please change the save directory.");
-  EXPECT_EQ(m_programFetches, 0);
+  EXPECT_EQ(m_publisher.Hits(kUpdaterPath), 0);
 }
 
 }  // namespace
