@@ -33,6 +33,9 @@ inline constexpr const char* kSettingsKey = "Software\\TarnwickSoft\\Settings";
 
 void LoadSettings();  // from HKEY_CURRENT_USER\Software\TarnwickSoft\Settings; keeps defaults
 void SaveSettings();  // creates the key when missing; failures are silent
+// The same on a record of the caller's; each read takes the record's current value as default.
+void LoadSettings(AppSettings& settings);
+void SaveSettings(const AppSettings& settings);
 
 // Writes "InitVer" under HKEY_CURRENT_USER\TarnwickApp once, as the version's high word in
 // lower-case hex ("90000"); an existing value is never overwritten.

@@ -74,6 +74,10 @@ class CWebGrab {
 
   void QueueStatus(const std::string& text);
   void QueueProgress(const std::string& text, uint32_t bytesDone);
+  // Appends an event built by the caller, without copying its text, and announces it.
+  void QueueEvent(GrabEvent&& event);
+  // What QueueProgress puts into `percent` for this many bytes.
+  int32_t PercentOf(uint32_t bytesDone) const;
   void ClearEvents();
 
   // Receiver side: removes the front event into `out`; false when the queue is empty.

@@ -19,6 +19,9 @@ std::string ConverterPath();
 int PrepareToolFolder(JobParams* params);
 // Reads a reply of at most 1,024 bytes holding no byte 0xFF.
 bool ReadSmallReply(const std::string& url, std::string& reply);
+// The same read telling its failures apart: 1 read (possibly empty); 0 the reply broke the
+// limits above; -1 nothing could be read (no connection, or an HTTP error status).
+int ReadSmallReplyStatus(const std::string& url, std::string& reply);
 // Asks the server for the newest tool archive: its address and local time stamp.
 bool QueryToolUpdate(const std::string& queryUrl, std::string& address, std::time_t& stamp);
 // Removes a folder and everything in it; true when the folder itself was removed.

@@ -1,0 +1,23 @@
+#pragma once
+// Where a job's files go and what they are called. Folder levels are separated by '/' only: a
+// backslash is an ordinary character of a name here.
+
+#include <string>
+
+namespace tw {
+
+// Creates every missing level of `path`, shortest first. True when `path` names a folder
+// afterwards, as far as the creation of its last level tells; an empty path is false, a path
+// naming a file is false.
+bool EnsureFolder(const std::string& path);
+
+// The local time as 15 characters, "%Y%m%d_%H%M%S" (20160615_142530).
+std::string MakeTimeStampName();
+
+// Deletes every : " * ? < > | / and backslash; nothing else changes, and no length limit applies.
+void SanitizeFileName(std::string& text);
+
+// The path of a file in the save folder: folder + "/" + name (no normalisation).
+std::string PathInFolder(const std::string& folder, const std::string& name);
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+// CWebGrab's life, its session and its event queue; the transfers are in web_grab_transfer.cpp.
+#include "net/web_grab.h"
+
+#include "platform/http.h"
+
+namespace tw {
+
+CWebGrab::CWebGrab() { ClearEvents(); }
+
+CWebGrab::~CWebGrab() {
+  ClearEvents();
+  CloseSession();
+}
+
+int CWebGrab::OpenSession(const std::string& agent) {
+  CloseSession();
+  HttpSessionConfig config;
+  config.agent = agent;
+  config.receiveTimeoutMs = m_dwReceiveTimeout;
+  if (m_bUseProxy != 0) config.proxy = m_strProxyHost + ":" + std::to_string(m_nProxyPort);
+  m_pSession = HttpSession::Open(config);
+  return m_pSession != nullptr ? 1 : 0;
+}
+
+void CWebGrab::CloseSession() {
+  delete m_pSession;
+  m_pSession = nullptr;
+}
+
+void CWebGrab::QueueEvent(GrabEvent&& event) {
+  {
+    CAutoLock lock(&m_csEvents);
+    m_events.push_back(std::move(event));
+  }
+  // Posted outside the lock: the receiver takes the same lock when the message arrives.
+  if (INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire))
+    window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(this), 0);
+}
+
+void CWebGrab::QueueStatus(const std::string& text) { QueueEvent(GrabEvent{0, text, -1}); }
+
+void CWebGrab::QueueProgress(const std::string& text, uint32_t bytesDone) {
+  QueueEvent(GrabEvent{1, text, PercentOf(bytesDone)});
+}
+
+int32_t CWebGrab::PercentOf(uint32_t bytesDone) const {
+  uint32_t length = m_dwContentLength.load(std::memory_order_relaxed);
+  if (length == 0) return -1;
+  // Not capped: a body longer than announced shows more than 100. The quotient stays below
+  // 2^39, so going through 64 bits keeps the narrowing defined.
+  double percent = bytesDone * 100.0 / length;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(percent)));
+}
+
+void CWebGrab::ClearEvents() {
+  std::deque<GrabEvent> dropped;
+  {
+    CAutoLock lock(&m_csEvents);
+    dropped.swap(m_events);
+  }
+}
+
+bool CWebGrab::TakeEvent(GrabEvent& out) {
+  CAutoLock lock(&m_csEvents);
+  if (m_events.empty()) return false;
+  out = std::move(m_events.front());
+  m_events.pop_front();
+  return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,81 @@
+#pragma once
+// HttpSession: one libcurl easy handle, opened with a user agent and kept, so that connections
+// are reused from one request to the next. Requests run on the calling thread and end on their
+// own: a line that stays silent longer than the receive time-out fails the request, and the
+// receiver may stop it at any time, also while nothing arrives.
+//
+// Proxies come from the environment (http_proxy, https_proxy, no_proxy), which libcurl reads,
+// unless the session names one. Redirects are followed to http and https addresses only.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+struct HttpSessionConfig {
+  std::string agent;
+  uint32_t receiveTimeoutMs = 0;  // silence that fails a request; 0 = kDefaultTimeoutMs
+  std::string proxy;              // "host:port"; empty = the environment's settings
+};
+
+// Gets the events of one request, on the thread that runs it.
+class IHttpReceiver {
+ public:
+  virtual ~IHttpReceiver() = default;
+  // The final response's headers are in; comes before its first body byte.
+  virtual void OnResponse() {}
+  // A piece of the body as it came off the line. False stops the request (HttpOutcome::Stopped).
+  virtual bool OnBody(const char* data, size_t size) = 0;
+  // Asked between reads and about once a second while the line is silent; false stops.
+  virtual bool KeepGoing() { return true; }
+};
+
+struct HttpRequest {
+  std::string_view url;
+  bool reload = false;           // ask caches on the way for a fresh copy
+  bool failOnHttpError = false;  // a status of 400 or more fails the request, body unread
+  bool headersOnly = false;      // end the request once the final response's headers are in
+};
+
+enum class HttpOutcome {
+  Complete,  // the whole response was read (headersOnly: its headers were)
+  Stopped,   // the receiver stopped it
+  Failed,    // ErrorText() says why
+};
+
+class HttpSession {
+ public:
+  static constexpr uint32_t kDefaultTimeoutMs = 60000;
+  static constexpr int kMaxRedirects = 10;
+
+  // nullptr when libcurl cannot give a handle.
+  static HttpSession* Open(const HttpSessionConfig& config);
+  ~HttpSession();
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
+
+  HttpOutcome Get(const HttpRequest& request, IHttpReceiver& receiver);
+
+  // Of the last request: the library's text of its failure, the final response's status
+  // (0 when none came) and the first header of that response with this name (any case).
+  const std::string& ErrorText() const { return m_error; }
+  long StatusCode() const { return m_status; }
+  bool Header(std::string_view name, std::string& value) const;
+
+ private:
+  struct Callbacks;
+  explicit HttpSession(void* handle);
+  void ApplySessionOptions(const HttpSessionConfig& config);
+
+  void* m_curl;  // CURL*
+  uint32_t m_timeoutMs = kDefaultTimeoutMs;
+  std::vector<char> m_errorBuffer;
+  std::string m_error;
+  long m_status = 0;
+  std::vector<std::pair<std::string, std::string>> m_headers;  // of the response being read
+};
+
+}  // namespace tw

@@ -1,0 +1,437 @@
+#include "net/web_grab.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/fake_page.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakePage;
+using test::LoopbackServer;
+using test::ReadFileBytes;
+using test::TempDir;
+
+const char kStart[] = "Analysis completed successfully. Now start downloading..";
+const char kEnd[] = "Download completed, Converting audio.. Please wait.";
+
+std::string Body(size_t size) {
+  std::string body(size, '\0');
+  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+  return body;
+}
+
+// Serves `body` in pieces: the first `pauseAfter` bytes at once, the rest after a pause that
+// puts the last blocks well past the first second. At `cutAt` the connection is dropped.
+void ServeInPieces(httplib::Response& res, std::string body, bool withLength, size_t pauseAfter,
+                   size_t cutAt = SIZE_MAX) {
+  auto provider = [body, pauseAfter, cutAt](size_t offset, httplib::DataSink& sink) {
+    if (offset >= cutAt) return false;
+    if (offset == pauseAfter) std::this_thread::sleep_for(1600ms);
+    size_t end = std::min(body.size(), cutAt);
+    if (offset < pauseAfter) end = std::min(end, pauseAfter);
+    return end <= offset || sink.write(body.data() + offset, end - offset);
+  };
+  if (withLength) {
+    res.set_content_provider(body.size(), "application/octet-stream",
+                             [provider](size_t offset, size_t, httplib::DataSink& sink) {
+                               return provider(offset, sink);
+                             });
+  } else {
+    size_t size = body.size();
+    res.set_chunked_content_provider("application/octet-stream",
+                                     [provider, size](size_t offset, httplib::DataSink& sink) {
+                                       if (!provider(offset, sink)) return false;
+                                       if (offset >= size) sink.done();
+                                       return true;
+                                     });
+  }
+}
+
+class WebGrabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& s = m_server.server();
+    s.Get("/video", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT");
+      res.set_content(Body(100000), "video/mp4");
+    });
+    s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+      ServeInPieces(res, Body(20000), false, SIZE_MAX);
+    });
+    s.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("", "video/mp4");
+    });
+    s.Get("/mebibyte-slowly", [](const httplib::Request&, httplib::Response& res) {
+      ServeInPieces(res, Body(1048576), true, 1048576 - 5000);
+    });
+    s.Get("/cut-short", [](const httplib::Request&, httplib::Response& res) {
+      ServeInPieces(res, Body(10000), true, SIZE_MAX, 3000);
+    });
+    s.Get("/dropped", [](const httplib::Request&, httplib::Response& res) {
+      ServeInPieces(res, Body(10000), false, SIZE_MAX, 3000);
+    });
+    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("<html>not here</html>", "text/html");
+    });
+    s.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("<html>server trouble</html>", "text/html");
+    });
+    s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "/video");
+    });
+    s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "file:///etc/hostname");
+    });
+    s.Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("User-Agent"), "text/plain");
+    });
+    s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("video/mp4",
+                                       [this](size_t offset, httplib::DataSink& sink) {
+                                         if (offset == 0) return sink.write("first bytes", 11);
+                                         while (!m_release) std::this_thread::sleep_for(5ms);
+                                         return false;
+                                       });
+    });
+    m_server.Start();
+  }
+
+  void TearDown() override {
+    m_release = true;
+    m_server.Stop();
+  }
+
+  int Save(CWebGrab& grab, const std::string& path, FakePage* page = nullptr) {
+    return grab.SaveUrlToFile(page != nullptr ? page : &m_page, m_server.Url(path),
+                              m_dir / "out.mp4", kStart, kEnd, "Tarnwick", "Downloading");
+  }
+
+  LoopbackServer m_server;
+  FakePage m_page;
+  TempDir m_dir;
+  std::atomic<bool> m_release{false};
+};
+
+std::vector<GrabEvent> Drain(CWebGrab& grab) {
+  std::vector<GrabEvent> events;
+  GrabEvent event;
+  while (grab.TakeEvent(event)) events.push_back(event);
+  return events;
+}
+
+// The messages that announced events of this grabber.
+size_t GrabMessages(const FakePage& page, const CWebGrab& grab) {
+  size_t count = 0;
+  for (const auto& m : page.Messages())
+    if (m.msg == WM_GRAB_EVENT && m.wParam == reinterpret_cast<uintptr_t>(&grab) && m.lParam == 0)
+      ++count;
+  return count;
+}
+
+std::vector<GrabEvent> OfKind(const std::vector<GrabEvent>& events, int32_t kind) {
+  std::vector<GrabEvent> out;
+  for (const auto& e : events)
+    if (e.kind == kind) out.push_back(e);
+  return out;
+}
+
+const std::regex kSaveForms(
+    R"(Downloading\.\.   Read (\d+ Bytes|\d+\.\d KBytes \(\d+\.\d KB/s\)|\d+\.\d MBytes \(\d+\.\d KB/s\)))");
+
+TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
+  struct Row {
+    const char* path;
+    size_t size;
+    uint32_t contentLength;  // what the percentages are based on
+  };
+  const Row rows[] = {
+      {"/video", 100000, 100000},  // known length: percentages up to 100
+      {"/video", 100000, 0},       // no length known: -1 throughout
+      {"/chunked", 20000, 0},      // no Content-Length on the wire
+      {"/video", 100000, 40000},   // body longer than announced: past 100
+      {"/empty", 0, 0},            // nothing to read: start and end only
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.path) + " length " + std::to_string(row.contentLength));
+    FakePage page;
+    CWebGrab grab;
+    grab.m_dwContentLength = row.contentLength;
+    ASSERT_EQ(Save(grab, row.path, &page), 1);
+    EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(row.size));
+
+    std::vector<GrabEvent> events = Drain(grab);
+    EXPECT_EQ(GrabMessages(page, grab), events.size());
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front().text, kStart);
+    EXPECT_EQ(events.back().text, kEnd);
+    EXPECT_EQ(events.front().kind, 0);
+    EXPECT_EQ(events.back().kind, 0);
+    EXPECT_EQ(events.back().percent, -1);
+
+    std::vector<GrabEvent> progress = OfKind(events, 1);
+    EXPECT_EQ(progress.size() + 2, events.size());
+    EXPECT_GE(progress.size(), (row.size + 4094) / 4095);
+    if (row.size == 0) continue;
+    int32_t expected = row.contentLength == 0
+                           ? -1
+                           : static_cast<int32_t>(row.size * 100 / row.contentLength);
+    EXPECT_EQ(progress.back().percent, expected);
+    for (size_t i = 1; i < progress.size(); ++i)
+      EXPECT_GE(progress[i].percent, progress[i - 1].percent);
+    for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+  }
+}
+
+TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
+  // Page read and download side by side, so the pause is waited for once.
+  std::string page;
+  int readResult = 0;
+  CWebGrab reader;
+  std::thread readThread(
+      [&] { readResult = reader.ReadPage(&m_page, m_server.Url("/mebibyte-slowly"), page); });
+  CWebGrab grab;
+  grab.m_dwContentLength = 1048576;
+  EXPECT_EQ(Save(grab, "/mebibyte-slowly"), 1);
+  readThread.join();
+
+  std::vector<GrabEvent> progress = OfKind(Drain(grab), 1);
+  ASSERT_GE(progress.size(), 3u);
+  for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+  // The last 5000 bytes came after the pause: one block below 1 MiB, then exactly 1 MiB.
+  const std::string& last = progress.back().text;
+  EXPECT_EQ(last.rfind("Downloading..   Read 1.0 MBytes (", 0), 0u) << last;
+  EXPECT_EQ(progress.back().percent, 100);
+  const std::string& before = progress[progress.size() - 2].text;
+  EXPECT_EQ(before.rfind("Downloading..   Read 1023.1 KBytes (", 0), 0u) << before;
+  EXPECT_GT(grab.m_dSpeed, 0.0);
+  EXPECT_EQ(OfKind(Drain(grab), 0).size(), 0u);
+
+  EXPECT_EQ(readResult, 1);
+  EXPECT_EQ(page, Body(1048576));
+  std::vector<GrabEvent> status = Drain(reader);
+  ASSERT_GE(status.size(), 3u);
+  EXPECT_EQ(status.front().text, "Analyse the video page, please wait..");
+  const std::regex pageForms(
+      R"(Analyse the video page\.\.  Read (\d+) Bytes( \(\d+\.\d KB/s\))?)");
+  std::smatch m;
+  for (const auto& e : status) {
+    EXPECT_EQ(e.kind, 0);
+    EXPECT_EQ(e.percent, -1);
+  }
+  ASSERT_TRUE(std::regex_match(status.back().text, m, pageForms)) << status.back().text;
+  EXPECT_EQ(m[1].str(), "1048576");
+  EXPECT_TRUE(m[2].matched) << "past the pause the speed is shown";
+}
+
+TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
+  struct Row {
+    const char* path;
+    std::string body;
+  };
+  const Row rows[] = {
+      {"/video", Body(100000)},  // zero bytes inside are kept as they are
+      {"/missing", "<html>not here</html>"},
+      {"/broken", "<html>server trouble</html>"},
+      {"/redirect", Body(100000)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    CWebGrab grab;
+    std::string page = "stale";
+    EXPECT_EQ(grab.ReadPage(&m_page, m_server.Url(row.path), page), 1);
+    EXPECT_EQ(page, row.body);
+  }
+}
+
+TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
+  struct Row {
+    const char* name;
+    std::string url;
+    std::string errorPart;  // a piece of libcurl's text
+    std::string fileAfter;  // what stays on disk
+  };
+  // A port nobody listens on: bound, then closed again.
+  LoopbackServer closed;
+  closed.Start();
+  std::string refused = closed.Url("/video");
+  closed.Stop();
+  const Row rows[] = {
+      {"not found", m_server.Url("/missing"), "404", ""},
+      {"server error", m_server.Url("/broken"), "500", ""},
+      {"body cut short of its length", m_server.Url("/cut-short"), "", Body(3000)},
+      {"connection dropped mid-body", m_server.Url("/dropped"), "", Body(3000)},
+      {"redirect to a file", m_server.Url("/to-file"), "", ""},
+      {"malformed address", "http://[::1", "", ""},
+      {"scheme other than http", "file:///etc/hostname", "", ""},
+      {"connection refused", refused, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakePage page;
+    CWebGrab grab;
+    EXPECT_EQ(grab.SaveUrlToFile(&page, row.url, m_dir / "out.mp4", kStart, kEnd, "Tarnwick",
+                                 "Downloading"),
+              0);
+    EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), row.fileAfter);
+    EXPECT_TRUE(page.Boxes().empty());
+    std::vector<GrabEvent> events = Drain(grab);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front().text, kStart);
+    const GrabEvent& error = events.back();
+    EXPECT_EQ(error.kind, 0);
+    EXPECT_EQ(error.text, grab.m_strError);
+    EXPECT_FALSE(error.text.empty());
+    EXPECT_LE(error.text.size(), 255u);
+    EXPECT_NE(error.text.find(row.errorPart), std::string::npos) << error.text;
+    for (const auto& e : events) EXPECT_NE(e.text, kEnd);
+
+    std::string body = "stale";
+    bool readable = row.errorPart == "404" || row.errorPart == "500";
+    EXPECT_EQ(grab.ReadPage(&page, row.url, body), readable ? 1 : 0);
+    EXPECT_EQ(body.size() == 0, !readable && row.fileAfter.empty());
+  }
+}
+
+TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
+  CWebGrab grab;
+  std::thread stopper([&] {
+    // start text, then the block of the first bytes
+    if (m_page.WaitFor(WM_GRAB_EVENT, 2)) grab.m_bCancel = 1;
+  });
+  EXPECT_EQ(Save(grab, "/stall"), 1);
+  stopper.join();
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), "first bytes");
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[1].text, "Downloading..   Read 11 Bytes");
+  EXPECT_EQ(events.back().text, kEnd);
+
+  std::string page;
+  // A stop still standing ends the next transfer before it reads anything.
+  EXPECT_EQ(grab.ReadPage(&m_page, m_server.Url("/stall"), page), 1);
+  EXPECT_EQ(page, "");
+}
+
+TEST_F(WebGrabTest, SilenceLongerThanTheReceiveTimeoutFails) {
+  CWebGrab grab;
+  grab.m_dwReceiveTimeout = 300;
+  EXPECT_EQ(Save(grab, "/stall"), 0);
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), "first bytes");
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_NE(events.back().text.find("Timeout"), std::string::npos) << events.back().text;
+  EXPECT_EQ(events.back().kind, 0);
+}
+
+TEST_F(WebGrabTest, QueryUrlInfoReadsTheStatusOnlyWhenAHeaderIsMissing) {
+  struct Row {
+    const char* path;
+    int result;
+    std::string lastModified;
+    uint32_t length;
+    std::string type;
+    uint32_t status;
+  };
+  const Row rows[] = {
+      // every header there: the status is not even looked at
+      {"/video", 1, "Wed, 21 Oct 2015 07:28:00 GMT", 100000, "video/mp4", 0},
+      // the headers of the final response of a redirect
+      {"/redirect", 1, "Wed, 21 Oct 2015 07:28:00 GMT", 100000, "video/mp4", 0},
+      // no Last-Modified and no length, status 200: not an error
+      {"/chunked", 1, "", 0, "application/octet-stream", 200},
+      // the body never ends; the headers come back at once all the same
+      {"/stall", 1, "", 0, "video/mp4", 200},
+      {"/missing", 0, "", 0, "", 404},
+      {"/broken", 0, "", 0, "", 500},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    CWebGrab grab;
+    grab.m_dwContentLength = 77;
+    std::string lastModified = "x", type = "x";
+    uint32_t length = 5, status = 9;
+    EXPECT_EQ(grab.QueryUrlInfo(&m_page, m_server.Url(row.path), lastModified, length, type,
+                                status),
+              row.result);
+    EXPECT_EQ(status, row.status);
+    if (row.result == 0) {
+      EXPECT_EQ(grab.m_dwContentLength, 77u);
+      continue;
+    }
+    EXPECT_EQ(lastModified, row.lastModified);
+    EXPECT_EQ(length, row.length);
+    EXPECT_EQ(grab.m_dwContentLength, row.length);
+    EXPECT_EQ(type, row.type);
+  }
+}
+
+TEST_F(WebGrabTest, EventsWaitWithoutAWindowAndTheNextCallClearsThem) {
+  CWebGrab grab;
+  std::string page;
+  ASSERT_EQ(grab.ReadPage(nullptr, m_server.Url("/video"), page), 1);
+  EXPECT_EQ(m_page.CountMessages(WM_GRAB_EVENT), 0u);
+  GrabEvent first;
+  ASSERT_TRUE(grab.TakeEvent(first));
+  EXPECT_EQ(first.text, "Analyse the video page, please wait..");
+
+  ASSERT_EQ(Save(grab, "/video"), 1);
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().text, kStart);
+  EXPECT_EQ(GrabMessages(m_page, grab), events.size());
+
+  // The window stays for later calls that name none.
+  ASSERT_EQ(grab.ReadPage(nullptr, m_server.Url("/video"), page), 1);
+  EXPECT_EQ(GrabMessages(m_page, grab), events.size() + Drain(grab).size());
+  grab.QueueStatus("after the job");
+  grab.ClearEvents();
+  EXPECT_FALSE(grab.TakeEvent(first));
+}
+
+TEST_F(WebGrabTest, UnwritableTargetShowsABoxAndQueuesNothing) {
+  CWebGrab grab;
+  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), m_dir / "no/such/dir/x.mp4",
+                               kStart, kEnd, "Tarnwick", "Downloading"),
+            0);
+  std::vector<test::ShownBox> boxes = m_page.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "can not open file to save, please change the save directory.");
+  EXPECT_EQ(boxes[0].caption, "Tarnwick");
+  EXPECT_EQ(boxes[0].type, MB_OK);
+  GrabEvent event;
+  EXPECT_FALSE(grab.TakeEvent(event));
+  EXPECT_FALSE(grab.HasSession());
+}
+
+TEST_F(WebGrabTest, TheAgentOfTheCallThatOpensTheSessionStays) {
+  CWebGrab grab;
+  ASSERT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/agent"), m_dir / "a.txt", kStart, kEnd,
+                               "First agent", "Downloading"),
+            1);
+  EXPECT_EQ(ReadFileBytes(m_dir / "a.txt"), "First agent");
+  std::string page;
+  ASSERT_EQ(grab.ReadPage(&m_page, m_server.Url("/agent"), page), 1);
+  EXPECT_EQ(page, "First agent");
+
+  CWebGrab fresh;
+  ASSERT_EQ(fresh.ReadPage(&m_page, m_server.Url("/agent"), page), 1);
+  EXPECT_EQ(page, "Tarnwick");
+}
+
+}  // namespace
+}  // namespace tw

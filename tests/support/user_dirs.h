@@ -1,0 +1,23 @@
+#pragma once
+// Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME at a fresh TempDir for one test and puts the
+// old values back afterwards, so no test ever reads or writes the real user's settings.
+#include <optional>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace tw::test {
+class ScopedUserDirs {
+ public:
+  ScopedUserDirs();
+  ~ScopedUserDirs();
+  ScopedUserDirs(const ScopedUserDirs&) = delete;
+  ScopedUserDirs& operator=(const ScopedUserDirs&) = delete;
+  const TempDir& dir() const { return m_dir; }
+  std::string configHome() const { return m_dir / "config"; }
+
+ private:
+  TempDir m_dir;
+  std::optional<std::string> m_saved[3];
+};
+}  // namespace tw::test
