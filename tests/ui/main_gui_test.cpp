@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,7 +102,18 @@ bool BoxPerson::SawText(const std::string& text) const {
 
 }  // namespace tw::test
 
+namespace {
+
+// The offscreen platform says this of every top-level window; it tells the tests nothing.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qInstallMessageHandler(&QuietMessages);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // No test reads or writes the real user's settings or folders.
   tw::test::ScopedUserDirs userDirs;

@@ -53,7 +53,6 @@ class PageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(g_nActiveJobs.load(), 0);
-    g_appSettings.m_nType.store(0);
     m_single.SetJobList(&m_multiple);
     m_multiple.SetSinglePage(&m_single);
     m_single.show();
@@ -82,6 +81,8 @@ class PageFixture : public ::testing::Test {
     return m_multiple.JobList()->item(row, 2)->data(kProgressValueRole).toInt();
   }
 
+  // The pages read the mode as they are built: music.
+  bool m_musicMode = (g_appSettings.m_nType.store(0), true);
   CDownloaderPage m_single;
   MultipleDownPage m_multiple;
   int m_savedCurrent = MAX_JOBS;

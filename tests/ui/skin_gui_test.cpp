@@ -23,7 +23,7 @@ TEST(Colourise, KnownPixels) {
       {"red turned a third", qRgb(255, 0, 0), 120, 0, qRgb(0, 255, 0)},
       {"red turned two thirds", qRgb(255, 0, 0), 240, 0, qRgb(0, 0, 255)},
       {"a full turn is none", qRgb(255, 0, 0), 360, 0, qRgb(255, 0, 0)},
-      {"turns wrap past 360", qRgb(0, 0, 255), 300, 0, qRgb(0, 255, 0)},
+      {"turns wrap past 360", qRgb(0, 0, 255), 240, 0, qRgb(0, 255, 0)},
       {"hue 0 and no offset keep the colour", qRgb(46, 128, 230), 0, 0, qRgb(46, 128, 230)},
       {"saturation clamps at 1", qRgb(191, 64, 64), 0, 1.0, qRgb(255, 0, 0)},
       {"saturation clamps at 0", qRgb(191, 64, 64), 0, -1.0, qRgb(128, 128, 128)},
