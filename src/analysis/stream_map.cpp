@@ -1,0 +1,71 @@
+#include "analysis/stream_map.h"
+
+#include "analysis/page_text.h"
+#include "analysis/unescape.h"
+#include "platform/text.h"
+
+namespace tw {
+
+std::string NormaliseWatchUrl(std::string url) {
+  std::string host = "http://" + std::string(kVideoSiteHost);
+  ReplaceAll(url, host + "/v/", host + "/watch?v=");
+  return url;
+}
+
+bool FindStreamMap(std::string_view pageText, std::string& mapText) {
+  // Inside the JSON string the page escapes '&' as \u0026 and '/' as \/.
+  for (std::string_view key : {"\"url_encoded_fmt_stream_map\": \"",
+                               "\"url_encoded_fmt_stream_map\":\""}) {
+    if (ExtractAfterKey(pageText, key, mapText)) {
+      RemoveAll(mapText, "\\");
+      ReplaceAll(mapText, "u0026", "&");
+      return true;
+    }
+  }
+  if (ExtractAfterKey(pageText, "url_encoded_fmt_stream_map=", mapText)) {
+    mapText = UrlDecode(mapText);
+    return true;
+  }
+  return false;
+}
+
+std::string RebuildMediaUrl(std::string_view entry) {
+  std::string url = UrlDecode(entry);
+  ReplaceAll(url, "%3A", ":");
+
+  // The entry's itag parameter has a two-digit value in every map the site sends; the cut is
+  // by that fixed length.
+  size_t itag = url.find("&itag=");
+  if (itag != std::string::npos) {
+    url.erase(itag, 8);
+  } else if ((itag = url.find("itag=")) != std::string::npos) {
+    url.erase(itag, 7);
+  }
+
+  ReplaceAll(url, "sig=", "signature=");
+  ReplaceAll(url, "&s=", "&signature=");
+
+  // Bring the address to the front: the parameters that stood before url= follow it, joined by
+  // '&'. Every pass removes one "url=" and the two halves meet at a '&', so none is created.
+  size_t at;
+  while ((at = url.find("url=")) != std::string::npos) {
+    std::string left = url.substr(0, at);
+    std::string right = url.substr(at + 4);
+    if (!StartsWith(left, "&")) right += '&';
+    if (EndsWith(left, "&")) left.pop_back();
+    url = std::move(right);
+    url += left;
+  }
+
+  RemoveAll(url, "|");
+  return url;
+}
+
+std::string ExtensionForContentType(std::string_view contentType) {
+  if (EqualsIgnoreCaseAscii(contentType, "video/x-flv")) return ".flv";
+  if (EqualsIgnoreCaseAscii(contentType, "video/mp4")) return ".mp4";
+  if (EqualsIgnoreCaseAscii(contentType, "video/webm")) return ".mkv";
+  return {};
+}
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// The pieces of a watch page that lead to a media address: the page's own address form, the
+// stream map embedded in the page, one stream entry rebuilt into an address, and the file
+// extension a media answer's Content-Type calls for.
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// The video site's host as it writes its own page addresses.
+inline constexpr std::string_view kVideoSiteHost = "www.youtube.com";
+
+// "http://<host>/v/<id>" becomes "http://<host>/watch?v=<id>"; any other address is unchanged.
+std::string NormaliseWatchUrl(std::string url);
+
+// The stream map of a page: its comma-separated entries followed by whatever comes after them
+// up to the map key's next occurrence. Tries the JSON member (with and without the blank after
+// the colon) before the form-encoded parameter. False when the page has none.
+bool FindStreamMap(std::string_view pageText, std::string& mapText);
+
+// One stream entry (form-encoded parameters, one of them url=) as a plain media address with
+// the signature passed on as signature= and the entry's own itag parameter dropped.
+std::string RebuildMediaUrl(std::string_view entry);
+
+// ".flv", ".mp4" or ".mkv" for the three media types the site serves (compared whole, ignoring
+// case); empty for anything else.
+std::string ExtensionForContentType(std::string_view contentType);
+
+}  // namespace tw
