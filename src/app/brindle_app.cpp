@@ -7,6 +7,9 @@
 #include "app/settings.h"
 #include "ui/message_boxes.h"
 #include "ui/skin.h"
+#include "ui/widget_window.h"
+#include "update/startup_upgrade.h"
+#include "update/update_threads.h"
 
 namespace tw {
 
@@ -16,7 +19,17 @@ bool CBrindleApp::InitInstance() {
   LoadSettings();
   MarkFirstRun();
 
+  if (m_screenshotFolder.isEmpty()) {
+    // Last in the main window's start: the update threads, then a waiting upgrade (which may
+    // end the process here).
+    CBrindleDlg::SetInitFinishedHook([](CBrindleDlg& window) {
+      StartUpdateThreads();
+      ui::WidgetWindow owner(&window);
+      RunUpgradeAtStartup(&owner);
+    });
+  }
   CBrindleDlg dialog;
+  dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
   if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
   dialog.exec();
   return false;
