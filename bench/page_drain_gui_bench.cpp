@@ -5,12 +5,13 @@
 //     the page and the job list showing it: events handled per second, the time from the last
 //     byte to the moment the status line shows the end, and the process's peak memory.
 //
-//   gui_drain_bench [MiB, default 1024] [capacity events, default 1000000]
+//   page_drain_gui_bench [MiB, default 1024] [capacity events, default 1000000]
 //
 // Run it on an otherwise idle machine; it prints one line per figure.
 
 #include <httplib.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +35,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// CPU time of the calling thread: on a busy machine it says more than the wall clock.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 long PeakRssKiB() {
   rusage usage{};
@@ -70,16 +78,18 @@ void Capacity(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t eve
   counter.count = 0;
   tw::IDownloadPage* window = page.Window();
   Clock::time_point start = Clock::now();
+  double cpuStart = ThreadCpuSeconds();
   std::thread poster([&] {
     for (size_t i = 0; i < events; ++i) {
       window->PostMessage(tw::WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&slot), 0);
     }
   });
   RunUntil([&] { return counter.count >= events; });
+  double cpu = ThreadCpuSeconds() - cpuStart;
   poster.join();
   double seconds = Seconds(counter.last - start);
-  std::printf("capacity: %zu events handled in %.3f s = %.0f events/s\n", events, seconds,
-              events / seconds);
+  std::printf("capacity: %zu events handled in %.3f s = %.0f events/s (%.0f per GUI CPU second)\n",
+              events, seconds, events / seconds, events / cpu);
 }
 
 void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib) {
@@ -109,6 +119,7 @@ void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib
   Clock::time_point lastByte;
   int result = 0;
   Clock::time_point start = Clock::now();
+  double cpuStart = ThreadCpuSeconds();
   std::thread worker([&] {
     result = slot.SaveUrlToFile(page.Window(), url, "/dev/null", "Start of the big one",
                                 "End of the big one", "Tarnwick", "Downloading");
@@ -126,14 +137,16 @@ void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib
     }
     return false;
   });
+  double cpu = ThreadCpuSeconds() - cpuStart;
   worker.join();
   server.stop();
   serving.join();
 
   double wall = Seconds(lastByte - start);
   std::printf("download: %zu MiB, result %d, %.3f s, %.1f MiB/s\n", mib, result, wall, mib / wall);
-  std::printf("download: %zu events handled, %.0f events/s over the transfer\n", counter.count,
-              counter.count / Seconds(counter.last - start));
+  std::printf("download: %zu events handled, %.0f events/s over the transfer, GUI thread busy "
+              "%.2f s of CPU\n",
+              counter.count, counter.count / Seconds(counter.last - start), cpu);
   std::printf("download: last byte to end shown: %.1f ms\n", 1000.0 * Seconds(shown - lastByte));
   std::printf("download: peak memory %ld KiB\n", PeakRssKiB());
 }

@@ -273,8 +273,9 @@ void CDownloaderPage::AddJobRow(const std::string& name, int slot) {
   if (m_jobList != nullptr) m_jobList->AddJobRow(name, slot);
 }
 
-void CDownloaderPage::SetStatus(std::string text) {
-  m_pendingStatus = std::move(text);
+void CDownloaderPage::SetStatus(const std::string& text) {
+  // Assigned into the kept buffer: a stream of progress texts costs no allocation here.
+  m_pendingStatus = text;
   m_bStatusDirty = true;
   ScheduleStatusFlush();
 }

@@ -90,7 +90,7 @@ class CDownloaderPage : public QWidget {
 
  private:
   void BuildControls();
-  void SetStatus(std::string text);
+  void SetStatus(const std::string& text);
   void SetProgress(int percent);
   void ScheduleStatusFlush();
   void BrowseForFolder();
