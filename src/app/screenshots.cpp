@@ -50,6 +50,8 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
   QTimer::singleShot(400, &dialog, [&dialog, folder] {
     ui::CDownloaderPage* single = dialog.SinglePage();
     single->AddressEdit()->setText(QStringLiteral("https://video.example/watch?v=harbour-lights"));
+    // The throw-away home of the picture run would show up here otherwise.
+    single->SaveFolderEdit()->setText(QStringLiteral("/home/user/Videos"));
     Save(&dialog, folder, "video-recorder.png");
 
     FillSampleRows(dialog.MultiplePage());
