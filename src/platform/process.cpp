@@ -91,6 +91,7 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& workingDir,
                          bool capture) {
+  m_startFailure = kSpawnFailed;
   if (argv.empty() || !m_reaped) return false;
   CloseInput();
   CloseOutput();
@@ -102,10 +103,14 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   int inPipe[2] = {-1, -1};
   int outPipe[2] = {-1, -1};
   if (capture) {
-    if (::pipe2(inPipe, O_CLOEXEC) != 0) return false;
+    if (::pipe2(inPipe, O_CLOEXEC) != 0) {
+      m_startFailure = kInputPipeFailed;
+      return false;
+    }
     if (::pipe2(outPipe, O_CLOEXEC) != 0) {
       ::close(inPipe[0]);
       ::close(inPipe[1]);
+      m_startFailure = kOutputPipeFailed;
       return false;
     }
   }
@@ -141,6 +146,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     return false;
   }
   m_pid = pid;
+  m_startFailure = kStarted;
   m_reaped = false;
   m_status = -1;
   m_inFd = capture ? inPipe[1] : -1;

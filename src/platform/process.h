@@ -20,6 +20,9 @@ class ChildProcess {
   // child's stdin is a pipe the parent never writes and stdout+stderr go to one pipe that
   // ReadOutput reads; without it, stdin is /dev/null and the output is discarded.
   bool Start(const std::vector<std::string>& argv, const std::string& workingDir, bool capture);
+  // Which step of the last Start failed (kStarted after a successful one).
+  enum StartFailure { kStarted, kInputPipeFailed, kOutputPipeFailed, kSpawnFailed };
+  StartFailure LastStartFailure() const { return m_startFailure; }
 
   // Reads what the child printed; 0 at the end of the output, -1 on error.
   long ReadOutput(char* buffer, size_t size);
@@ -36,6 +39,7 @@ class ChildProcess {
   int m_status = -1;
   int m_inFd = -1;
   int m_outFd = -1;
+  StartFailure m_startFailure = kStarted;
 };
 
 // Runs a program to its end and returns its exit status (-1 when it cannot be started).

@@ -1,6 +1,11 @@
 #pragma once
 // Fetching and placing the outside programs: the converter and its probe, the extractor and the
 // downloader tool. Code fetched from the publisher's server runs only after its signature checks.
+//
+// The program folder's copies (extractor, converter, probe, cached tool archive) are shared by
+// every job, so everything that fetches or unpacks them runs under one process-wide lock. Each
+// downloader run gets a tool folder of its own below g_strLocalAppData/ZedovaRer, so two jobs
+// that fall back to the tool at the same time never touch each other's files.
 
 #include <ctime>
 #include <string>
@@ -15,8 +20,11 @@ void EnsureConverter(JobParams* params);
 // PATH, else the program-folder path (which will then fail to start).
 std::string ConverterPath();
 
-// Assembles the tool folder for one run; 0 when done, -1 when the folder cannot be created.
-int PrepareToolFolder(JobParams* params);
+// Assembles a tool folder for one run and names it in `toolFolder`; 0 when done (whatever the
+// fetches and unpacking achieved), -1 when the folder cannot be created (the user has been told).
+int PrepareToolFolder(JobParams* params, std::string& toolFolder);
+// Removes a run's tool folder with everything in it, and the parent folder once no run uses it.
+void RemoveToolFolder(const std::string& toolFolder);
 // Reads a reply of at most 1,024 bytes holding no byte 0xFF.
 bool ReadSmallReply(const std::string& url, std::string& reply);
 // The same read telling its failures apart: 1 read (possibly empty); 0 the reply broke the
@@ -24,7 +32,8 @@ bool ReadSmallReply(const std::string& url, std::string& reply);
 int ReadSmallReplyStatus(const std::string& url, std::string& reply);
 // Asks the server for the newest tool archive: its address and local time stamp.
 bool QueryToolUpdate(const std::string& queryUrl, std::string& address, std::time_t& stamp);
-// Removes a folder and everything in it; true when the folder itself was removed.
+// Removes a folder and everything in it; true when the folder itself was removed. Symbolic
+// links are removed, never followed.
 bool DeleteTree(const std::string& path);
 
 }  // namespace tw

@@ -1,0 +1,55 @@
+#include "tools/signed_fetch.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tools/provision.h"
+#include "tools/publisher.h"
+#include "tools/signature.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kAgent = "Tarnwick";
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+CWebGrab& ToolGrabberFor(ToolGrabber which) {
+  static CWebGrab* const grabbers = new CWebGrab[5];
+  return grabbers[static_cast<int>(which)];
+}
+
+bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
+                 const std::string& path, const FetchTexts& texts,
+                 const std::string& keepSignatureAs) {
+  grabber.m_nSlot.store(g_nCurrentSlot.load());
+  // A failed fetch has been reported by the grabber itself; whatever it left behind is removed
+  // below without a second text.
+  const int fetched =
+      grabber.SaveUrlToFile(params != nullptr ? params->m_hPageWnd : nullptr, url, path,
+                            texts.startText, texts.endText, kAgent, texts.progressLabel);
+
+  std::string signature;
+  if (fetched == 1 && ReadSmallReply(url + ".minisig", signature) &&
+      VerifyMinisignText(path, signature, PublisherPublicKey())) {
+    if (keepSignatureAs.empty() || WriteText(keepSignatureAs, signature)) return true;
+  }
+  if (::unlink(path.c_str()) == 0 && fetched == 1) grabber.QueueStatus(kSignatureFailedText);
+  return false;
+}
+
+void MakeExecutable(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR);
+}
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#pragma once
+// The command lines of the outside programs and where each program is found. Every command is an
+// argv list: nothing here passes through a shell, so no address or name can change a command.
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+// g_strAppDir/unrar when present, else 7zz, 7z or unrar found on PATH; empty when none exists.
+// All of them understand "e [-pPASSWORD] -y ARCHIVE".
+std::string ExtractorPath();
+// `extractor e [-pPASSWORD] -y archive`: the members without their folders into the working
+// folder, overwriting. An empty password adds no -p.
+std::vector<std::string> UnpackArguments(const std::string& extractor, const std::string& archive,
+                                         const std::string& password);
+
+// yt-dlp, else youtube-dl, found on PATH; empty when neither exists.
+std::string SystemDownloaderTool();
+// The downloader tool asked for the sound track as MP3 in the working folder, named after the
+// title. `keepVideo` adds -k; a non-empty `converterFolder` tells the tool where its converter
+// is. The address comes last, after "--", so it can never be read as an option.
+std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
+                                             bool keepVideo, const std::string& converterFolder);
+
+}  // namespace tw

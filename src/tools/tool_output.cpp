@@ -1,0 +1,27 @@
+#include "tools/tool_output.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tw {
+
+int32_t PercentBefore(std::string_view chunk, size_t percentPos) {
+  size_t windowStart = percentPos >= 5 ? percentPos - 5 : 0;
+  // Only the digits right before the '%' count: yt-dlp's last line reads "[download] 100% of",
+  // whose five characters "] 100" would otherwise give 0 at the very end of a download.
+  size_t start = percentPos;
+  while (start > windowStart) {
+    char c = chunk[start - 1];
+    if ((c < '0' || c > '9') && c != '.') break;
+    --start;
+  }
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(chunk.data() + start, chunk.data() + percentPos, value,
+                                   std::chars_format::fixed);
+  (void)end;
+  if (ec != std::errc() || !std::isfinite(value)) return 0;
+  if (value >= 100.0) return 100;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace tw
