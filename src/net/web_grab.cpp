@@ -37,6 +37,18 @@ void CWebGrab::QueueEvent(GrabEvent&& event) {
     window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(this), 0);
 }
 
+void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
+  {
+    CAutoLock lock(&m_csEvents);
+    for (GrabEvent& event : events) m_events.push_back(std::move(event));
+  }
+  if (INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire)) {
+    for (size_t i = 0; i < events.size(); ++i)
+      window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(this), 0);
+  }
+  events.clear();
+}
+
 void CWebGrab::QueueStatus(const std::string& text) { QueueEvent(GrabEvent{0, text, -1}); }
 
 void CWebGrab::QueueProgress(const std::string& text, uint32_t bytesDone) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -74,8 +75,10 @@ class CWebGrab {
 
   void QueueStatus(const std::string& text);
   void QueueProgress(const std::string& text, uint32_t bytesDone);
-  // Appends an event built by the caller, without copying its text, and announces it.
+  // Appends events built by the caller, without copying their texts, and announces each one.
+  // A batch takes the lock once: the events of one read off the line go in together.
   void QueueEvent(GrabEvent&& event);
+  void QueueEvents(std::vector<GrabEvent>& events);  // leaves `events` empty
   // What QueueProgress puts into `percent` for this many bytes.
   int32_t PercentOf(uint32_t bytesDone) const;
   void ClearEvents();

@@ -1,10 +1,11 @@
 // CWebGrab's three transfers: a page into memory, an address into a file, an address's headers.
 #include <cerrno>
 #include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "net/progress_text.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
 
@@ -14,29 +15,9 @@ namespace {
 // Progress is reported per block of this size, whatever size the reads off the line have.
 constexpr size_t kBlockBytes = 4095;
 constexpr size_t kFileBufferBytes = 256 * 1024;
-constexpr uint64_t kMegabyte = 1048576;
 constexpr size_t kMaxErrorText = 255;
 const char kAgent[] = "Tarnwick";
 const char kCaption[] = "Tarnwick";
-
-__attribute__((format(printf, 1, 2))) std::string Printf(const char* format, ...) {
-  char small[256];
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int length = std::vsnprintf(small, sizeof small, format, args);
-  va_end(args);
-  std::string text;
-  if (length > 0 && static_cast<size_t>(length) < sizeof small) {
-    text.assign(small, static_cast<size_t>(length));
-  } else if (length > 0) {
-    text.resize(static_cast<size_t>(length));
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-  }
-  va_end(again);
-  return text;
-}
 
 // At most kMaxErrorText bytes, cut before a character rather than inside one.
 std::string ClipErrorText(std::string text) {
@@ -48,8 +29,11 @@ std::string ClipErrorText(std::string text) {
   return text;
 }
 
-// Cuts the body into blocks, each with its event, and stops after the block in which a stop was
-// asked for. The clock starts when the final response's headers are in.
+// Cuts the body into blocks of kBlockBytes, each with its event, and stops after the block in
+// which a stop was asked for. Blocks run over the byte stream, not over the reads: a block that
+// a read leaves open is completed by the next one, as a blocking read of a full block would, so
+// the number of events does not grow with the number of small reads. The clock starts when the
+// final response's headers are in.
 class BlockReceiver : public IHttpReceiver {
  public:
   explicit BlockReceiver(CWebGrab& grab) : m_grab(grab) {}
@@ -64,18 +48,28 @@ class BlockReceiver : public IHttpReceiver {
     size_t taken = 0;
     bool goOn = true;
     while (taken < size && goOn) {
-      size_t block = std::min(kBlockBytes, size - taken);
-      taken += block;
-      m_total += block;
-      if (elapsed > 0) m_grab.m_dSpeed = (static_cast<double>(m_total) / 1024.0) / elapsed;
-      QueueBlockEvent(elapsed);
-      goOn = KeepGoing();
+      size_t part = std::min(kBlockBytes - m_blockFill, size - taken);
+      taken += part;
+      m_total += part;
+      m_blockFill += part;
+      if (m_blockFill == kBlockBytes) {
+        EndBlock(elapsed);
+        goOn = KeepGoing();
+      }
     }
+    m_grab.QueueEvents(m_batch);
     return Keep(data, taken) && goOn;
   }
 
+  // Reports the block still open when the body ended or broke off.
+  void Finish() {
+    if (m_blockFill == 0) return;
+    EndBlock(ElapsedSeconds());
+    m_grab.QueueEvents(m_batch);
+  }
+
  protected:
-  virtual void QueueBlockEvent(int64_t elapsedSeconds) = 0;
+  virtual GrabEvent BlockEvent(int64_t elapsedSeconds) = 0;
   virtual bool Keep(const char* data, size_t size) = 0;
 
   CWebGrab& m_grab;
@@ -90,7 +84,15 @@ class BlockReceiver : public IHttpReceiver {
     return (ms + 500) / 1000;
   }
 
+  void EndBlock(int64_t elapsed) {
+    m_blockFill = 0;
+    if (elapsed > 0) m_grab.m_dSpeed = (static_cast<double>(m_total) / 1024.0) / elapsed;
+    m_batch.push_back(BlockEvent(elapsed));
+  }
+
   std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+  size_t m_blockFill = 0;
+  std::vector<GrabEvent> m_batch;  // kept between reads, so its storage is reused
 };
 
 class PageReceiver : public BlockReceiver {
@@ -98,13 +100,8 @@ class PageReceiver : public BlockReceiver {
   PageReceiver(CWebGrab& grab, std::string& page) : BlockReceiver(grab), m_page(page) {}
 
  protected:
-  void QueueBlockEvent(int64_t elapsedSeconds) override {
-    auto total = static_cast<unsigned long long>(m_total);
-    std::string text =
-        elapsedSeconds > 0
-            ? Printf("Analyse the video page..  Read %llu Bytes (%0.1f KB/s)", total, m_grab.m_dSpeed)
-            : Printf("Analyse the video page..  Read %llu Bytes", total);
-    m_grab.QueueEvent(GrabEvent{0, std::move(text), -1});
+  GrabEvent BlockEvent(int64_t elapsedSeconds) override {
+    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1};
   }
 
   bool Keep(const char* data, size_t size) override {
@@ -119,25 +116,14 @@ class PageReceiver : public BlockReceiver {
 class FileReceiver : public BlockReceiver {
  public:
   FileReceiver(CWebGrab& grab, std::FILE* file, const std::string& prefix)
-      : BlockReceiver(grab), m_file(file), m_prefix(prefix.c_str()) {}
+      : BlockReceiver(grab), m_file(file), m_prefix(prefix) {}
 
   int writeErrno = 0;  // set when the file refused bytes
 
  protected:
-  void QueueBlockEvent(int64_t elapsedSeconds) override {
-    std::string text;
-    if (elapsedSeconds <= 0) {
-      text = Printf("%s..   Read %llu Bytes", m_prefix, static_cast<unsigned long long>(m_total));
-    } else if (m_total < kMegabyte) {
-      text = Printf("%s..   Read %0.01f KBytes (%0.1f KB/s)", m_prefix,
-                    static_cast<double>(m_total) / 1024.0, m_grab.m_dSpeed);
-    } else {
-      text = Printf("%s..   Read %0.01f MBytes (%0.1f KB/s)", m_prefix,
-                    static_cast<double>(m_total) / static_cast<double>(kMegabyte),
-                    m_grab.m_dSpeed);
-    }
-    m_grab.QueueEvent(
-        GrabEvent{1, std::move(text), m_grab.PercentOf(static_cast<uint32_t>(m_total))});
+  GrabEvent BlockEvent(int64_t elapsedSeconds) override {
+    return GrabEvent{1, DownloadProgressText(m_prefix, m_total, elapsedSeconds, m_grab.m_dSpeed),
+                     m_grab.PercentOf(static_cast<uint32_t>(m_total))};
   }
 
   // The blocks of one read go to the file in one call; what the events reported is on its way
@@ -150,7 +136,7 @@ class FileReceiver : public BlockReceiver {
 
  private:
   std::FILE* m_file;
-  const char* m_prefix;
+  const std::string& m_prefix;
 };
 
 // Stops a header query when a stop is asked for; the body is never read.
@@ -187,7 +173,9 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
 
   PageReceiver receiver(*this, out);
   HttpRequest request{url, m_bReload};
-  if (m_pSession->Get(request, receiver) == HttpOutcome::Failed) {
+  HttpOutcome outcome = m_pSession->Get(request, receiver);
+  receiver.Finish();
+  if (outcome == HttpOutcome::Failed) {
     // `out` keeps what came before the line broke.
     m_strError = ClipErrorText(m_pSession->ErrorText());
     QueueStatus(m_strError);
@@ -206,7 +194,10 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
                    kCaption, MB_OK);
     return 0;
   }
-  std::setvbuf(file, nullptr, _IOFBF, kFileBufferBytes);
+  // glibc ignores the size unless it is also given the buffer; without one it writes in pieces of
+  // a few KiB, one system call each.
+  std::unique_ptr<char[]> fileBuffer(new char[kFileBufferBytes]);
+  std::setvbuf(file, fileBuffer.get(), _IOFBF, kFileBufferBytes);
   if (m_pSession == nullptr && OpenSession(agent) == 0) {
     std::fclose(file);
     ShowMessageBox(notify, "init network error.", kCaption, MB_OK);
@@ -220,6 +211,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
   // An error page is no video: a status of 400 or more fails the download.
   HttpRequest request{url, m_bReload, /*failOnHttpError=*/true};
   HttpOutcome outcome = m_pSession->Get(request, receiver);
+  receiver.Finish();
   errno = 0;
   bool closed = std::fclose(file) == 0;
   int closeErrno = errno != 0 ? errno : EIO;

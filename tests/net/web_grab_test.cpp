@@ -103,7 +103,7 @@ class WebGrabTest : public ::testing::Test {
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("video/mp4",
                                        [this](size_t offset, httplib::DataSink& sink) {
-                                         if (offset == 0) return sink.write("first bytes", 11);
+                                         if (offset == 0) return sink.write(Body(5000).data(), 5000);
                                          while (!m_release) std::this_thread::sleep_for(5ms);
                                          return false;
                                        });
@@ -185,7 +185,8 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
 
     std::vector<GrabEvent> progress = OfKind(events, 1);
     EXPECT_EQ(progress.size() + 2, events.size());
-    EXPECT_GE(progress.size(), (row.size + 4094) / 4095);
+    // Blocks run over the stream, whatever sizes the reads had.
+    EXPECT_EQ(progress.size(), (row.size + 4094) / 4095);
     if (row.size == 0) continue;
     int32_t expected = row.contentLength == 0
                            ? -1
@@ -212,12 +213,15 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
   std::vector<GrabEvent> progress = OfKind(Drain(grab), 1);
   ASSERT_GE(progress.size(), 3u);
   for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
-  // The last 5000 bytes came after the pause: one block below 1 MiB, then exactly 1 MiB.
+  // The last blocks came after the pause: 256 whole blocks (1,048,320 bytes, 1023.75 KB, a tie
+  // that goes to the even digit), then the 256 bytes left, which make exactly 1 MiB.
+  ASSERT_EQ(progress.size(), 257u);
   const std::string& last = progress.back().text;
   EXPECT_EQ(last.rfind("Downloading..   Read 1.0 MBytes (", 0), 0u) << last;
   EXPECT_EQ(progress.back().percent, 100);
   const std::string& before = progress[progress.size() - 2].text;
-  EXPECT_EQ(before.rfind("Downloading..   Read 1023.1 KBytes (", 0), 0u) << before;
+  EXPECT_EQ(before.rfind("Downloading..   Read 1023.8 KBytes (", 0), 0u) << before;
+  EXPECT_EQ(progress[progress.size() - 2].percent, 99);
   EXPECT_GT(grab.m_dSpeed, 0.0);
   EXPECT_EQ(OfKind(Drain(grab), 0).size(), 0u);
 
@@ -310,15 +314,19 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
 TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
   CWebGrab grab;
   std::thread stopper([&] {
-    // start text, then the block of the first bytes
+    // start text, then the first whole block
     if (m_page.WaitFor(WM_GRAB_EVENT, 2)) grab.m_bCancel = 1;
   });
   EXPECT_EQ(Save(grab, "/stall"), 1);
   stopper.join();
-  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), "first bytes");
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
-  ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[1].text, "Downloading..   Read 11 Bytes");
+  ASSERT_EQ(events.size(), 4u);
+  // the block left open when the line went quiet is reported when the transfer ends
+  const std::string& partial = events[2].text;
+  EXPECT_TRUE(partial == "Downloading..   Read 5000 Bytes" ||
+              partial.rfind("Downloading..   Read 4.9 KBytes (", 0) == 0)
+      << partial;
   EXPECT_EQ(events.back().text, kEnd);
 
   std::string page;
@@ -331,7 +339,7 @@ TEST_F(WebGrabTest, SilenceLongerThanTheReceiveTimeoutFails) {
   CWebGrab grab;
   grab.m_dwReceiveTimeout = 300;
   EXPECT_EQ(Save(grab, "/stall"), 0);
-  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), "first bytes");
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
   ASSERT_FALSE(events.empty());
   EXPECT_NE(events.back().text.find("Timeout"), std::string::npos) << events.back().text;

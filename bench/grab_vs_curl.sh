@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Downloads one large body from a loopback server with tarnwick's grabber (grab_bench: events
+# taken by a second thread as the page would) and with `curl -o`, several runs each, and prints
+# the wall-time and CPU-time ratios and the peak memory of both.
+#
+#   bench/grab_vs_curl.sh [MiB to download, default 1024] [runs, default 5]
+#
+# Serves with nginx when it is installed, else with python3 -m http.server. Body and downloads
+# live in /dev/shm (or $BENCH_TMPDIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size_mib="${1:-1024}"
+runs="${2:-5}"
+build_dir="${BUILD_DIR:-build-bench}"
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_BENCH=ON \
+  -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_GUI=OFF >/dev/null
+cmake --build "$build_dir" -j 2 --target grab_bench >/dev/null
+grab_bench="$PWD/$build_dir/bench/grab_bench"
+
+# Memory-backed by default, so that disk write-back does not drown what is being compared.
+work="$(mktemp -d "${BENCH_TMPDIR:-$( [[ -d /dev/shm ]] && echo /dev/shm || echo /tmp)}/tarnwick-bench.XXXXXX")"
+server_pid=""
+cleanup() {
+  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/www" "$work/tmp"
+head -c "$((size_mib * 1048576))" /dev/urandom >"$work/www/body.bin"
+chmod -R a+rX "$work"
+port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+
+if command -v nginx >/dev/null 2>&1; then
+  server="nginx"
+  cat >"$work/nginx.conf" <<CONF
+worker_processes 1;
+daemon off;
+pid $work/nginx.pid;
+error_log $work/error.log;
+events { worker_connections 64; }
+http {
+  access_log off;
+  sendfile on;
+  client_body_temp_path $work/tmp;
+  proxy_temp_path $work/tmp;
+  fastcgi_temp_path $work/tmp;
+  uwsgi_temp_path $work/tmp;
+  scgi_temp_path $work/tmp;
+  server { listen 127.0.0.1:$port; root $work/www; }
+}
+CONF
+  nginx -p "$work" -c "$work/nginx.conf" -e "$work/error.log" &
+else
+  server="python3 http.server"
+  python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$port" >/dev/null 2>&1 &
+fi
+server_pid=$!
+url="http://127.0.0.1:$port/body.bin"
+for _ in $(seq 100); do curl -sf -o /dev/null -r 0-0 "$url" && break; sleep 0.1; done
+
+out="$work/out.bin"
+echo "Body: $size_mib MiB from $server on loopback, $runs runs each"
+hyperfine --style basic --warmup 1 --runs "$runs" --prepare "rm -f $out" \
+  --export-json "$work/times.json" \
+  -n curl "curl -sS -o $out $url" \
+  -n tarnwick "$grab_bench $url $out"
+cmp -s "$out" "$work/www/body.bin" || { echo "the grabber's file differs from the body" >&2; exit 1; }
+
+peak_kib() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}'; }
+rm -f "$out"; curl_peak="$(peak_kib curl -sS -o "$out" "$url")"
+rm -f "$out"; grab_peak="$(peak_kib "$grab_bench" "$url" "$out")"
+
+python3 - "$work/times.json" "$curl_peak" "$grab_peak" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+curl, grab = results["curl"], results["tarnwick"]
+def cpu(r): return r["user"] + r["system"]
+print(f"wall  curl {curl['mean']:.3f} s  tarnwick {grab['mean']:.3f} s  ratio {grab['mean'] / curl['mean']:.2f}")
+print(f"cpu   curl {cpu(curl):.3f} s  tarnwick {cpu(grab):.3f} s  ratio {cpu(grab) / cpu(curl):.2f}")
+print(f"peak  curl {int(sys.argv[2]) / 1024:.1f} MiB  tarnwick {int(sys.argv[3]) / 1024:.1f} MiB")
+PY

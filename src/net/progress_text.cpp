@@ -1,0 +1,101 @@
+#include "net/progress_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tw {
+namespace {
+
+constexpr uint64_t kMegabyte = 1048576;
+
+void AppendUnsigned(std::string& out, uint64_t value) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (n > 0) out.push_back(digits[--n]);
+}
+
+// Tenths, rounded to nearest with ties to even as printf does for an exactly held value.
+void AppendTenths(std::string& out, uint64_t tenths, bool roundUp) {
+  tenths += roundUp ? 1 : 0;
+  AppendUnsigned(out, tenths / 10);
+  out.push_back('.');
+  out.push_back(static_cast<char>('0' + tenths % 10));
+}
+
+// numerator / denominator with one decimal; the quotient of a byte count by a power of two is
+// held exactly by a double, so this matches printf digit for digit.
+void AppendRatio(std::string& out, uint64_t numerator, uint64_t denominator) {
+  uint64_t scaled = numerator * 10;
+  uint64_t tenths = scaled / denominator;
+  uint64_t twiceRest = (scaled % denominator) * 2;
+  AppendTenths(out, tenths, twiceRest > denominator || (twiceRest == denominator && tenths % 2 == 1));
+}
+
+}  // namespace
+
+void AppendOneDecimal(std::string& out, double value) {
+  // value = mantissa * 2^exponent exactly; ten times it is cut into whole tenths and a rest
+  // whose size against one half decides the rounding.
+  if (!(value >= 0.0) || std::signbit(value) || value >= 1e15) {
+    char text[64];
+    int n = std::snprintf(text, sizeof text, "%.1f", value);
+    out.append(text, n > 0 ? static_cast<size_t>(n) : 0);
+    return;
+  }
+  int exponent = 0;
+  double fraction = std::frexp(value, &exponent);
+  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  int shift = 53 - exponent;  // value = mantissa / 2^shift, and shift > 3 below 1e15
+  uint64_t scaled = mantissa * 10;
+  if (shift >= 64) {  // below 2^-11: the rest is under one half
+    AppendTenths(out, 0, false);
+    return;
+  }
+  uint64_t tenths = scaled >> shift;
+  uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+  uint64_t half = uint64_t{1} << (shift - 1);
+  AppendTenths(out, tenths, rest > half || (rest == half && tenths % 2 == 1));
+}
+
+std::string DownloadProgressText(const std::string& prefix, uint64_t total,
+                                 int64_t elapsedSeconds, double speedKBs) {
+  std::string text;
+  text.reserve(prefix.size() + 48);
+  text.append(prefix);
+  text.append("..   Read ");
+  if (elapsedSeconds <= 0) {
+    AppendUnsigned(text, total);
+    text.append(" Bytes");
+    return text;
+  }
+  if (total < kMegabyte) {
+    AppendRatio(text, total, 1024);
+    text.append(" KBytes (");
+  } else {
+    AppendRatio(text, total, kMegabyte);
+    text.append(" MBytes (");
+  }
+  AppendOneDecimal(text, speedKBs);
+  text.append(" KB/s)");
+  return text;
+}
+
+std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double speedKBs) {
+  std::string text;
+  text.reserve(64);
+  text.append("Analyse the video page..  Read ");
+  AppendUnsigned(text, total);
+  text.append(" Bytes");
+  if (elapsedSeconds > 0) {
+    text.append(" (");
+    AppendOneDecimal(text, speedKBs);
+    text.append(" KB/s)");
+  }
+  return text;
+}
+
+}  // namespace tw
