@@ -103,21 +103,15 @@ def analysis_figures(binary):
     return figures
 
 
-def gui_figures(binary, base, big_mib):
+def gui_figures(binary, big_mib):
+    """The desktop page's own drain bench (it serves its download itself); its lines verbatim."""
     if not binary:
         return None
-    print("== desktop page draining a download's events offscreen (gui_drain_bench)", flush=True)
-    out = subprocess.run(["/usr/bin/time", "-f", "peak_kib %M", binary, f"{base}/media/big.mp4"],
-                         check=True, capture_output=True, text=True)
-    figures = {}
-    for line in (out.stdout + out.stderr).splitlines():
-        parts = line.split()
-        if len(parts) == 2:
-            try:
-                figures[parts[0]] = float(parts[1])
-            except ValueError:
-                pass
-    return figures
+    print("== desktop page draining a download's events offscreen (page_drain_gui_bench)",
+          flush=True)
+    out = subprocess.run([binary, str(big_mib)], check=True, capture_output=True, text=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+    return [line for line in out.splitlines() if line.strip()]
 
 
 def plot(single, parallel, big_mib, part_mib, parts, path):
@@ -237,7 +231,7 @@ def main():
     clean()
 
     analysis = analysis_figures(a.analysis_bench)
-    gui = gui_figures(a.gui_bench, base, a.big_mib)
+    gui = gui_figures(a.gui_bench, a.big_mib)
 
     print()
     print_table(f"Single download, {a.big_mib} MiB ({a.rounds} rounds, medians; ratio = tarnwick / "
@@ -252,7 +246,9 @@ def main():
         print("analysis of a 2 MiB watch page (ms, median of 3): " +
               ", ".join(f"{k} {v:.2f}" for k, v in analysis.items()))
     if gui:
-        print("desktop page offscreen: " + ", ".join(f"{k} {v:g}" for k, v in gui.items()))
+        print("desktop page offscreen:")
+        for line in gui:
+            print(f"  {line}")
 
     goals = {
         "single wall <= 1.1x curl": med(single["curl"]["wall_ratio"]),
