@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <thread>
@@ -24,6 +26,7 @@ using test::TempDir;
 
 const char kStart[] = "Analysis completed successfully. Now start downloading..";
 const char kEnd[] = "Download completed, Converting audio.. Please wait.";
+constexpr uint32_t kLargeBody = 3u << 20;  // several reads of a few hundred KiB each
 
 std::string Body(size_t size) {
   std::string body(size, '\0');
@@ -68,6 +71,9 @@ class WebGrabTest : public ::testing::Test {
     });
     s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
       ServeInPieces(res, Body(20000), false, SIZE_MAX);
+    });
+    s.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(Body(kLargeBody), "video/mp4");
     });
     s.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("", "video/mp4");
@@ -163,6 +169,7 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
       {"/video", 100000, 100000},  // known length: percentages up to 100
       {"/video", 100000, 0},       // no length known: -1 throughout
       {"/chunked", 20000, 0},      // no Content-Length on the wire
+      {"/large", kLargeBody, kLargeBody},  // reads large enough to skip the gathering
       {"/video", 100000, 40000},   // body longer than announced: past 100
       {"/empty", 0, 0},            // nothing to read: start and end only
   };
@@ -308,6 +315,23 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
     bool readable = row.errorPart == "404" || row.errorPart == "500";
     EXPECT_EQ(grab.ReadPage(&page, row.url, body), readable ? 1 : 0);
     EXPECT_EQ(body.size() == 0, !readable && row.fileAfter.empty());
+  }
+}
+
+TEST_F(WebGrabTest, AFileThatRefusesBytesFailsTheDownloadWithItsReason) {
+  // Small reads are gathered and refused at the end, large ones as they come.
+  for (const char* path : {"/video", "/large"}) {
+    SCOPED_TRACE(path);
+    FakePage page;
+    CWebGrab grab;
+    EXPECT_EQ(grab.SaveUrlToFile(&page, m_server.Url(path), "/dev/full", kStart, kEnd,
+                                 "Tarnwick", "Downloading"),
+              0);
+    EXPECT_EQ(grab.m_strError, std::strerror(ENOSPC));
+    std::vector<GrabEvent> events = Drain(grab);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.back().text, grab.m_strError);
+    for (const auto& e : events) EXPECT_NE(e.text, kEnd);
   }
 }
 
