@@ -72,7 +72,7 @@ mkdir -p "$HOME"
 curl_all="for i in \$(seq $jobs); do curl -sS -o $work/curl/\$i.mp4 $media & done; wait"
 
 echo "$jobs bodies of $size_mib MiB at once from $server on loopback, $runs runs each"
-hyperfine --style basic --runs "$runs" --export-json "$work/times.json" \
+hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$work/times.json" \
   --prepare "rm -rf $work/curl $work/jobs; mkdir -p $work/curl $work/jobs" \
   -n curl "bash -c '$curl_all'" \
   -n tarnwick "$jobs_bench $watch $work/jobs $jobs"
