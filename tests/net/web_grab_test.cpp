@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <thread>
@@ -92,6 +94,10 @@ class WebGrabTest : public ::testing::Test {
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.status = 302;
       res.set_header("Location", "/video");
+    });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "/loop");
     });
     s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.status = 302;
@@ -280,6 +286,7 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
       {"body cut short of its length", m_server.Url("/cut-short"), "", Body(3000)},
       {"connection dropped mid-body", m_server.Url("/dropped"), "", Body(3000)},
       {"redirect to a file", m_server.Url("/to-file"), "", ""},
+      {"endless redirects", m_server.Url("/loop"), "redirects", ""},
       {"malformed address", "http://[::1", "", ""},
       {"scheme other than http", "file:///etc/hostname", "", ""},
       {"connection refused", refused, "", ""},
@@ -309,6 +316,18 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
     EXPECT_EQ(grab.ReadPage(&page, row.url, body), readable ? 1 : 0);
     EXPECT_EQ(body.size() == 0, !readable && row.fileAfter.empty());
   }
+}
+
+TEST_F(WebGrabTest, AFileThatRefusesItsBytesFailsTheDownload) {
+  CWebGrab grab;
+  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), "/dev/full", kStart, kEnd,
+                               "Tarnwick", "Downloading"),
+            0);
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().text, std::strerror(ENOSPC));
+  EXPECT_EQ(grab.m_strError, std::strerror(ENOSPC));
+  for (const auto& e : events) EXPECT_NE(e.text, kEnd);
 }
 
 TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
