@@ -41,18 +41,25 @@ std::string LocalAppDataFolder() { return EnvOr("XDG_DATA_HOME", HomeFolder() + 
 std::string ConfigFolder() { return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/tarnwick"; }
 
 std::string VideosFolder() {
+  // The same answer `xdg-user-dir VIDEOS` gives, read straight from user-dirs.dirs: the settings
+  // record is built before main, and starting a shell there for every binary is too much.
   std::string home = HomeFolder();
-  // xdg-user-dir is a tiny shell script reading ~/.config/user-dirs.dirs; popen with a fixed
-  // command line carries no outside input.
-  if (FILE* pipe = popen("xdg-user-dir VIDEOS 2>/dev/null", "r")) {
-    char line[4096] = {0};
-    bool got = std::fgets(line, sizeof(line), pipe) != nullptr;
-    pclose(pipe);
-    if (got) {
-      std::string dir(line);
-      while (!dir.empty() && (dir.back() == '\n' || dir.back() == '\r')) dir.pop_back();
-      if (!dir.empty() && dir != home && dir != home + "/") return dir;
+  std::string config = EnvOr("XDG_CONFIG_HOME", home + "/.config");
+  if (FILE* file = std::fopen((config + "/user-dirs.dirs").c_str(), "r")) {
+    char line[4096];
+    std::string found;
+    while (std::fgets(line, sizeof(line), file) != nullptr) {
+      std::string text(line);
+      const std::string key = "XDG_VIDEOS_DIR=\"";
+      if (text.compare(0, key.size(), key) != 0) continue;
+      size_t close = text.find('"', key.size());
+      if (close == std::string::npos) continue;
+      found = text.substr(key.size(), close - key.size());
     }
+    std::fclose(file);
+    if (found.compare(0, 5, "$HOME") == 0) found = home + found.substr(5);
+    // A videos folder equal to the home folder means "not configured" for xdg-user-dir too.
+    if (!found.empty() && found[0] == '/' && found != home && found != home + "/") return found;
   }
   return home + "/Videos";
 }

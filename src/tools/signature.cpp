@@ -1,12 +1,11 @@
 #include "tools/signature.h"
 
 #include <sodium.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/text.h"
@@ -47,7 +46,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // BLAKE2b-512 of the file, read in pieces so that a large archive is never held whole.
 bool HashFile(const std::string& path, std::array<unsigned char, crypto_generichash_BYTES_MAX>& digest) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = std::fopen(path.c_str(), "rbe");
   if (file == nullptr) return false;
   crypto_generichash_state state;
   crypto_generichash_init(&state, nullptr, 0, digest.size());
@@ -62,10 +61,17 @@ bool HashFile(const std::string& path, std::array<unsigned char, crypto_generich
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  FILE* file = std::fopen(path.c_str(), "rbe");
+  if (file == nullptr) return false;
+  out.clear();
+  struct stat st;
+  if (::fstat(fileno(file), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) out.append(buffer, n);
+  bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
 }
 
 }  // namespace

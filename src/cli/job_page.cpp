@@ -1,0 +1,53 @@
+#include "cli/job_page.h"
+
+namespace tw::cli {
+
+void MessageQueue::Push(const PageMessage& message) {
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_messages.push_back(message);
+  }
+  m_ready.notify_one();
+}
+
+std::deque<PageMessage> MessageQueue::TakeAll(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(m_lock);
+  m_ready.wait_for(lock, timeout, [this] { return !m_messages.empty(); });
+  std::deque<PageMessage> taken;
+  taken.swap(m_messages);
+  return taken;
+}
+
+void JobPage::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  m_queue.Push({this, msg, wParam, lParam});
+}
+
+int JobPage::MessageBox(const std::string& text, const std::string&, uint32_t type) {
+  return m_answerer.Answer(*this, text, type);
+}
+
+int JobPage::GetQualitySelection() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_selection;
+}
+
+void JobPage::SetQualitySelection(int index) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  // Both lists have seven entries; anything else clears the selection, as a list control does.
+  m_selection = (index >= 0 && index < 7) ? index : -1;
+}
+
+void JobPage::AddJobRow(const std::string& name, int) {
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_rowName = name;
+  }
+  m_answerer.RowAdded(*this, name);
+}
+
+std::string JobPage::RowName() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_rowName;
+}
+
+}  // namespace tw::cli

@@ -1,0 +1,69 @@
+#pragma once
+// Each job of tarnwick-cli gets a page of its own: the window its worker posts to and asks its
+// questions of, with its own quality selection. Posted messages go into one queue that the main
+// thread drains.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "platform/download_page.h"
+
+namespace tw::cli {
+
+class JobPage;
+
+struct PageMessage {
+  JobPage* page;
+  uint32_t msg;
+  uintptr_t wParam;
+  intptr_t lParam;
+};
+
+class MessageQueue {
+ public:
+  void Push(const PageMessage& message);
+  // Waits up to `timeout` for messages and takes all there are (possibly none).
+  std::deque<PageMessage> TakeAll(std::chrono::milliseconds timeout);
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_ready;
+  std::deque<PageMessage> m_messages;
+};
+
+// Answers the boxes of the jobs; implemented by the CLI's application object.
+class BoxAnswerer {
+ public:
+  virtual ~BoxAnswerer() = default;
+  virtual int Answer(JobPage& page, const std::string& text, uint32_t type) = 0;
+  virtual void RowAdded(JobPage& page, const std::string& name) = 0;
+};
+
+class JobPage : public IDownloadPage {
+ public:
+  JobPage(size_t number, int quality, MessageQueue& queue, BoxAnswerer& answerer)
+      : m_number(number), m_selection(quality), m_queue(queue), m_answerer(answerer) {}
+
+  void PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t type) override;
+  int GetQualitySelection() override;
+  void SetQualitySelection(int index) override;
+  void EnableStartButton(bool) override {}
+  void AddJobRow(const std::string& name, int slot) override;
+
+  size_t number() const { return m_number; }
+  std::string RowName();
+
+ private:
+  const size_t m_number;  // 1-based, in command-line order
+  std::mutex m_lock;
+  int m_selection;
+  std::string m_rowName;
+  MessageQueue& m_queue;
+  BoxAnswerer& m_answerer;
+};
+
+}  // namespace tw::cli

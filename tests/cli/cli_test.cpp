@@ -1,0 +1,220 @@
+// tarnwick-cli end to end: the real program against a loopback server, judged by its exit status,
+// what it prints and the files it leaves.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "app/registry.h"
+#include "app/settings.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "support/job_media.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+#include "tools/publisher.h"
+
+namespace tw {
+namespace {
+
+using test::ReadFileBytes;
+
+struct CliRun {
+  int status = -1;
+  std::string output;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("HOME", m_home.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+    CRegistry registry;
+    ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
+    ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
+    // The program sees the converter and its probe on PATH and no downloader tool, so a job
+    // whose analysis fails ends at once.
+    ::mkdir((m_home / "bin").c_str(), 0777);
+    for (const char* tool : {"ffmpeg", "ffprobe"}) {
+      ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (m_home / "bin/" + tool).c_str()), 0);
+    }
+
+    m_server.server().Get("/watch", [this](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(m_pages[req.get_param_value("n")], "text/html");
+    });
+    m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
+      if (req.method == "HEAD" || !m_holdMedia) {
+        res.set_content(m_media, m_contentType);
+        return;
+      }
+      // The body's first block goes out at once, the rest once the test lets it.
+      res.set_content_provider(m_media.size(), m_contentType,
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) {
+                                   for (int i = 0; i < 3000 && m_holdMedia.load(); ++i) {
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                   }
+                                 }
+                                 size_t n = std::min<size_t>(16384, m_media.size() - offset);
+                                 return sink.write(m_media.data() + offset, n);
+                               });
+    });
+    m_server.server().set_keep_alive_max_count(1);
+    m_server.Start();
+  }
+
+  // The address of page `n`, which offers the media body as `itag` under `title`.
+  std::string Page(const std::string& n, int itag, const std::string& title) {
+    m_pages[n] = test::WatchPage(m_server.Url("/media?n=" + n), itag, title);
+    return m_server.Url("/watch?n=" + n);
+  }
+
+  // Runs the program to its end; `whileRunning` sees the output as it grows and may act on it.
+  CliRun Run(const std::vector<std::string>& args,
+             std::function<bool(ChildProcess&, const std::string&)> whileRunning = {}) {
+    std::vector<std::string> argv = {TARNWICK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const char* oldPath = getenv("PATH");
+    const std::string path = oldPath != nullptr ? oldPath : "/usr/bin:/bin";
+    ::setenv("PATH", (m_home / "bin").c_str(), 1);
+    ChildProcess child;
+    const bool started = child.Start(argv, m_home.path(), true);
+    ::setenv("PATH", path.c_str(), 1);
+    CliRun run;
+    if (!started) return run;
+    child.CloseInput();
+    char buf[4096];
+    for (long n; (n = child.ReadOutput(buf, sizeof(buf))) > 0;) {
+      run.output.append(buf, static_cast<size_t>(n));
+      if (whileRunning && whileRunning(child, run.output)) whileRunning = {};
+    }
+    run.status = child.Wait();
+    return run;
+  }
+
+  test::TempDir m_home;
+  test::TempDir m_save;
+  test::LoopbackServer m_server;
+  std::map<std::string, std::string> m_pages;
+  std::string m_media;
+  std::string m_contentType = "video/mp4";
+  std::atomic<bool> m_holdMedia{false};
+};
+
+bool Has(const std::string& output, const std::string& text) {
+  return output.find(text) != std::string::npos;
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  std::vector<std::string> many(31, "http://127.0.0.1:1/watch");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"no address", {}},
+      {"no address after options", {"--video", "--"}},
+      {"unknown option", {"--fast", "http://127.0.0.1:1/"}},
+      {"quality above the lists", {"--quality", "7", "http://127.0.0.1:1/"}},
+      {"quality not a number", {"--quality=high", "http://127.0.0.1:1/"}},
+      {"quality without a value", {"http://127.0.0.1:1/", "--quality"}},
+      {"flag given a value", {"--video=1", "http://127.0.0.1:1/"}},
+      {"more addresses than slots", many},
+  };
+  for (const auto& [name, args] : cases) {
+    SCOPED_TRACE(name);
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_TRUE(Has(run.output, "tarnwick-cli: ")) << run.output;
+  }
+}
+
+TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
+  m_media = std::string(100000, 'v');
+  const std::string url = Page("1", 22, "Clip");
+  const CliRun run = Run({"--video", "--quality", "3", "--save-to", m_save.path(), "--yes", url});
+
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(m_save / "Clip.mp4"), m_media);
+  EXPECT_TRUE(Has(run.output, "Job completed successfully. Open the directory? -> no")) << run.output;
+  EXPECT_TRUE(Has(run.output, "Saved " + (m_save / "Clip.mp4"))) << run.output;
+  EXPECT_TRUE(Has(run.output, "Analysis completed successfully. Now start downloading..")) << run.output;
+  CRegistry registry;
+  EXPECT_FALSE(registry.SetKey(kSettingsKey, 0) && registry.ValueExists("SavedDir"));
+}
+
+// Each address is its own job; one that fails makes the run fail, and "--" lets an address
+// begin with "-".
+TEST_F(CliTest, MusicJobsRunTogetherAndAnyFailureFailsTheRun) {
+  test::TempDir clips;
+  m_media = test::MakeClip(clips, "aac.mp4", "mpeg4", "aac");
+  ASSERT_FALSE(m_media.empty());
+  const std::string song = Page("1", 18, "Song");
+  const CliRun run = Run({"--music", "--quality", "2", "--no-keep-video", "--save-to", m_save.path(),
+                          "--", song, "-not-an-address"});
+
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(test::AudioCodecOf(m_save / "Song.aac"), "aac");
+  EXPECT_FALSE(FileExists(m_save / "Song.mp4"));
+  EXPECT_TRUE(Has(run.output, "[1] Converting...")) << run.output;
+  EXPECT_TRUE(Has(run.output, "[1] Saved " + (m_save / "Song.aac"))) << run.output;
+  EXPECT_TRUE(Has(run.output, "[2] Download failed.")) << run.output;
+}
+
+TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {
+  m_media = "media";
+  struct Case {
+    const char* name;
+    const char* flag;  // nullptr: none, and no terminal to ask on
+    int status;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"--yes takes the lower quality", "--yes", 0, "This format is not available. Try 720p quality? -> yes"},
+      {"--no declines it", "--no", 1, "This format is not available. Try 720p quality? -> no"},
+      {"without a terminal the answer is no", nullptr, 1,
+       "This format is not available. Try 720p quality? -> no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    std::vector<std::string> args = {"--video", "--quality", "4", "--save-to", save.path()};
+    if (c.flag != nullptr) args.push_back(c.flag);
+    args.push_back(Page("q", 22, "Clip"));
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_TRUE(Has(run.output, c.answer)) << run.output;
+    EXPECT_EQ(FileExists(save / "Clip.mp4"), c.status == 0);
+  }
+}
+
+TEST_F(CliTest, InterruptStopsTheJobsAndFailsTheRun) {
+  m_media = std::string(1 << 20, 'm');
+  m_holdMedia = true;
+  const std::string url = Page("1", 22, "Clip");
+  const CliRun run = Run({"--video", "--save-to", m_save.path(), url},
+                         [this, interrupted = false](ChildProcess& child,
+                                                     const std::string& output) mutable {
+                           if (!interrupted && Has(output, "Saving as Clip.mp4")) {
+                             child.Interrupt();
+                             interrupted = true;
+                           }
+                           // The program says so once every job has been told to stop.
+                           if (!interrupted || !Has(output, "Stopping every job")) return false;
+                           m_holdMedia = false;
+                           return true;
+                         });
+
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(Has(run.output, "[1] Download canceled by user.")) << run.output;
+  EXPECT_LT(ReadFileBytes(m_save / "Clip.mp4").size(), m_media.size());
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,104 @@
+#include "jobs/audio.h"
+
+#include <algorithm>
+
+#include "jobs/job_fixture.h"
+
+namespace tw {
+namespace {
+
+using test::ReadFileBytes;
+
+TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
+  struct Case {
+    int32_t quality;
+    const char* extension;
+    bool reencode;
+  };
+  const Case cases[] = {{-1, ".aac", false}, {0, ".mp3", false}, {1, ".mp3", true},
+                        {2, ".aac", false},  {3, ".ogg", false}, {4, ".aac", false},
+                        {5, ".aac", false},  {6, ".ogg", false}, {7, ".aac", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality);
+    EXPECT_STREQ(AudioFormatFor(c.quality).extension, c.extension);
+    const std::vector<std::string> codec =
+        c.reencode ? std::vector<std::string>{"libmp3lame", "-ab", "128k"} : std::vector<std::string>{"copy"};
+    std::vector<std::string> expected = {"/x/ffmpeg", "-i", "/v/a b.mp4", "-y", "-vn", "-acodec"};
+    expected.insert(expected.end(), codec.begin(), codec.end());
+    expected.push_back("/v/a b.mp3");
+    EXPECT_EQ(ConverterArguments("/x/ffmpeg", "/v/a b.mp4", c.quality, "/v/a b.mp3"), expected);
+  }
+}
+
+// Music jobs from download to audio file with the real converter.
+class MusicJobTest : public test::JobFixture {
+ protected:
+  static void SetUpTestSuite() {
+    s_clips = new test::TempDir;
+    s_aacMp4 = test::MakeClip(*s_clips, "aac.mp4", "mpeg4", "aac");
+    s_mp3Flv = test::MakeClip(*s_clips, "mp3.flv", "flv", "libmp3lame");
+    s_vorbisMkv = test::MakeClip(*s_clips, "vorbis.mkv", "mpeg4", "libvorbis");
+    ASSERT_FALSE(s_aacMp4.empty() || s_mp3Flv.empty() || s_vorbisMkv.empty());
+  }
+  static void TearDownTestSuite() { delete s_clips; }
+
+  static test::TempDir* s_clips;
+  static std::string s_aacMp4, s_mp3Flv, s_vorbisMkv;
+};
+test::TempDir* MusicJobTest::s_clips = nullptr;
+std::string MusicJobTest::s_aacMp4, MusicJobTest::s_mp3Flv, MusicJobTest::s_vorbisMkv;
+
+TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
+  struct Case {
+    const char* name;
+    int quality;
+    int itag;
+    const std::string* media;
+    const char* contentType;
+    const char* videoExtension;
+    int keepVideo;
+    const char* audioExtension;
+    const char* codec;  // empty: the conversion fails
+  };
+  const Case cases[] = {
+      {"index 0 copies an mp3 track", 0, 5, &s_mp3Flv, "video/x-flv", ".flv", 0, ".mp3", "mp3"},
+      {"index 1 encodes mp3", 1, 22, &s_aacMp4, "video/mp4", ".mp4", 0, ".mp3", "mp3"},
+      {"index 2 copies aac, video kept", 2, 18, &s_aacMp4, "video/mp4", ".mp4", 1, ".aac", "aac"},
+      {"index 3 copies vorbis", 3, 43, &s_vorbisMkv, "video/webm", ".mkv", 0, ".ogg", "vorbis"},
+      {"an aac track cannot be copied into mp3", 0, 5, &s_aacMp4, "video/mp4", ".mp4", 0, ".mp3", ""},
+  };
+  g_appSettings.m_nType.store(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    test::FakePage page;
+    std::vector<std::string> slotTexts;
+    page.OnBox([&](const test::ShownBox&) {
+      CWebGrab& slot = g_aJobSlots[g_nCurrentSlot.load()];
+      for (GrabEvent e; slot.TakeEvent(e);) slotTexts.push_back(e.text);
+    });
+    g_appSettings.SetSavedDir(save.path());
+    g_appSettings.m_nDelVideoCheck.store(c.keepVideo);
+    ServePage(c.itag, "Song");
+    ServeMedia(*c.media, c.contentType);
+    DownloadWorker(Params(c.quality, &page));
+
+    const std::string video = save / (std::string("Song") + c.videoExtension);
+    const std::string audio = save / (std::string("Song") + c.audioExtension);
+    const bool converted = c.codec[0] != '\0';
+    const auto boxes = page.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, converted ? "Job completed successfully. Open the directory?"
+                                       : "Audio conversion failed. The downloaded video was kept.");
+    EXPECT_EQ(test::AudioCodecOf(audio), c.codec);
+    EXPECT_EQ(FileExists(audio), converted);
+    EXPECT_EQ(FileExists(video), c.keepVideo == 1 || !converted);
+    if (FileExists(video)) {
+      EXPECT_EQ(ReadFileBytes(video), *c.media);
+    }
+    EXPECT_EQ(std::count(slotTexts.begin(), slotTexts.end(), "Converting..."), 1);
+  }
+}
+
+}  // namespace
+}  // namespace tw

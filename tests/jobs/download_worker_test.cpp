@@ -1,0 +1,233 @@
+#include <regex>
+
+#include "jobs/job_fixture.h"
+#include "jobs/job_table.h"
+#include "tools/tool_flags.h"
+
+namespace tw {
+namespace {
+
+using test::ShownBox;
+using test::ReadFileBytes;
+
+constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
+constexpr uint32_t kQuestion = MB_YESNO | MB_ICONINFORMATION;
+constexpr const char* kDone = "Job completed successfully. Open the directory?";
+
+class DownloadWorkerTest : public test::JobFixture {
+ protected:
+  void ExpectOnlyBox(const char* text, uint32_t type) { ExpectOnlyBox(m_fakePage, text, type); }
+  static void ExpectOnlyBox(const test::FakePage& page, const char* text, uint32_t type) {
+    const auto boxes = page.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].caption, "Tarnwick");
+    EXPECT_EQ(boxes[0].type, type);
+  }
+  // The job's last message is its end, carrying its slot.
+  void ExpectFinishedLast(uintptr_t slot) { ExpectFinishedLast(m_fakePage, slot); }
+  static void ExpectFinishedLast(const test::FakePage& page, uintptr_t slot) {
+    const auto messages = page.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().msg, WM_JOB_FINISHED);
+    EXPECT_EQ(messages.back().wParam, slot);
+    EXPECT_EQ(page.CountMessages(WM_JOB_FINISHED), 1u);
+  }
+};
+
+TEST_F(DownloadWorkerTest, VideoJobSavesTheStreamUnderItsCleanedTitle) {
+  ServePage(22, "What? Why: A/B|D*");
+  ServeMedia(std::string(300000, 'v'), "video/mp4");
+  RecordSlotTextsAtBox();
+  DownloadWorker(Params(6));
+
+  ExpectOnlyBox(kDone, kQuestion);
+  ASSERT_EQ(m_fakePage.Rows().size(), 1u);
+  const auto [name, slot] = m_fakePage.Rows()[0];
+  EXPECT_EQ(name, "What Why ABD.mp4");
+  EXPECT_EQ(ReadFileBytes(m_save / "What Why ABD.mp4"), m_media);
+  ExpectFinishedLast(static_cast<uintptr_t>(slot));
+  EXPECT_EQ(m_fakePage.SelectionsSet().back(), 3);  // the 720p stream was the one found
+  EXPECT_TRUE(SlotShowed("Download completed, Converting audio.. Please wait."));
+  EXPECT_FALSE(SlotShowed("Converting..."));
+  EXPECT_TRUE(m_fakePage.StartButtonCalls().empty());
+  // The job's events are dropped at its end and its slot is free again.
+  GrabEvent left;
+  EXPECT_FALSE(g_aJobSlots[slot].TakeEvent(left));
+  EXPECT_EQ(g_aJobSlots[slot].m_bBusy.load(), 0);
+}
+
+TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
+  ServePage(22, "");
+  ServeMedia("media", "video/webm");
+  DownloadWorker(Params(6));
+
+  ExpectOnlyBox(kDone, kQuestion);
+  ASSERT_EQ(m_fakePage.Rows().size(), 1u);
+  const std::string name = m_fakePage.Rows()[0].first;
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(YoutubeVideo\d{8}_\d{6}\.mkv)"))) << name;
+  EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+}
+
+TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* box;
+    bool pageRead;
+    bool toolRun;
+  };
+  const Case cases[] = {
+      {"save folder cannot be created",
+       [this] {
+         test::WriteFileBytes(m_save / "file", "x");
+         g_appSettings.SetSavedDir(m_save / "file/sub");
+       },
+       "Can not create the saving directory.", false, false},
+      {"stop during the analysis of a page that would fail",
+       [this] {
+         m_page = "<html>no stream here</html>";
+         m_onPage = [] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); };
+       },
+       "Download canceled by user.", true, false},
+      {"stream the server refuses, no downloader tool to fall back on",
+       [this] {
+         ServeMedia("", "text/html");
+         ::setenv("PATH", m_save.path().c_str(), 1);
+       },
+       "Download failed.", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    test::FakePage page;
+    g_appSettings.SetSavedDir(save.path());
+    m_pageRequests = 0;
+    m_onPage = nullptr;
+    ServePage(22, "Clip");
+    ServeMedia("media", "video/mp4");
+    const std::string path = getenv("PATH");
+    c.arrange();
+    DownloadWorker(Params(6, &page));
+    ::setenv("PATH", path.c_str(), 1);
+
+    // Failed tool fetches may have shown their own boxes; the job's outcome comes last.
+    ASSERT_FALSE(page.Boxes().empty());
+    const test::ShownBox last = page.Boxes().back();
+    EXPECT_EQ(last.text, c.box);
+    EXPECT_EQ(last.caption, "Tarnwick");
+    EXPECT_EQ(last.type, kInfo);
+    EXPECT_EQ(m_pageRequests.load() > 0, c.pageRead);
+    EXPECT_EQ(page.StartButtonCalls(), c.toolRun ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_TRUE(page.Rows().empty());
+    ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()));
+  }
+}
+
+TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNothing) {
+  g_appSettings.m_nType.store(0);
+  g_appSettings.m_nDelVideoCheck.store(0);
+  ServePage(18, "Clip");
+  ServeMedia(std::string(1 << 20, 'm'), "video/mp4");
+  // Once the download has written its first bytes, Stop; the rest of the body is sent anyway.
+  m_onMediaBlock = [this](const std::string&, size_t offset) {
+    if (offset == 0 || m_fakePage.Rows().empty()) return;
+    for (int i = 0; i < 1000 && ReadFileBytes(m_save / "Clip.mp4").empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1);
+  };
+  DownloadWorker(Params(2));
+
+  ExpectOnlyBox("Download canceled by user.", kInfo);
+  const std::string partial = ReadFileBytes(m_save / "Clip.mp4");
+  EXPECT_GT(partial.size(), 0u);
+  EXPECT_LT(partial.size(), m_media.size());
+  EXPECT_FALSE(FileExists(m_save / "Clip.aac"));
+}
+
+// Thirty jobs waiting at their last box hold every slot: the next worker gets none and ends at
+// once; when one box is answered its slot serves again.
+TEST_F(DownloadWorkerTest, ThirtyJobsAtTheirLastBoxHoldEverySlot) {
+  test::WriteFileBytes(m_save / "file", "x");
+  g_appSettings.SetSavedDir(m_save / "file/sub");
+  std::mutex lock;
+  std::condition_variable changed;
+  int open = 0;
+  bool release = false;
+  m_fakePage.OnBox([&](const ShownBox&) {
+    std::unique_lock<std::mutex> guard(lock);
+    ++open;
+    changed.notify_all();
+    changed.wait(guard, [&] { return release; });
+  });
+  for (int i = 0; i < MAX_JOBS; ++i) ASSERT_TRUE(StartDownloadWorker(Params(6)));
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] { return open == MAX_JOBS; }));
+  }
+  EXPECT_EQ(g_nActiveJobs.load(), MAX_JOBS);
+
+  test::FakePage refused;
+  DownloadWorker(Params(6, &refused));
+  EXPECT_EQ(g_nCurrentSlot.load(), MAX_JOBS);
+  EXPECT_TRUE(refused.Boxes().empty());
+  ASSERT_EQ(refused.Messages().size(), 1u);
+  EXPECT_EQ(refused.Messages()[0].msg, WM_JOB_FINISHED);
+  EXPECT_EQ(refused.Messages()[0].wParam, static_cast<uintptr_t>(MAX_JOBS));
+
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    release = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(m_fakePage.WaitFor(WM_JOB_FINISHED, MAX_JOBS));
+  test::WaitForIdleJobTable();
+  std::vector<bool> seen(MAX_JOBS, false);
+  for (const auto& m : m_fakePage.Messages()) {
+    ASSERT_LT(m.wParam, static_cast<uintptr_t>(MAX_JOBS));
+    EXPECT_FALSE(seen[m.wParam]) << "slot " << m.wParam << " twice";
+    seen[m.wParam] = true;
+  }
+}
+
+// The second job, started while the first still downloads a file of the same name, writes
+// "Clip (2)" instead; the page follows the second job, the first still reports to its row.
+TEST_F(DownloadWorkerTest, JobsRunningAtOnceNeverShareAFile) {
+  ServePage(22, "Clip");
+  m_secondPage = test::WatchPage(m_server.Url("/media?job=2"), 22, "Clip");
+  ServeMedia(std::string(200000, 'c'), "video/mp4");
+  m_onMediaBlock = [this](const std::string& job, size_t) {
+    // The first download waits at its first block until the second job has its row.
+    if (job == "1" && !m_fakePage.Rows().empty()) {
+      for (int i = 0; i < 3000 && m_fakePage.Rows().size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+  };
+  ASSERT_TRUE(StartDownloadWorker(Params(6)));
+  for (int i = 0; i < 3000 && m_fakePage.Rows().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const int firstSlot = g_nCurrentSlot.load();
+  JobParams second = Params(6);
+  second.m_strUrl = m_server.Url("/watch?second=1");
+  ASSERT_TRUE(StartDownloadWorker(second));
+  ASSERT_TRUE(m_fakePage.WaitFor(WM_JOB_FINISHED, 2));
+  const int secondSlot = g_nCurrentSlot.load();
+
+  EXPECT_NE(firstSlot, secondSlot);
+  const auto rows = m_fakePage.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], std::make_pair(std::string("Clip.mp4"), firstSlot));
+  EXPECT_EQ(rows[1], std::make_pair(std::string("Clip (2).mp4"), secondSlot));
+  EXPECT_EQ(ReadFileBytes(m_save / "Clip.mp4"), m_media);
+  EXPECT_EQ(ReadFileBytes(m_save / "Clip (2).mp4"), m_media);
+  const auto boxes = m_fakePage.Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, kDone);
+  EXPECT_EQ(boxes[1].text, kDone);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,132 @@
+#pragma once
+// Whole jobs against a loopback server that serves one watch page and one media body. The
+// publisher's server is an unreachable loopback port, so any tool fetch fails at once; the
+// converter is the system's ffmpeg (the program folder of these tests has none).
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/registry.h"
+#include "app/settings.h"
+#include "jobs/job_table.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/fake_page.h"
+#include "support/job_media.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+#include "tools/publisher.h"
+
+namespace tw::test {
+
+// Waits until every worker of an earlier test has left the job table.
+inline void WaitForIdleJobTable() {
+  for (int i = 0; i < 3000 && g_nActiveJobs.load() != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(g_nActiveJobs.load(), 0);
+}
+
+class JobFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WaitForIdleJobTable();
+    ::setenv("HOME", m_home.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
+    CRegistry registry;
+    ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
+    ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
+    g_strAppDir = m_home / "app";
+    ::mkdir(g_strAppDir.c_str(), 0777);
+    g_strLocalAppData = m_home / "data";
+
+    g_appSettings.SetSavedDir(m_save.path());
+    g_appSettings.m_nType.store(1);
+    g_appSettings.m_nDelVideoCheck.store(1);
+
+    m_server.server().Get("/watch", [this](const httplib::Request& req, httplib::Response& res) {
+      ++m_pageRequests;
+      if (m_onPage) m_onPage();
+      res.set_content(req.has_param("second") ? m_secondPage : m_page, "text/html; charset=utf-8");
+    });
+    m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
+      if (req.method == "HEAD" || !m_onMediaBlock) {
+        res.set_content(m_media, m_contentType);
+        return;
+      }
+      auto hook = m_onMediaBlock;
+      const std::string job = req.get_param_value("job");
+      res.set_content_provider(m_media.size(), m_contentType,
+                               [this, hook, job](size_t offset, size_t, httplib::DataSink& sink) {
+                                 hook(job, offset);
+                                 size_t n = std::min<size_t>(16384, m_media.size() - offset);
+                                 return sink.write(m_media.data() + offset, n);
+                               });
+    });
+    // The slots keep their connections open; a server that waits for them to idle out would
+    // make every test seconds longer at its end.
+    m_server.server().set_keep_alive_max_count(1);
+    m_server.Start();
+  }
+
+  void TearDown() override { WaitForIdleJobTable(); }
+
+  void ServePage(int itag, const std::string& title) {
+    m_page = WatchPage(m_server.Url("/media?job=1"), itag, title);
+  }
+  void ServeMedia(std::string body, std::string contentType) {
+    m_media = std::move(body);
+    m_contentType = std::move(contentType);
+  }
+
+  JobParams Params(int quality, FakePage* page = nullptr) {
+    if (page == nullptr) page = &m_fakePage;
+    JobParams params;
+    params.m_strUrl = m_server.Url("/watch");
+    params.m_nQuality = quality;
+    params.m_nStartQuality = quality;
+    params.m_hPageWnd = page;
+    page->SetSelection(quality);
+    return params;
+  }
+
+  // The texts the job's slot still holds when its final box opens.
+  void RecordSlotTextsAtBox() {
+    m_fakePage.OnBox([this](const ShownBox&) {
+      CWebGrab& slot = g_aJobSlots[g_nCurrentSlot.load()];
+      for (GrabEvent e; slot.TakeEvent(e);) m_slotTexts.push_back(e.text);
+    });
+  }
+  bool SlotShowed(const std::string& text) const {
+    for (const auto& t : m_slotTexts) {
+      if (t == text) return true;
+    }
+    return false;
+  }
+
+  TempDir m_home;
+  TempDir m_save;
+  LoopbackServer m_server;
+  FakePage m_fakePage;
+  std::string m_page;
+  std::string m_secondPage;  // served for /watch?second=1
+  std::string m_media;
+  std::string m_contentType;
+  std::function<void()> m_onPage;
+  // Set: the body goes out in blocks, each after a call with the address's job= and the offset.
+  std::function<void(const std::string&, size_t)> m_onMediaBlock;
+  std::atomic<int> m_pageRequests{0};
+  std::vector<std::string> m_slotTexts;
+};
+
+}  // namespace tw::test

@@ -1,0 +1,238 @@
+#include "tools/downloader_run.h"
+
+#include <dirent.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/text.h"
+#include "tools/provision.h"
+#include "tools/tool_fixture.h"
+
+namespace tw {
+namespace {
+
+// The tool stand-in notes how it was called in the save folder, then plays `body`.
+std::string ToolScript(const std::string& body) {
+  return "#!/bin/sh\npwd > cwd.txt\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt\n" + body;
+}
+
+// Lets the stand-in wait until the test has seen what it printed so far, so that what follows
+// arrives as a chunk of its own.
+constexpr const char* kWaitForGo = "while [ ! -e go ]; do sleep 0.01; done\n";
+
+std::vector<uintptr_t> Percents(const test::FakePage& page) {
+  std::vector<uintptr_t> out;
+  for (const test::PostedMessage& m : page.Messages())
+    if (m.msg == WM_JOB_PROGRESS) out.push_back(m.wParam);
+  return out;
+}
+
+// Boxes without an owner, recorded; the hook runs while the box is "open".
+struct OwnerlessBoxes {
+  std::mutex lock;
+  std::vector<std::string> texts;
+  std::function<void()> whileOpen;
+};
+OwnerlessBoxes& Boxes() {
+  static OwnerlessBoxes* const boxes = new OwnerlessBoxes;
+  return *boxes;
+}
+int RecordBox(const std::string& text, const std::string& caption, uint32_t) {
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> hold(Boxes().lock);
+    Boxes().texts.push_back(caption + ": " + text);
+    hook = Boxes().whileOpen;
+  }
+  if (hook) hook();
+  return IDOK;
+}
+
+class DownloaderRunTest : public test::ToolTest {
+ protected:
+  void SetUp() override {
+    ToolTest::SetUp();
+    PlaceProgramFolderTools();
+    {
+      std::lock_guard<std::mutex> hold(Boxes().lock);
+      Boxes().texts.clear();
+      Boxes().whileOpen = nullptr;
+    }
+    SetOwnerlessBoxHandler(&RecordBox);
+  }
+  void TearDown() override { SetOwnerlessBoxHandler(nullptr); }
+
+  std::vector<std::string> BoxTexts() {
+    std::lock_guard<std::mutex> hold(Boxes().lock);
+    return Boxes().texts;
+  }
+  std::string Save(const std::string& name) const { return saveDir + "/" + name; }
+};
+
+TEST_F(DownloaderRunTest, ResultFollowsOutputAndExitStatus) {
+  struct Row {
+    const char* name;
+    std::string body;
+    std::vector<uintptr_t> percents;
+    int result;
+  };
+  const Row rows[] = {
+      {"several progress texts in one chunk",
+       "printf '[download]  10.0%% of 1MiB\\r[download]  55.5%% of 1MiB\\r[download] 100%% of 1MiB in 00:01\\n'\n",
+       {10, 55, 100}, 1},
+      {"already downloaded", "echo '[download] clip.mp3 has already been downloaded'\n", {}, 1},
+      {"neither", "echo 'ERROR: Unsupported URL: x'\nexit 1\n", {}, 0},
+      {"progress, then a failing exit", "printf '[download]  50.0%% of 1MiB\\n'\necho 'ERROR: boom'\nexit 1\n",
+       {50}, 0},
+      {"silence", "exit 0\n", {}, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::FakePage rowPage;
+    params.m_hPageWnd = &rowPage;
+    ServeTool(ToolScript(r.body));
+    EXPECT_EQ(RunDownloaderTool(&params), r.result);
+    EXPECT_EQ(Percents(rowPage), r.percents);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_FALSE(FileExists(ToolFolderParent()));
+    EXPECT_EQ(g_bToolReady.load(), 0);
+  }
+}
+
+TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
+  ServeTool(ToolScript("echo '[download] x has already been downloaded'\n"));
+  struct Row { const char* name; int keep; const char* address; };
+  const Row rows[] = {
+      {"keep video", 1, "https://video.example/watch?v=1&list=2"},
+      {"drop video", 0, "-o /tmp/x; rm -rf \"$HOME\" `id`"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    g_appSettings.m_nDelVideoCheck.store(r.keep);
+    params.m_strUrl = r.address;
+    ASSERT_EQ(RunDownloaderTool(&params), 1);
+    EXPECT_EQ(test::ReadFileBytes(Save("cwd.txt")), saveDir + "\n");
+    std::string args = test::ReadFileBytes(Save("args.txt"));
+    const std::string head = "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
+    EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") + "[--ffmpeg-location][", 0), 0u) << args;
+    EXPECT_NE(args.find(ToolFolderParent() + "/run-"), std::string::npos) << args;
+    EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
+  }
+}
+
+TEST_F(DownloaderRunTest, ProgressSplitBetweenChunksIsNotSeen) {
+  ServeTool(ToolScript(std::string("printf '[download]  20.0%% of 1MiB\\n[download]  30.0%%'\n") +
+                       kWaitForGo + "printf ' of 1MiB\\n[download]  40.0%% of 1MiB\\n'\n"));
+  int result = 0;
+  std::thread run([&] { result = RunDownloaderTool(&params); });
+  ASSERT_TRUE(page.WaitFor(WM_JOB_PROGRESS, 1));
+  test::WriteFileBytes(Save("go"), "");
+  run.join();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Percents(page), (std::vector<uintptr_t>{20, 40}));
+}
+
+TEST_F(DownloaderRunTest, StopInterruptsTellsThenKillsAndCleansUp) {
+  // The stand-in notes the interrupt and would go on forever if it were not killed.
+  ServeTool(ToolScript(std::string("trap 'echo interrupted > interrupted.txt' INT\n") +
+                       "printf '[download]  10.0%% of 1MiB\\n'\n" + kWaitForGo +
+                       "echo more\nwhile :; do sleep 0.01; done\n"));
+  bool interruptedBeforeAnswer = false;
+  bool folderStillThere = false;
+  {
+    std::lock_guard<std::mutex> hold(Boxes().lock);
+    Boxes().whileOpen = [&] {
+      // The interrupt is sent before the box opens; its effect may take a moment to show.
+      for (int i = 0; i < 2000 && !FileExists(Save("interrupted.txt")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      interruptedBeforeAnswer = FileExists(Save("interrupted.txt"));
+      DIR* parent = ::opendir(ToolFolderParent().c_str());
+      folderStillThere = parent != nullptr;
+      if (parent != nullptr) ::closedir(parent);
+    };
+  }
+  int result = 0;
+  std::thread run([&] { result = RunDownloaderTool(&params); });
+  ASSERT_TRUE(page.WaitFor(WM_JOB_PROGRESS, 1));
+  g_bToolCancel.store(1);
+  test::WriteFileBytes(Save("go"), "");
+  run.join();
+
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{ApplicationName() + ": canceled by user."});
+  EXPECT_TRUE(interruptedBeforeAnswer);
+  EXPECT_TRUE(folderStillThere);
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+  EXPECT_EQ(Percents(page), std::vector<uintptr_t>{10});
+}
+
+TEST_F(DownloaderRunTest, ToolThatCannotStartIsReported) {
+  // No archive on the server and nothing on PATH: there is no tool to run.
+  const std::string oldPath = getenv("PATH");
+  setenv("PATH", app.path().c_str(), 1);
+  int result = RunDownloaderTool(&params);
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{ApplicationName() + ": can not create downloading."});
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
+TEST_F(DownloaderRunTest, TwoRunsAtOnceKeepToTheirOwnFolders) {
+  ServeTool(ToolScript(std::string("printf '[download]  10.0%% of 1MiB\\n'\n") + kWaitForGo +
+                       "printf '[download] 100.0%% of 1MiB\\n'\n"));
+  test::FakePage otherPage;
+  JobParams other = params;
+  other.m_hPageWnd = &otherPage;
+  int first = 0, second = 0;
+  std::thread a([&] { first = RunDownloaderTool(&params); });
+  std::thread b([&] { second = RunDownloaderTool(&other); });
+  ASSERT_TRUE(page.WaitFor(WM_JOB_PROGRESS, 1));
+  ASSERT_TRUE(otherPage.WaitFor(WM_JOB_PROGRESS, 1));
+  int runFolders = 0;
+  if (DIR* parent = ::opendir(ToolFolderParent().c_str())) {
+    while (dirent* entry = ::readdir(parent)) runFolders += StartsWith(entry->d_name, "run-");
+    ::closedir(parent);
+  }
+  EXPECT_EQ(g_bToolReady.load(), 1);
+  test::WriteFileBytes(Save("go"), "");
+  a.join();
+  b.join();
+  EXPECT_EQ(runFolders, 2);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(Percents(page), (std::vector<uintptr_t>{10, 100}));
+  EXPECT_EQ(Percents(otherPage), (std::vector<uintptr_t>{10, 100}));
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+  EXPECT_EQ(g_bToolReady.load(), 0);
+}
+
+// The real downloader on the system, against a short clip on loopback: nothing from the
+// publisher can be had, so the system's yt-dlp and ffmpeg serve.
+using SystemToolTest = test::ToolTest;
+
+TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::TempDir media;
+  ASSERT_EQ(RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                        "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v",
+                        "mpeg4", "-c:a", "aac", media / "clip.mp4"},
+                       ""),
+            0);
+  server.Serve("/media/clip.mp4", test::ReadFileBytes(media / "clip.mp4"), test::Signed::kNone);
+  params.m_strUrl = server.Url("/media/clip.mp4");
+
+  EXPECT_EQ(RunDownloaderTool(&params), 1);
+  EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
+  EXPECT_FALSE(FileExists(saveDir + "/clip.mp4"));  // "Keep Video" is off
+  std::vector<uintptr_t> percents;
+  for (const test::PostedMessage& m : page.Messages())
+    if (m.msg == WM_JOB_PROGRESS) percents.push_back(m.wParam);
+  ASSERT_FALSE(percents.empty());
+  EXPECT_EQ(percents.back(), 100u);
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
+}  // namespace
+}  // namespace tw
