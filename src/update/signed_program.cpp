@@ -1,10 +1,10 @@
 #include "update/signed_program.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tools/publisher.h"
 #include "tools/signature.h"
+#include "tools/signed_fetch.h"
 
 namespace tw {
 
@@ -16,10 +16,7 @@ bool AcceptSignedProgram(const std::string& path) {
     return false;
   }
   // A fetched file arrives without execute permission; the signature vouches for it now.
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IXUSR) == 0) {
-    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR | S_IXGRP | S_IXOTH);
-  }
+  MakeExecutable(path);
   return true;
 }
 

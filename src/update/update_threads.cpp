@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tools/signed_fetch.h"
 #include "update/signed_program.h"
 #include "update/update_addresses.h"
 #include "update/update_check.h"
@@ -15,17 +16,11 @@ namespace tw {
 namespace {
 
 inline constexpr const char* kUpdaterName = "update";
-inline constexpr const char* kAgent = "Tarnwick";
 
 void CheckVersion(int32_t interactive) {
   CUpdateCheck check;
   check.m_bInteractive = interactive;
   check.CheckById(kVersionServiceId);
-}
-
-// The fetches' results are not checked: a file that did not arrive fails its signature check.
-void FetchMissing(CWebGrab& grab, const std::string& url, const std::string& path) {
-  if (!FileExists(path)) grab.SaveUrlToFile(nullptr, url, path, "", "", kAgent, "");
 }
 
 }  // namespace
@@ -41,11 +36,11 @@ void UpdateCheckThread(std::chrono::milliseconds delay) {
 void UpdaterThread() {
   try {
     std::string updater = g_strAppDir + "/" + kUpdaterName;
-    std::string address = UpdaterDownloadAddress();
-    {
+    if (!FileExists(updater)) {
+      // Its signature is kept beside it, so the copy can be checked again at every start.
       CWebGrab grab;
-      FetchMissing(grab, address, updater);
-      FetchMissing(grab, address + kSignatureSuffix, updater + kSignatureSuffix);
+      FetchSigned(grab, nullptr, UpdaterDownloadAddress(), updater, FetchTexts{"", "", ""},
+                  updater + kSignatureSuffix);
     }
     if (!AcceptSignedProgram(updater)) return;
 
