@@ -1,0 +1,29 @@
+#pragma once
+// The application object: loads the settings, marks the first run, runs the main window as the
+// whole program and saves the settings on the way out.
+
+#include <QString>
+
+namespace tw {
+
+class CBrindleDlg;
+
+class CBrindleApp {
+ public:
+  CBrindleApp() = default;
+
+  // Everything up to the end of the main window's modal run. Returns false: there is no message
+  // loop after it, the program goes on to ExitInstance.
+  bool InitInstance();
+  // Saves the settings; the result is the process's exit status.
+  int ExitInstance();
+
+  // Windows are photographed into this folder and the program ends, instead of waiting for
+  // the user (used to make the pictures of the documentation).
+  void SetScreenshotFolder(const QString& folder) { m_screenshotFolder = folder; }
+
+ private:
+  QString m_screenshotFolder;
+};
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+#pragma once
+// "Tarnwick", the program's only top-level window: the banner, Skin and Update, and the three
+// tabs "Video Recorder", "Multiple" and "Converter". Run modally by the application; closing it
+// ends the program (after the download page's close check when jobs are running).
+//
+// "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free
+// spot) and on F1, where a desktop without a window system menu offers it.
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace tw {
+namespace ui {
+class CDownloaderPage;
+class MultipleDownPage;
+}  // namespace ui
+
+class CConverterDlg;
+
+class CBrindleDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CBrindleDlg(QWidget* parent = nullptr);
+
+  // What the Update button does (nothing until one is set).
+  void SetUpdateAction(std::function<void()> action) { m_updateAction = std::move(action); }
+
+  // Runs once at the very end of the window's initialisation, after the skin is applied: the
+  // place for the start-up threads and the offer of a waiting upgrade.
+  static void SetInitFinishedHook(std::function<void(CBrindleDlg&)> hook);
+
+  void OnHomePage();
+  void OnSkin();
+  void OnUpdate();
+  void OnAbout();
+  void PasteClipboardIntoAddress();
+
+  QTabWidget* PageHost() const { return m_pHost; }
+  ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
+  ui::MultipleDownPage* MultiplePage() const { return m_pMultiple; }
+  CConverterDlg* ConverterPage() const { return m_pConverter; }
+  QLabel* Banner() const { return m_pBanner; }
+
+  static constexpr int IDM_ABOUTBOX = 0x0010;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
+
+ private:
+  void OnInitDialog();
+  void OnPageChanged(int index);
+  void ShowContextMenu(const QPoint& globalPos);
+  void LayoutPageHost();
+
+  QGroupBox* m_pPlaceholder = nullptr;
+  QLabel* m_pBanner = nullptr;
+  QPushButton* m_pSkin = nullptr;
+  QPushButton* m_pUpdate = nullptr;
+  QTabWidget* m_pHost = nullptr;
+  ui::CDownloaderPage* m_pSingle = nullptr;
+  CConverterDlg* m_pConverter = nullptr;
+  ui::MultipleDownPage* m_pMultiple = nullptr;
+  QPoint m_hostOrigin;
+  QSize m_hostMargin;  // space kept right of and below the host when the window grows
+  std::function<void()> m_updateAction;
+  bool m_bCloseApproved = false;
+  bool m_bHostPlaced = false;
+};
+
+}  // namespace tw

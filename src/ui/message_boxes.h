@@ -1,0 +1,43 @@
+#pragma once
+// The program's message boxes. Workers ask from their own threads and wait for the answer; the
+// box itself is always opened on the GUI thread with QMessageBox::open, never with a nested event
+// loop, so thirty jobs asking at once give thirty boxes side by side instead of thirty loops
+// stacked inside each other.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QMessageBox;
+
+namespace tw::ui {
+
+using BoxAnswered = std::function<void(int answer)>;  // IDOK, IDYES or IDNO
+
+// GUI thread only: opens the box and returns at once; `answered` runs when it closes (also when
+// it is closed without a button: IDNO for Yes/No boxes, IDOK otherwise).
+QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string& caption,
+                     uint32_t type, BoxAnswered answered = {});
+
+// Any thread: shows the box and blocks until it is answered. From a worker the box opens on the
+// GUI thread (owned by whatever `owner` returns there, nullptr for the active window) and the
+// worker waits; on the GUI thread itself it runs modally. Without a GUI the default answer comes
+// back at once.
+int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
+               const std::string& caption, uint32_t type);
+
+// Boxes that have no owner window (the engine's short-form boxes) go to the active window.
+void InstallOwnerlessBoxHandler();
+
+// Tests stand in for the person at the boxes: the observer sees every box right after it opened
+// and may press its buttons. An empty function removes it.
+using BoxObserver = std::function<void(QMessageBox* box)>;
+void SetBoxObserver(BoxObserver observer);
+
+// The answer a box of `type` gives when it is closed without a button.
+int DefaultAnswer(uint32_t type);
+
+}  // namespace tw::ui

@@ -1,0 +1,168 @@
+#include "ui/multiple_down_page.h"
+
+#include <QHeaderView>
+
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/display_tick.h"
+#include "ui/downloader_page.h"
+#include "ui/progress_cell.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr int kSlotRole = Qt::UserRole;
+
+QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  // Sized to its text, as wide as the words need plus a margin on each side.
+  int width = button->fontMetrics().horizontalAdvance(button->text()) +
+              2 * button->fontMetrics().averageCharWidth() + 12;
+  button->setGeometry(templateRect.x(), templateRect.y(), qMax(width, templateRect.width()),
+                      templateRect.height());
+  return button;
+}
+
+}  // namespace
+
+MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
+  DialogUnits du(font());
+  m_pStop = MakeButton(this, 1009, "Stop", du.Rect(6, 5, 40, 12));
+  m_pDelete = MakeButton(this, 1026, "Delete", du.Rect(56, 5, 39, 13));
+  m_pOpen = MakeButton(this, 1027, "Open", du.Rect(106, 5, 44, 13));
+
+  m_pJobList = new QTableWidget(0, 3, this);
+  SetControlId(m_pJobList, 1024);
+  m_pJobList->setHorizontalHeaderLabels({QStringLiteral("Video"), QStringLiteral("Speed"),
+                                         QStringLiteral("Progress")});
+  for (int column = 0; column < 3; ++column) {
+    m_pJobList->setColumnWidth(column, kColumnWidths[column]);
+  }
+  m_pJobList->verticalHeader()->setFixedWidth(30);
+  m_pJobList->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  m_pJobList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_pJobList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pJobList->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_pJobList->horizontalHeader()->setHighlightSections(false);
+  m_pJobList->setAlternatingRowColors(true);
+  m_pJobList->setWordWrap(false);
+  m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
+  LayoutJobList();
+
+  connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
+  connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
+  connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
+
+  m_flushTimer.setSingleShot(true);
+  m_flushTimer.setInterval(kDisplayTickMs);
+  connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
+}
+
+void MultipleDownPage::LayoutJobList() {
+  int top = m_pStop->geometry().bottom() + 1 + 6;
+  m_pJobList->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
+void MultipleDownPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutJobList();
+}
+
+void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
+  FlushRowUpdates();
+  int row = m_pJobList->rowCount();
+  m_pJobList->insertRow(row);
+  auto* nameItem = new QTableWidgetItem(QString::fromStdString(name));
+  nameItem->setData(kSlotRole, slot);
+  auto* speedItem = new QTableWidgetItem(QString());
+  auto* progressItem = new QTableWidgetItem();
+  progressItem->setData(kProgressValueRole, 0);
+  progressItem->setData(kProgressMaxRole, 100);
+  for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  m_pJobList->setItem(row, 0, nameItem);
+  m_pJobList->setItem(row, 1, speedItem);
+  m_pJobList->setItem(row, 2, progressItem);
+}
+
+void MultipleDownPage::UpdateJobRow(const std::string& text, int percent, int slot) {
+  if (slot < 0 || slot >= MAX_JOBS) {
+    // Not a job slot: no row is keyed so in normal runs, but if one is, it gets the text at once.
+    ApplyRowUpdate(slot, text, percent, percent != -1);
+    return;
+  }
+  PendingRow& pending = m_pending[static_cast<size_t>(slot)];
+  pending.text = text;
+  pending.textDirty = true;
+  if (percent != -1) {
+    pending.percent = percent;
+    pending.percentDirty = true;
+  }
+  m_bAnyPending = true;
+  if (!m_flushTimer.isActive()) m_flushTimer.start();
+}
+
+void MultipleDownPage::FlushRowUpdates() {
+  if (!m_bAnyPending) return;
+  m_bAnyPending = false;
+  m_flushTimer.stop();
+  for (int slot = 0; slot < MAX_JOBS; ++slot) {
+    PendingRow& pending = m_pending[static_cast<size_t>(slot)];
+    if (!pending.textDirty) continue;
+    ApplyRowUpdate(slot, pending.text, pending.percent, pending.percentDirty);
+    pending.textDirty = false;
+    pending.percentDirty = false;
+  }
+}
+
+void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int percent,
+                                      bool setPercent) {
+  for (int row = 0; row < m_pJobList->rowCount(); ++row) {
+    if (SlotOfRow(row) != slot) continue;
+    if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
+      speed->setText(QString::fromStdString(text));
+    }
+    if (setPercent) {
+      if (QTableWidgetItem* progress = m_pJobList->item(row, 2)) {
+        progress->setData(kProgressValueRole, percent);
+      }
+    }
+    return;
+  }
+}
+
+int MultipleDownPage::SlotOfRow(int row) const {
+  QTableWidgetItem* item = m_pJobList->item(row, 0);
+  return item != nullptr ? item->data(kSlotRole).toInt() : -1;
+}
+
+int MultipleDownPage::SelectedRow() const {
+  QModelIndexList rows = m_pJobList->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void MultipleDownPage::OnStopSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  int slot = SlotOfRow(row);
+  if (slot >= 0 && slot < MAX_JOBS) g_aJobSlots[slot].m_bCancel.exchange(1);
+}
+
+void MultipleDownPage::OnDeleteSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  OnStopSelected();
+  FlushRowUpdates();
+  m_pJobList->removeRow(row);
+}
+
+void MultipleDownPage::OnOpenFolder() {
+  if (m_singlePage != nullptr) m_singlePage->OnOpenFolder();
+}
+
+void MultipleDownPage::OnSetActive() { g_nLastDownloadPage.store(1); }
+
+}  // namespace tw::ui

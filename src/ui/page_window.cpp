@@ -1,0 +1,78 @@
+#include "ui/page_window.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "ui/downloader_page.h"
+#include "ui/message_boxes.h"
+
+namespace tw::ui {
+
+QEvent::Type PageMessageEvent::EventType() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+PageWindow::PageWindow(CDownloaderPage* page) : m_page(page) {}
+
+PageWindow* PageWindow::Create(CDownloaderPage* page) { return new PageWindow(page); }
+
+void PageWindow::Detach() { m_bAttached.store(false); }
+
+void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+  if (!m_bAttached.load(std::memory_order_relaxed)) return;
+  QCoreApplication::postEvent(this, new PageMessageEvent(msg, wParam, lParam));
+}
+
+bool PageWindow::event(QEvent* event) {
+  if (event->type() != PageMessageEvent::EventType()) return QObject::event(event);
+  if (m_page) {
+    auto* message = static_cast<PageMessageEvent*>(event);
+    m_page->OnMessage(message->m_msg, message->m_wParam, message->m_lParam);
+  }
+  return true;
+}
+
+template <typename Fn>
+void PageWindow::RunOnGuiThread(Fn&& fn) {
+  if (QThread::currentThread() == thread()) {
+    fn();
+    return;
+  }
+  if (!m_bAttached.load()) return;
+  QMetaObject::invokeMethod(this, std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
+}
+
+int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
+  if (!m_bAttached.load()) return DefaultAnswer(type);
+  return AskAndWait(
+      [this]() -> QWidget* { return m_page ? m_page->window() : nullptr; }, text, caption, type);
+}
+
+int PageWindow::GetQualitySelection() {
+  int selection = -1;
+  RunOnGuiThread([this, &selection] {
+    if (m_page) selection = m_page->GetQualitySelection();
+  });
+  return selection;
+}
+
+void PageWindow::SetQualitySelection(int index) {
+  RunOnGuiThread([this, index] {
+    if (m_page) m_page->SetQualitySelection(index);
+  });
+}
+
+void PageWindow::EnableStartButton(bool enable) {
+  RunOnGuiThread([this, enable] {
+    if (m_page) m_page->EnableStartButton(enable);
+  });
+}
+
+void PageWindow::AddJobRow(const std::string& name, int slot) {
+  RunOnGuiThread([this, &name, slot] {
+    if (m_page) m_page->AddJobRow(name, slot);
+  });
+}
+
+}  // namespace tw::ui

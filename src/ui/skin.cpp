@@ -1,0 +1,108 @@
+#include "ui/skin.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "ui/colourise.h"
+#include "ui/skin_images.h"
+
+namespace tw::ui {
+namespace {
+
+qreal DisplayScale() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? qMax<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
+}
+
+}  // namespace
+
+QPalette BaseDarkPalette() {
+  // Greys with a faint blue cast: the cast is what the hue slider turns, so the whole window
+  // follows the theme, not only its pictures.
+  QPalette p;
+  const QColor window(44, 46, 52), base(30, 31, 36), button(58, 61, 69);
+  const QColor text(228, 230, 235), dimText(128, 131, 140), accent = SkinAccent();
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, QColor(37, 39, 45));
+  p.setColor(QPalette::ToolTipBase, QColor(24, 25, 29));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, dimText);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::BrightText, QColor(255, 96, 96));
+  p.setColor(QPalette::Light, QColor(80, 84, 94));
+  p.setColor(QPalette::Midlight, QColor(66, 69, 78));
+  p.setColor(QPalette::Mid, QColor(40, 42, 48));
+  p.setColor(QPalette::Dark, QColor(24, 25, 29));
+  p.setColor(QPalette::Shadow, QColor(10, 10, 12));
+  p.setColor(QPalette::Highlight, accent);
+  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  p.setColor(QPalette::Link, accent.lighter(135));
+  p.setColor(QPalette::LinkVisited, accent.lighter(110));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    p.setColor(QPalette::Disabled, role, dimText);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Button, QColor(50, 52, 59));
+  p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(70, 74, 84));
+  return p;
+}
+
+QPalette ColourisePalette(const QPalette& palette, double hue, double satOffset) {
+  QPalette out = palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    auto g = static_cast<QPalette::ColorGroup>(group);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      auto r = static_cast<QPalette::ColorRole>(role);
+      if (r == QPalette::NoRole) continue;
+      out.setColor(g, r, ColouriseColour(palette.color(g, r), hue, satOffset));
+    }
+  }
+  return out;
+}
+
+Skin& Skin::Instance() {
+  static Skin* skin = new Skin;
+  return *skin;
+}
+
+Skin::Skin() {
+  const QSize banner = BannerSize();
+  m_baseBanner = DrawBanner(banner.width(), banner.height(), DisplayScale());
+  m_baseIcon = DrawAppIcon(256);
+  m_baseProgress = DrawProgressFill(16);
+  Render(0.0, 0.0);
+}
+
+void Skin::Install() {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(fusion);
+  }
+  QApplication::setPalette(m_palette);
+}
+
+void Skin::Render(double hue, double satOffset) {
+  QImage banner = tw::ui::Colourise(m_baseBanner, hue, satOffset);
+  banner.setDevicePixelRatio(m_baseBanner.devicePixelRatio());
+  m_banner = QPixmap::fromImage(banner);
+  m_icon = QIcon(QPixmap::fromImage(tw::ui::Colourise(m_baseIcon, hue, satOffset)));
+  m_progressFill = tw::ui::Colourise(m_baseProgress, hue, satOffset);
+  m_palette = ColourisePalette(BaseDarkPalette(), hue, satOffset);
+}
+
+bool Skin::Colourise(double hue, double satOffset) {
+  if (m_lastPair && m_lastPair->first == hue && m_lastPair->second == satOffset) return false;
+  m_lastPair = std::make_pair(hue, satOffset);
+  Render(hue, satOffset);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QApplication::setPalette(m_palette);
+  }
+  emit Changed();
+  return true;
+}
+
+}  // namespace tw::ui

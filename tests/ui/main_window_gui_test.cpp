@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTabBar>
+
+#include "app/about_dlg.h"
+#include "app/brindle_dlg.h"
+#include "app/settings.h"
+#include "app/web_addresses.h"
+#include "gui_test_support.h"
+#include "jobs/job_table.h"
+#include "ui/control_id.h"
+#include "ui/downloader_page.h"
+#include "ui/skin.h"
+#include "ui/theme_dialog.h"
+
+namespace tw {
+namespace {
+
+using test::BoxPerson;
+using test::OpenedTargets;
+using test::WaitUntil;
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_appSettings.m_nHue.store(123);
+    m_dialog = std::make_unique<CBrindleDlg>();
+    m_dialog->show();
+  }
+  void TearDown() override {
+    for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
+  }
+  std::unique_ptr<CBrindleDlg> m_dialog;
+};
+
+TEST_F(MainWindowFixture, WindowTabsAndControls) {
+  EXPECT_EQ(m_dialog->windowTitle().toStdString(), "Tarnwick");
+  const char* tabs[] = {"Video Recorder", "Multiple", "Converter"};
+  ASSERT_EQ(m_dialog->PageHost()->count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(tabs[i]);
+    EXPECT_EQ(m_dialog->PageHost()->tabText(i).toStdString(), tabs[i]);
+  }
+  EXPECT_EQ(m_dialog->PageHost()->currentIndex(), 0);
+  EXPECT_EQ(g_nLastDownloadPage.load(), 0);
+  EXPECT_EQ(g_appSettings.m_nHue.load(), 0) << "every run starts from hue 0";
+
+  struct Control {
+    int id;
+    const char* text;
+  };
+  const Control buttons[] = {{1015, "Skin"}, {1011, "Update"}};
+  for (const Control& c : buttons) {
+    SCOPED_TRACE(c.id);
+    auto* button = ui::FindControl<QPushButton>(m_dialog.get(), c.id);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), c.text);
+  }
+  EXPECT_EQ(m_dialog->Banner()->cursor().shape(), Qt::PointingHandCursor);
+  // The page host begins 7 pixels left of and above its placeholder.
+  auto* placeholder = ui::FindControl<QGroupBox>(m_dialog.get(), 1023);
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(m_dialog->PageHost()->pos(), placeholder->pos() - QPoint(7, 7));
+}
+
+TEST_F(MainWindowFixture, BannerOpensTheHomePage) {
+  size_t before = OpenedTargets().size();
+  QPoint inside(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, inside, m_dialog->Banner()->mapToGlobal(inside),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, m_dialog->Banner()->mapToGlobal(inside),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m_dialog->Banner(), &press);
+  QCoreApplication::sendEvent(m_dialog->Banner(), &release);
+  ASSERT_EQ(OpenedTargets().size(), before + 1);
+  EXPECT_EQ(OpenedTargets().back(), HomePageUrl());
+}
+
+TEST_F(MainWindowFixture, ConverterTabOpensItsPageAndGoesBack) {
+  struct Row {
+    const char* name;
+    int from;
+  };
+  const Row rows[] = {{"from the single page", 0}, {"from the multiple page", 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_dialog->PageHost()->setCurrentIndex(row.from);
+    size_t before = OpenedTargets().size();
+    m_dialog->PageHost()->setCurrentIndex(2);
+    ASSERT_TRUE(WaitUntil([&] { return m_dialog->PageHost()->currentIndex() != 2; }));
+    EXPECT_EQ(m_dialog->PageHost()->currentIndex(), row.from);
+    ASSERT_EQ(OpenedTargets().size(), before + 1);
+    EXPECT_EQ(OpenedTargets().back(), ConverterPageUrl());
+  }
+}
+
+TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
+  QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
+  address->setText(QStringLiteral("typed by hand"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("https://video.example/watch?v=abc"));
+  QEvent change(QEvent::ActivationChange);
+  QCoreApplication::sendEvent(m_dialog.get(), &change);
+  EXPECT_EQ(address->text().toStdString(), "https://video.example/watch?v=abc");
+
+  QGuiApplication::clipboard()->clear();
+  address->setText(QStringLiteral("kept"));
+  QCoreApplication::sendEvent(m_dialog.get(), &change);
+  EXPECT_EQ(address->text().toStdString(), "kept") << "an empty clipboard changes nothing";
+}
+
+TEST_F(MainWindowFixture, ThemeSlidersRecolourLiveAndSeparately) {
+  g_appSettings.m_nSatu.store(110);
+  ui::ThemeDialog theme(m_dialog.get());
+  EXPECT_EQ(theme.windowTitle().toStdString(), "Theme");
+  EXPECT_EQ(theme.HueSlider()->minimum(), 0);
+  EXPECT_EQ(theme.HueSlider()->maximum(), 359);
+  EXPECT_EQ(theme.SaturationSlider()->minimum(), 84);
+  EXPECT_EQ(theme.SaturationSlider()->maximum(), 200);
+  EXPECT_EQ(theme.HueSlider()->value(), 0);
+  EXPECT_EQ(theme.SaturationSlider()->value(), 110);
+  EXPECT_TRUE(theme.HueSlider()->hasTracking()) << "colours follow the thumb while dragging";
+
+  QColor start = QApplication::palette().color(QPalette::Highlight);
+  theme.HueSlider()->setValue(150);
+  EXPECT_EQ(g_appSettings.m_nHue.load(), 150);
+  EXPECT_EQ(g_appSettings.m_nSatu.load(), 110);
+  auto pair = ui::Skin::Instance().LastPair();
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_DOUBLE_EQ(pair->first, 150.0);
+  EXPECT_DOUBLE_EQ(pair->second, 0.1);
+  EXPECT_NE(QApplication::palette().color(QPalette::Highlight).rgb(), start.rgb());
+
+  theme.SaturationSlider()->setValue(84);
+  EXPECT_EQ(g_appSettings.m_nHue.load(), 150);
+  EXPECT_EQ(g_appSettings.m_nSatu.load(), 84);
+  pair = ui::Skin::Instance().LastPair();
+  EXPECT_DOUBLE_EQ(pair->second, -0.16);
+
+  theme.reject();  // Esc: what was applied stays
+  EXPECT_EQ(g_appSettings.m_nHue.load(), 150);
+  EXPECT_EQ(ui::FindControl<QPushButton>(&theme, 1)->text().toStdString(), "OK");
+  theme.HueSlider()->setValue(0);
+  theme.SaturationSlider()->setValue(110);
+}
+
+TEST_F(MainWindowFixture, ClosingWithJobsRunningAsksFirst) {
+  BoxPerson person;
+  m_dialog->SinglePage()->SetCloseGraceMs(0);
+  g_nActiveJobs.store(1);  // a job that does not notice its cancel flag in time
+
+  person.Script({IDNO});
+  m_dialog->close();
+  bool asked = WaitUntil([&] { return !person.Seen().empty(); });
+  test::Settle();
+  bool openAfterNo = m_dialog->isVisible();
+  bool cancelled = g_aJobSlots[0].m_bCancel.load() == 1 && g_aJobSlots[29].m_bCancel.load() == 1;
+
+  person.Script({IDYES});
+  m_dialog->close();
+  bool closed = WaitUntil([&] { return !m_dialog->isVisible(); });
+  g_nActiveJobs.store(0);
+
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(person.Seen()[0].text, "It seems that there is active downloading, continue exiting?");
+  EXPECT_EQ(person.Seen()[0].caption, "Tarnwick");
+  EXPECT_TRUE(person.Seen()[0].yesNo);
+  EXPECT_EQ(person.Seen()[0].icon, QMessageBox::Question);
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(person.Seen().size(), 2u);
+}
+
+TEST_F(MainWindowFixture, ClosingWhenIdleAsksNothing) {
+  BoxPerson person;
+  m_dialog->close();
+  EXPECT_FALSE(m_dialog->isVisible());
+  EXPECT_TRUE(person.Seen().empty());
+}
+
+TEST(AboutBox, TextsAndLink) {
+  CAboutDlg about;
+  EXPECT_EQ(about.windowTitle().toStdString(), "About Tarnwick");
+  bool hasVersion = false;
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    hasVersion = hasVersion || label->text() == QStringLiteral("Tarnwick, Version 9.0");
+  }
+  EXPECT_TRUE(hasVersion);
+  auto* link = ui::FindControl<QLabel>(&about, 1020);
+  ASSERT_NE(link, nullptr);
+  size_t before = OpenedTargets().size();
+  emit link->linkActivated(QString::fromStdString(ProductPageUrl()));
+  ASSERT_EQ(OpenedTargets().size(), before + 1);
+  EXPECT_EQ(OpenedTargets().back(), ProductPageUrl());
+}
+
+}  // namespace
+}  // namespace tw

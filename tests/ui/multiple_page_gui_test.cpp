@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+
+#include "gui_test_support.h"
+#include "jobs/job_table.h"
+#include "ui/downloader_page.h"
+#include "ui/multiple_down_page.h"
+#include "ui/progress_cell.h"
+
+namespace tw::ui {
+namespace {
+
+class MultipleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_multiple.SetSinglePage(&m_single);
+    m_single.SetJobList(&m_multiple);
+    // A finished job's row on slot 3, another job on slot 5, then a new job on slot 3 again.
+    m_multiple.AddJobRow("old on three.mp4", 3);
+    m_multiple.AddJobRow("five.mp4", 5);
+    m_multiple.AddJobRow("new on three.mp4", 3);
+    for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
+  }
+  void TearDown() override {
+    for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
+  }
+
+  QTableWidget* List() { return m_multiple.JobList(); }
+  std::string Cell(int row, int column) {
+    m_multiple.FlushRowUpdates();
+    return List()->item(row, column)->text().toStdString();
+  }
+  int Percent(int row) {
+    m_multiple.FlushRowUpdates();
+    return List()->item(row, 2)->data(kProgressValueRole).toInt();
+  }
+  void Select(int row) { List()->selectRow(row); }
+
+  CDownloaderPage m_single;
+  MultipleDownPage m_multiple;
+};
+
+TEST_F(MultipleFixture, ColumnsAndNewRows) {
+  const char* headers[] = {"Video", "Speed", "Progress"};
+  const int widths[] = {162, 239, 120};
+  ASSERT_EQ(List()->columnCount(), 3);
+  for (int column = 0; column < 3; ++column) {
+    SCOPED_TRACE(headers[column]);
+    EXPECT_EQ(List()->horizontalHeaderItem(column)->text().toStdString(), headers[column]);
+    EXPECT_EQ(List()->columnWidth(column), widths[column]);
+  }
+  EXPECT_EQ(List()->verticalHeader()->width(), 30);
+  EXPECT_EQ(List()->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(Cell(1, 0), "five.mp4");
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(Percent(1), 0);
+  EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
+}
+
+TEST_F(MultipleFixture, UpdatesReachTheFirstRowOfTheSlot) {
+  struct Row {
+    const char* name;
+    const char* text;
+    int percent;
+    int slot;
+    const char* firstThree;  // text of row 0
+    int firstPercent;
+  };
+  const Row rows[] = {
+      {"progress into the oldest row of the slot", "Downloading..   Read 42 Bytes", 42, 3,
+       "Downloading..   Read 42 Bytes", 42},
+      {"-1 changes only the text", "Download completed", -1, 3, "Download completed", 42},
+      {"a slot without a row changes nothing", "lost", 77, 9, "Download completed", 42},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_multiple.UpdateJobRow(row.text, row.percent, row.slot);
+    EXPECT_EQ(Cell(0, 1), row.firstThree);
+    EXPECT_EQ(Percent(0), row.firstPercent);
+    EXPECT_EQ(Cell(2, 1), "") << "the newer row of the same slot keeps its start";
+    EXPECT_EQ(Percent(2), 0);
+    EXPECT_EQ(Cell(1, 1), "");
+  }
+}
+
+TEST_F(MultipleFixture, UpdatesCollectedBeforeARowExistsDoNotReachIt) {
+  m_multiple.UpdateJobRow("Analyse the video page, please wait..", -1, 11);
+  m_multiple.AddJobRow("eleven.mp4", 11);
+  EXPECT_EQ(Cell(3, 1), "");
+  m_multiple.UpdateJobRow("Downloading..   Read 1 Bytes", 1, 11);
+  EXPECT_EQ(Cell(3, 1), "Downloading..   Read 1 Bytes");
+}
+
+TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
+  m_multiple.OnDeleteSelected();
+  EXPECT_EQ(List()->rowCount(), 3) << "nothing selected: nothing happens";
+
+  Select(1);
+  m_multiple.OnStopSelected();
+  EXPECT_EQ(g_aJobSlots[5].m_bCancel.load(), 1);
+  EXPECT_EQ(List()->rowCount(), 3) << "Stop keeps the row";
+
+  Select(0);
+  m_multiple.OnDeleteSelected();
+  EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 1);
+  ASSERT_EQ(List()->rowCount(), 2);
+  EXPECT_EQ(Cell(0, 0), "five.mp4");
+  // The old row is gone, so the slot's updates now find the newer one.
+  m_multiple.UpdateJobRow("again", 10, 3);
+  EXPECT_EQ(Cell(1, 1), "again");
+}
+
+TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {
+  m_single.SaveFolderEdit()->setText(QStringLiteral("/tmp/typed but not saved"));
+  size_t before = test::OpenedTargets().size();
+  m_multiple.OnOpenFolder();
+  ASSERT_EQ(test::OpenedTargets().size(), before + 1);
+  EXPECT_EQ(test::OpenedTargets().back(), "/tmp/typed but not saved");
+}
+
+}  // namespace
+}  // namespace tw::ui

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/settings.h"
+#include "gui_test_support.h"
+#include "jobs/job_table.h"
+#include "platform/window.h"
+#include "ui/downloader_page.h"
+#include "ui/multiple_down_page.h"
+#include "ui/progress_cell.h"
+
+namespace tw::ui {
+namespace {
+
+using test::BoxPerson;
+using test::Settle;
+using test::WaitUntil;
+
+const std::vector<std::string> kVideoList = {
+    "240p (400*240,22KHz - if available)",
+    "360p (640*360,44KHz - if available)",
+    "480p HQ (854*480,44KHz - if available)",
+    "720p HD (1280*720,44KHz - if available)",
+    "1080p Full HD (1920*1080,44KHz - if available)",
+    "3072p Super HD (4906*3072,44KHz - if available)",
+    "Best Available",
+};
+const std::vector<std::string> kAudioList = {
+    "22KHz MP3 (64kbps - if available)",
+    "44KHz MP3 (128kbps - if available)",
+    "44KHz AAC (96kbps - if available)",
+    "44KHz Vorbis/ogg (128kbps - if available)",
+    "44KHz AAC (128kbps - if available)",
+    "44KHz AAC (192kbps - if available)",
+    "44KHz Vorbis/ogg (192kpbs - if available)",
+};
+
+std::vector<std::string> Entries(const QComboBox* list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
+  return entries;
+}
+
+// The two pages as the main window joins them, shown, with the job table at rest.
+class PageFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(g_nActiveJobs.load(), 0);
+    m_single.SetJobList(&m_multiple);
+    m_multiple.SetSinglePage(&m_single);
+    m_single.show();
+    m_savedCurrent = g_nCurrentSlot.load();
+  }
+  void TearDown() override {
+    g_nCurrentSlot.store(m_savedCurrent);
+    for (int slot = 0; slot < MAX_JOBS; ++slot) {
+      g_aJobSlots[slot].m_hNotifyWnd.store(nullptr);
+      g_aJobSlots[slot].ClearEvents();
+      g_aJobSlots[slot].m_bCancel.store(0);
+    }
+  }
+
+  std::string Status() {
+    m_single.FlushStatus();
+    return m_single.StatusLine()->text().toStdString();
+  }
+  std::string RowText(int row, int column) {
+    m_multiple.FlushRowUpdates();
+    QTableWidgetItem* item = m_multiple.JobList()->item(row, column);
+    return item != nullptr ? item->text().toStdString() : "<none>";
+  }
+  int RowPercent(int row) {
+    m_multiple.FlushRowUpdates();
+    return m_multiple.JobList()->item(row, 2)->data(kProgressValueRole).toInt();
+  }
+
+  // The pages read the mode as they are built: music.
+  bool m_musicMode = (g_appSettings.m_nType.store(0), true);
+  CDownloaderPage m_single;
+  MultipleDownPage m_multiple;
+  int m_savedCurrent = MAX_JOBS;
+};
+
+TEST_F(PageFixture, ModeChoosesListDefaultAndKeepVideo) {
+  struct Row {
+    const char* name;
+    QRadioButton* (CDownloaderPage::*radio)() const;
+    const std::vector<std::string>* entries;
+    int selected;
+    bool keepVisible;
+    int type;
+  };
+  const Row rows[] = {
+      {"video", &CDownloaderPage::VideoRadio, &kVideoList, 6, false, 1},
+      {"back to music", &CDownloaderPage::MusicRadio, &kAudioList, 1, true, 0},
+  };
+  SCOPED_TRACE("at start, music mode");
+  EXPECT_EQ(Entries(m_single.QualityList()), kAudioList);
+  EXPECT_EQ(m_single.QualityList()->currentIndex(), 1);
+  EXPECT_TRUE(m_single.KeepVideoCheck()->isVisible());
+  EXPECT_TRUE(m_single.MusicRadio()->isChecked());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_single.QualityList()->setCurrentIndex(3);
+    (m_single.*row.radio)()->click();
+    EXPECT_EQ(Entries(m_single.QualityList()), *row.entries);
+    EXPECT_EQ(m_single.QualityList()->currentIndex(), row.selected);
+    EXPECT_EQ(m_single.KeepVideoCheck()->isVisible(), row.keepVisible);
+    EXPECT_EQ(m_single.KeepVideoCheck()->isEnabled(), row.keepVisible);
+    EXPECT_EQ(g_appSettings.m_nType.load(), row.type);
+  }
+}
+
+TEST_F(PageFixture, IdleLookAndKeepVideoSetting) {
+  EXPECT_EQ(Status(), "Ready.");
+  EXPECT_FALSE(m_single.StopButton()->isEnabled());
+  EXPECT_TRUE(m_single.StartButton()->isEnabled());
+  EXPECT_EQ(m_single.ProgressBar()->value(), 0);
+  EXPECT_EQ(m_single.SaveFolderEdit()->text().toStdString(), g_appSettings.GetSavedDir());
+  m_single.KeepVideoCheck()->setChecked(true);
+  m_single.KeepVideoCheck()->click();
+  EXPECT_EQ(g_appSettings.m_nDelVideoCheck.load(), 0);
+  m_single.KeepVideoCheck()->click();
+  EXPECT_EQ(g_appSettings.m_nDelVideoCheck.load(), 1);
+}
+
+TEST_F(PageFixture, ToolProgressShowsPercent) {
+  m_single.Window()->PostMessage(WM_JOB_PROGRESS, 42, 0);
+  ASSERT_TRUE(WaitUntil([&] { return Status() != "Ready."; }));
+  EXPECT_EQ(Status(), "Please wait.. Downloading in progress: 42%");
+  EXPECT_EQ(m_single.ProgressBar()->value(), 42);
+}
+
+TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
+  g_nCurrentSlot.store(5);
+  m_single.StopButton()->setEnabled(true);
+  m_single.EnableStartButton(false);
+  m_single.OnJobProgress(42);
+
+  m_single.Window()->PostMessage(WM_JOB_FINISHED, 3, 0);
+  Settle();
+  EXPECT_EQ(Status(), "Please wait.. Downloading in progress: 42%") << "an older job ended";
+  EXPECT_TRUE(m_single.StopButton()->isEnabled());
+  EXPECT_FALSE(m_single.StartButton()->isEnabled());
+
+  m_single.Window()->PostMessage(WM_JOB_FINISHED, 5, 0);
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
+  EXPECT_EQ(m_single.ProgressBar()->value(), 0);
+  EXPECT_FALSE(m_single.StopButton()->isEnabled());
+  EXPECT_TRUE(m_single.StartButton()->isEnabled());
+}
+
+TEST_F(PageFixture, ThirtyJobsRefuseAnotherStart) {
+  BoxPerson person;
+  g_nActiveJobs.store(MAX_JOBS);
+  g_nCurrentSlot.store(7);
+  m_single.StartButton()->click();
+  bool shown = WaitUntil([&] { return !person.Seen().empty(); });
+  g_nActiveJobs.store(0);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
+  EXPECT_EQ(person.Seen()[0].caption, ApplicationName());
+  EXPECT_FALSE(person.Seen()[0].yesNo);
+  EXPECT_EQ(Status(), "Ready.");
+  EXPECT_FALSE(m_single.StopButton()->isEnabled());
+  EXPECT_EQ(g_nCurrentSlot.load(), 7) << "no worker was started";
+}
+
+TEST_F(PageFixture, EventsGoToThePageOnlyForTheCurrentJobAndAlwaysToTheRow) {
+  // Two jobs' slots post into the page as their grabbers do; slot 2 is the job the page shows.
+  CWebGrab& shown = g_aJobSlots[2];
+  CWebGrab& other = g_aJobSlots[4];
+  shown.m_nSlot.store(2);
+  other.m_nSlot.store(4);
+  shown.m_dwContentLength.store(1000);
+  other.m_dwContentLength.store(0);
+  g_nCurrentSlot.store(2);
+  m_multiple.AddJobRow("shown.mp4", 2);
+  m_multiple.AddJobRow("other.mp4", 4);
+  shown.m_hNotifyWnd.store(m_single.Window());
+  other.m_hNotifyWnd.store(m_single.Window());
+
+  struct Row {
+    const char* name;
+    CWebGrab* grab;
+    int kind;  // 0 status, 1 progress
+    const char* text;
+    uint32_t bytes;
+    const char* status;
+    int bar;
+    int row;
+    int rowPercent;
+  };
+  const Row rows[] = {
+      {"status of the shown job", &shown, 0, "Analyse the video page, please wait..", 0,
+       "Analyse the video page, please wait..", 0, 0, 0},
+      {"progress of the shown job", &shown, 1, "Downloading..   Read 420 Bytes", 420,
+       "Downloading..   Read 420 Bytes", 42, 0, 42},
+      {"the other job only reaches its row", &other, 1, "Downloading..   Read 9 Bytes", 9,
+       "Downloading..   Read 420 Bytes", 42, 1, 0},
+      {"a status keeps the bar and the row's percent", &shown, 0, "Download completed", 0,
+       "Download completed", 42, 0, 42},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.kind == 0) {
+      row.grab->QueueStatus(row.text);
+    } else {
+      row.grab->QueueProgress(row.text, row.bytes);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return RowText(row.row, 1) == row.text; }));
+    EXPECT_EQ(Status(), row.status);
+    EXPECT_EQ(m_single.ProgressBar()->value(), row.bar);
+    EXPECT_EQ(RowPercent(row.row), row.rowPercent);
+  }
+}
+
+TEST_F(PageFixture, EachMessageTakesOneEventAndAnEmptyQueueIsIgnored) {
+  CWebGrab& grab = g_aJobSlots[1];
+  grab.m_nSlot.store(1);
+  g_nCurrentSlot.store(1);
+  grab.m_hNotifyWnd.store(nullptr);
+  grab.QueueStatus("first");
+  grab.QueueStatus("second");
+  // Only one message for two events: the second stays queued.
+  m_single.Window()->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "first"; }));
+  GrabEvent left;
+  ASSERT_TRUE(grab.TakeEvent(left));
+  EXPECT_EQ(left.text, "second");
+  m_single.Window()->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+  Settle();
+  EXPECT_EQ(Status(), "first");
+}
+
+TEST_F(PageFixture, WorkersReachTheControlsThroughTheWindow) {
+  m_single.VideoRadio()->click();
+  IDownloadPage* window = m_single.Window();
+  std::atomic<bool> done{false};
+  int before = -2, outOfRange = -2;
+  std::thread worker([&] {
+    before = window->GetQualitySelection();
+    window->SetQualitySelection(9);
+    outOfRange = window->GetQualitySelection();
+    window->SetQualitySelection(3);
+    window->EnableStartButton(false);
+    window->AddJobRow("A Quiet Harbour at Dawn.mp4", 6);
+    done = true;
+  });
+  bool finished = WaitUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(before, 6);
+  EXPECT_EQ(outOfRange, -1);
+  EXPECT_EQ(m_single.QualityList()->currentIndex(), 3);
+  EXPECT_FALSE(m_single.StartButton()->isEnabled());
+  ASSERT_EQ(m_multiple.JobList()->rowCount(), 1);
+  EXPECT_EQ(RowText(0, 0), "A Quiet Harbour at Dawn.mp4");
+}
+
+TEST_F(PageFixture, ThirtyWorkersBoxesOpenSideBySide) {
+  BoxPerson person;
+  person.Hold(true);
+  IDownloadPage* window = m_single.Window();
+  std::vector<int> answers(MAX_JOBS, 0);
+  std::vector<std::thread> workers;
+  for (int i = 0; i < MAX_JOBS; ++i) {
+    workers.emplace_back([&, i] {
+      answers[i] = window->MessageBox("Job " + std::to_string(i) + " completed successfully.",
+                                      "Tarnwick", MB_YESNO | MB_ICONINFORMATION);
+    });
+  }
+  // All thirty are up at once: none waits for another to be answered.
+  bool allOpen = WaitUntil([&] { return person.OpenCount() == MAX_JOBS; });
+  auto seen = person.Seen();
+  person.AnswerOpen([](size_t, const test::SeenBox& box) {
+    return std::stoi(box.text.substr(4)) % 2 == 0 ? IDYES : IDNO;
+  });
+  bool answered = WaitUntil([&] {
+    for (int a : answers) {
+      if (a == 0) return false;
+    }
+    return true;
+  });
+  for (std::thread& t : workers) t.join();
+  ASSERT_TRUE(allOpen);
+  ASSERT_TRUE(answered);
+  for (int i = 0; i < MAX_JOBS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(answers[i], i % 2 == 0 ? IDYES : IDNO);
+  }
+  EXPECT_EQ(seen[0].caption, "Tarnwick");
+  EXPECT_EQ(seen[0].icon, QMessageBox::Information);
+}
+
+TEST_F(PageFixture, StopCancelsOnlyTheCurrentJob) {
+  g_nCurrentSlot.store(8);
+  m_single.OnStopDownload();
+  EXPECT_EQ(g_aJobSlots[8].m_bCancel.load(), 1);
+  EXPECT_EQ(g_aJobSlots[7].m_bCancel.load(), 0);
+  g_nCurrentSlot.store(MAX_JOBS);
+  m_single.OnStopDownload();  // no job: nothing to cancel, nothing breaks
+}
+
+}  // namespace
+}  // namespace tw::ui
