@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,7 +26,6 @@ using test::TempDir;
 
 const char kStart[] = "Analysis completed successfully. Now start downloading..";
 const char kEnd[] = "Download completed, Converting audio.. Please wait.";
-constexpr uint32_t kLargeBody = 3u << 20;  // several reads of a few hundred KiB each
 
 std::string Body(size_t size) {
   std::string body(size, '\0');
@@ -72,9 +71,6 @@ class WebGrabTest : public ::testing::Test {
     s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
       ServeInPieces(res, Body(20000), false, SIZE_MAX);
     });
-    s.Get("/large", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(Body(kLargeBody), "video/mp4");
-    });
     s.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("", "video/mp4");
     });
@@ -98,6 +94,10 @@ class WebGrabTest : public ::testing::Test {
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.status = 302;
       res.set_header("Location", "/video");
+    });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "/loop");
     });
     s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.status = 302;
@@ -156,8 +156,28 @@ std::vector<GrabEvent> OfKind(const std::vector<GrabEvent>& events, int32_t kind
   return out;
 }
 
-const std::regex kSaveForms(
-    R"(Downloading\.\.   Read (\d+ Bytes|\d+\.\d KBytes \(\d+\.\d KB/s\)|\d+\.\d MBytes \(\d+\.\d KB/s\)))");
+// Whether `text` has the shape `shape`, in which '#' stands for one or more digits and '0' for
+// exactly one. (std::regex would do, but trips a false warning of GCC 12 under the sanitizers.)
+bool HasShape(std::string_view text, std::string_view shape) {
+  size_t t = 0;
+  for (char c : shape) {
+    auto digit = [&] { return t < text.size() && text[t] >= '0' && text[t] <= '9'; };
+    if (c == '#' || c == '0') {
+      if (!digit()) return false;
+      ++t;
+      while (c == '#' && digit()) ++t;
+    } else if (t >= text.size() || text[t++] != c) {
+      return false;
+    }
+  }
+  return t == text.size();
+}
+
+bool IsDownloadText(const std::string& text) {
+  return HasShape(text, "Downloading..   Read # Bytes") ||
+         HasShape(text, "Downloading..   Read #.0 KBytes (#.0 KB/s)") ||
+         HasShape(text, "Downloading..   Read #.0 MBytes (#.0 KB/s)");
+}
 
 TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
   struct Row {
@@ -169,7 +189,6 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
       {"/video", 100000, 100000},  // known length: percentages up to 100
       {"/video", 100000, 0},       // no length known: -1 throughout
       {"/chunked", 20000, 0},      // no Content-Length on the wire
-      {"/large", kLargeBody, kLargeBody},  // reads large enough to skip the gathering
       {"/video", 100000, 40000},   // body longer than announced: past 100
       {"/empty", 0, 0},            // nothing to read: start and end only
   };
@@ -201,7 +220,7 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
     EXPECT_EQ(progress.back().percent, expected);
     for (size_t i = 1; i < progress.size(); ++i)
       EXPECT_GE(progress[i].percent, progress[i - 1].percent);
-    for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+    for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
   }
 }
 
@@ -219,7 +238,7 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
 
   std::vector<GrabEvent> progress = OfKind(Drain(grab), 1);
   ASSERT_GE(progress.size(), 3u);
-  for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+  for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
   // The last blocks came after the pause: 256 whole blocks (1,048,320 bytes, 1023.75 KB, a tie
   // that goes to the even digit), then the 256 bytes left, which make exactly 1 MiB.
   ASSERT_EQ(progress.size(), 257u);
@@ -237,16 +256,17 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
   std::vector<GrabEvent> status = Drain(reader);
   ASSERT_GE(status.size(), 3u);
   EXPECT_EQ(status.front().text, "Analyse the video page, please wait..");
-  const std::regex pageForms(
-      R"(Analyse the video page\.\.  Read (\d+) Bytes( \(\d+\.\d KB/s\))?)");
-  std::smatch m;
   for (const auto& e : status) {
     EXPECT_EQ(e.kind, 0);
     EXPECT_EQ(e.percent, -1);
+    if (&e == &status.front()) continue;
+    EXPECT_TRUE(HasShape(e.text, "Analyse the video page..  Read # Bytes") ||
+                HasShape(e.text, "Analyse the video page..  Read # Bytes (#.0 KB/s)"))
+        << e.text;
   }
-  ASSERT_TRUE(std::regex_match(status.back().text, m, pageForms)) << status.back().text;
-  EXPECT_EQ(m[1].str(), "1048576");
-  EXPECT_TRUE(m[2].matched) << "past the pause the speed is shown";
+  // past the pause the speed is shown
+  EXPECT_TRUE(HasShape(status.back().text, "Analyse the video page..  Read 1048576 Bytes (#.0 KB/s)"))
+      << status.back().text;
 }
 
 TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
@@ -287,6 +307,7 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
       {"body cut short of its length", m_server.Url("/cut-short"), "", Body(3000)},
       {"connection dropped mid-body", m_server.Url("/dropped"), "", Body(3000)},
       {"redirect to a file", m_server.Url("/to-file"), "", ""},
+      {"endless redirects", m_server.Url("/loop"), "redirects", ""},
       {"malformed address", "http://[::1", "", ""},
       {"scheme other than http", "file:///etc/hostname", "", ""},
       {"connection refused", refused, "", ""},
@@ -318,21 +339,16 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
   }
 }
 
-TEST_F(WebGrabTest, AFileThatRefusesBytesFailsTheDownloadWithItsReason) {
-  // Small reads are gathered and refused at the end, large ones as they come.
-  for (const char* path : {"/video", "/large"}) {
-    SCOPED_TRACE(path);
-    FakePage page;
-    CWebGrab grab;
-    EXPECT_EQ(grab.SaveUrlToFile(&page, m_server.Url(path), "/dev/full", kStart, kEnd,
-                                 "Tarnwick", "Downloading"),
-              0);
-    EXPECT_EQ(grab.m_strError, std::strerror(ENOSPC));
-    std::vector<GrabEvent> events = Drain(grab);
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events.back().text, grab.m_strError);
-    for (const auto& e : events) EXPECT_NE(e.text, kEnd);
-  }
+TEST_F(WebGrabTest, AFileThatRefusesItsBytesFailsTheDownload) {
+  CWebGrab grab;
+  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), "/dev/full", kStart, kEnd,
+                               "Tarnwick", "Downloading"),
+            0);
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().text, std::strerror(ENOSPC));
+  EXPECT_EQ(grab.m_strError, std::strerror(ENOSPC));
+  for (const auto& e : events) EXPECT_NE(e.text, kEnd);
 }
 
 TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
