@@ -97,7 +97,8 @@ curl, tw = results["curl"], results["tarnwick"]
 print(f"throughput  curl {total / curl['mean']:.0f} MiB/s  tarnwick {total / tw['mean']:.0f} MiB/s"
       f"  ratio {curl['mean'] / tw['mean']:.2f}")
 print(f"tarnwick, {jobs} jobs: peak {int(many['peak_kib']) / 1024:.1f} MiB, {many['threads']} threads at most,"
-      f" {many['events']} events taken, {many['succeeded']} succeeded")
+      f" {many['events']} events taken, {many['succeeded']} succeeded,"
+      f" {int(many['bytes']) / 1048576:.0f} of {total} MiB saved")
 print(f"tarnwick, 1 job: peak {int(one['peak_kib']) / 1024:.1f} MiB, {one['threads']} threads at most")
 print(f"curl: peak {int(sys.argv[6]) / 1024:.1f} MiB per process, {jobs} processes")
 PY
