@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -11,6 +12,10 @@
 
 namespace tw::ui {
 namespace {
+
+// States the hand-over of a worker's request to the GUI thread for the thread checker, which
+// cannot see Qt's own.
+std::atomic<uint64_t> g_handoff{0};
 
 BoxObserver& Observer() {
   static BoxObserver* observer = new BoxObserver;
@@ -97,9 +102,11 @@ int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
   // (the program is closing), the promise breaks and the worker gets the default answer.
   auto promise = std::make_shared<std::promise<int>>();
   std::future<int> answer = promise->get_future();
+  g_handoff.fetch_add(1, std::memory_order_release);
   QMetaObject::invokeMethod(
       app,
       [promise, owner = std::move(owner), text, caption, type]() mutable {
+        g_handoff.load(std::memory_order_acquire);
         OpenBox(owner ? owner() : nullptr, text, caption, type,
                 [promise](int result) { promise->set_value(result); });
       },

@@ -21,11 +21,14 @@ void PageWindow::Detach() { m_bAttached.store(false); }
 
 void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (!m_bAttached.load(std::memory_order_relaxed)) return;
-  QCoreApplication::postEvent(this, new PageMessageEvent(msg, wParam, lParam));
+  auto* event = new PageMessageEvent(msg, wParam, lParam);
+  m_handoff.fetch_add(1, std::memory_order_release);
+  QCoreApplication::postEvent(this, event);
 }
 
 bool PageWindow::event(QEvent* event) {
   if (event->type() != PageMessageEvent::EventType()) return QObject::event(event);
+  m_handoff.load(std::memory_order_acquire);
   if (m_page) {
     auto* message = static_cast<PageMessageEvent*>(event);
     m_page->OnMessage(message->m_msg, message->m_wParam, message->m_lParam);
@@ -40,7 +43,16 @@ void PageWindow::RunOnGuiThread(Fn&& fn) {
     return;
   }
   if (!m_bAttached.load()) return;
-  QMetaObject::invokeMethod(this, std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
+  m_handoff.fetch_add(1, std::memory_order_release);
+  QMetaObject::invokeMethod(
+      this,
+      [this, &fn] {
+        m_handoff.load(std::memory_order_acquire);
+        fn();
+        m_handoff.fetch_add(1, std::memory_order_release);
+      },
+      Qt::BlockingQueuedConnection);
+  m_handoff.load(std::memory_order_acquire);
 }
 
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {

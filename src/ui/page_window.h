@@ -60,6 +60,9 @@ class PageWindow final : public QObject, public IDownloadPage {
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
+  // Qt's own hand-over between threads is invisible to the thread checker; this release and
+  // acquire pair states it in our code (and costs one atomic add per message).
+  std::atomic<uint64_t> m_handoff{0};
 };
 
 }  // namespace tw::ui
