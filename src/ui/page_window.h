@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/download_page.h"
 
@@ -55,8 +56,7 @@ class PageWindow final : public QObject, public IDownloadPage {
 
  private:
   explicit PageWindow(CDownloaderPage* page);
-  template <typename Fn>
-  void RunOnGuiThread(Fn&& fn);
+  void CallOnPage(const std::function<void()>& fn);
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
