@@ -1,7 +1,7 @@
 // Watch-page analysis of a large page: a 2 MiB page whose JSON map holds 60 stream entries,
-// served from loopback. The whole analysis is measured next to its two transfers (the page read
-// and the header query) and next to the page-only work, so the share of the analysis itself
-// shows apart from the network.
+// served from loopback. The whole analysis is measured next to its two transfers alone (the
+// page read and the header query) and next to the page-only work between them, so the share of
+// the analysis itself shows apart from the network.
 
 #include <benchmark/benchmark.h>
 
@@ -108,30 +108,29 @@ void BM_WholeAnalysis(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * site.page.size()));
 }
 
-void BM_PageReadOnly(benchmark::State& state) {
+// The two requests of an analysis alone: the page read and the header query of the address
+// the analysis rebuilds (worked out once, outside the timing).
+void BM_TransfersOnly(benchmark::State& state) {
   Site& site = TheSite();
+  tw::g_appSettings.m_nType = 1;
+  std::string mediaUrl;
+  {
+    tw::test::FakePage page;
+    int32_t quality = kBestAvailable;
+    tw::ChooseMediaUrl(tw::Utf8ToWide(site.page), quality, &page, mediaUrl);
+  }
   tw::CWebGrab grabber;
-  std::string bytes;
   for (auto _ : state) {
-    if (grabber.ReadPage(nullptr, site.server.Url("/watch?v=benchvid01"), bytes) == 0) {
-      state.SkipWithError("the page read failed");
+    tw::test::FakePage page;
+    std::string bytes, lastModified, type;
+    uint32_t length = 0, status = 0;
+    if (grabber.ReadPage(&page, site.server.Url("/watch?v=benchvid01"), bytes) == 0 ||
+        grabber.QueryUrlInfo(&page, mediaUrl, lastModified, length, type, status) == 0) {
+      state.SkipWithError("a transfer failed");
     }
     benchmark::DoNotOptimize(bytes);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * site.page.size()));
-}
-
-void BM_HeaderQueryOnly(benchmark::State& state) {
-  Site& site = TheSite();
-  tw::CWebGrab grabber;
-  for (auto _ : state) {
-    std::string lastModified, type;
-    uint32_t length = 0, status = 0;
-    if (grabber.QueryUrlInfo(nullptr, site.server.Url("/media/18?id=bench"), lastModified,
-                             length, type, status) == 0) {
-      state.SkipWithError("the header query failed");
-    }
-  }
 }
 
 // Everything the analysis does between the two transfers, on bytes already read.
@@ -154,8 +153,7 @@ void BM_AnalysisWithoutTransfer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageReadOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeaderQueryOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransfersOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisWithoutTransfer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

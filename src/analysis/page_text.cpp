@@ -44,12 +44,18 @@ bool TitleFromElement(std::string_view pageText, std::string& title) {
 
 }  // namespace
 
-bool ExtractAfterKey(std::string_view text, std::string_view key, std::string& result) {
+bool ExtractAfterKey(std::string_view text, std::string_view key, std::string_view& result) {
   size_t start = text.find(key);
   if (start == std::string_view::npos) return false;
   std::string_view rest = text.substr(start + key.size());
-  size_t next = rest.find(key);
-  result = next == std::string_view::npos ? rest : rest.substr(0, next);
+  result = rest.substr(0, rest.find(key));
+  return true;
+}
+
+bool ExtractAfterKey(std::string_view text, std::string_view key, std::string& result) {
+  std::string_view piece;
+  if (!ExtractAfterKey(text, key, piece)) return false;
+  result = piece;
   return true;
 }
 

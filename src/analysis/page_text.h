@@ -9,6 +9,8 @@ namespace tw {
 // False when `key` does not occur in `text`. Otherwise `result` is the text after the first
 // occurrence of the key, up to the key's next occurrence or the end of the text.
 bool ExtractAfterKey(std::string_view text, std::string_view key, std::string& result);
+// The same piece as a view into `text`, for callers that transform it while they copy it.
+bool ExtractAfterKey(std::string_view text, std::string_view key, std::string_view& result);
 
 // The video's title from a meta title tag or, failing that, the <title> element. A title
 // element that still says "Broadcast Yourself" is the site's generic one: the result is then

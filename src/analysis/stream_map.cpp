@@ -1,5 +1,7 @@
 #include "analysis/stream_map.h"
 
+#include <algorithm>
+
 #include "analysis/page_text.h"
 #include "analysis/unescape.h"
 #include "platform/text.h"
@@ -13,17 +15,25 @@ std::string NormaliseWatchUrl(std::string url) {
 }
 
 bool FindStreamMap(std::string_view pageText, std::string& mapText) {
-  // Inside the JSON string the page escapes '&' as \u0026 and '/' as \/.
+  // Inside the JSON string the page escapes '&' as \u0026 and '/' as \/. The piece runs to
+  // the end of the page, so it is copied once, without its backslashes, on the way out.
+  std::string_view piece;
   for (std::string_view key : {"\"url_encoded_fmt_stream_map\": \"",
                                "\"url_encoded_fmt_stream_map\":\""}) {
-    if (ExtractAfterKey(pageText, key, mapText)) {
-      RemoveAll(mapText, "\\");
+    if (ExtractAfterKey(pageText, key, piece)) {
+      mapText.clear();
+      mapText.reserve(piece.size());
+      for (size_t at = 0; at < piece.size();) {
+        size_t slash = std::min(piece.find('\\', at), piece.size());
+        mapText.append(piece, at, slash - at);
+        at = slash + 1;
+      }
       ReplaceAll(mapText, "u0026", "&");
       return true;
     }
   }
-  if (ExtractAfterKey(pageText, "url_encoded_fmt_stream_map=", mapText)) {
-    mapText = UrlDecode(mapText);
+  if (ExtractAfterKey(pageText, "url_encoded_fmt_stream_map=", piece)) {
+    mapText = UrlDecode(piece);
     return true;
   }
   return false;
@@ -58,7 +68,24 @@ std::string RebuildMediaUrl(std::string_view entry) {
   }
 
   RemoveAll(url, "|");
-  return url;
+  return EscapeForRequest(url);
+}
+
+std::string EscapeForRequest(std::string_view url) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(url.size());
+  for (char c : url) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b <= 0x20 || b >= 0x7F || c == '"' || c == '<' || c == '>') {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string ExtensionForContentType(std::string_view contentType) {

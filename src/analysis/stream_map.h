@@ -20,8 +20,14 @@ std::string NormaliseWatchUrl(std::string url);
 bool FindStreamMap(std::string_view pageText, std::string& mapText);
 
 // One stream entry (form-encoded parameters, one of them url=) as a plain media address with
-// the signature passed on as signature= and the entry's own itag parameter dropped.
+// the signature passed on as signature= and the entry's own itag parameter dropped. Decoding
+// the entry leaves blanks and quotes in it (the type parameter's codecs list); those leave
+// escaped (EscapeForRequest), since the HTTP layer refuses an address that holds them.
 std::string RebuildMediaUrl(std::string_view entry);
+
+// Percent-escapes the bytes a request line cannot carry: controls, the blank, '"', '<', '>',
+// DEL and every non-ASCII byte. Everything else, '%' included, stays as it is.
+std::string EscapeForRequest(std::string_view url);
 
 // ".flv", ".mp4" or ".mkv" for the three media types the site serves (compared whole, ignoring
 // case); empty for anything else.

@@ -66,6 +66,11 @@ TEST(RebuildMediaUrl, PutsTheAddressFirstAndKeepsOneItag) {
        "url=http%3A%2F%2Fm.test%2Fvp%3Fk%3D1&itag=5&q=small", "http://m.test/vp?k=1q=small&"},
       {"three-digit itag cut by the fixed length",
        "url=http%3A%2F%2Fm.test%2Fvp%3Fk%3D1&itag=137&q=hd", "http://m.test/vp?k=17&q=hd&"},
+      {"decoded blanks and quotes escaped again",
+       "url=http%3A%2F%2Fm.test%2Fvp%3Fk%3D1&type=video%2Fmp4%3B+codecs%3D%22avc1%2C+mp4a%22",
+       "http://m.test/vp?k=1&type=video/mp4;%20codecs=%22avc1,%20mp4a%22&"},
+      {"non-ASCII escaped again", "url=http%3A%2F%2Fm.test%2Fcaf%C3%A9%3Fk%3D1",
+       "http://m.test/caf%C3%A9?k=1&"},
       {"doubly escaped colon and bars", "url=http%253A%2F%2Fm.test%2Fvp%3Fk%3D1%7C2%7C",
        "http://m.test/vp?k=12&"},
   };

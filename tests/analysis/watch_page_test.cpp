@@ -124,7 +124,9 @@ struct Row {
 
 TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
   const MediaAnswer mp4{200, "video/mp4", true, false};
-  const char* k22 = "/media/22?id=v1&mime=video%2Fmp4&signature=SIG22.A";
+  const char* k22 =
+      "/media/22?id=v1&mime=video%2Fmp4&type=video/mp4;%20codecs=%22avc1.64001F,%20mp4a.40.2%22"
+      "&signature=SIG22.A";
   const char* kUnset = "unset";
   const Row rows[] = {
       {"JSON map, 720p, mp4", "watch_json_blank.html", 1, 3, {}, mp4, 2, k22, ".mp4",

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <regex>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -93,6 +95,10 @@ class WebGrabTest : public ::testing::Test {
       res.status = 302;
       res.set_header("Location", "/video");
     });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "/loop");
+    });
     s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.status = 302;
       res.set_header("Location", "file:///etc/hostname");
@@ -150,8 +156,28 @@ std::vector<GrabEvent> OfKind(const std::vector<GrabEvent>& events, int32_t kind
   return out;
 }
 
-const std::regex kSaveForms(
-    R"(Downloading\.\.   Read (\d+ Bytes|\d+\.\d KBytes \(\d+\.\d KB/s\)|\d+\.\d MBytes \(\d+\.\d KB/s\)))");
+// Whether `text` has the shape `shape`, in which '#' stands for one or more digits and '0' for
+// exactly one. (std::regex would do, but trips a false warning of GCC 12 under the sanitizers.)
+bool HasShape(std::string_view text, std::string_view shape) {
+  size_t t = 0;
+  for (char c : shape) {
+    auto digit = [&] { return t < text.size() && text[t] >= '0' && text[t] <= '9'; };
+    if (c == '#' || c == '0') {
+      if (!digit()) return false;
+      ++t;
+      while (c == '#' && digit()) ++t;
+    } else if (t >= text.size() || text[t++] != c) {
+      return false;
+    }
+  }
+  return t == text.size();
+}
+
+bool IsDownloadText(const std::string& text) {
+  return HasShape(text, "Downloading..   Read # Bytes") ||
+         HasShape(text, "Downloading..   Read #.0 KBytes (#.0 KB/s)") ||
+         HasShape(text, "Downloading..   Read #.0 MBytes (#.0 KB/s)");
+}
 
 TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
   struct Row {
@@ -194,7 +220,7 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
     EXPECT_EQ(progress.back().percent, expected);
     for (size_t i = 1; i < progress.size(); ++i)
       EXPECT_GE(progress[i].percent, progress[i - 1].percent);
-    for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+    for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
   }
 }
 
@@ -212,7 +238,7 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
 
   std::vector<GrabEvent> progress = OfKind(Drain(grab), 1);
   ASSERT_GE(progress.size(), 3u);
-  for (const auto& e : progress) EXPECT_TRUE(std::regex_match(e.text, kSaveForms)) << e.text;
+  for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
   // The last blocks came after the pause: 256 whole blocks (1,048,320 bytes, 1023.75 KB, a tie
   // that goes to the even digit), then the 256 bytes left, which make exactly 1 MiB.
   ASSERT_EQ(progress.size(), 257u);
@@ -230,16 +256,17 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
   std::vector<GrabEvent> status = Drain(reader);
   ASSERT_GE(status.size(), 3u);
   EXPECT_EQ(status.front().text, "Analyse the video page, please wait..");
-  const std::regex pageForms(
-      R"(Analyse the video page\.\.  Read (\d+) Bytes( \(\d+\.\d KB/s\))?)");
-  std::smatch m;
   for (const auto& e : status) {
     EXPECT_EQ(e.kind, 0);
     EXPECT_EQ(e.percent, -1);
+    if (&e == &status.front()) continue;
+    EXPECT_TRUE(HasShape(e.text, "Analyse the video page..  Read # Bytes") ||
+                HasShape(e.text, "Analyse the video page..  Read # Bytes (#.0 KB/s)"))
+        << e.text;
   }
-  ASSERT_TRUE(std::regex_match(status.back().text, m, pageForms)) << status.back().text;
-  EXPECT_EQ(m[1].str(), "1048576");
-  EXPECT_TRUE(m[2].matched) << "past the pause the speed is shown";
+  // past the pause the speed is shown
+  EXPECT_TRUE(HasShape(status.back().text, "Analyse the video page..  Read 1048576 Bytes (#.0 KB/s)"))
+      << status.back().text;
 }
 
 TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
@@ -280,6 +307,7 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
       {"body cut short of its length", m_server.Url("/cut-short"), "", Body(3000)},
       {"connection dropped mid-body", m_server.Url("/dropped"), "", Body(3000)},
       {"redirect to a file", m_server.Url("/to-file"), "", ""},
+      {"endless redirects", m_server.Url("/loop"), "redirects", ""},
       {"malformed address", "http://[::1", "", ""},
       {"scheme other than http", "file:///etc/hostname", "", ""},
       {"connection refused", refused, "", ""},
@@ -309,6 +337,18 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
     EXPECT_EQ(grab.ReadPage(&page, row.url, body), readable ? 1 : 0);
     EXPECT_EQ(body.size() == 0, !readable && row.fileAfter.empty());
   }
+}
+
+TEST_F(WebGrabTest, AFileThatRefusesItsBytesFailsTheDownload) {
+  CWebGrab grab;
+  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), "/dev/full", kStart, kEnd,
+                               "Tarnwick", "Downloading"),
+            0);
+  std::vector<GrabEvent> events = Drain(grab);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().text, std::strerror(ENOSPC));
+  EXPECT_EQ(grab.m_strError, std::strerror(ENOSPC));
+  for (const auto& e : events) EXPECT_NE(e.text, kEnd);
 }
 
 TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
