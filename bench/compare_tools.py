@@ -10,6 +10,7 @@ tool of the same round) and summarised by their median.
 import argparse
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -256,6 +257,13 @@ def main():
         f"{a.parts} at once <= 1.2x curls": med(parallel[many]["wall_ratio"]),
         "job memory above idle < 16 MiB": (memory["tarnwick"] - idle) / 1024,
     }
+    for line in gui or []:
+        m = re.search(r"capacity: .* = (\d+) events/s", line)
+        if m:
+            goals["page events/s >= 200000"] = float(m.group(1))
+        m = re.search(r"last byte to end shown: ([\d.]+) ms", line)
+        if m:
+            goals["page last event after last byte <= 500 ms"] = float(m.group(1))
     print()
     for goal, value in goals.items():
         print(f"goal {goal}: {value:.2f}")

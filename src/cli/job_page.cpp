@@ -1,18 +1,29 @@
 #include "cli/job_page.h"
 
+#include <thread>
+
 namespace tw::cli {
 
 void MessageQueue::Push(const PageMessage& message) {
+  bool wasEmpty;
   {
     std::lock_guard<std::mutex> guard(m_lock);
+    wasEmpty = m_messages.empty();
     m_messages.push_back(message);
   }
-  m_ready.notify_one();
+  // The taker only ever waits for an empty queue to fill.
+  if (wasEmpty) m_ready.notify_one();
 }
 
 std::deque<PageMessage> MessageQueue::TakeAll(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(m_lock);
-  m_ready.wait_for(lock, timeout, [this] { return !m_messages.empty(); });
+  if (m_ready.wait_for(lock, timeout, [this] { return !m_messages.empty(); })) {
+    // A download posts a message every few microseconds. Waking for each would cost both
+    // threads a system call and a switch per block; a moment's delay gathers hundreds.
+    lock.unlock();
+    std::this_thread::sleep_for(kGatherTime);
+    lock.lock();
+  }
   std::deque<PageMessage> taken;
   taken.swap(m_messages);
   return taken;

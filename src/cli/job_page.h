@@ -3,6 +3,7 @@
 // questions of, with its own quality selection. Posted messages go into one queue that the main
 // thread drains.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,8 +25,12 @@ struct PageMessage {
 
 class MessageQueue {
  public:
+  // How long the first message of a batch waits for others to join it.
+  static constexpr std::chrono::milliseconds kGatherTime{1};
+
   void Push(const PageMessage& message);
-  // Waits up to `timeout` for messages and takes all there are (possibly none).
+  // Waits up to `timeout` for messages and takes all there are (possibly none); once there is
+  // one, takes them kGatherTime later.
   std::deque<PageMessage> TakeAll(std::chrono::milliseconds timeout);
 
  private:

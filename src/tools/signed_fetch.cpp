@@ -30,6 +30,12 @@ CWebGrab& ToolGrabberFor(ToolGrabber which) {
 bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
                  const std::string& keepSignatureAs) {
+  // An installed program folder (/usr/bin, say) takes no files from us: the system's copies
+  // serve then, without a box about a file that could not be opened for every fetch.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  if (::access(folder.c_str(), W_OK) != 0) return false;
+
   grabber.m_nSlot.store(g_nCurrentSlot.load());
   // A failed fetch has been reported by the grabber itself; whatever it left behind is removed
   // below without a second text.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "app/registry.h"
@@ -49,9 +50,11 @@ class CliTest : public ::testing::Test {
     }
 
     m_server.server().Get("/watch", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> guard(m_lock);
       res.set_content(m_pages[req.get_param_value("n")], "text/html");
     });
     m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> guard(m_lock);
       if (req.method == "HEAD" || !m_holdMedia) {
         res.set_content(m_media, m_contentType);
         return;
@@ -74,8 +77,14 @@ class CliTest : public ::testing::Test {
 
   // The address of page `n`, which offers the media body as `itag` under `title`.
   std::string Page(const std::string& n, int itag, const std::string& title) {
+    std::lock_guard<std::mutex> guard(m_lock);
     m_pages[n] = test::WatchPage(m_server.Url("/media?n=" + n), itag, title);
     return m_server.Url("/watch?n=" + n);
+  }
+
+  void ServeMedia(std::string body) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_media = std::move(body);
   }
 
   // Runs the program to its end; `whileRunning` sees the output as it grows and may act on it.
@@ -103,11 +112,13 @@ class CliTest : public ::testing::Test {
 
   test::TempDir m_home;
   test::TempDir m_save;
-  test::LoopbackServer m_server;
+  std::mutex m_lock;  // the server's thread reads what the test sets
   std::map<std::string, std::string> m_pages;
   std::string m_media;
   std::string m_contentType = "video/mp4";
   std::atomic<bool> m_holdMedia{false};
+  // Last, so it stops before anything its handlers read goes away.
+  test::LoopbackServer m_server;
 };
 
 bool Has(const std::string& output, const std::string& text) {
@@ -136,7 +147,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
-  m_media = std::string(100000, 'v');
+  ServeMedia(std::string(100000, 'v'));
   const std::string url = Page("1", 22, "Clip");
   const CliRun run = Run({"--video", "--quality", "3", "--save-to", m_save.path(), "--yes", url});
 
@@ -153,7 +164,7 @@ TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
 // begin with "-".
 TEST_F(CliTest, MusicJobsRunTogetherAndAnyFailureFailsTheRun) {
   test::TempDir clips;
-  m_media = test::MakeClip(clips, "aac.mp4", "mpeg4", "aac");
+  ServeMedia(test::MakeClip(clips, "aac.mp4", "mpeg4", "aac"));
   ASSERT_FALSE(m_media.empty());
   const std::string song = Page("1", 18, "Song");
   const CliRun run = Run({"--music", "--quality", "2", "--no-keep-video", "--save-to", m_save.path(),
@@ -168,7 +179,7 @@ TEST_F(CliTest, MusicJobsRunTogetherAndAnyFailureFailsTheRun) {
 }
 
 TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {
-  m_media = "media";
+  ServeMedia("media");
   struct Case {
     const char* name;
     const char* flag;  // nullptr: none, and no terminal to ask on
@@ -195,7 +206,7 @@ TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {
 }
 
 TEST_F(CliTest, InterruptStopsTheJobsAndFailsTheRun) {
-  m_media = std::string(1 << 20, 'm');
+  ServeMedia(std::string(1 << 20, 'm'));
   m_holdMedia = true;
   const std::string url = Page("1", 22, "Clip");
   const CliRun run = Run({"--video", "--save-to", m_save.path(), url},

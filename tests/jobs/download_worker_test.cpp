@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "jobs/job_fixture.h"
@@ -86,8 +87,8 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
        "Can not create the saving directory.", false, false},
       {"stop during the analysis of a page that would fail",
        [this] {
-         m_page = "<html>no stream here</html>";
-         m_onPage = [] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); };
+         SetPage("<html>no stream here</html>");
+         OnPage([] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); });
        },
        "Download canceled by user.", true, false},
       {"stream the server refuses, no downloader tool to fall back on",
@@ -103,7 +104,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     test::FakePage page;
     g_appSettings.SetSavedDir(save.path());
     m_pageRequests = 0;
-    m_onPage = nullptr;
+    OnPage(nullptr);
     ServePage(22, "Clip");
     ServeMedia("media", "video/mp4");
     const std::string path = getenv("PATH");
@@ -129,14 +130,20 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
   g_appSettings.m_nDelVideoCheck.store(0);
   ServePage(18, "Clip");
   ServeMedia(std::string(1 << 20, 'm'), "video/mp4");
-  // Once the download has written its first bytes, Stop; the rest of the body is sent anyway.
-  m_onMediaBlock = [this](const std::string&, size_t offset) {
+  // Once the download has reported its first block, Stop; the rest of the body is sent anyway.
+  auto reportedBlock = [] {
+    CWebGrab& slot = g_aJobSlots[g_nCurrentSlot.load()];
+    CAutoLock lock(&slot.m_csEvents);
+    return std::any_of(slot.m_events.begin(), slot.m_events.end(),
+                       [](const GrabEvent& e) { return e.kind == 1; });
+  };
+  OnMediaBlock([&](const std::string&, size_t offset) {
     if (offset == 0 || m_fakePage.Rows().empty()) return;
-    for (int i = 0; i < 1000 && ReadFileBytes(m_save / "Clip.mp4").empty(); ++i) {
+    for (int i = 0; i < 3000 && !reportedBlock(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1);
-  };
+  });
   DownloadWorker(Params(2));
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
@@ -195,16 +202,16 @@ TEST_F(DownloadWorkerTest, ThirtyJobsAtTheirLastBoxHoldEverySlot) {
 // "Clip (2)" instead; the page follows the second job, the first still reports to its row.
 TEST_F(DownloadWorkerTest, JobsRunningAtOnceNeverShareAFile) {
   ServePage(22, "Clip");
-  m_secondPage = test::WatchPage(m_server.Url("/media?job=2"), 22, "Clip");
+  SetPage(test::WatchPage(m_server.Url("/media?job=2"), 22, "Clip"), true);
   ServeMedia(std::string(200000, 'c'), "video/mp4");
-  m_onMediaBlock = [this](const std::string& job, size_t) {
+  OnMediaBlock([this](const std::string& job, size_t) {
     // The first download waits at its first block until the second job has its row.
     if (job == "1" && !m_fakePage.Rows().empty()) {
       for (int i = 0; i < 3000 && m_fakePage.Rows().size() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     }
-  };
+  });
   ASSERT_TRUE(StartDownloadWorker(Params(6)));
   for (int i = 0; i < 3000 && m_fakePage.Rows().empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,10 +57,16 @@ class JobFixture : public ::testing::Test {
 
     m_server.server().Get("/watch", [this](const httplib::Request& req, httplib::Response& res) {
       ++m_pageRequests;
-      if (m_onPage) m_onPage();
-      res.set_content(req.has_param("second") ? m_secondPage : m_page, "text/html; charset=utf-8");
+      std::function<void()> hook;
+      {
+        std::lock_guard<std::mutex> guard(m_lock);
+        hook = m_onPage;
+        res.set_content(req.has_param("second") ? m_secondPage : m_page, "text/html; charset=utf-8");
+      }
+      if (hook) hook();
     });
     m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> guard(m_lock);
       if (req.method == "HEAD" || !m_onMediaBlock) {
         res.set_content(m_media, m_contentType);
         return;
@@ -82,9 +89,24 @@ class JobFixture : public ::testing::Test {
   void TearDown() override { WaitForIdleJobTable(); }
 
   void ServePage(int itag, const std::string& title) {
-    m_page = WatchPage(m_server.Url("/media?job=1"), itag, title);
+    SetPage(WatchPage(m_server.Url("/media?job=1"), itag, title));
+  }
+  void SetPage(std::string page, bool second = false) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    (second ? m_secondPage : m_page) = std::move(page);
+  }
+  // Runs on the server's thread before the page goes out.
+  void OnPage(std::function<void()> hook) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_onPage = std::move(hook);
+  }
+  // Set: the body goes out in blocks, each after a call with the address's job= and the offset.
+  void OnMediaBlock(std::function<void(const std::string&, size_t)> hook) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_onMediaBlock = std::move(hook);
   }
   void ServeMedia(std::string body, std::string contentType) {
+    std::lock_guard<std::mutex> guard(m_lock);
     m_media = std::move(body);
     m_contentType = std::move(contentType);
   }
@@ -116,17 +138,18 @@ class JobFixture : public ::testing::Test {
 
   TempDir m_home;
   TempDir m_save;
-  LoopbackServer m_server;
   FakePage m_fakePage;
+  std::mutex m_lock;  // what the server hands out is set by the test while it runs
   std::string m_page;
   std::string m_secondPage;  // served for /watch?second=1
   std::string m_media;
   std::string m_contentType;
   std::function<void()> m_onPage;
-  // Set: the body goes out in blocks, each after a call with the address's job= and the offset.
   std::function<void(const std::string&, size_t)> m_onMediaBlock;
   std::atomic<int> m_pageRequests{0};
   std::vector<std::string> m_slotTexts;
+  // Last, so it stops before anything its handlers read goes away.
+  LoopbackServer m_server;
 };
 
 }  // namespace tw::test

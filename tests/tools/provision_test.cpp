@@ -113,6 +113,20 @@ TEST_F(ProvisionTest, NothingThatFailsItsSignatureIsKeptOrRun) {
   g_strAppDir = app.path();
 }
 
+TEST_F(ProvisionTest, ProgramFolderThatCannotHoldFilesIsNotFetchedInto) {
+  ServeEverything();
+  g_strAppDir = app / "not-there";  // as unwritable for us as an installed /usr/bin
+  std::string folder;
+  ASSERT_EQ(PrepareToolFolder(&params, folder), 0);
+  for (const char* path : {"/download/updates/UnRAR.exe", "/download/updates/ffmpeg.rar",
+                           "/download/updates/ffprobe.rar", "/download/updates/vozeze.dat"})
+    EXPECT_EQ(server.Hits(path), 0) << path;
+  EXPECT_TRUE(page.Boxes().empty());
+  EXPECT_EQ(ConverterPath(), FindOnPath("ffmpeg"));
+  RemoveToolFolder(folder);
+  g_strAppDir = app.path();
+}
+
 TEST_F(ProvisionTest, ConverterFallsBackToTheSystemCopy) {
   server.Serve("/download/updates/ffmpeg.rar", test::MakeArchive({{"ffmpeg", "x"}}), Signed::kBad);
   EnsureConverter(&params);

@@ -64,11 +64,11 @@ class UpdateCheckTest : public UpdateTest {
     return m_asked;
   }
 
-  LoopbackServer m_server;
   std::mutex m_lock;
   std::string m_reply;
   int m_status = 200;
   std::vector<std::string> m_asked;
+  LoopbackServer m_server;  // last, so it stops before what its handler touches goes away
 };
 
 TEST_F(UpdateCheckTest, AsksWithBothVersionWordsInHex) {
