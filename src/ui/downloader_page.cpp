@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "analysis/quality.h"
 #include "app/settings.h"
 #include "platform/folders.h"
 #include "platform/window.h"
@@ -22,26 +23,8 @@
 namespace tw::ui {
 namespace {
 
-constexpr const char* kVideoQualities[] = {
-    "240p (400*240,22KHz - if available)",
-    "360p (640*360,44KHz - if available)",
-    "480p HQ (854*480,44KHz - if available)",
-    "720p HD (1280*720,44KHz - if available)",
-    "1080p Full HD (1920*1080,44KHz - if available)",
-    "3072p Super HD (4906*3072,44KHz - if available)",
-    "Best Available",
-};
+// The entries chosen when a list is filled: "Best Available" and "44KHz MP3 (128kbps ...)".
 constexpr int kVideoDefault = 6;
-
-constexpr const char* kAudioQualities[] = {
-    "22KHz MP3 (64kbps - if available)",
-    "44KHz MP3 (128kbps - if available)",
-    "44KHz AAC (96kbps - if available)",
-    "44KHz Vorbis/ogg (128kbps - if available)",
-    "44KHz AAC (128kbps - if available)",
-    "44KHz AAC (192kbps - if available)",
-    "44KHz Vorbis/ogg (192kpbs - if available)",
-};
 constexpr int kAudioDefault = 1;
 
 constexpr const char* kReady = "Ready.";
@@ -156,13 +139,13 @@ void CDownloaderPage::BuildControls() {
 void CDownloaderPage::FillVideoQualities() {
   m_pKeepVideo->setEnabled(false);
   m_pKeepVideo->setVisible(false);
-  FillList(m_pQuality, kVideoQualities, 7, kVideoDefault);
+  FillList(m_pQuality, kVideoQualityTexts, kQualityCount, kVideoDefault);
 }
 
 void CDownloaderPage::FillAudioQualities() {
   m_pKeepVideo->setEnabled(true);
   m_pKeepVideo->setVisible(true);
-  FillList(m_pQuality, kAudioQualities, 7, kAudioDefault);
+  FillList(m_pQuality, kAudioQualityTexts, kQualityCount, kAudioDefault);
 }
 
 void CDownloaderPage::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t) {

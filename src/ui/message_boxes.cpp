@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/window.h"
+#include "ui/gui_call.h"
 
 namespace tw::ui {
 namespace {
@@ -79,8 +80,7 @@ QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string&
 
 int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
                const std::string& caption, uint32_t type) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return DefaultAnswer(type);
+  if (QCoreApplication::instance() == nullptr) return DefaultAnswer(type);
 
   if (OnGuiThread()) {
     // A caller on the GUI thread needs its answer before it can go on; only here does a box run
@@ -97,13 +97,10 @@ int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
   // (the program is closing), the promise breaks and the worker gets the default answer.
   auto promise = std::make_shared<std::promise<int>>();
   std::future<int> answer = promise->get_future();
-  QMetaObject::invokeMethod(
-      app,
-      [promise, owner = std::move(owner), text, caption, type]() mutable {
-        OpenBox(owner ? owner() : nullptr, text, caption, type,
-                [promise](int result) { promise->set_value(result); });
-      },
-      Qt::QueuedConnection);
+  PostToGui([promise, owner = std::move(owner), text, caption, type] {
+    OpenBox(owner ? owner() : nullptr, text, caption, type,
+            [promise](int result) { promise->set_value(result); });
+  });
   promise.reset();
   try {
     return answer.get();

@@ -1,9 +1,9 @@
 #include "ui/page_window.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include "ui/downloader_page.h"
+#include "ui/gui_call.h"
 #include "ui/message_boxes.h"
 
 namespace tw::ui {
@@ -21,11 +21,14 @@ void PageWindow::Detach() { m_bAttached.store(false); }
 
 void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (!m_bAttached.load(std::memory_order_relaxed)) return;
-  QCoreApplication::postEvent(this, new PageMessageEvent(msg, wParam, lParam));
+  auto* event = new PageMessageEvent(msg, wParam, lParam);
+  m_handoff.fetch_add(1, std::memory_order_release);
+  QCoreApplication::postEvent(this, event);
 }
 
 bool PageWindow::event(QEvent* event) {
   if (event->type() != PageMessageEvent::EventType()) return QObject::event(event);
+  m_handoff.load(std::memory_order_acquire);
   if (m_page) {
     auto* message = static_cast<PageMessageEvent*>(event);
     m_page->OnMessage(message->m_msg, message->m_wParam, message->m_lParam);
@@ -33,16 +36,12 @@ bool PageWindow::event(QEvent* event) {
   return true;
 }
 
-template <typename Fn>
-void PageWindow::RunOnGuiThread(Fn&& fn) {
-  if (QThread::currentThread() == thread()) {
-    fn();
-    return;
-  }
-  if (!m_bAttached.load()) return;
-  QMetaObject::invokeMethod(this, std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
+void PageWindow::CallOnPage(const std::function<void()>& fn) {
+  if (m_bAttached.load()) CallOnGui(fn);
 }
 
+// Each control call runs on the GUI thread while the worker waits; once the page is gone it is
+// skipped and the worker gets the default.
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
   if (!m_bAttached.load()) return DefaultAnswer(type);
   return AskAndWait(
@@ -51,26 +50,26 @@ int PageWindow::MessageBox(const std::string& text, const std::string& caption, 
 
 int PageWindow::GetQualitySelection() {
   int selection = -1;
-  RunOnGuiThread([this, &selection] {
+  CallOnPage([this, &selection] {
     if (m_page) selection = m_page->GetQualitySelection();
   });
   return selection;
 }
 
 void PageWindow::SetQualitySelection(int index) {
-  RunOnGuiThread([this, index] {
+  CallOnPage([this, index] {
     if (m_page) m_page->SetQualitySelection(index);
   });
 }
 
 void PageWindow::EnableStartButton(bool enable) {
-  RunOnGuiThread([this, enable] {
+  CallOnPage([this, enable] {
     if (m_page) m_page->EnableStartButton(enable);
   });
 }
 
 void PageWindow::AddJobRow(const std::string& name, int slot) {
-  RunOnGuiThread([this, &name, slot] {
+  CallOnPage([this, &name, slot] {
     if (m_page) m_page->AddJobRow(name, slot);
   });
 }

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/download_page.h"
 
@@ -55,11 +56,13 @@ class PageWindow final : public QObject, public IDownloadPage {
 
  private:
   explicit PageWindow(CDownloaderPage* page);
-  template <typename Fn>
-  void RunOnGuiThread(Fn&& fn);
+  void CallOnPage(const std::function<void()>& fn);
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
+  // Qt's own hand-over between threads is invisible to the thread checker; this release and
+  // acquire pair states it in our code (and costs one atomic add per message).
+  std::atomic<uint64_t> m_handoff{0};
 };
 
 }  // namespace tw::ui

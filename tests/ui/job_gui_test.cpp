@@ -89,10 +89,11 @@ class JobPageFixture : public ::testing::Test {
     return item != nullptr ? item->data(kProgressValueRole).toInt() : -1;
   }
 
-  test::LoopbackServer m_server;
   test::TempDir m_save;
   std::string m_media;
   std::atomic<bool> m_hold{false};
+  // Last, so it stops serving before the body it serves goes away.
+  test::LoopbackServer m_server;
   std::unique_ptr<CDownloaderPage> m_single;
   std::unique_ptr<MultipleDownPage> m_multiple;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -269,7 +270,7 @@ TEST_F(PageFixture, ThirtyWorkersBoxesOpenSideBySide) {
   BoxPerson person;
   person.Hold(true);
   IDownloadPage* window = m_single.Window();
-  std::vector<int> answers(MAX_JOBS, 0);
+  std::array<std::atomic<int>, MAX_JOBS> answers{};
   std::vector<std::thread> workers;
   for (int i = 0; i < MAX_JOBS; ++i) {
     workers.emplace_back([&, i] {
@@ -284,8 +285,8 @@ TEST_F(PageFixture, ThirtyWorkersBoxesOpenSideBySide) {
     return std::stoi(box.text.substr(4)) % 2 == 0 ? IDYES : IDNO;
   });
   bool answered = WaitUntil([&] {
-    for (int a : answers) {
-      if (a == 0) return false;
+    for (const auto& a : answers) {
+      if (a.load() == 0) return false;
     }
     return true;
   });
@@ -294,7 +295,7 @@ TEST_F(PageFixture, ThirtyWorkersBoxesOpenSideBySide) {
   ASSERT_TRUE(answered);
   for (int i = 0; i < MAX_JOBS; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(answers[i], i % 2 == 0 ? IDYES : IDNO);
+    EXPECT_EQ(answers[i].load(), i % 2 == 0 ? IDYES : IDNO);
   }
   EXPECT_EQ(seen[0].caption, "Tarnwick");
   EXPECT_EQ(seen[0].icon, QMessageBox::Information);
