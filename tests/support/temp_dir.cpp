@@ -24,7 +24,13 @@ TempDir::~TempDir() {
 
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // A read that fails half-way (a /proc file of a process that has just ended) throws from
+  // inside the stream buffer; to a test that is a file that could not be read.
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::string();
+  }
 }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {

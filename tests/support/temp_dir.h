@@ -16,6 +16,7 @@ class TempDir {
   std::string m_path;
 };
 
+// Empty when the file is missing or cannot be read to its end.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 }  // namespace tw::test
