@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string address = "unchanged";
   std::time_t stamp = 0;
   const bool ok = tw::QueryToolUpdate(server.Url("/page/udl.php"), address, stamp);
+  server.WaitIdle();
   if (size > 1024) Check(!ok, "a reply over the limit was taken");
   if (ok) {
     Check(stamp != static_cast<std::time_t>(-1), "accepted a time that does not exist");

@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t length = 0;
   const int result = tw::AnalyseWatchPage(server.Url("/page?v=1"), quality, &fake, grab, mediaUrl,
                                           extension, title, length);
+  server.WaitIdle();
   Check(result >= 0 && result <= 2, "analysis result out of range");
   if (result > 0) {
     Check(extension == ".mp4" || extension == ".flv" || extension == ".mkv", "odd extension");

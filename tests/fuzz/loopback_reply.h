@@ -6,6 +6,7 @@
 // nothing an input names can reach past 127.0.0.1.
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <string>
 
 #include "support/raw_server.h"
@@ -25,6 +26,11 @@ class LoopbackReply {
     m_other = std::move(other);
   }
   std::string Url(const std::string& path) const { return m_server.Url(path); }
+  // Waits until every request of the input has been answered, so nothing the server holds is
+  // taken for a leak of the input that is ending.
+  void WaitIdle() const {
+    while (m_server.Active() != 0) std::this_thread::yield();
+  }
 
  private:
   LoopbackReply()

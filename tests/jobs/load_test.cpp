@@ -95,6 +95,8 @@ TEST_F(LoadTest, ThirtyJobsRunAtOnceAndTheThirtyFirstIsRefused) {
   EXPECT_EQ(refused.Messages()[0].wParam, static_cast<uintptr_t>(MAX_JOBS));
   EXPECT_TRUE(refused.Boxes().empty());
   EXPECT_EQ(m_site.PagesAsked(), MAX_JOBS);
+  // Out of the table again, the refused worker no longer touches its page.
+  ASSERT_TRUE(Eventually([] { return g_nActiveJobs.load() == MAX_JOBS; }));
 
   // All thirty name their files while each still runs, so no two share a name.
   m_site.HoldMedia(true);
@@ -116,6 +118,8 @@ TEST_F(LoadTest, ThirtyJobsRunAtOnceAndTheThirtyFirstIsRefused) {
   for (const auto& box : page.Boxes())
     successes += box.text == "Job completed successfully. Open the directory?";
   EXPECT_EQ(successes, static_cast<size_t>(MAX_JOBS));
+  // The workers post their last message just before they leave: the page must outlive that.
+  ASSERT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; }));
 }
 
 // Threads and descriptors must come back exactly; heap memory in use within 1 MiB over the

@@ -118,11 +118,13 @@ void RawServer::AcceptLoop() {
     int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
     ++m_connections;
+    ++m_active;
     JoinFinished(false);
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard<std::mutex> guard(m_lock);
     m_workers.push_back({std::thread([this, fd, done] {
                            Serve(fd);
+                           --m_active;
                            *done = true;
                          }),
                          done});

@@ -49,6 +49,7 @@ class RawServer {
   std::string Url(const std::string& path) const;
   int port() const { return m_port; }
   int Connections() const { return m_connections.load(); }  // accepted so far
+  int Active() const { return m_active.load(); }  // connections still being served
   // Wakes every handler (Send fails, Idle returns), closes the sockets and joins the threads.
   void Stop();
 
@@ -61,6 +62,7 @@ class RawServer {
   int m_port = 0;
   std::atomic<bool> m_stopping{false};
   std::atomic<int> m_connections{0};
+  std::atomic<int> m_active{0};
   std::thread m_acceptor;
   struct Worker {
     std::thread thread;
