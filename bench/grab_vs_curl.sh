@@ -9,6 +9,7 @@
 # live in /dev/shm (or $BENCH_TMPDIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/static_server.sh
 size_mib="${1:-1024}"
 runs="${2:-5}"
 build_dir="${BUILD_DIR:-build-bench}"
@@ -29,36 +30,10 @@ trap cleanup EXIT
 
 mkdir -p "$work/www" "$work/tmp"
 head -c "$((size_mib * 1048576))" /dev/urandom >"$work/www/body.bin"
-chmod -R a+rX "$work"
-port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 
-if command -v nginx >/dev/null 2>&1; then
-  server="nginx"
-  cat >"$work/nginx.conf" <<CONF
-worker_processes 1;
-daemon off;
-pid $work/nginx.pid;
-error_log $work/error.log;
-events { worker_connections 64; }
-http {
-  access_log off;
-  sendfile on;
-  client_body_temp_path $work/tmp;
-  proxy_temp_path $work/tmp;
-  fastcgi_temp_path $work/tmp;
-  uwsgi_temp_path $work/tmp;
-  scgi_temp_path $work/tmp;
-  server { listen 127.0.0.1:$port; root $work/www; }
-}
-CONF
-  nginx -p "$work" -c "$work/nginx.conf" -e "$work/error.log" &
-else
-  server="python3 http.server"
-  python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$port" >/dev/null 2>&1 &
-fi
-server_pid=$!
+start_static_server "$work" 1
 url="http://127.0.0.1:$port/body.bin"
-for _ in $(seq 100); do curl -sf -o /dev/null -r 0-0 "$url" && break; sleep 0.1; done
+wait_for_url "$url"
 
 out="$work/out.bin"
 echo "Body: $size_mib MiB from $server on loopback, $runs runs each"

@@ -10,6 +10,7 @@
 # live in /dev/shm (or $BENCH_TMPDIR), so that disk write-back does not drown the comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/static_server.sh
 size_mib="${1:-64}"
 jobs="${2:-30}"
 runs="${3:-3}"
@@ -29,43 +30,16 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir -p "$work/www" "$work/tmp"
+start_static_server "$work" 2
 head -c "$((size_mib * 1048576))" /dev/urandom >"$work/www/body.mp4"
-port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 media="http://127.0.0.1:$port/body.mp4"
 # One stream of itag 22 (what "Best Available" finds first here) at the body's address.
 encoded="$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$media")"
 printf '<html><head><title>YouTube - Clip</title></head><body><script>var c = {"video_id": "b1", "url_encoded_fmt_stream_map": "itag=22\\u0026url=%s", "n": 1};</script></body></html>' \
   "$encoded" >"$work/www/watch.html"
-chmod -R a+rX "$work"
 
-if command -v nginx >/dev/null 2>&1; then
-  server="nginx"
-  cat >"$work/nginx.conf" <<CONF
-worker_processes 2;
-daemon off;
-pid $work/nginx.pid;
-error_log $work/error.log;
-events { worker_connections 256; }
-http {
-  access_log off;
-  sendfile on;
-  types { text/html html; video/mp4 mp4; }
-  client_body_temp_path $work/tmp;
-  proxy_temp_path $work/tmp;
-  fastcgi_temp_path $work/tmp;
-  uwsgi_temp_path $work/tmp;
-  scgi_temp_path $work/tmp;
-  server { listen 127.0.0.1:$port; root $work/www; }
-}
-CONF
-  nginx -p "$work" -c "$work/nginx.conf" -e "$work/error.log" &
-else
-  server="python3 http.server"
-  python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$port" >/dev/null 2>&1 &
-fi
-server_pid=$!
 watch="http://127.0.0.1:$port/watch.html"
-for _ in $(seq 100); do curl -sf -o /dev/null "$watch" && break; sleep 0.1; done
+wait_for_url "$watch"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
 mkdir -p "$HOME"
