@@ -21,6 +21,7 @@
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
+#include "support/user_dirs.h"
 #include "tools/publisher.h"
 
 namespace tw {
@@ -36,12 +37,8 @@ struct CliRun {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("HOME", m_home.path().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-    CRegistry registry;
-    ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
-    ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
+    test::PointUserDirsAt(m_home.path());
+    ASSERT_TRUE(test::SendPublisherToClosedPort());
     // The program sees the converter and its probe on PATH and no downloader tool, so a job
     // whose analysis fails ends at once.
     ::mkdir((m_home / "bin").c_str(), 0777);

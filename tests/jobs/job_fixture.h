@@ -25,6 +25,7 @@
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
+#include "support/user_dirs.h"
 #include "tools/publisher.h"
 
 namespace tw::test {
@@ -41,12 +42,8 @@ class JobFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     WaitForIdleJobTable();
-    ::setenv("HOME", m_home.path().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-    CRegistry registry;
-    ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
-    ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
+    test::PointUserDirsAt(m_home.path());
+    ASSERT_TRUE(test::SendPublisherToClosedPort());
     g_strAppDir = m_home / "app";
     ::mkdir(g_strAppDir.c_str(), 0777);
     g_strLocalAppData = m_home / "data";

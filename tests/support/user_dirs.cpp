@@ -2,17 +2,29 @@
 
 #include <stdlib.h>
 
+#include "app/registry.h"
+#include "tools/publisher.h"
+
 namespace tw::test {
 namespace {
 const char* const kNames[3] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
 }
 
+void PointUserDirsAt(const std::string& home) {
+  const std::string values[3] = {home, home + "/config", home + "/data"};
+  for (int i = 0; i < 3; ++i) setenv(kNames[i], values[i].c_str(), 1);
+}
+
+bool SendPublisherToClosedPort() {
+  CRegistry registry;
+  return registry.SetKey(kPublisherKey, 1) && registry.WriteString("UpdateServer", "http://127.0.0.1:1");
+}
+
 ScopedUserDirs::ScopedUserDirs() {
-  const std::string values[3] = {m_dir.path(), m_dir / "config", m_dir / "data"};
   for (int i = 0; i < 3; ++i) {
     if (const char* old = getenv(kNames[i])) m_saved[i] = old;
-    setenv(kNames[i], values[i].c_str(), 1);
   }
+  PointUserDirsAt(m_dir.path());
 }
 
 ScopedUserDirs::~ScopedUserDirs() {

@@ -7,6 +7,13 @@
 #include "support/temp_dir.h"
 
 namespace tw::test {
+// Points HOME, XDG_CONFIG_HOME (home/config) and XDG_DATA_HOME (home/data) at `home`, for good.
+void PointUserDirsAt(const std::string& home);
+
+// Points the publisher's server setting at a closed loopback port, so any fetch a test's job
+// tries fails at once instead of looking a name up past loopback. False when it cannot be written.
+bool SendPublisherToClosedPort();
+
 class ScopedUserDirs {
  public:
   ScopedUserDirs();

@@ -15,6 +15,7 @@
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
+#include "support/user_dirs.h"
 #include "tools/publisher.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
@@ -34,9 +35,7 @@ class JobPageFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
     // Tool fetches, should any job try one, fail at once instead of leaving the machine.
-    CRegistry registry;
-    ASSERT_TRUE(registry.SetKey(kPublisherKey, 1));
-    ASSERT_TRUE(registry.WriteString("UpdateServer", "http://127.0.0.1:1"));
+    ASSERT_TRUE(test::SendPublisherToClosedPort());
 
     m_media.assign(40 * kBlock, 'v');
     m_server.server().Get("/watch", [this](const httplib::Request&, httplib::Response& res) {
