@@ -1,11 +1,9 @@
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstring>
-#include <vector>
+#include <iterator>
 
+#include "net/reply_fields.h"
 #include "platform/text.h"
 #include "tools/provision.h"
 
@@ -42,31 +40,6 @@ size_t CollectReply(char* data, size_t size, size_t count, void* user) {
     return 0;
   }
   return n;
-}
-
-// A decimal integer as the C runtime reads one: white space, a sign, digits; anything else is 0.
-long ParseLeadingInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long value = 0;
-  auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  (void)end;
-  if (ec != std::errc()) return 0;
-  return negative ? -value : value;
-}
-
-std::vector<std::string_view> SplitAtBars(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    size_t bar = text.find('|', start);
-    pieces.push_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos
-                                                                        : bar - start));
-    if (bar == std::string_view::npos) return pieces;
-    start = bar + 1;
-  }
 }
 
 }  // namespace
@@ -112,19 +85,15 @@ bool QueryToolUpdate(const std::string& queryUrl, std::string& address, std::tim
 
   // Anything in front of the year (a byte-order mark, say) is skipped for the year alone; the
   // other fields count from the first byte.
-  size_t yearStart = 0;
-  while (yearStart < text.size() && ParseLeadingInt(text.substr(yearStart)) == 0) ++yearStart;
-
-  std::vector<std::string_view> fields = SplitAtBars(text);
-  fields[0] = SplitAtBars(text.substr(yearStart))[0];
-  fields.resize(std::max<size_t>(fields.size(), 6));
+  std::string_view fields[6] = {BarField(text.substr(FirstNumberOffset(text)), 0)};
+  for (size_t i = 1; i < std::size(fields); ++i) fields[i] = BarField(text, i);
 
   std::tm when{};
-  long year = ParseLeadingInt(fields[0]);
-  long month = ParseLeadingInt(fields[1]);
-  long day = ParseLeadingInt(fields[2]);
-  long hour = ParseLeadingInt(fields[3]);
-  long minute = ParseLeadingInt(fields[4]);
+  long year = LeadingDecimal(fields[0]);
+  long month = LeadingDecimal(fields[1]);
+  long day = LeadingDecimal(fields[2]);
+  long hour = LeadingDecimal(fields[3]);
+  long minute = LeadingDecimal(fields[4]);
   if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
       hour > 23 || minute < 0 || minute > 59)
     return false;

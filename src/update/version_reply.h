@@ -19,8 +19,4 @@ struct VersionReply {
 // as version 0.0.
 VersionReply ParseVersionReply(const std::string& bytes);
 
-// The number at the front of `text` the way atoi reads it: leading white space, an optional
-// sign, digits; clamped to the 32-bit range; 0 when no digits follow.
-int32_t LeadingDecimal(const char* text);
-
 }  // namespace tw

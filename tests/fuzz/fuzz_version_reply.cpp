@@ -2,9 +2,12 @@
 // no 0xFF): parsing never fails hard and every text it returns is valid UTF-8.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "fuzz_check.h"
+#include "net/reply_fields.h"
 #include "update/version_reply.h"
 
 using tw::fuzz::Check;
@@ -17,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(IsValidUtf8(reply.infoAddress), "info address is not valid UTF-8");
   Check(IsValidUtf8(reply.withdrawn), "withdrawn field is not valid UTF-8");
   Check(reply.infoAddress.find('|') == std::string::npos, "a field ran into the next");
-  tw::LeadingDecimal(bytes.c_str());
+  // Numbers read as the C runtime reads them, clamped to 32 bits.
+  long expected = std::strtol(bytes.c_str(), nullptr, 10);
+  expected = std::clamp<long>(expected, std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max());
+  Check(tw::LeadingDecimal(bytes) == expected, "a number read differently from strtol");
   return 0;
 }
