@@ -9,6 +9,7 @@
 
 #include "analysis/page_text.h"
 #include "analysis/stream_choice.h"
+#include "analysis/stream_map.h"
 #include "analysis/unescape.h"
 #include "analysis/watch_page.h"
 #include "app/settings.h"
@@ -152,9 +153,19 @@ void BM_AnalysisWithoutTransfer(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * site.page.size()));
 }
 
+// A hostile map entry made of many "url=" keys: the rebuild must stay linear in the entry's
+// length, since a page of up to 64 MiB can hold one entry with millions of them.
+void BM_RebuildManyUrlKeys(benchmark::State& state) {
+  std::string entry;
+  for (int64_t i = 0; i < state.range(0); ++i) entry += "url=p&";
+  for (auto _ : state) benchmark::DoNotOptimize(tw::RebuildMediaUrl(entry));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * entry.size()));
+}
+
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransfersOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisWithoutTransfer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildManyUrlKeys)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -55,20 +55,34 @@ std::string RebuildMediaUrl(std::string_view entry) {
   ReplaceAll(url, "sig=", "signature=");
   ReplaceAll(url, "&s=", "&signature=");
 
-  // Bring the address to the front: the parameters that stood before url= follow it, joined by
-  // '&'. Every pass removes one "url=" and the two halves meet at a '&', so none is created.
-  size_t at;
-  while ((at = url.find("url=")) != std::string::npos) {
-    std::string left = url.substr(0, at);
-    std::string right = url.substr(at + 4);
-    if (!StartsWith(left, "&")) right += '&';
-    if (EndsWith(left, "&")) left.pop_back();
-    url = std::move(right);
-    url += left;
-  }
-
+  url = BringAddressToFront(url);
   RemoveAll(url, "|");
   return EscapeForRequest(url);
+}
+
+std::string BringAddressToFront(std::string_view params) {
+  // Each joined piece starts with '&', so no "url=" can form where two parts meet: one pass
+  // gives what moving one "url=" at a time would, without copying the text once per "url=".
+  constexpr std::string_view kUrlKey = "url=";
+  const size_t first = params.find(kUrlKey);
+  if (first == std::string_view::npos) return std::string(params);
+  size_t last = first;
+  for (size_t next = params.find(kUrlKey, first + kUrlKey.size()); next != std::string_view::npos;
+       next = params.find(kUrlKey, next + kUrlKey.size()))
+    last = next;
+
+  std::string out(params.substr(last + kUrlKey.size()));
+  out.reserve(params.size());
+  for (size_t start = 0, end = first;;) {
+    std::string_view piece = params.substr(start, end - start);
+    if (!StartsWith(piece, "&")) out += '&';
+    if (EndsWith(piece, "&")) piece.remove_suffix(1);
+    out += piece;
+    if (end == last) break;
+    start = end + kUrlKey.size();
+    end = params.find(kUrlKey, start);
+  }
+  return out;
 }
 
 std::string EscapeForRequest(std::string_view url) {

@@ -25,6 +25,12 @@ bool FindStreamMap(std::string_view pageText, std::string& mapText);
 // escaped (EscapeForRequest), since the HTTP layer refuses an address that holds them.
 std::string RebuildMediaUrl(std::string_view entry);
 
+// The reordering step of the rebuild. Parameters that read piece0 url= piece1 ... url= pieceN
+// become pieceN followed by piece0 to pieceN-1 in order, each brought in by one '&' (a piece's
+// own trailing '&' is dropped, a piece that starts with '&' gets none added). Text without
+// "url=" is returned unchanged. Linear in the text's length however many "url=" it holds.
+std::string BringAddressToFront(std::string_view params);
+
 // Percent-escapes the bytes a request line cannot carry: controls, the blank, '"', '<', '>',
 // DEL and every non-ASCII byte. Everything else, '%' included, stays as it is.
 std::string EscapeForRequest(std::string_view url);

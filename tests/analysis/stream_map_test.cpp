@@ -80,6 +80,24 @@ TEST(RebuildMediaUrl, PutsTheAddressFirstAndKeepsOneItag) {
   }
 }
 
+TEST(BringAddressToFront, PutsTheTextAfterTheLastUrlFirst) {
+  struct Row { const char* name; const char* params; const char* want; };
+  const Row rows[] = {
+      {"no url=", "a=1&b=2", "a=1&b=2"},
+      {"several url=", "a=1&url=b&url=http://m/x", "http://m/x&a=1&b"},
+      {"url= twice in a row", "url=url=", "&&"},
+      {"pieces that are a lone ampersand", "&url=&url=x", "x"},
+      {"nothing but url=", "url=", "&"},
+      {"empty address after the last url=", "url=a&url=", "&&a"},
+      {"url= inside longer names", "xurl=yurl=z", "z&x&y"},
+      {"doubled ampersands keep all but one", "&&url=h&&url=k&", "k&&&h&"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(BringAddressToFront(r.params), r.want);
+  }
+}
+
 TEST(ExtensionForContentType, MatchesTheWholeTypeIgnoringCase) {
   struct Row { const char* type; const char* want; };
   const Row rows[] = {

@@ -18,6 +18,25 @@
 using tw::fuzz::Check;
 using tw::fuzz::IsValidUtf8;
 
+namespace {
+
+// The reordering as first written: one "url=" moved per pass, copying the text each time. Too
+// slow for a hostile page, but plainly right, so the one-pass form is checked against it.
+std::string BringAddressToFrontOneAtATime(std::string url) {
+  size_t at;
+  while ((at = url.find("url=")) != std::string::npos) {
+    std::string left = url.substr(0, at);
+    std::string right = url.substr(at + 4);
+    if (left.empty() || left[0] != '&') right += '&';
+    if (!left.empty() && left.back() == '&') left.pop_back();
+    url = std::move(right);
+    url += left;
+  }
+  return url;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return -1;
   const uint8_t control = data[0];
@@ -50,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(IsValidUtf8(tw::RebuildMediaUrl(entry)), "rebuilt entry is not valid UTF-8");
   }
   Check(IsValidUtf8(tw::RebuildMediaUrl(page)), "rebuilt page text is not valid UTF-8");
+  Check(tw::BringAddressToFront(page) == BringAddressToFrontOneAtATime(page),
+        "the one-pass reordering differs from moving one url= at a time");
   Check(IsValidUtf8(tw::NormaliseWatchUrl(page)), "normalised address is not valid UTF-8");
   tw::ExtensionForContentType(page);
   return 0;
