@@ -8,10 +8,12 @@
 
 #include "app/brindle_app.h"
 #include "jobs/job_table.h"
+#include "platform/http.h"
 #include "platform/window.h"
 #include "ui/skin_images.h"
 
 int main(int argc, char** argv) {
+  tw::InitHttp();
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
   QApplication::setDesktopFileName(QStringLiteral("tarnwick"));

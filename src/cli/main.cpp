@@ -11,6 +11,7 @@
 #include "cli/options.h"
 #include "cli/terminal_view.h"
 #include "platform/folders.h"
+#include "platform/http.h"
 #include "platform/window.h"
 
 namespace {
@@ -30,6 +31,7 @@ int OwnerlessBox(const std::string& text, const std::string&, uint32_t type) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tw::InitHttp();
   tw::cli::CliOptions options;
   std::string error;
   if (!tw::cli::ParseArguments(argc, argv, options, error)) {

@@ -13,12 +13,6 @@ namespace {
 // cuts them into its small progress blocks afterwards.
 constexpr long kReceiveBufferBytes = 512 * 1024;
 
-bool GlobalInit() {
-  // Once per process and never undone: worker threads may still be inside libcurl at exit.
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
-}
-
 using Clock = std::chrono::steady_clock;
 
 std::string_view TrimLine(std::string_view s) {
@@ -44,6 +38,12 @@ long ParseStatusLine(std::string_view line) {
 }
 
 }  // namespace
+
+bool InitHttp() {
+  // Once per process and never undone: worker threads may still be inside libcurl at exit.
+  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ok;
+}
 
 // State of the request that is running; the three libcurl callbacks share it.
 struct HttpSession::Callbacks {
@@ -128,7 +128,7 @@ struct HttpSession::Callbacks {
 };
 
 HttpSession* HttpSession::Open(const HttpSessionConfig& config) {
-  if (!GlobalInit()) return nullptr;
+  if (!InitHttp()) return nullptr;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return nullptr;
   auto* session = new HttpSession(curl);

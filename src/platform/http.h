@@ -15,6 +15,12 @@
 
 namespace tw {
 
+// Sets libcurl up for the whole process; later calls do nothing. Programs call it first thing in
+// main, while no other thread runs: the set-up is not meant to run beside other threads, and the
+// TLS library it starts keeps state for the thread that ran it, which should be one that lives
+// to the end. Opening a session calls it too, for callers that did not. False when it failed.
+bool InitHttp();
+
 struct HttpSessionConfig {
   std::string agent;
   uint32_t receiveTimeoutMs = 0;  // silence that fails a request; 0 = kDefaultTimeoutMs

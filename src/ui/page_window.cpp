@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 #include "ui/downloader_page.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
@@ -15,7 +17,13 @@ QEvent::Type PageMessageEvent::EventType() {
 
 PageWindow::PageWindow(CDownloaderPage* page) : m_page(page) {}
 
-PageWindow* PageWindow::Create(CDownloaderPage* page) { return new PageWindow(page); }
+PageWindow* PageWindow::Create(CDownloaderPage* page) {
+  // Every window made stays listed until the process ends, as a window system keeps its
+  // handles. Only the GUI thread makes them, so the list needs no lock.
+  static auto* const windows = new std::vector<PageWindow*>;
+  windows->push_back(new PageWindow(page));
+  return windows->back();
+}
 
 void PageWindow::Detach() { m_bAttached.store(false); }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "gui_test_support.h"
+#include "platform/http.h"
 #include "platform/window.h"
 #include "support/user_dirs.h"
 #include "ui/display_tick.h"
@@ -113,6 +114,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
+  tw::InitHttp();
   qInstallMessageHandler(&QuietMessages);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // No test reads or writes the real user's settings or folders.
