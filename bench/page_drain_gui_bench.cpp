@@ -49,22 +49,32 @@ long PeakRssKiB() {
   return usage.ru_maxrss;
 }
 
-// Counts the page's messages as they are delivered, without changing their handling.
-class MessageCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == tw::ui::PageMessageEvent::EventType()) {
-      ++count;
-      last = Clock::now();
-    }
-    return false;
-  }
+// Counts the page's messages as they are delivered: sampled after every turn of the event loop,
+// so "last" is when the count last grew, to within one turn.
+struct MessageCounter {
+  const tw::ui::PageWindow* window = nullptr;
+  uint64_t base = 0;
   size_t count = 0;
   Clock::time_point last;
+
+  void Reset() {
+    base = window->DeliveredCount();
+    count = 0;
+  }
+  void Sample() {
+    size_t now = static_cast<size_t>(window->DeliveredCount() - base);
+    if (now != count) {
+      count = now;
+      last = Clock::now();
+    }
+  }
 };
 
-void RunUntil(const std::function<bool()>& done) {
-  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+void RunUntil(MessageCounter& counter, const std::function<bool()>& done) {
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    counter.Sample();
+  }
 }
 
 void Capacity(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t events) {
@@ -75,7 +85,7 @@ void Capacity(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t eve
   tw::g_nCurrentSlot.store(1);
   for (size_t i = 0; i < events; ++i) slot.QueueProgress("Downloading..   Read 1.0 MBytes (1.0 KB/s)", static_cast<uint32_t>(i));
 
-  counter.count = 0;
+  counter.Reset();
   tw::IDownloadPage* window = page.Window();
   Clock::time_point start = Clock::now();
   double cpuStart = ThreadCpuSeconds();
@@ -84,7 +94,7 @@ void Capacity(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t eve
       window->PostMessage(tw::WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&slot), 0);
     }
   });
-  RunUntil([&] { return counter.count >= events; });
+  RunUntil(counter, [&] { return counter.count >= events; });
   double cpu = ThreadCpuSeconds() - cpuStart;
   poster.join();
   double seconds = Seconds(counter.last - start);
@@ -112,7 +122,7 @@ void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib
   slot.m_dwContentLength.store(static_cast<uint32_t>(total));
   tw::g_nCurrentSlot.store(0);
   page.AddJobRow("big.bin", 0);
-  counter.count = 0;
+  counter.Reset();
 
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/big";
   std::atomic<bool> finished{false};
@@ -130,7 +140,7 @@ void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib
   // The status line is read the way a person would see it: as painted text, polled each turn.
   QLabel* status = page.StatusLine();
   Clock::time_point shown;
-  RunUntil([&] {
+  RunUntil(counter, [&] {
     if (finished && status->text() == QStringLiteral("End of the big one")) {
       shown = Clock::now();
       return true;
@@ -165,7 +175,7 @@ int main(int argc, char** argv) {
   page.show();
   list.show();
   MessageCounter counter;
-  dynamic_cast<QObject*>(page.Window())->installEventFilter(&counter);
+  counter.window = dynamic_cast<tw::ui::PageWindow*>(page.Window());
 
   Download(page, counter, mib);
   Capacity(page, counter, events);

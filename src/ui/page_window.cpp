@@ -10,7 +10,7 @@
 
 namespace tw::ui {
 
-QEvent::Type PageMessageEvent::EventType() {
+QEvent::Type PageMessagesEvent::EventType() {
   static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
@@ -29,18 +29,35 @@ void PageWindow::Detach() { m_bAttached.store(false); }
 
 void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (!m_bAttached.load(std::memory_order_relaxed)) return;
-  auto* event = new PageMessageEvent(msg, wParam, lParam);
-  m_handoff.fetch_add(1, std::memory_order_release);
-  QCoreApplication::postEvent(this, event);
+  bool wakeGui;
+  {
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    wakeGui = m_queued.empty();
+    m_queued.push_back(Message{msg, wParam, lParam});
+  }
+  // What a worker posts before one of its blocking calls still reaches the page before that call
+  // runs: either this post queues the Qt event, or one queued earlier still waits, and either is
+  // ahead of the call's own event.
+  if (wakeGui) QCoreApplication::postEvent(this, new PageMessagesEvent);
 }
 
 bool PageWindow::event(QEvent* event) {
-  if (event->type() != PageMessageEvent::EventType()) return QObject::event(event);
-  m_handoff.load(std::memory_order_acquire);
-  if (m_page) {
-    auto* message = static_cast<PageMessageEvent*>(event);
-    m_page->OnMessage(message->m_msg, message->m_wParam, message->m_lParam);
+  if (event->type() != PageMessagesEvent::EventType()) return QObject::event(event);
+  // The batch is taken into a list of its own and the spare list's room is handed to the queue,
+  // so batches allocate nothing once the lists have grown, and a handler that ran the event
+  // loop itself could not disturb the batch being delivered.
+  std::vector<Message> batch = std::move(m_spare);
+  batch.clear();
+  {
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    batch.swap(m_queued);
   }
+  for (const Message& message : batch) {
+    ++m_delivered;
+    if (m_page) m_page->OnMessage(message.msg, message.wParam, message.lParam);
+  }
+  batch.clear();
+  m_spare = std::move(batch);
   return true;
 }
 

@@ -4,9 +4,12 @@
 // its window: a worker still running when the page is gone posts into the void and gets default
 // answers instead of touching freed widgets. One is made per page and never destroyed.
 //
-// Posted messages become queued Qt events and never block. The blocking calls (boxes, the
-// quality list, the start button, job rows) are carried out on the GUI thread while the calling
-// worker waits; called on the GUI thread they run directly.
+// Posted messages never block: they wait in the window's own queue, and one queued Qt event
+// delivers every message waiting when it is handled, in the order posted, each on its own. A fast
+// download posts a message per 4 KiB block; one Qt event per batch instead of one per message
+// keeps the GUI thread's cost per message small. The blocking calls (boxes, the quality list,
+// the start button, job rows) are carried out on the GUI thread while the calling worker waits;
+// called on the GUI thread they run directly.
 
 #include <QEvent>
 #include <QObject>
@@ -15,6 +18,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 #include "platform/download_page.h"
 
@@ -22,16 +27,11 @@ namespace tw::ui {
 
 class CDownloaderPage;
 
-// One posted message, delivered to the page on the GUI thread.
-class PageMessageEvent : public QEvent {
+// Tells the window on the GUI thread that posted messages wait.
+class PageMessagesEvent : public QEvent {
  public:
-  PageMessageEvent(uint32_t msg, uintptr_t wParam, intptr_t lParam)
-      : QEvent(EventType()), m_msg(msg), m_wParam(wParam), m_lParam(lParam) {}
+  PageMessagesEvent() : QEvent(EventType()) {}
   static QEvent::Type EventType();
-
-  uint32_t m_msg;
-  uintptr_t m_wParam;
-  intptr_t m_lParam;
 };
 
 class PageWindow final : public QObject, public IDownloadPage {
@@ -51,6 +51,9 @@ class PageWindow final : public QObject, public IDownloadPage {
   // The page is going away: from now on messages are dropped and calls answer by default.
   void Detach();
 
+  // Messages handed to the page so far; read on the GUI thread (the benchmark counts with it).
+  uint64_t DeliveredCount() const { return m_delivered; }
+
  protected:
   bool event(QEvent* event) override;
 
@@ -58,11 +61,18 @@ class PageWindow final : public QObject, public IDownloadPage {
   explicit PageWindow(CDownloaderPage* page);
   void CallOnPage(const std::function<void()>& fn);
 
+  struct Message {
+    uint32_t msg;
+    uintptr_t wParam;
+    intptr_t lParam;
+  };
+
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
-  // Qt's own hand-over between threads is invisible to the thread checker; this release and
-  // acquire pair states it in our code (and costs one atomic add per message).
-  std::atomic<uint64_t> m_handoff{0};
+  std::mutex m_queueLock;
+  std::vector<Message> m_queued;    // under m_queueLock; a Qt event is on its way while not empty
+  std::vector<Message> m_spare;     // GUI thread only: room for the next batch
+  uint64_t m_delivered = 0;         // GUI thread only
 };
 
 }  // namespace tw::ui

@@ -2,6 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -14,6 +17,7 @@
 #include "jobs/job_table.h"
 #include "platform/window.h"
 #include "ui/downloader_page.h"
+#include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"
 
@@ -239,6 +243,36 @@ TEST_F(PageFixture, EachMessageTakesOneEventAndAnEmptyQueueIsIgnored) {
   m_single.Window()->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
   Settle();
   EXPECT_EQ(Status(), "first");
+}
+
+// Messages wait in the window's own queue and reach the page in batches; each still takes one
+// event, in the order posted, and what a worker posted before a box reaches the page before
+// the box opens.
+TEST_F(PageFixture, PostedMessagesArriveInOrderAndBeforeTheWorkersNextBox) {
+  CWebGrab& grab = g_aJobSlots[1];
+  grab.m_nSlot.store(1);
+  g_nCurrentSlot.store(1);
+  grab.m_hNotifyWnd.store(nullptr);
+  IDownloadPage* window = m_single.Window();
+  constexpr int kMessages = 5000;
+  std::string statusWhenTheBoxOpened;
+  SetBoxObserver([&](QMessageBox* box) {
+    statusWhenTheBoxOpened = Status();
+    QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+  });
+  std::thread worker([&] {
+    for (int i = 1; i <= kMessages; ++i) {
+      grab.QueueStatus(std::to_string(i));
+      window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+    }
+    window->MessageBox("after the messages", "Tarnwick", MB_OK);
+  });
+  ASSERT_TRUE(WaitUntil([&] { return !statusWhenTheBoxOpened.empty(); }));
+  worker.join();
+  SetBoxObserver({});
+  EXPECT_EQ(statusWhenTheBoxOpened, std::to_string(kMessages));
+  GrabEvent left;
+  EXPECT_FALSE(grab.TakeEvent(left)) << "an event was left: " << left.text;
 }
 
 TEST_F(PageFixture, WorkersReachTheControlsThroughTheWindow) {
