@@ -260,15 +260,20 @@ TEST_F(PageFixture, PostedMessagesArriveInOrderAndBeforeTheWorkersNextBox) {
     statusWhenTheBoxOpened = Status();
     QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
   });
+  std::atomic<bool> answered{false};
   std::thread worker([&] {
     for (int i = 1; i <= kMessages; ++i) {
       grab.QueueStatus(std::to_string(i));
       window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
     }
     window->MessageBox("after the messages", "Tarnwick", MB_OK);
+    answered = true;
   });
-  ASSERT_TRUE(WaitUntil([&] { return !statusWhenTheBoxOpened.empty(); }));
+  // The box is pressed by a timer of this thread, so the events run until the worker has its
+  // answer; only then may this thread block on the join.
+  bool finished = WaitUntil([&] { return answered.load(); });
   worker.join();
+  ASSERT_TRUE(finished);
   SetBoxObserver({});
   EXPECT_EQ(statusWhenTheBoxOpened, std::to_string(kMessages));
   GrabEvent left;
