@@ -11,32 +11,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/folders.h"
 
 namespace tw {
 namespace {
-
-// Returns 1 with the content, 0 when the file does not exist, -1 when it cannot be read.
-int ReadWholeFile(const std::string& path, std::string& out) {
-  out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? 0 : -1;
-  char buf[16384];
-  int result = 1;
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof(buf));
-    if (n > 0) {
-      out.append(buf, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      result = -1;
-      break;
-    }
-  }
-  ::close(fd);
-  return result;
-}
 
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;

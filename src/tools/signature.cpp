@@ -1,13 +1,13 @@
 #include "tools/signature.h"
 
 #include <sodium.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/text.h"
 
 namespace tw {
@@ -60,20 +60,6 @@ bool HashFile(const std::string& path, std::array<unsigned char, crypto_generich
   return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  FILE* file = std::fopen(path.c_str(), "rbe");
-  if (file == nullptr) return false;
-  out.clear();
-  struct stat st;
-  if (::fstat(fileno(file), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) out.append(buffer, n);
-  bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
-}
-
 }  // namespace
 
 bool VerifyMinisignText(const std::string& path, const std::string& signatureText,
@@ -111,7 +97,7 @@ bool VerifyMinisignText(const std::string& path, const std::string& signatureTex
       return false;
   } else {
     std::string content;
-    if (!ReadWholeFile(path, content) ||
+    if (ReadWholeFile(path, content) != 1 ||
         crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(content.data()),
                                     content.size(), publicKey) != 0)
       return false;
@@ -130,7 +116,7 @@ bool VerifyMinisignText(const std::string& path, const std::string& signatureTex
 bool VerifyMinisign(const std::string& path, const std::string& sigPath,
                     const std::string& publicKeyBase64) {
   std::string text;
-  return ReadWholeFile(sigPath, text) && VerifyMinisignText(path, text, publicKeyBase64);
+  return ReadWholeFile(sigPath, text) == 1 && VerifyMinisignText(path, text, publicKeyBase64);
 }
 
 }  // namespace tw
