@@ -23,6 +23,13 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// One message as a window's queue holds it until the window's handler takes it.
+struct PostedMessage {
+  uint32_t msg;
+  uintptr_t wParam;
+  intptr_t lParam;
+};
+
 class INotifyWindow {
  public:
   virtual ~INotifyWindow() = default;

@@ -33,7 +33,7 @@ void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   {
     std::lock_guard<std::mutex> hold(m_queueLock);
     wakeGui = m_queued.empty();
-    m_queued.push_back(Message{msg, wParam, lParam});
+    m_queued.push_back(PostedMessage{msg, wParam, lParam});
   }
   // What a worker posts before one of its blocking calls still reaches the page before that call
   // runs: either this post queues the Qt event, or one queued earlier still waits, and either is
@@ -46,13 +46,13 @@ bool PageWindow::event(QEvent* event) {
   // The batch is taken into a list of its own and the spare list's room is handed to the queue,
   // so batches allocate nothing once the lists have grown, and a handler that ran the event
   // loop itself could not disturb the batch being delivered.
-  std::vector<Message> batch = std::move(m_spare);
+  std::vector<PostedMessage> batch = std::move(m_spare);
   batch.clear();
   {
     std::lock_guard<std::mutex> hold(m_queueLock);
     batch.swap(m_queued);
   }
-  for (const Message& message : batch) {
+  for (const PostedMessage& message : batch) {
     ++m_delivered;
     if (m_page) m_page->OnMessage(message.msg, message.wParam, message.lParam);
   }

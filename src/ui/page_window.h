@@ -61,17 +61,11 @@ class PageWindow final : public QObject, public IDownloadPage {
   explicit PageWindow(CDownloaderPage* page);
   void CallOnPage(const std::function<void()>& fn);
 
-  struct Message {
-    uint32_t msg;
-    uintptr_t wParam;
-    intptr_t lParam;
-  };
-
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
   std::mutex m_queueLock;
-  std::vector<Message> m_queued;    // under m_queueLock; a Qt event is on its way while not empty
-  std::vector<Message> m_spare;     // GUI thread only: room for the next batch
+  std::vector<PostedMessage> m_queued;  // under m_queueLock; a Qt event is on its way while not empty
+  std::vector<PostedMessage> m_spare;   // GUI thread only: room for the next batch
   uint64_t m_delivered = 0;         // GUI thread only
 };
 

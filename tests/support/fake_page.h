@@ -15,12 +15,6 @@
 
 namespace tw::test {
 
-struct PostedMessage {
-  uint32_t msg;
-  uintptr_t wParam;
-  intptr_t lParam;
-};
-
 struct ShownBox {
   std::string text;
   std::string caption;

@@ -24,7 +24,7 @@ constexpr const char* kWaitForGo = "while [ ! -e go ]; do sleep 0.01; done\n";
 
 std::vector<uintptr_t> Percents(const test::FakePage& page) {
   std::vector<uintptr_t> out;
-  for (const test::PostedMessage& m : page.Messages())
+  for (const PostedMessage& m : page.Messages())
     if (m.msg == WM_JOB_PROGRESS) out.push_back(m.wParam);
   return out;
 }
@@ -227,7 +227,7 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
   EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
   EXPECT_FALSE(FileExists(saveDir + "/clip.mp4"));  // "Keep Video" is off
   std::vector<uintptr_t> percents;
-  for (const test::PostedMessage& m : page.Messages())
+  for (const PostedMessage& m : page.Messages())
     if (m.msg == WM_JOB_PROGRESS) percents.push_back(m.wParam);
   ASSERT_FALSE(percents.empty());
   EXPECT_EQ(percents.back(), 100u);
