@@ -12,23 +12,9 @@ cd "$(dirname "$0")/.."
 source bench/static_server.sh
 size_mib="${1:-1024}"
 runs="${2:-5}"
-build_dir="${BUILD_DIR:-build-bench}"
-
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_BENCH=ON \
-  -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_GUI=OFF >/dev/null
-cmake --build "$build_dir" -j 2 --target grab_bench >/dev/null
-grab_bench="$PWD/$build_dir/bench/grab_bench"
-
-# Memory-backed by default, so that disk write-back does not drown what is being compared.
-work="$(mktemp -d "${BENCH_TMPDIR:-$( [[ -d /dev/shm ]] && echo /dev/shm || echo /tmp)}/tarnwick-bench.XXXXXX")"
-server_pid=""
-cleanup() {
-  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/www" "$work/tmp"
+build_engine_bench grab_bench
+grab_bench="$bench_bin"
+make_bench_work_folder tarnwick-bench
 head -c "$((size_mib * 1048576))" /dev/urandom >"$work/www/body.bin"
 
 start_static_server "$work" 1

@@ -14,22 +14,9 @@ source bench/static_server.sh
 size_mib="${1:-64}"
 jobs="${2:-30}"
 runs="${3:-3}"
-build_dir="${BUILD_DIR:-build-bench}"
-
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_BENCH=ON \
-  -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_GUI=OFF >/dev/null
-cmake --build "$build_dir" -j 2 --target jobs_bench >/dev/null
-jobs_bench="$PWD/$build_dir/bench/jobs_bench"
-
-work="$(mktemp -d "${BENCH_TMPDIR:-$( [[ -d /dev/shm ]] && echo /dev/shm || echo /tmp)}/tarnwick-jobs.XXXXXX")"
-server_pid=""
-cleanup() {
-  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/www" "$work/tmp"
+build_engine_bench jobs_bench
+jobs_bench="$bench_bin"
+make_bench_work_folder tarnwick-jobs
 start_static_server "$work" 2
 head -c "$((size_mib * 1048576))" /dev/urandom >"$work/www/body.mp4"
 media="http://127.0.0.1:$port/body.mp4"

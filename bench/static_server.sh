@@ -1,10 +1,38 @@
-# Sourced by the benchmark scripts: serves "$work/www" on 127.0.0.1 with nginx (sendfile, its own
+# Sourced by the benchmark scripts. build_engine_bench builds one engine benchmark;
+# make_bench_work_folder makes the scratch folder and cleans it (and the server) up on exit;
+# start_static_server serves "$work/www" on 127.0.0.1 with nginx (sendfile, its own
 # prefix under "$work") or, where nginx is missing and the caller allows it, python3's
 # http.server. Uses $port when the caller chose one already (pages that name the address are
 # written first), else picks a free one. Sets: port, server (its name), server_pid. The caller
 # kills server_pid on exit.
 #
 #   start_static_server WORK NGINX_WORKERS [nginx-only]
+
+# Builds TARGET of bench/ in Release, without tests and GUI, in $BUILD_DIR (default
+# build-bench). Sets: bench_bin, the path of the built benchmark.
+build_engine_bench() {
+  local target="$1" build_dir="${BUILD_DIR:-build-bench}"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_BENCH=ON \
+    -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_GUI=OFF >/dev/null
+  cmake --build "$build_dir" -j 2 --target "$target" >/dev/null
+  bench_bin="$PWD/$build_dir/bench/$target"
+}
+
+# Makes the scratch folder with www/ and tmp/ in it, memory-backed by default ($BENCH_TMPDIR, else
+# /dev/shm, else /tmp) so that disk write-back does not drown what is compared, and removes it
+# and stops the server on exit. Sets: work, server_pid (empty until a server starts).
+make_bench_work_folder() {
+  local name="$1"
+  work="$(mktemp -d "${BENCH_TMPDIR:-$( [[ -d /dev/shm ]] && echo /dev/shm || echo /tmp)}/$name.XXXXXX")"
+  server_pid=""
+  trap remove_bench_work_folder EXIT
+  mkdir -p "$work/www" "$work/tmp"
+}
+
+remove_bench_work_folder() {
+  if [[ -n "$server_pid" ]]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
 
 free_loopback_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
