@@ -84,12 +84,12 @@ void Post(std::function<void()> fn, std::shared_ptr<Completion> completion) {
   QCoreApplication::postEvent(receiver, event);
 }
 
+}  // namespace
+
 bool OnGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();
   return app != nullptr && QThread::currentThread() == app->thread();
 }
-
-}  // namespace
 
 void PostToGui(std::function<void()> fn) {
   if (QCoreApplication::instance() == nullptr) return;

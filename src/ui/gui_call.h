@@ -7,6 +7,10 @@
 
 namespace tw::ui {
 
+// True on the thread that runs the application's event loop; false before there is an
+// application.
+bool OnGuiThread();
+
 // Runs `fn` on the GUI thread later; returns at once.
 void PostToGui(std::function<void()> fn);
 

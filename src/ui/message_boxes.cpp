@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 
 #include <future>
 #include <memory>
@@ -52,11 +51,6 @@ QMessageBox* MakeBox(QWidget* owner, const std::string& text, const std::string&
     box->setStandardButtons(QMessageBox::Ok);
   }
   return box;
-}
-
-bool OnGuiThread() {
-  return QCoreApplication::instance() != nullptr &&
-         QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 int OwnerlessBox(const std::string& text, const std::string& caption, uint32_t type) {
