@@ -7,14 +7,13 @@
 #include "jobs/job_table.h"
 #include "jobs/naming.h"
 #include "net/web_grab.h"
+#include "platform/window.h"
 #include "tools/tool_flags.h"
 
 namespace tw::cli {
 namespace {
 
 constexpr const char* kSuccessQuestion = "Job completed successfully. Open the directory?";
-
-bool IsYesNo(uint32_t type) { return (type & 0xF) == MB_YESNO; }
 
 }  // namespace
 

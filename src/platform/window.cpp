@@ -14,7 +14,7 @@ int DefaultOwnerlessBox(const std::string& text, const std::string& caption, uin
   static std::mutex print_lock;
   std::lock_guard<std::mutex> lock(print_lock);
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  return (type & 0xF) == MB_YESNO ? IDNO : IDOK;
+  return IsYesNo(type) ? IDNO : IDOK;
 }
 
 std::atomic<OwnerlessBoxHandler> g_ownerlessHandler{&DefaultOwnerlessBox};

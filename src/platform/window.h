@@ -19,6 +19,8 @@ inline constexpr uint32_t MB_OK = 0x0;
 inline constexpr uint32_t MB_YESNO = 0x4;
 inline constexpr uint32_t MB_ICONQUESTION = 0x20;
 inline constexpr uint32_t MB_ICONINFORMATION = 0x40;
+// The buttons are the low four bits of a box type; the icon sits above them.
+inline constexpr bool IsYesNo(uint32_t type) { return (type & 0xF) == MB_YESNO; }
 inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;

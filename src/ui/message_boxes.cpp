@@ -17,8 +17,6 @@ BoxObserver& Observer() {
   return *observer;
 }
 
-bool IsYesNo(uint32_t type) { return (type & 0xF) == MB_YESNO; }
-
 QMessageBox::Icon IconOf(uint32_t type) {
   switch (type & 0xF0) {
     case 0x10: return QMessageBox::Critical;
