@@ -38,10 +38,15 @@ void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   // What a worker posts before one of its blocking calls still reaches the page before that call
   // runs: either this post queues the Qt event, or one queued earlier still waits, and either is
   // ahead of the call's own event.
-  if (wakeGui) QCoreApplication::postEvent(this, new PageMessagesEvent);
+  if (wakeGui) {
+    auto* event = new PageMessagesEvent;
+    m_handoff.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(this, event);
+  }
 }
 
 bool PageWindow::event(QEvent* event) {
+  m_handoff.load(std::memory_order_acquire);
   if (event->type() != PageMessagesEvent::EventType()) return QObject::event(event);
   // The batch is taken into a list of its own and the spare list's room is handed to the queue,
   // so batches allocate nothing once the lists have grown, and a handler that ran the event

@@ -63,6 +63,9 @@ class PageWindow final : public QObject, public IDownloadPage {
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
+  // Qt's own hand-over of the posted event between threads is invisible to the thread checker;
+  // this release and acquire pair states it in our code (one atomic add per batch).
+  std::atomic<uint64_t> m_handoff{0};
   std::mutex m_queueLock;
   std::vector<PostedMessage> m_queued;  // under m_queueLock; a Qt event is on its way while not empty
   std::vector<PostedMessage> m_spare;   // GUI thread only: room for the next batch
