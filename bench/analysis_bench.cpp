@@ -12,7 +12,7 @@
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
 #include "analysis/watch_page.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "net/web_grab.h"
 #include "platform/text.h"
 #include "support/fake_page.h"

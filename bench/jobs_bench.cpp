@@ -18,8 +18,8 @@
 #include <string>
 #include <thread>
 
-#include "app/settings.h"
-#include "jobs/job_table.h"
+#include "core/settings.h"
+#include "core/job_table.h"
 #include "platform/folders.h"
 
 namespace {

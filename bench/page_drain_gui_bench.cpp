@@ -25,7 +25,7 @@
 #include <string>
 #include <thread>
 
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"

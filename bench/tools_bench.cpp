@@ -8,7 +8,7 @@
 
 #include "support/minisign_signer.h"
 #include "support/temp_dir.h"
-#include "tools/signature.h"
+#include "publisher/signature.h"
 #include "tools/tool_output.h"
 
 namespace {

@@ -2,13 +2,14 @@
 
 #include <thread>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "jobs/audio.h"
-#include "jobs/job_table.h"
+#include "core/job_table.h"
+#include "jobs/download_worker.h"
 #include "jobs/naming.h"
 #include "net/web_grab.h"
 #include "platform/window.h"
-#include "tools/tool_flags.h"
+#include "core/tool_flags.h"
 
 namespace tw::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "cli/cli_app.h"
 #include "cli/options.h"
 #include "cli/terminal_view.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "platform/window.h"
 
 namespace tw::cli {

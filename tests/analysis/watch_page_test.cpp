@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/text.h"
 #include "support/fake_page.h"
 #include "support/loopback_server.h"

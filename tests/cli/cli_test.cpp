@@ -14,15 +14,15 @@
 #include <mutex>
 #include <thread>
 
-#include "app/registry.h"
-#include "app/settings.h"
+#include "core/registry.h"
+#include "core/settings.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/publisher.h"
+#include "publisher/publisher.h"
 
 namespace tw {
 namespace {

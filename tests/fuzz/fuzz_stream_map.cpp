@@ -11,7 +11,7 @@
 #include "analysis/stream_choice.h"
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "fuzz_check.h"
 #include "support/fake_page.h"
 

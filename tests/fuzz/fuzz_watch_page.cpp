@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/watch_page.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "fuzz_check.h"
 #include "loopback_reply.h"
 #include "support/fake_page.h"

@@ -2,8 +2,9 @@
 #include <regex>
 
 #include "jobs/job_fixture.h"
-#include "jobs/job_table.h"
-#include "tools/tool_flags.h"
+#include "core/job_table.h"
+#include "jobs/download_worker.h"
+#include "core/tool_flags.h"
 
 namespace tw {
 namespace {

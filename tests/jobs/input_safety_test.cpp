@@ -10,15 +10,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings.h"
-#include "jobs/job_table.h"
+#include "core/settings.h"
+#include "core/job_table.h"
+#include "jobs/download_worker.h"
 #include "platform/text.h"
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
-#include "tools/publisher.h"
+#include "publisher/publisher.h"
 
 namespace tw {
 namespace {

@@ -15,9 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/registry.h"
-#include "app/settings.h"
-#include "jobs/job_table.h"
+#include "core/registry.h"
+#include "core/settings.h"
+#include "core/job_table.h"
+#include "jobs/download_worker.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -26,7 +27,7 @@
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/publisher.h"
+#include "publisher/publisher.h"
 
 namespace tw::test {
 

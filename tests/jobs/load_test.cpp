@@ -10,8 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings.h"
-#include "jobs/job_table.h"
+#include "core/settings.h"
+#include "core/job_table.h"
+#include "jobs/download_worker.h"
 #include "support/fake_page.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"

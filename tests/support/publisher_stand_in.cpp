@@ -1,7 +1,7 @@
 #include "support/publisher_stand_in.h"
 
-#include "app/registry.h"
-#include "tools/publisher.h"
+#include "core/registry.h"
+#include "publisher/publisher.h"
 
 namespace tw::test {
 

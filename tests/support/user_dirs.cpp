@@ -2,8 +2,8 @@
 
 #include <stdlib.h>
 
-#include "app/registry.h"
-#include "tools/publisher.h"
+#include "core/registry.h"
+#include "publisher/publisher.h"
 
 namespace tw::test {
 namespace {

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "jobs/job_table.h"
+#include "core/settings.h"
+#include "core/job_table.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/fake_page.h"
 #include "support/publisher_stand_in.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/signed_fetch.h"
-#include "tools/tool_flags.h"
+#include "publisher/signed_fetch.h"
+#include "core/tool_flags.h"
 
 namespace tw::test {
 

@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "platform/small_reply.h"
 #include "tools/provision.h"
+#include "tools/tool_update_query.h"
 #include "tools/tool_fixture.h"
 
 namespace tw {

@@ -8,15 +8,15 @@
 #include <string>
 #include <thread>
 
-#include "app/registry.h"
-#include "app/settings.h"
+#include "core/registry.h"
+#include "core/settings.h"
 #include "gui_test_support.h"
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/publisher.h"
+#include "publisher/publisher.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"

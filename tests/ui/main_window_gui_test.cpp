@@ -7,10 +7,10 @@
 
 #include "app/about_dlg.h"
 #include "app/brindle_dlg.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/web_addresses.h"
 #include "gui_test_support.h"
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "ui/control_id.h"
 #include "ui/downloader_page.h"
 #include "ui/skin.h"

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "gui_test_support.h"
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"

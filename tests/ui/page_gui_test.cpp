@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "gui_test_support.h"
-#include "jobs/job_table.h"
+#include "core/job_table.h"
 #include "platform/window.h"
 #include "ui/downloader_page.h"
 #include "ui/message_boxes.h"

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/registry.h"
+#include "core/registry.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -29,7 +29,7 @@
 #include "support/minisign_signer.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/publisher.h"
+#include "publisher/publisher.h"
 #include "update/process_end.h"
 
 namespace tw::test {

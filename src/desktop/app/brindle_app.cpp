@@ -1,0 +1,43 @@
+#include "app/brindle_app.h"
+
+#include <QCoreApplication>
+
+#include "app/brindle_dlg.h"
+#include "app/screenshots.h"
+#include "core/settings.h"
+#include "ui/message_boxes.h"
+#include "ui/skin.h"
+#include "ui/widget_window.h"
+#include "update/startup_upgrade.h"
+#include "update/update_threads.h"
+
+namespace tw {
+
+bool CBrindleApp::InitInstance() {
+  ui::InstallOwnerlessBoxHandler();
+  ui::Skin::Instance().Install();
+  LoadSettings();
+  MarkFirstRun();
+
+  if (m_screenshotFolder.isEmpty()) {
+    // Last in the main window's start: the update threads, then a waiting upgrade (which may
+    // end the process here).
+    CBrindleDlg::SetInitFinishedHook([](CBrindleDlg& window) {
+      StartUpdateThreads();
+      ui::WidgetWindow owner(&window);
+      RunUpgradeAtStartup(&owner);
+    });
+  }
+  CBrindleDlg dialog;
+  dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
+  if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
+  dialog.exec();
+  return false;
+}
+
+int CBrindleApp::ExitInstance() {
+  SaveSettings();
+  return 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,232 @@
+#include "app/brindle_dlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabBar>
+
+#include "app/about_dlg.h"
+#include "app/converter_page.h"
+#include "core/settings.h"
+#include "app/web_addresses.h"
+#include "core/job_table.h"
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/downloader_page.h"
+#include "ui/external_open.h"
+#include "ui/multiple_down_page.h"
+#include "ui/skin.h"
+#include "ui/theme_dialog.h"
+
+namespace tw {
+namespace {
+
+std::function<void(CBrindleDlg&)>& InitFinishedHook() {
+  static auto* hook = new std::function<void(CBrindleDlg&)>;
+  return *hook;
+}
+
+}  // namespace
+
+void CBrindleDlg::SetInitFinishedHook(std::function<void(CBrindleDlg&)> hook) {
+  InitFinishedHook() = std::move(hook);
+}
+
+CBrindleDlg::CBrindleDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Tarnwick"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  OnInitDialog();
+}
+
+void CBrindleDlg::OnInitDialog() {
+  ui::DialogUnits du(font());
+
+  m_pPlaceholder = new QGroupBox(QStringLiteral("Static"), this);
+  ui::SetControlId(m_pPlaceholder, 1023);
+  m_pPlaceholder->setGeometry(du.Rect(10, 64, 356, 213));
+  // Only a marker for where the tabs go; the tabs cover it.
+  m_pPlaceholder->hide();
+
+  m_pBanner = new QLabel(this);
+  ui::SetControlId(m_pBanner, 1014);
+  m_pBanner->setPixmap(ui::Skin::Instance().Banner());
+  m_pBanner->setGeometry(QRect(du.Rect(28, 7, 0, 0).topLeft(), ui::Skin::BannerSize()));
+  m_pBanner->setCursor(Qt::PointingHandCursor);
+  m_pBanner->setToolTip(QStringLiteral("Tarnwick on the web"));
+  m_pBanner->installEventFilter(this);
+
+  m_pSkin = new QPushButton(QStringLiteral("Skin"), this);
+  ui::SetControlId(m_pSkin, 1015);
+  m_pSkin->setGeometry(du.Rect(331, 5, 35, 12));
+  m_pUpdate = new QPushButton(QStringLiteral("Update"), this);
+  ui::SetControlId(m_pUpdate, 1011);
+  m_pUpdate->setGeometry(du.Rect(331, 21, 35, 12));
+  for (QPushButton* button : {m_pSkin, m_pUpdate}) button->setAutoDefault(false);
+  connect(m_pSkin, &QPushButton::clicked, this, &CBrindleDlg::OnSkin);
+  connect(m_pUpdate, &QPushButton::clicked, this, &CBrindleDlg::OnUpdate);
+
+  // The About item: no window menu to put it in, so the window's own context menu and F1.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowContextMenu(mapToGlobal(pos)); });
+  auto* aboutKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(aboutKey, &QShortcut::activated, this, &CBrindleDlg::OnAbout);
+
+  setWindowIcon(ui::Skin::Instance().AppIcon());
+
+  // The page host and its pages, in tab order.
+  m_pHost = new QTabWidget(this);
+  m_pHost->setDocumentMode(false);
+  m_pHost->setUsesScrollButtons(false);
+  m_pSingle = new ui::CDownloaderPage;
+  m_pMultiple = new ui::MultipleDownPage;
+  m_pConverter = new CConverterDlg;
+  m_pSingle->SetJobList(m_pMultiple);
+  m_pMultiple->SetSinglePage(m_pSingle);
+  m_pHost->addTab(m_pSingle, QStringLiteral("Video Recorder"));
+  m_pHost->addTab(m_pMultiple, QStringLiteral("Multiple"));
+  m_pHost->addTab(m_pConverter, QStringLiteral("Converter"));
+  connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
+
+  // The host sits 7 pixels left of and above its placeholder, sized for the pages.
+  int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pHost);
+  QSize pageSize = du.Size(354, 195);
+  QSize hostSize(pageSize.width() + frame, pageSize.height() + frame +
+                                               m_pHost->tabBar()->sizeHint().height());
+  m_hostOrigin = m_pPlaceholder->geometry().topLeft() - QPoint(7, 7);
+  m_pHost->setGeometry(QRect(m_hostOrigin, hostSize));
+
+  QSize client = du.Size(373, 279);
+  client = client.expandedTo(QSize(m_pHost->geometry().right() + 1 + m_hostOrigin.x(),
+                                   m_pHost->geometry().bottom() + 1 + m_hostOrigin.x()));
+  m_hostMargin = QSize(client.width() - m_pHost->geometry().right() - 1,
+                       client.height() - m_pHost->geometry().bottom() - 1);
+  m_bHostPlaced = true;
+  setMinimumSize(client);
+  resize(client);
+
+  // Every page but the last is shown once, then the first again: the download pages record
+  // themselves as used, the Converter tab (which opens a web page) is never touched here.
+  connect(m_pHost, &QTabWidget::currentChanged, this, &CBrindleDlg::OnPageChanged);
+  for (int index = 0; index <= m_pHost->count() - 2; ++index) {
+    m_pHost->setCurrentIndex(index);
+    OnPageChanged(index);
+  }
+  m_pHost->setCurrentIndex(0);
+  OnPageChanged(0);
+
+  // The skin: the hue starts from zero in every run; the saturation is the one saved.
+  g_appSettings.m_nHue.store(0);
+  ui::Skin& skin = ui::Skin::Instance();
+  skin.Install();
+  skin.Colourise(static_cast<double>(g_appSettings.m_nHue.load()),
+                 (g_appSettings.m_nSatu.load() - 100) / 100.0);
+  connect(&skin, &ui::Skin::Changed, this, [this] {
+    m_pBanner->setPixmap(ui::Skin::Instance().Banner());
+    setWindowIcon(ui::Skin::Instance().AppIcon());
+  });
+  m_pBanner->setPixmap(skin.Banner());
+  setWindowIcon(skin.AppIcon());
+
+  if (InitFinishedHook()) InitFinishedHook()(*this);
+}
+
+void CBrindleDlg::OnPageChanged(int index) {
+  switch (index) {
+    case 0: m_pSingle->OnSetActive(); break;
+    case 1: m_pMultiple->OnSetActive(); break;
+    case 2: m_pConverter->OnSetActive(m_pHost); break;
+    default: break;
+  }
+}
+
+void CBrindleDlg::LayoutPageHost() {
+  if (m_pHost == nullptr) return;
+  QSize size(width() - m_hostOrigin.x() - m_hostMargin.width(),
+             height() - m_hostOrigin.y() - m_hostMargin.height());
+  m_pHost->setGeometry(QRect(m_hostOrigin, size.expandedTo(QSize(1, 1))));
+}
+
+void CBrindleDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (m_bHostPlaced) LayoutPageHost();
+}
+
+void CBrindleDlg::OnHomePage() { ui::OpenExternal(HomePageUrl()); }
+
+void CBrindleDlg::OnSkin() {
+  ui::ThemeDialog dialog(this);
+  dialog.exec();
+}
+
+void CBrindleDlg::OnUpdate() {
+  if (m_updateAction) m_updateAction();
+}
+
+void CBrindleDlg::OnAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CBrindleDlg::ShowContextMenu(const QPoint& globalPos) {
+  QMenu menu(this);
+  QAction* about = menu.addAction(QStringLiteral("&About Tarnwick..."));
+  about->setData(IDM_ABOUTBOX);
+  about->setShortcut(QKeySequence(Qt::Key_F1));
+  if (menu.exec(globalPos) == about) OnAbout();
+}
+
+bool CBrindleDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pBanner && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && m_pBanner->rect().contains(mouse->position().toPoint())) {
+      OnHomePage();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CBrindleDlg::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) PasteClipboardIntoAddress();
+}
+
+void CBrindleDlg::PasteClipboardIntoAddress() {
+  if (m_pSingle == nullptr || m_pSingle->AddressEdit() == nullptr) return;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasText()) return;
+  QString text = data->text();
+  if (text.isEmpty()) return;
+  m_pSingle->AddressEdit()->setText(text);
+}
+
+void CBrindleDlg::reject() {
+  // Esc closes the window like the title bar's button does: through the close check.
+  if (m_bCloseApproved) {
+    QDialog::reject();
+  } else {
+    close();
+  }
+}
+
+void CBrindleDlg::closeEvent(QCloseEvent* event) {
+  if (!m_bCloseApproved && g_nActiveJobs.load() != 0) {
+    event->ignore();
+    m_pSingle->OnClose([this] {
+      m_bCloseApproved = true;
+      close();
+    });
+    return;
+  }
+  m_bCloseApproved = true;
+  QDialog::closeEvent(event);
+}
+
+}  // namespace tw

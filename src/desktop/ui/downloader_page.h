@@ -1,0 +1,125 @@
+#pragma once
+// The "Video Recorder" tab, where jobs start. It follows the job started last (g_nCurrentSlot):
+// the status line and the bar show that job, Stop stops it, and the page returns to "Ready."
+// when it ends. Every job's events also go on to its row on the "Multiple" tab.
+//
+// Jobs reach the page through its window (page_window.h). Status and bar changes are collected
+// and written once per display tick, so a download that posts an event per block never keeps
+// the GUI thread busy painting; the last change always wins.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/job_table.h"
+
+namespace tw::ui {
+
+class MultipleDownPage;
+class PageWindow;
+
+class CDownloaderPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CDownloaderPage(QWidget* parent = nullptr);
+  ~CDownloaderPage() override;
+
+  // The handle jobs of this page hold.
+  IDownloadPage* Window() const;
+  void SetJobList(MultipleDownPage* list) { m_jobList = list; }
+
+  // Posted messages, on the GUI thread.
+  void OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+  void OnGrabEvent(uintptr_t grabber);
+  void OnJobProgress(uintptr_t percent);
+  void OnJobFinished(uintptr_t slot);
+
+  // Controls.
+  void OnStartDownload();
+  void OnStopDownload();
+  void OnOpenFolder();
+  void OnKeepVideo();
+  void OnModeVideo();
+  void OnModeMusic();
+  void OnSetActive();
+
+  // The page's close check, asynchronous: cancels every job, gives them a moment, then calls
+  // `closeNow` when none is left or when the user agrees to leave the rest behind.
+  void OnClose(std::function<void()> closeNow);
+  void SetCloseGraceMs(int ms) { m_closeGraceMs = ms; }
+
+  // What workers reach, on the GUI thread.
+  int GetQualitySelection() const;
+  void SetQualitySelection(int index);
+  void EnableStartButton(bool enable);
+  void AddJobRow(const std::string& name, int slot);
+
+  void FillVideoQualities();
+  void FillAudioQualities();
+
+  // Writes collected status and bar changes into the widgets now.
+  void FlushStatus();
+
+  QLineEdit* AddressEdit() const { return m_pUrl; }
+  QLineEdit* SaveFolderEdit() const { return m_pSavedDir; }
+  QComboBox* QualityList() const { return m_pQuality; }
+  QLabel* StatusLine() const { return m_pStatus; }
+  QProgressBar* ProgressBar() const { return m_pProgress; }
+  QPushButton* StartButton() const { return m_pStart; }
+  QPushButton* StopButton() const { return m_pStop; }
+  QCheckBox* KeepVideoCheck() const { return m_pKeepVideo; }
+  QRadioButton* MusicRadio() const { return m_pMusic; }
+  QRadioButton* VideoRadio() const { return m_pVideo; }
+  const JobParams& Params() const { return m_jobParams; }
+
+ signals:
+  // Help (1010) belongs to the main window: it opens the home page.
+  void HelpRequested();
+
+ private:
+  void BuildControls();
+  void SetStatus(const std::string& text);
+  void SetProgress(int percent);
+  void ScheduleStatusFlush();
+  void BrowseForFolder();
+
+  PageWindow* m_window = nullptr;
+  MultipleDownPage* m_jobList = nullptr;
+  JobParams m_jobParams;
+
+  QComboBox* m_pQuality = nullptr;
+  QLineEdit* m_pUrl = nullptr;
+  QLineEdit* m_pSavedDir = nullptr;
+  QPushButton* m_pStart = nullptr;
+  QLabel* m_pStatus = nullptr;
+  QProgressBar* m_pProgress = nullptr;
+  QPushButton* m_pStop = nullptr;
+  QCheckBox* m_pKeepVideo = nullptr;
+  QRadioButton* m_pMusic = nullptr;
+  QRadioButton* m_pVideo = nullptr;
+  QPushButton* m_pHelp = nullptr;
+  QButtonGroup* m_pMode = nullptr;
+
+  std::string m_pendingStatus;
+  bool m_bStatusDirty = false;
+  int m_pendingPercent = 0;
+  bool m_bPercentDirty = false;
+  QTimer m_statusTimer;
+
+  int m_closeGraceMs = 1000;
+  bool m_bCloseCheckRunning = false;
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,64 @@
+#include "ui/theme_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/settings.h"
+#include "ui/control_id.h"
+#include "ui/dialog_units.h"
+#include "ui/skin.h"
+
+namespace tw::ui {
+namespace {
+
+QSlider* MakeSlider(QWidget* parent, int id, const QRect& rect, int low, int high, int value) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  SetControlId(slider, id);
+  slider->setGeometry(rect);
+  slider->setTickPosition(QSlider::NoTicks);
+  slider->setRange(low, high);
+  slider->setValue(value);
+  return slider;
+}
+
+}  // namespace
+
+ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow) {
+  setWindowTitle(QStringLiteral("Theme"));
+  DialogUnits du(font());
+  setFixedSize(du.Size(219, 86));
+
+  auto* hueLabel = new QLabel(QStringLiteral("HUE: "), this);
+  hueLabel->setGeometry(du.Rect(10, 17, 30, 14));
+  auto* satuLabel = new QLabel(QStringLiteral("Saturation:"), this);
+  satuLabel->setGeometry(du.Rect(9, 41, 39, 13));
+
+  m_pHue = MakeSlider(this, 1017, du.Rect(50, 14, 161, 18), 0, 359, g_appSettings.m_nHue.load());
+  m_pSatu = MakeSlider(this, 1018, du.Rect(50, 37, 162, 21), 84, 200, g_appSettings.m_nSatu.load());
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  SetControlId(ok, 1);
+  ok->setGeometry(du.Rect(81, 64, 43, 13));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  // valueChanged follows the thumb while it is dragged, so the colours change live.
+  connect(m_pHue, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pHue); });
+  connect(m_pSatu, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pSatu); });
+}
+
+void ThemeDialog::OnSliderMoved(QSlider* sender) {
+  if (sender == m_pHue) {
+    g_appSettings.m_nHue.store(m_pHue->value());
+  } else if (sender == m_pSatu) {
+    g_appSettings.m_nSatu.store(m_pSatu->value());
+  } else {
+    return;
+  }
+  Skin::Instance().Colourise(static_cast<double>(g_appSettings.m_nHue.load()),
+                             (g_appSettings.m_nSatu.load() - 100) / 100.0);
+  update();
+  if (m_mainWindow != nullptr) m_mainWindow->update();
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The 30 job slots and the few values that workers and pages share. Everything here is built on
+// first use and never destroyed: a worker still running at exit touches nothing freed.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "net/web_grab.h"
+#include "platform/download_page.h"
+
+namespace tw {
+
+inline constexpr int MAX_JOBS = 30;
+
+// The job slots, indexes 0..29. A slot's identity is its index.
+inline CWebGrab* const g_aJobSlots = new CWebGrab[MAX_JOBS];
+inline std::atomic<int32_t> g_nActiveJobs{0};        // workers entered and not yet left
+inline std::atomic<int32_t> g_nCurrentSlot{MAX_JOBS};  // slot of the newest job; 30 = none
+inline std::atomic<int32_t> g_nLastDownloadPage{0};  // 0 single page, 1 multiple page
+
+struct JobParams {
+  std::string m_strUrl;         // as typed, untrimmed
+  int32_t m_nQuality = -1;      // the quality list's selection; the analysis writes back
+  int32_t m_nStartQuality = -1; // the same index as read at start (the page restores it)
+  uint32_t m_dwContentLength = 0;
+  IDownloadPage* m_hPageWnd = nullptr;  // receives the messages, owns every box of the job
+};
+
+// In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the
+// worker in g_nActiveJobs and makes the slot the current one. Returns the slot, or MAX_JOBS when
+// every slot is busy (g_nCurrentSlot is then MAX_JOBS too). `activeAfter` receives g_nActiveJobs
+// right after this worker was counted.
+int32_t ClaimJobSlot(int32_t& activeAfter);
+
+// Marks the slot free again (nothing for MAX_JOBS).
+void FreeJobSlot(int32_t slot);
+
+// Counts the worker out of g_nActiveJobs.
+void LeaveJobTable();
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#include "publisher/signed_fetch.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/small_reply.h"
+#include "publisher/publisher.h"
+#include "publisher/signature.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kAgent = "Tarnwick";
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+CWebGrab& ToolGrabberFor(ToolGrabber which) {
+  static CWebGrab* const grabbers = new CWebGrab[5];
+  return grabbers[static_cast<int>(which)];
+}
+
+bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
+                 const std::string& path, const FetchTexts& texts,
+                 const std::string& keepSignatureAs) {
+  // An installed program folder (/usr/bin, say) takes no files from us: the system's copies
+  // serve then, without a box about a file that could not be opened for every fetch.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  if (::access(folder.c_str(), W_OK) != 0) return false;
+
+  grabber.m_nSlot.store(g_nCurrentSlot.load());
+  // A failed fetch has been reported by the grabber itself; whatever it left behind is removed
+  // below without a second text.
+  const int fetched =
+      grabber.SaveUrlToFile(params != nullptr ? params->m_hPageWnd : nullptr, url, path,
+                            texts.startText, texts.endText, kAgent, texts.progressLabel);
+
+  std::string signature;
+  if (fetched == 1 && ReadSmallReply(url + ".minisig", signature) &&
+      VerifyMinisignText(path, signature, PublisherPublicKey())) {
+    if (keepSignatureAs.empty() || WriteText(keepSignatureAs, signature)) return true;
+  }
+  if (::unlink(path.c_str()) == 0 && fetched == 1) grabber.QueueStatus(kSignatureFailedText);
+  return false;
+}
+
+void MakeExecutable(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR);
+}
+
+}  // namespace tw

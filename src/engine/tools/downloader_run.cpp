@@ -1,0 +1,85 @@
+#include "tools/downloader_run.h"
+
+#include "core/settings.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "platform/window.h"
+#include "tools/provision.h"
+#include "tools/tool_commands.h"
+#include "core/tool_flags.h"
+#include "tools/tool_output.h"
+
+namespace tw {
+namespace {
+
+void Tell(const char* text) { ShowMessageBox(nullptr, text, ApplicationName(), MB_OK); }
+
+// The tool unpacked into the run's folder, else the one installed on the system.
+std::string ToolToRun(const std::string& toolFolder) {
+  std::string own = toolFolder + "/youtube-dl";
+  return FileExists(own) ? own : SystemDownloaderTool();
+}
+
+const char* StartFailureText(ChildProcess::StartFailure failure) {
+  switch (failure) {
+    case ChildProcess::kInputPipeFailed:
+      return "create pipe1 failed.";
+    case ChildProcess::kOutputPipeFailed:
+      return "create pipe2 failed.";
+    default:
+      return "can not create downloading.";
+  }
+}
+
+}  // namespace
+
+int RunDownloaderTool(JobParams* params) {
+  std::string toolFolder;
+  if (PrepareToolFolder(params, toolFolder) == -1) return -1;
+
+  const std::string tool = ToolToRun(toolFolder);
+  const std::string converterFolder = FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
+  ChildProcess child;
+  if (tool.empty() ||
+      !child.Start(DownloaderArguments(tool, params->m_strUrl,
+                                       g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder),
+                   g_appSettings.GetSavedDir(), true)) {
+    Tell(StartFailureText(tool.empty() ? ChildProcess::kSpawnFailed : child.LastStartFailure()));
+    RemoveToolFolder(toolFolder);
+    return -1;
+  }
+
+  // One buffer for the whole run; the byte behind each chunk keeps it a terminated text.
+  char buffer[4096];
+  ToolOutputSeen seen;
+  bool cancelled = false;
+  IDownloadPage* page = params->m_hPageWnd;
+  for (;;) {
+    long n = child.ReadOutput(buffer, sizeof(buffer) - 1);
+    if (n <= 0) break;
+    if (g_bToolCancel.load() != 0) {
+      // The user is told while the tool is winding down; it is killed only after the answer.
+      child.CloseInput();
+      child.Interrupt();
+      Tell("canceled by user.");
+      cancelled = true;
+      break;
+    }
+    buffer[n] = '\0';
+    ScanToolOutput(std::string_view(buffer, static_cast<size_t>(n)), seen, [page](int32_t percent) {
+      if (page != nullptr) page->PostMessage(WM_JOB_PROGRESS, static_cast<uintptr_t>(percent), 0);
+    });
+  }
+  if (!cancelled) child.CloseInput();
+  child.CloseOutput();
+  // The end of output is the end of the run; the exit status says whether it got there in
+  // one piece (progress followed by a failing exit is no success).
+  const int status = cancelled ? -1 : child.Wait();
+  child.Terminate();
+  RemoveToolFolder(toolFolder);
+
+  if (cancelled) return -1;
+  return (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+}
+
+}  // namespace tw

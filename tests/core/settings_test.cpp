@@ -1,0 +1,179 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/file_version.h"
+#include "core/registry.h"
+#include "platform/folders.h"
+#include "support/user_dirs.h"
+
+namespace tw {
+namespace {
+
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+class Settings : public ::testing::Test {
+ protected:
+  static void PutUserFile(const std::string& body) {
+    CRegistry make;
+    ASSERT_EQ(make.SetKey("Scratch", 1), 1);
+    WriteFileBytes(RegistryFilePath(HKEY_CURRENT_USER),
+                   "Windows Registry Editor Version 5.00\n\n" + body);
+  }
+  static RegValue Stored(const std::string& key, const std::string& name) {
+    RegHive hive;
+    LoadRegistry(HKEY_CURRENT_USER, hive);
+    const RegValue* value = hive.FindValue(key, name);
+    return value != nullptr ? *value : RegValue{};
+  }
+  static void ExpectFields(const AppSettings& s, const std::string& dir, int32_t hue, int32_t satu,
+                           int32_t keep, int32_t type) {
+    EXPECT_EQ(s.GetSavedDir(), dir);
+    EXPECT_EQ(s.m_nHue, hue);
+    EXPECT_EQ(s.m_nSatu, satu);
+    EXPECT_EQ(s.m_nDelVideoCheck, keep);
+    EXPECT_EQ(s.m_nType, type);
+  }
+  test::ScopedUserDirs m_dirs;
+};
+
+TEST_F(Settings, FirstRunKeepsDefaultsAndSavesAllFive) {
+  AppSettings s;
+  const std::string videos = VideosFolder();
+  EXPECT_EQ(videos, m_dirs.dir() / "Videos");
+  ExpectFields(s, videos, 249, 110, 1, 0);
+
+  LoadSettings(s);
+  ExpectFields(s, videos, 249, 110, 1, 0);
+  EXPECT_FALSE(FileExists(RegistryFilePath(HKEY_CURRENT_USER)));  // loading writes nothing
+
+  s.m_nHue = 0;
+  SaveSettings(s);
+  EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
+                .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+                      "\"SavedDir\"=\"" + videos + "\"\n"
+                      "\"HUE\"=hex:00,00,00,00\n"
+                      "\"Satu\"=hex:6e,00,00,00\n"
+                      "\"DelVideoCheck\"=hex:01,00,00,00\n"
+                      "\"Type\"=hex:00,00,00,00\n"),
+            std::string::npos);
+}
+
+TEST_F(Settings, SaveThenLoadGivesTheSameRecord) {
+  AppSettings saved;
+  saved.SetSavedDir("/media/disk/My \"clips\"\\2024 \xE2\x82\xAC");
+  saved.m_nHue = 359;
+  saved.m_nSatu = 84;
+  saved.m_nDelVideoCheck = 0;
+  saved.m_nType = 1;
+  SaveSettings(saved);
+  AppSettings loaded;
+  LoadSettings(loaded);
+  ExpectFields(loaded, saved.GetSavedDir(), 359, 84, 0, 1);
+}
+
+TEST_F(Settings, StoredFormsAreReadByTheirTypes) {
+  struct Row {
+    const char* name;
+    const char* values;  // lines of the settings key
+    std::string dir;     // expected; "" means the default
+    int32_t hue;
+  };
+  const std::vector<Row> rows = {
+      {"dir as dword", "\"SavedDir\"=dword:00000001\n", "", 249},
+      {"dir as binary", "\"SavedDir\"=hex:2f,00,78,00,00,00\n", "", 249},
+      {"dir as expand string",
+       "\"SavedDir\"=hex(2):24,00,48,00,4f,00,4d,00,45,00,2f,00,56,00,00,00\n", "$HOME/V", 249},
+      {"hue as dword", "\"HUE\"=dword:0000000a\n", "", 10},
+      {"hue of eight bytes", "\"HUE\"=hex:0a,00,00,00,00,00,00,00\n", "", 249},
+      {"hue out of range kept", "\"HUE\"=hex:e8,03,00,00\n", "", 1000},
+      {"hue as text", "\"HUE\"=\"5\"\n", "", 0x35},  // four bytes: '5', 0, 0, 0
+      {"names in other case", "\"saveddir\"=\"/x\"\n\"hue\"=hex:01,00,00,00\n", "/x", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PutUserFile(std::string("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n") + row.values);
+    AppSettings s;
+    const std::string def = s.GetSavedDir();
+    LoadSettings(s);
+    ExpectFields(s, row.dir.empty() ? def : row.dir, row.hue, 110, 1, 0);
+  }
+}
+
+TEST_F(Settings, AfterSavingEveryNumberIsBinary) {
+  PutUserFile(
+      "[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+      "\"HUE\"=dword:00000014\n\"Satu\"=dword:00000064\n"
+      "\"DelVideoCheck\"=dword:00000000\n\"Type\"=dword:00000001\n\"Other\"=dword:00000007\n");
+  AppSettings s;
+  LoadSettings(s);
+  ExpectFields(s, s.GetSavedDir(), 20, 100, 0, 1);
+  SaveSettings(s);
+  for (const char* name : {"HUE", "Satu", "DelVideoCheck", "Type"}) {
+    SCOPED_TRACE(name);
+    const RegValue v = Stored(kSettingsKey, name);
+    EXPECT_EQ(v.type, REG_BINARY);
+    EXPECT_EQ(v.data.size(), 4u);
+  }
+  EXPECT_EQ(Stored(kSettingsKey, "SavedDir").type, REG_SZ);
+  EXPECT_EQ(Stored(kSettingsKey, "Other").type, REG_DWORD);  // not ours: left alone
+}
+
+TEST_F(Settings, AMissingKeyLeavesEveryField) {
+  PutUserFile("[HKEY_CURRENT_USER\\Software\\TarnwickSoft]\n\"HUE\"=hex:01,00,00,00\n");
+  AppSettings s;
+  s.m_nHue = 42;
+  s.SetSavedDir("/kept");
+  LoadSettings(s);
+  ExpectFields(s, "/kept", 42, 110, 1, 0);
+}
+
+TEST_F(Settings, FirstRunMarkIsWrittenOnce) {
+  uint32_t high = 0, low = 0;
+  ASSERT_EQ(GetOwnFileVersion(high, low), 1);
+  EXPECT_EQ(high, 0x90000u);
+  EXPECT_EQ(low, 1u);
+
+  MarkFirstRun();
+  RegValue mark = Stored("TarnwickApp", "InitVer");
+  EXPECT_EQ(mark.type, REG_SZ);
+  EXPECT_EQ(mark.data, RegTextBytes("90000"));
+
+  struct Row {
+    const char* name;
+    const char* stored;
+  };
+  for (const Row& row : std::vector<Row>{{"older version", "\"InitVer\"=\"80000\"\n"},
+                                         {"other type", "\"initver\"=dword:00000001\n"}}) {
+    SCOPED_TRACE(row.name);
+    PutUserFile(std::string("[HKEY_CURRENT_USER\\TarnwickApp]\n") + row.stored);
+    const std::string before = ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER));
+    MarkFirstRun();
+    EXPECT_EQ(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER)), before);
+  }
+}
+
+TEST_F(Settings, SavedDirIsNeverSeenHalfReplaced) {
+  AppSettings s;
+  const std::string a(300, 'a'), b(500, 'b');
+  s.SetSavedDir(a);
+  std::thread writer([&] {
+    for (int i = 0; i < 2000; ++i) s.SetSavedDir(i % 2 ? a : b);
+  });
+  for (int i = 0; i < 2000; ++i) {
+    const std::string seen = s.GetSavedDir();
+    if (seen != a && seen != b) {
+      ADD_FAILURE() << "torn text of " << seen.size() << " bytes";
+      break;
+    }
+  }
+  writer.join();
+}
+
+}  // namespace
+}  // namespace tw
