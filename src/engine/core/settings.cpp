@@ -34,6 +34,8 @@ void LoadSettings(AppSettings& settings) {
   settings.m_nSatu = reg.ReadInt("Satu", settings.m_nSatu);
   settings.m_nDelVideoCheck = reg.ReadInt("DelVideoCheck", settings.m_nDelVideoCheck);
   settings.m_nType = reg.ReadInt("Type", settings.m_nType);
+  settings.m_nResume = reg.ReadInt("Resume", settings.m_nResume);
+  settings.m_nNotify = reg.ReadInt("Notify", settings.m_nNotify);
 }
 
 void SaveSettings(const AppSettings& settings) {
@@ -45,6 +47,8 @@ void SaveSettings(const AppSettings& settings) {
   reg.WriteInt("Satu", settings.m_nSatu);
   reg.WriteInt("DelVideoCheck", settings.m_nDelVideoCheck);
   reg.WriteInt("Type", settings.m_nType);
+  reg.WriteInt("Resume", settings.m_nResume);
+  reg.WriteInt("Notify", settings.m_nNotify);
 }
 
 void LoadSettings() { LoadSettings(g_appSettings); }

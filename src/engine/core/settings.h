@@ -20,6 +20,9 @@ struct AppSettings {
   std::atomic<int32_t> m_nSatu{110};         // "Satu": saturation slider, 84..200
   std::atomic<int32_t> m_nDelVideoCheck{1};  // "DelVideoCheck": 1 = keep the video after extraction
   std::atomic<int32_t> m_nType{0};           // "Type": 0 = "MP3/Music", 1 = "Video"
+  // Our own additions, kept beside the others and shown in the Settings dialog.
+  std::atomic<int32_t> m_nResume{1};  // "Resume": 1 = continue a job's .part file where it stopped
+  std::atomic<int32_t> m_nNotify{1};  // "Notify": 1 = a desktop notification when a job ends
 
  private:
   mutable std::mutex m_lock;
