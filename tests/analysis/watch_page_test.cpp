@@ -72,6 +72,15 @@ class FakeSite {
     return media;
   }
 
+  std::vector<std::string> PageTargets() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<std::string> pages;
+    for (const std::string& t : m_targets) {
+      if (StartsWith(t, "/watch")) pages.push_back(t);
+    }
+    return pages;
+  }
+
   std::string Url(const std::string& path) const { return m_server.Url(path); }
 
  private:
@@ -188,6 +197,42 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
     } else {
       EXPECT_EQ(mediaUrl, kUnset);
     }
+  }
+  g_appSettings.m_nType = 0;
+}
+
+// A pasted address brings blanks and line breaks along at its ends; they are no part of it. What
+// a request line cannot carry inside it goes escaped.
+TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
+  struct Row {
+    const char* name;
+    const char* before;
+    const char* path;
+    const char* after;
+    const char* requested;
+  };
+  const Row rows[] = {
+      {"a trailing line break", "", "/watch?v=tWfixture", "\n", "/watch?v=tWfixture"},
+      {"blanks and tabs at both ends", " \t ", "/watch?v=tWfixture", "\r\n  ", "/watch?v=tWfixture"},
+      {"a blank and a quote inside", "", "/watch?v=tW fix\"ture", "", "/watch?v=tW%20fix%22ture"},
+  };
+  FakeSite site;
+  site.ServePage("watch_json_blank.html");
+  g_appSettings.m_nType = 1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    site.SetAnswer({200, "video/mp4", true, false});
+    test::FakePage page;
+    page.SetSelection(3);
+    CWebGrab grabber;
+    int32_t quality = 3;
+    std::string mediaUrl, extension, title;
+    uint32_t length = 0;
+    const std::string typed = r.before + site.Url(r.path) + r.after;
+    EXPECT_EQ(AnalyseWatchPage(typed, quality, &page, grabber, mediaUrl, extension, title, length), 2);
+    ASSERT_FALSE(site.PageTargets().empty());
+    EXPECT_EQ(site.PageTargets().back(), r.requested);
+    EXPECT_EQ(extension, ".mp4");
   }
   g_appSettings.m_nType = 0;
 }

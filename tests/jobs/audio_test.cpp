@@ -1,6 +1,9 @@
 #include "jobs/audio.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "jobs/job_fixture.h"
 
@@ -97,6 +100,41 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
       EXPECT_EQ(ReadFileBytes(video), *c.media);
     }
     EXPECT_EQ(std::count(slotTexts.begin(), slotTexts.end(), "Converting..."), 1);
+  }
+}
+
+// "--save-to out" on a command line: a folder relative to where the program was started. The
+// converter runs inside the job's folder, so the folder is made absolute as the job starts.
+TEST_F(MusicJobTest, RelativeSaveFolderIsTakenFromTheWorkingFolder) {
+  struct Case {
+    const char* name;
+    bool fromSettings;  // the CLI sets the settings' folder; the page hands the job its own
+  };
+  const Case cases[] = {{"folder from the settings", true}, {"folder handed to the job", false}};
+  g_appSettings.m_nType.store(0);
+  g_appSettings.m_nDelVideoCheck.store(0);
+  const std::string oldCwd = std::filesystem::current_path().string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir start;
+    ASSERT_EQ(::chdir(start.path().c_str()), 0);
+    test::FakePage page;
+    ServePage(22, "Song");
+    ServeMedia(s_aacMp4, "video/mp4");
+    JobParams params = Params(1, &page);
+    if (c.fromSettings) {
+      g_appSettings.SetSavedDir("rel/out");
+    } else {
+      g_appSettings.SetSavedDir(m_save.path());
+      params.m_strSavedDir = "rel/out";
+    }
+    DownloadWorker(params);
+    ASSERT_EQ(::chdir(oldCwd.c_str()), 0);
+
+    ASSERT_EQ(page.Boxes().size(), 1u);
+    EXPECT_EQ(page.Boxes()[0].text, "Job completed successfully. Open the directory?");
+    EXPECT_EQ(test::AudioCodecOf(start / "rel/out/Song.mp3"), "mp3");
+    EXPECT_FALSE(FileExists(start / "rel/out/Song.mp4"));
   }
 }
 

@@ -84,6 +84,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     bool pageRead;
     bool toolRun;
     JobOutcome outcome;
+    const char* reason;  // what the job's row says after "Failed: "
   };
   const Case cases[] = {
       {"save folder cannot be created",
@@ -91,19 +92,24 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
          test::WriteFileBytes(m_save / "file", "x");
          g_appSettings.SetSavedDir(m_save / "file/sub");
        },
-       "Can not create the saving directory.", false, false, JobOutcome::kFailed},
+       "Can not create the saving directory.", false, false, JobOutcome::kFailed,
+       "Can not create the saving directory."},
       {"stop during the analysis of a page that would fail",
        [this] {
          SetPage("<html>no stream here</html>");
          OnPage([] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); });
        },
-       "Download canceled by user.", true, false, JobOutcome::kStopped},
+       "Download canceled by user.", true, false, JobOutcome::kStopped, ""},
       {"stream the server refuses, no downloader tool to fall back on",
        [this] {
          ServeMedia("", "text/html");
          ::setenv("PATH", m_save.path().c_str(), 1);
        },
-       "Download failed.", true, true, JobOutcome::kFailed},
+       "Download failed.", true, true, JobOutcome::kFailed, "Download failed."},
+      {"the stream's download is refused",
+       [this] { FailMediaDownloads(404); },
+       "Downloading failed.", true, false, JobOutcome::kFailed,
+       "The requested URL returned error: 404"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,9 +132,15 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     EXPECT_EQ(last.caption, "Tarnwick");
     EXPECT_EQ(last.type, kInfo);
     EXPECT_EQ(m_pageRequests.load() > 0, c.pageRead);
-    EXPECT_EQ(page.StartButtonCalls(), c.toolRun ? std::vector<bool>{false} : std::vector<bool>{});
-    EXPECT_TRUE(page.Rows().empty());
+    // A job that disabled the start button for its tool run enables it again as it ends.
+    EXPECT_EQ(page.StartButtonCalls(),
+              (c.toolRun ? std::vector<bool>{false, true} : std::vector<bool>{}));
     ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()), c.outcome);
+    // What the job's row says: the transfer's own error where there is one.
+    EXPECT_EQ(JobEndReason(g_nCurrentSlot.load()), c.reason);
+    // Only a job that got past the analysis has a row.
+    EXPECT_EQ(page.Rows().size(), std::string(c.box) == "Downloading failed." ? 1u : 0u);
+    FailMediaDownloads(0);
   }
 }
 
@@ -151,14 +163,40 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
     }
     g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1);
   });
+  RecordSlotTextsAtBox();
   DownloadWorker(Params(2));
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
+  // A stopped transfer did not complete and does not say it did.
+  EXPECT_FALSE(m_slotTexts.empty());
+  EXPECT_FALSE(SlotShowed("Download completed, Converting audio.. Please wait."));
   ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kStopped);
   const std::string partial = ReadFileBytes(m_save / "Clip.mp4");
   EXPECT_GT(partial.size(), 0u);
   EXPECT_LT(partial.size(), m_media.size());
   EXPECT_FALSE(FileExists(m_save / "Clip.aac"));
+}
+
+// A job keeps the folder it was started with, though a later start changed the settings' folder
+// to one that cannot even be made: its fallback tool runs in the job's folder, and the success
+// question opens that folder.
+TEST_F(DownloadWorkerTest, ToolFallbackRunsAndOpensInTheJobsOwnFolder) {
+  test::PathStandIns standIns;
+  standIns.RecordOpens();
+  standIns.Add("yt-dlp", "pwd > tool-ran-here\necho '[download] Clip.mp3 has already been downloaded'\n");
+  SetPage("<html>no stream here</html>");
+  test::WriteFileBytes(m_save / "file", "x");
+  g_appSettings.SetSavedDir(m_save / "file/sub");
+  JobParams params = Params(6);
+  params.m_strSavedDir = m_save / "first";
+  m_fakePage.ScriptAnswers({IDYES});
+  DownloadWorker(params);
+
+  ASSERT_FALSE(m_fakePage.Boxes().empty());
+  EXPECT_EQ(m_fakePage.Boxes().back().text, kDone);
+  EXPECT_EQ(ReadFileBytes(m_save / "first/tool-ran-here"), m_save / "first\n");
+  EXPECT_EQ(standIns.Opened(), m_save / "first\n");
+  ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kDone);
 }
 
 // Thirty jobs waiting at their last box hold every slot: the next worker gets none and ends at

@@ -39,6 +39,33 @@ inline void WaitForIdleJobTable() {
   ASSERT_EQ(g_nActiveJobs.load(), 0);
 }
 
+// Puts stand-ins for outside programs first on PATH for one test: each is a shell script in a
+// folder of its own. PATH is put back at the end.
+class PathStandIns {
+ public:
+  PathStandIns() : m_oldPath(getenv("PATH")) {
+    ::setenv("PATH", (m_dir.path() + ":" + m_oldPath).c_str(), 1);
+  }
+  ~PathStandIns() { ::setenv("PATH", m_oldPath.c_str(), 1); }
+  void Add(const std::string& name, const std::string& script) {
+    WriteFileBytes(m_dir / name, "#!/bin/sh\n" + script);
+    ::chmod((m_dir / name).c_str(), 0755);
+  }
+  // xdg-open that writes down what it was asked to open.
+  void RecordOpens() { Add("xdg-open", "printf '%s\\n' \"$1\" >> '" + (m_dir / "opened") + "'\n"); }
+  // What the xdg-open stand-in was asked to open, once it has been (it runs detached).
+  std::string Opened() const {
+    for (int i = 0; i < 500 && !FileExists(m_dir / "opened"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return FileExists(m_dir / "opened") ? ReadFileBytes(m_dir / "opened") : std::string();
+  }
+
+ private:
+  TempDir m_dir;
+  std::string m_oldPath;
+};
+
 class JobFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +92,12 @@ class JobFixture : public ::testing::Test {
     });
     m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> guard(m_lock);
+      // The analysis's header query (a GET ended after the headers) comes first and succeeds.
+      if (m_mediaGetStatus != 0 && m_mediaRequestsSinceFail++ > 0) {
+        res.status = m_mediaGetStatus;
+        res.set_content("no such stream", "text/plain");
+        return;
+      }
       if (req.method == "HEAD" || !m_onMediaBlock) {
         res.set_content(m_media, m_contentType);
         return;
@@ -102,6 +135,12 @@ class JobFixture : public ::testing::Test {
   void OnMediaBlock(std::function<void(const std::string&, size_t)> hook) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_onMediaBlock = std::move(hook);
+  }
+  // Non-zero: the media's header query succeeds but its download answers with this status.
+  void FailMediaDownloads(int status) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_mediaGetStatus = status;
+    m_mediaRequestsSinceFail = 0;
   }
   void ServeMedia(std::string body, std::string contentType) {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -142,6 +181,8 @@ class JobFixture : public ::testing::Test {
   std::string m_secondPage;  // served for /watch?second=1
   std::string m_media;
   std::string m_contentType;
+  int m_mediaGetStatus = 0;
+  int m_mediaRequestsSinceFail = 0;
   std::function<void()> m_onPage;
   std::function<void(const std::string&, size_t)> m_onMediaBlock;
   std::atomic<int> m_pageRequests{0};

@@ -15,6 +15,22 @@ std::string Printed(const char* format, auto... args) {
   return text;
 }
 
+// A second counts once it has passed in full: half a second of transfer is no second yet, or the
+// first speed figure would read about half the true rate.
+TEST(ProgressText, ElapsedTimeCountsWholeSeconds) {
+  using std::chrono::milliseconds;
+  struct Row {
+    int ms;
+    int64_t seconds;
+  };
+  const Row rows[] = {{0, 0}, {499, 0}, {500, 0}, {999, 0}, {1000, 1}, {1500, 1}, {1999, 1},
+                      {2000, 2}, {61999, 61}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.ms) + " ms");
+    EXPECT_EQ(WholeSeconds(milliseconds(row.ms)), row.seconds);
+  }
+}
+
 TEST(ProgressText, ReadsAsPrintfWouldPrintIt) {
   struct Row {
     uint64_t total;

@@ -362,13 +362,13 @@ TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
   stopper.join();
   EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
-  ASSERT_EQ(events.size(), 4u);
-  // the block left open when the line went quiet is reported when the transfer ends
+  // start text, the first block, and the block left open when the line went quiet, reported
+  // as the transfer ends; no end text, since a stopped transfer did not complete
+  ASSERT_EQ(events.size(), 3u);
   const std::string& partial = events[2].text;
   EXPECT_TRUE(partial == "Downloading..   Read 5000 Bytes" ||
               partial.rfind("Downloading..   Read 4.9 KBytes (", 0) == 0)
       << partial;
-  EXPECT_EQ(events.back().text, kEnd);
 
   std::string page;
   // A stop still standing ends the next transfer before it reads anything.

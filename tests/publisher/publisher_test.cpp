@@ -24,5 +24,31 @@ TEST(Publisher, DefaultsUntilTheSettingsSayOtherwise) {
   EXPECT_EQ(ToolArchivePassword(), "other");
 }
 
+TEST(Publisher, PlaceholderIsAnyNameUnderInvalid) {
+  test::ScopedUserDirs dirs;
+  EXPECT_TRUE(PublisherServerIsPlaceholder()) << "the built-in server";
+  struct Row {
+    const char* server;
+    bool placeholder;
+  };
+  const Row rows[] = {
+      {"https://mirror.example.INVALID:8443/", true},
+      {"http://user@updates.invalid./", true},
+      {"http://invalid", true},
+      {"http://127.0.0.1:8080", false},
+      {"https://updates.tarnwick.example", false},
+      {"https://invalid.example.org", false},
+      {"https://notinvalid", false},
+      {"http://[::1]:9000", false},
+  };
+  CRegistry registry;
+  ASSERT_EQ(registry.SetKey(kPublisherKey, 1), 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.server);
+    registry.WriteString("UpdateServer", row.server);
+    EXPECT_EQ(PublisherServerIsPlaceholder(), row.placeholder);
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -3,7 +3,10 @@
 #include <utime.h>
 
 #include <ctime>
+#include <optional>
 
+#include "core/registry.h"
+#include "publisher/publisher.h"
 #include "tools/tool_fixture.h"
 
 namespace tw {
@@ -201,6 +204,42 @@ TEST_F(ProvisionTest, EnsureConverterFetchesOnlyWhatIsMissing) {
   EnsureConverter(&params);
   EXPECT_EQ(server.Hits("/download/updates/ffmpeg.rar"), 1);
   EXPECT_TRUE(test::GrabberTexts(grabber).empty());
+}
+
+// The built-in server is a name under .invalid: nothing is asked of it, and no resolver error
+// lands in front of the job's own texts. A proxy on a closed loopback port stands in for the
+// name's lookup, so an attempt would show as a text here without any query leaving loopback.
+TEST_F(ProvisionTest, PlaceholderServerIsNotAskedForAnything) {
+  CRegistry registry;
+  ASSERT_EQ(registry.SetKey(kPublisherKey, 1), 1);
+  ASSERT_EQ(registry.WriteString("UpdateServer", "http://updates.tarnwick.invalid"), 1);
+  ASSERT_TRUE(PublisherServerIsPlaceholder());
+  const char* names[] = {"http_proxy", "no_proxy", "NO_PROXY"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* name : names) {
+    const char* value = getenv(name);
+    saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+
+  std::string folder;
+  const int prepared = PrepareToolFolder(&params, folder);
+  EnsureConverter(&params);
+  for (size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    else unsetenv(names[i]);
+  }
+
+  ASSERT_EQ(prepared, 0);
+  RemoveToolFolder(folder);
+  for (int i = 0; i <= static_cast<int>(ToolGrabber::kEnsureConverter); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(test::GrabberTexts(ToolGrabberFor(static_cast<ToolGrabber>(i))),
+              std::vector<std::string>{});
+  }
+  EXPECT_TRUE(page.Boxes().empty());
+  EXPECT_EQ(ConverterPath(), FindOnPath("ffmpeg"));
 }
 
 TEST_F(ProvisionTest, UnusableDataFolderStopsTheRunWithAMessage) {

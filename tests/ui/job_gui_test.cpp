@@ -124,7 +124,8 @@ TEST_F(JobPageFixture, StartRunsTheJobToReadyAndItsRowFollows) {
   EXPECT_FALSE(m_single->StopButton()->isEnabled());
   EXPECT_TRUE(m_single->StartButton()->isEnabled());
   EXPECT_EQ(m_single->QualityList()->currentIndex(), 6) << "the start's choice is back";
-  EXPECT_EQ(Row(1), "Download completed, Converting audio.. Please wait.") << "the row stays";
+  EXPECT_EQ(Row(1), "Done.") << "the row keeps the job's final state";
+  EXPECT_EQ(RowPercent(), 100);
 }
 
 TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
@@ -140,6 +141,7 @@ TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
   EXPECT_FALSE(person.Seen()[0].yesNo);
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
   EXPECT_EQ(person.Seen().size(), 1u);
+  EXPECT_EQ(Row(1), "Stopped.");
   std::string saved = test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4"));
   EXPECT_GT(saved.size(), 0u);
   EXPECT_LT(saved.size(), m_media.size());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -99,8 +100,8 @@ TEST_F(MainWindowFixture, ConverterTabOpensItsPageAndGoesBack) {
 
 TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
   QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
-  address->setText(QStringLiteral("typed by hand"));
   QGuiApplication::clipboard()->setText(QStringLiteral("https://video.example/watch?v=abc"));
+  address->setText(QStringLiteral("typed by hand"));
   QEvent change(QEvent::ActivationChange);
   QCoreApplication::sendEvent(m_dialog.get(), &change);
   EXPECT_EQ(address->text().toStdString(), "https://video.example/watch?v=abc");
@@ -109,6 +110,40 @@ TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
   address->setText(QStringLiteral("kept"));
   QCoreApplication::sendEvent(m_dialog.get(), &change);
   EXPECT_EQ(address->text().toStdString(), "kept") << "an empty clipboard changes nothing";
+}
+
+// Activation changes all the time (every box that closes is one): only a web address is pasted,
+// and each one once, so an address typed since is not replaced by the same paste again.
+TEST_F(MainWindowFixture, OnlyANewWebAddressIsPasted) {
+  struct Row {
+    const char* name;
+    const char* clipboard;
+    const char* typed;
+    const char* after;
+  };
+  const Row rows[] = {
+      {"a web address", "https://video.example/watch?v=abc", "typed", "https://video.example/watch?v=abc"},
+      {"the same again, after typing", "https://video.example/watch?v=abc", "typed since",
+       "typed since"},
+      {"text that is no address", "my shopping list: eggs", "typed", "typed"},
+      {"an address with a line break, trimmed", "  http://video.example/watch?v=def\n",
+       "typed", "http://video.example/watch?v=def"},
+      {"another scheme", "ftp://files.example/clip.mp4", "typed", "typed"},
+      {"blanks inside", "https://video.example/a clip", "typed", "typed"},
+      {"no host", "https://", "typed", "typed"},
+      {"a third address", "HTTPS://Video.Example/watch?v=ghi", "typed",
+       "HTTPS://Video.Example/watch?v=ghi"},
+  };
+  QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
+  QEvent change(QEvent::ActivationChange);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+    address->setText(QString::fromUtf8(row.typed));
+    QCoreApplication::sendEvent(m_dialog.get(), &change);
+    EXPECT_EQ(address->text().toStdString(), row.after);
+  }
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(MainWindowFixture, ThemeSlidersRecolourLiveAndSeparately) {
@@ -156,11 +191,15 @@ TEST_F(MainWindowFixture, ClosingWithJobsRunningAsksFirst) {
   bool asked = WaitUntil([&] { return !person.Seen().empty(); });
   test::Settle();
   bool openAfterNo = m_dialog->isVisible();
-  bool cancelled = g_aJobSlots[0].m_bCancel.load() == 1 && g_aJobSlots[29].m_bCancel.load() == 1;
+  bool cancelledAfterNo = false;
+  for (int slot = 0; slot < MAX_JOBS; ++slot) {
+    cancelledAfterNo = cancelledAfterNo || g_aJobSlots[slot].m_bCancel.load() == 1;
+  }
 
   person.Script({IDYES});
   m_dialog->close();
   bool closed = WaitUntil([&] { return !m_dialog->isVisible(); });
+  bool cancelledAfterYes = g_aJobSlots[0].m_bCancel.load() == 1 && g_aJobSlots[29].m_bCancel.load() == 1;
   g_nActiveJobs.store(0);
 
   ASSERT_TRUE(asked);
@@ -169,9 +208,32 @@ TEST_F(MainWindowFixture, ClosingWithJobsRunningAsksFirst) {
   EXPECT_TRUE(person.Seen()[0].yesNo);
   EXPECT_EQ(person.Seen()[0].icon, QMessageBox::Question);
   EXPECT_TRUE(openAfterNo);
-  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(cancelledAfterNo) << "No leaves the downloads running";
   EXPECT_TRUE(closed);
+  EXPECT_TRUE(cancelledAfterYes);
   EXPECT_EQ(person.Seen().size(), 2u);
+}
+
+// Esc pressed in a field by mistake closes nothing and asks nothing, with or without jobs.
+TEST_F(MainWindowFixture, EscInAnyFieldKeepsTheWindow) {
+  BoxPerson person;
+  m_dialog->SinglePage()->SetCloseGraceMs(0);
+  const int active[] = {0, 1};
+  for (int jobs : active) {
+    SCOPED_TRACE(jobs);
+    g_nActiveJobs.store(jobs);
+    for (QWidget* field : {static_cast<QWidget*>(m_dialog->SinglePage()->AddressEdit()),
+                           static_cast<QWidget*>(m_dialog->SinglePage()->SaveFolderEdit()),
+                           static_cast<QWidget*>(m_dialog->SinglePage()->QualityList())}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(field, &press);
+      test::Settle();
+      EXPECT_TRUE(m_dialog->isVisible());
+    }
+  }
+  g_nActiveJobs.store(0);
+  EXPECT_TRUE(person.Seen().empty());
+  for (int slot = 0; slot < MAX_JOBS; ++slot) EXPECT_EQ(g_aJobSlots[slot].m_bCancel.load(), 0);
 }
 
 TEST_F(MainWindowFixture, ClosingWhenIdleAsksNothing) {

@@ -4,6 +4,7 @@
 
 #include "gui_test_support.h"
 #include "core/job_table.h"
+#include "net/page_messages.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"
@@ -16,8 +17,10 @@ class MultipleFixture : public ::testing::Test {
   void SetUp() override {
     m_multiple.SetSinglePage(&m_single);
     m_single.SetJobList(&m_multiple);
-    // A finished job's row on slot 3, another job on slot 5, then a new job on slot 3 again.
+    // A job on slot 3 that has ended, another job on slot 5, then a new job on slot 3 again.
     m_multiple.AddJobRow("old on three.mp4", 3);
+    m_multiple.UpdateJobRow("Downloading..   Read 7 Bytes", 70, 3);
+    m_multiple.EndJobRow(3, "Done.");
     m_multiple.AddJobRow("five.mp4", 5);
     m_multiple.AddJobRow("new on three.mp4", 3);
     for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
@@ -58,17 +61,17 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
 }
 
-TEST_F(MultipleFixture, UpdatesReachTheFirstRowOfTheSlot) {
+TEST_F(MultipleFixture, UpdatesReachTheRunningRowOfTheSlot) {
   struct Row {
     const char* name;
     const char* text;
     int percent;
     int slot;
-    const char* firstThree;  // text of row 0
-    int firstPercent;
+    const char* newThree;  // text of the new row on slot 3
+    int newPercent;
   };
   const Row rows[] = {
-      {"progress into the oldest row of the slot", "Downloading..   Read 42 Bytes", 42, 3,
+      {"progress into the slot's running row", "Downloading..   Read 42 Bytes", 42, 3,
        "Downloading..   Read 42 Bytes", 42},
       {"-1 changes only the text", "Download completed", -1, 3, "Download completed", 42},
       {"a slot without a row changes nothing", "lost", 77, 9, "Download completed", 42},
@@ -76,12 +79,45 @@ TEST_F(MultipleFixture, UpdatesReachTheFirstRowOfTheSlot) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     m_multiple.UpdateJobRow(row.text, row.percent, row.slot);
-    EXPECT_EQ(Cell(0, 1), row.firstThree);
-    EXPECT_EQ(Percent(0), row.firstPercent);
-    EXPECT_EQ(Cell(2, 1), "") << "the newer row of the same slot keeps its start";
-    EXPECT_EQ(Percent(2), 0);
+    EXPECT_EQ(Cell(2, 1), row.newThree);
+    EXPECT_EQ(Percent(2), row.newPercent);
+    EXPECT_EQ(Cell(0, 1), "Done.") << "the finished row of the same slot keeps its end";
+    EXPECT_EQ(Percent(0), 70);
     EXPECT_EQ(Cell(1, 1), "");
   }
+}
+
+// A job's end gives its row its final state, whatever the row showed last, and unties it: the
+// slot's next job gets its own row and nothing reaches the old one.
+TEST_F(MultipleFixture, EachJobsEndGivesItsRowAFinalState) {
+  struct Row {
+    const char* name;
+    JobOutcome outcome;
+    const char* reason;
+    const char* finalText;
+  };
+  const Row rows[] = {
+      {"delivered", JobOutcome::kDone, "", "Done."},
+      {"failed with the transfer's error", JobOutcome::kFailed,
+       "The requested URL returned error: 404", "Failed: The requested URL returned error: 404"},
+      {"failed without a reason", JobOutcome::kFailed, "", "Failed."},
+      {"stopped", JobOutcome::kStopped, "", "Stopped."},
+  };
+  const int slot = 12;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int rowIndex = List()->rowCount();
+    m_multiple.AddJobRow(std::string(row.name) + ".mp4", slot);
+    m_multiple.UpdateJobRow("Download completed, Converting audio.. Please wait.", 64, slot);
+    SetJobEndReason(slot, row.reason);
+    m_single.OnJobFinished(slot, row.outcome);
+    EXPECT_EQ(Cell(rowIndex, 1), row.finalText);
+    EXPECT_EQ(Percent(rowIndex), 64) << "the bar stays where the job left it";
+
+    m_multiple.UpdateJobRow("Analyse the video page, please wait..", -1, slot);
+    EXPECT_EQ(Cell(rowIndex, 1), row.finalText) << "the slot's next job does not reach it";
+  }
+  SetJobEndReason(slot, "");
 }
 
 TEST_F(MultipleFixture, UpdatesCollectedBeforeARowExistsDoNotReachIt) {
@@ -101,14 +137,23 @@ TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   EXPECT_EQ(g_aJobSlots[5].m_bCancel.load(), 1);
   EXPECT_EQ(List()->rowCount(), 3) << "Stop keeps the row";
 
+  // The finished row of slot 3: its job is over, and the job now running in slot 3 is another.
   Select(0);
+  m_multiple.OnStopSelected();
   m_multiple.OnDeleteSelected();
-  EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 1);
+  EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 0);
   ASSERT_EQ(List()->rowCount(), 2);
   EXPECT_EQ(Cell(0, 0), "five.mp4");
-  // The old row is gone, so the slot's updates now find the newer one.
+  EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty()) << "nothing selected itself";
+  m_multiple.OnDeleteSelected();
+  EXPECT_EQ(List()->rowCount(), 2) << "so a second Delete does nothing";
+
+  Select(1);
+  m_multiple.OnDeleteSelected();
+  EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 1) << "the running job of slot 3";
+  ASSERT_EQ(List()->rowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
-  EXPECT_EQ(Cell(1, 1), "again");
+  EXPECT_EQ(Cell(0, 1), "") << "its later events find no row";
 }
 
 TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {

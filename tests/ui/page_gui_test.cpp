@@ -144,9 +144,14 @@ TEST_F(PageFixture, ToolProgressShowsPercent) {
 }
 
 TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
+  // Job 5 is the one shown and runs: its first text has reached the page.
   g_nCurrentSlot.store(5);
+  g_aJobSlots[5].m_nSlot.store(5);
+  g_aJobSlots[5].m_hNotifyWnd.store(m_single.Window());
+  g_aJobSlots[5].QueueStatus("Analyse the video page, please wait..");
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Analyse the video page, please wait.."; }));
   m_single.StopButton()->setEnabled(true);
-  m_single.EnableStartButton(false);
+  m_single.EnableStartButton(false);  // job 5 runs the downloader tool
   m_single.OnJobProgress(42);
 
   PostJobFinished(m_single.Window(), 3, JobOutcome::kDone);
@@ -155,11 +160,63 @@ TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
   EXPECT_TRUE(m_single.StopButton()->isEnabled());
   EXPECT_FALSE(m_single.StartButton()->isEnabled());
 
+  m_single.EnableStartButton(true);  // as job 5 ends, it gives the start button back
   PostJobFinished(m_single.Window(), 5, JobOutcome::kDone);
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
   EXPECT_EQ(m_single.ProgressBar()->value(), 0);
   EXPECT_FALSE(m_single.StopButton()->isEnabled());
   EXPECT_TRUE(m_single.StartButton()->isEnabled());
+}
+
+// Job 3 fell back to the downloader tool, which disabled the start button; job 5, started later,
+// ended first. The page comes to rest with job 5, shows job 3's tool progress after that, and
+// comes back to rest, with the start button free, when job 3 ends.
+TEST_F(PageFixture, ToolJobEndingAfterTheShownOneFreesTheStartButton) {
+  IDownloadPage* window = m_single.Window();
+  g_nCurrentSlot.store(5);
+  g_aJobSlots[5].m_nSlot.store(5);
+  g_aJobSlots[5].m_hNotifyWnd.store(window);
+  g_aJobSlots[5].QueueStatus("Downloading..   Read 9 Bytes");
+  std::atomic<bool> done{false};
+  std::thread jobs([&] {
+    window->EnableStartButton(false);  // job 3's tool run
+    PostJobProgress(window, 40);
+    PostJobFinished(window, 5, JobOutcome::kDone);
+    PostJobProgress(window, 100);
+    done = true;
+  });
+  bool ran = WaitUntil([&] { return done.load(); });
+  jobs.join();
+  ASSERT_TRUE(ran);
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Please wait.. Downloading in progress: 100%"; }));
+  EXPECT_FALSE(m_single.StartButton()->isEnabled()) << "job 3's tool still runs";
+  EXPECT_TRUE(m_single.StopButton()->isEnabled()) << "Stop ends a tool run";
+
+  std::thread ending([&] {
+    window->EnableStartButton(true);
+    PostJobFinished(window, 3, JobOutcome::kDone);
+  });
+  bool rested = WaitUntil([&] { return Status() == "Ready."; });
+  ending.join();
+  ASSERT_TRUE(rested);
+  EXPECT_TRUE(m_single.StartButton()->isEnabled());
+  EXPECT_FALSE(m_single.StopButton()->isEnabled());
+  EXPECT_EQ(m_single.ProgressBar()->value(), 0);
+}
+
+// Two jobs in their tool runs hold the button; it is free again once both have let go.
+TEST_F(PageFixture, StartButtonIsFreeOnceEveryHolderLetsGo) {
+  struct Step {
+    bool enable;
+    bool enabledAfter;
+  };
+  const Step steps[] = {{false, false}, {false, false}, {true, false}, {true, true}, {true, true}};
+  int i = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(i++);
+    m_single.EnableStartButton(step.enable);
+    EXPECT_EQ(m_single.StartButton()->isEnabled(), step.enabledAfter);
+  }
 }
 
 TEST_F(PageFixture, ThirtyJobsRefuseAnotherStart) {

@@ -7,7 +7,8 @@
 namespace tw::test {
 namespace {
 
-const std::string kUpdaterPath = "/download/updates/update";
+// The server keeps the updater's historical name; the local copy is "update".
+const std::string kUpdaterPath = "/download/updates/update.exe";
 // The updater stand-in writes down how it was started: its path, its arguments, its folder.
 const std::string kUpdater =
     "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" \"$(pwd)\" > updater-ran\n";

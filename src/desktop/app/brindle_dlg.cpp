@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
+#include <QUrl>
 
 #include "app/about_dlg.h"
 #include "app/converter_page.h"
@@ -107,6 +109,7 @@ void CBrindleDlg::OnInitDialog() {
                                    m_pHost->geometry().bottom() + 1 + m_hostOrigin.x()));
   m_hostMargin = QSize(client.width() - m_pHost->geometry().right() - 1,
                        client.height() - m_pHost->geometry().bottom() - 1);
+  m_buttonMargin = client.width() - m_pSkin->geometry().right() - 1;
   m_bHostPlaced = true;
   setMinimumSize(client);
   resize(client);
@@ -134,6 +137,9 @@ void CBrindleDlg::OnInitDialog() {
   m_pBanner->setPixmap(skin.Banner());
   setWindowIcon(skin.AppIcon());
 
+  // Typing starts in the address field, not on Skin.
+  m_pSingle->AddressEdit()->setFocus();
+
   if (InitFinishedHook()) InitFinishedHook()(*this);
 }
 
@@ -148,6 +154,9 @@ void CBrindleDlg::OnPageChanged(int index) {
 
 void CBrindleDlg::LayoutPageHost() {
   if (m_pHost == nullptr) return;
+  for (QPushButton* button : {m_pSkin, m_pUpdate}) {
+    button->move(width() - m_buttonMargin - button->width(), button->y());
+  }
   QSize size(width() - m_hostOrigin.x() - m_hostMargin.width(),
              height() - m_hostOrigin.y() - m_hostMargin.height());
   m_pHost->setGeometry(QRect(m_hostOrigin, size.expandedTo(QSize(1, 1))));
@@ -202,13 +211,37 @@ void CBrindleDlg::PasteClipboardIntoAddress() {
   if (m_pSingle == nullptr || m_pSingle->AddressEdit() == nullptr) return;
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data == nullptr || !data->hasText()) return;
-  QString text = data->text();
-  if (text.isEmpty()) return;
+  // Activation changes all the time (a box closing is one): only a web address is taken, and
+  // only once, so what the user typed since is not replaced by the same text again.
+  const QString text = data->text().trimmed();
+  if (text == m_lastPasted || !IsWebAddress(text)) return;
+  m_lastPasted = text;
   m_pSingle->AddressEdit()->setText(text);
 }
 
+bool CBrindleDlg::IsWebAddress(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar c : text) {
+    if (c.isSpace()) return false;
+  }
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
+
+void CBrindleDlg::keyPressEvent(QKeyEvent* event) {
+  // Esc, in any field, would reject the dialog and so close the window; it does nothing here.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void CBrindleDlg::reject() {
-  // Esc closes the window like the title bar's button does: through the close check.
+  // Only the close request (title bar, window manager) comes here now; it went through the
+  // close check already.
   if (m_bCloseApproved) {
     QDialog::reject();
   } else {

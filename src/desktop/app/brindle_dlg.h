@@ -1,7 +1,8 @@
 #pragma once
 // "Tarnwick", the program's only top-level window: the banner, Skin and Update, and the three
 // tabs "Video Recorder", "Multiple" and "Converter". Run modally by the application; closing it
-// ends the program (after the download page's close check when jobs are running).
+// ends the program (after the download page's close check when jobs are running). Esc does not
+// close it: a key pressed in a field by mistake must not end the downloads.
 //
 // "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free
 // spot) and on F1, where a desktop without a window system menu offers it.
@@ -40,6 +41,8 @@ class CBrindleDlg : public QDialog {
   void OnUpdate();
   void OnAbout();
   void PasteClipboardIntoAddress();
+  // An http or https address with a host and no blanks.
+  static bool IsWebAddress(const QString& text);
 
   QTabWidget* PageHost() const { return m_pHost; }
   ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
@@ -52,6 +55,7 @@ class CBrindleDlg : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
@@ -72,6 +76,8 @@ class CBrindleDlg : public QDialog {
   ui::MultipleDownPage* m_pMultiple = nullptr;
   QPoint m_hostOrigin;
   QSize m_hostMargin;  // space kept right of and below the host when the window grows
+  int m_buttonMargin = 0;  // space kept right of Skin and Update
+  QString m_lastPasted;  // the clipboard text pasted last, not pasted again
   std::function<void()> m_updateAction;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;

@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   tw::InitHttp();
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+  // No display name: the window system would append it to every caption ("Theme — Tarnwick").
   QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
   QApplication app(argc, argv);
 

@@ -1,9 +1,14 @@
 #pragma once
-// The publisher's pages the windows open, all on the publisher's server from the settings.
+// The pages the windows open. They are the publisher's pages on the publisher's server from the
+// settings; while that server is the built-in placeholder, which no browser can reach, the
+// banner, Help and the About box's link open the README installed beside the program instead.
 #include <string>
 
 namespace tw {
 std::string HomePageUrl();       // the banner and Help
 std::string ProductPageUrl();    // the About box's link
 std::string ConverterPageUrl();  // the Converter tab
+// file:// address of the installed README (share/doc/tarnwick beside the program's bin folder,
+// or the source tree's when the program runs from its build folder); empty when there is none.
+std::string ReadmeUrl();
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <iterator>
 
 #include "analysis/quality.h"
 #include "core/job_texts.h"
@@ -130,12 +131,54 @@ void CDownloaderPage::BuildControls() {
 
   for (QPushButton* button : {m_pStart, m_pHelp, m_pStop}) button->setAutoDefault(false);
 
+  // A wider window gives the fields and the status more room; the buttons stay at the right.
+  m_nDesignedWidth = du.X(354);
+  for (QWidget* control : {static_cast<QWidget*>(inputFrame), static_cast<QWidget*>(statusFrame),
+                           static_cast<QWidget*>(m_pUrl), static_cast<QWidget*>(m_pSavedDir),
+                           static_cast<QWidget*>(m_pStatus), static_cast<QWidget*>(m_pProgress)})
+    Grow(control, Anchor::kWiden);
+  for (QWidget* control : {m_pStart, m_pHelp, m_pStop}) Grow(control, Anchor::kKeepRight);
+  SetTabOrder();
+
   connect(m_pStart, &QPushButton::clicked, this, &CDownloaderPage::OnStartDownload);
   connect(m_pStop, &QPushButton::clicked, this, &CDownloaderPage::OnStopDownload);
   connect(m_pVideo, &QRadioButton::clicked, this, &CDownloaderPage::OnModeVideo);
   connect(m_pMusic, &QRadioButton::clicked, this, &CDownloaderPage::OnModeMusic);
   connect(m_pKeepVideo, &QCheckBox::clicked, this, &CDownloaderPage::OnKeepVideo);
   connect(m_pHelp, &QPushButton::clicked, this, &CDownloaderPage::HelpRequested);
+  // Enter in the address field starts the job, as the button would if it may.
+  connect(m_pUrl, &QLineEdit::returnPressed, this, [this] {
+    if (m_pStart->isEnabled()) OnStartDownload();
+  });
+}
+
+void CDownloaderPage::SetTabOrder() {
+  // Reading order: the modes, the quality list and Help beside it, the address, the folder,
+  // Keep Video and the start button, then Stop.
+  QWidget* order[] = {m_pMusic, m_pVideo,     m_pQuality, m_pHelp, m_pUrl,
+                      m_pSavedDir, m_pKeepVideo, m_pStart,   m_pStop};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void CDownloaderPage::Grow(QWidget* control, Anchor anchor) {
+  m_grows.push_back({control, control->geometry(), anchor});
+}
+
+void CDownloaderPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The controls sit where the template puts them at the page's first size (at most the
+  // template's own width); what the window gives beyond that widens the fields.
+  if (m_nFirstWidth == 0) m_nFirstWidth = qMin(width(), m_nDesignedWidth);
+  const int extra = qMax(0, width() - m_nFirstWidth);
+  for (const Grows& g : m_grows) {
+    QRect rect = g.rect;
+    if (g.anchor == Anchor::kWiden) {
+      rect.setWidth(rect.width() + extra);
+    } else {
+      rect.translate(extra, 0);
+    }
+    g.control->setGeometry(rect);
+  }
 }
 
 void CDownloaderPage::FillVideoQualities() {
@@ -157,6 +200,8 @@ void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
   if (!grabber.TakeEvent(event)) return;
   int slot = grabber.m_nSlot.load(std::memory_order_relaxed);
   if (slot == g_nCurrentSlot.load(std::memory_order_relaxed)) {
+    // The job shown runs (its start may have raced an older job's end).
+    m_bShownJobEnded = false;
     if (event.kind == 1) SetProgress(event.percent);
     SetStatus(event.text);
   }
@@ -166,15 +211,24 @@ void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
 void CDownloaderPage::OnJobProgress(int percent) {
   SetProgress(percent);
   SetStatus(ToolProgressText(percent));
+  // A tool run is going; Stop is how to end it, whichever job it belongs to.
+  m_pStop->setEnabled(true);
 }
 
-void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
-  if (slot != g_nCurrentSlot.load()) return;
+void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
+  if (m_jobList != nullptr) m_jobList->EndJobRow(slot, JobEndText(outcome, JobEndReason(slot)));
+  if (slot == g_nCurrentSlot.load()) {
+    m_bShownJobEnded = true;
+    SetQualitySelection(m_jobParams.m_nStartQuality);
+  } else if (!m_bShownJobEnded) {
+    return;  // the job shown still runs: the page stays with it
+  }
+  // At rest. An older job that ends after the one shown comes here too: its tool run may have
+  // shown its progress since.
   m_pStop->setEnabled(false);
-  m_pStart->setEnabled(true);
+  m_pStart->setEnabled(m_nStartHolds == 0);
   SetProgress(0);
   SetStatus(kReady);
-  SetQualitySelection(m_jobParams.m_nStartQuality);
 }
 
 void CDownloaderPage::OnStartDownload() {
@@ -187,8 +241,11 @@ void CDownloaderPage::OnStartDownload() {
   m_jobParams.m_nQuality = m_pQuality->currentIndex();
   m_jobParams.m_hPageWnd = m_window;
   m_jobParams.m_dwContentLength = 0;
-  g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
+  // The job keeps the folder it was started with; the settings remember it for the next run.
+  m_jobParams.m_strSavedDir = m_pSavedDir->text().toStdString();
+  g_appSettings.SetSavedDir(m_jobParams.m_strSavedDir);
   if (!StartDownloadWorker(m_jobParams)) return;
+  m_bShownJobEnded = false;
   m_pStop->setEnabled(true);
   SetStatus("Starting Analysis. Please wait..");
 }
@@ -218,21 +275,25 @@ void CDownloaderPage::OnSetActive() { g_nLastDownloadPage.store(0); }
 
 void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   if (m_bCloseCheckRunning) return;
+  if (g_nActiveJobs.load() == 0) {
+    closeNow();
+    return;
+  }
+  // Asked before anything is stopped: No leaves every job running.
   m_bCloseCheckRunning = true;
-  CancelAllJobs();
-  // The jobs get their moment to notice the flag while the window stays responsive.
-  QTimer::singleShot(m_closeGraceMs, this, [this, closeNow = std::move(closeNow)] {
-    if (g_nActiveJobs.load() == 0) {
-      m_bCloseCheckRunning = false;
-      closeNow();
-      return;
-    }
-    OpenBox(window(), "It seems that there is active downloading, continue exiting?", "Tarnwick",
-            MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
+  OpenBox(window(), "It seems that there is active downloading, continue exiting?", "Tarnwick",
+          MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
+            if (answer != IDYES) {
               m_bCloseCheckRunning = false;
-              if (answer == IDYES) closeNow();
+              return;
+            }
+            CancelAllJobs();
+            // The jobs get a moment to notice and close their files; the window stays responsive.
+            QTimer::singleShot(m_closeGraceMs, this, [this, closeNow] {
+              m_bCloseCheckRunning = false;
+              closeNow();
             });
-  });
+          });
 }
 
 int CDownloaderPage::GetQualitySelection() const { return m_pQuality->currentIndex(); }
@@ -241,7 +302,15 @@ void CDownloaderPage::SetQualitySelection(int index) {
   m_pQuality->setCurrentIndex(index >= 0 && index < m_pQuality->count() ? index : -1);
 }
 
-void CDownloaderPage::EnableStartButton(bool enable) { m_pStart->setEnabled(enable); }
+void CDownloaderPage::EnableStartButton(bool enable) {
+  // Every job that disables the button enables it again as it ends; it is free once all have.
+  if (enable) {
+    m_nStartHolds = qMax(0, m_nStartHolds - 1);
+  } else {
+    ++m_nStartHolds;
+  }
+  m_pStart->setEnabled(m_nStartHolds == 0);
+}
 
 void CDownloaderPage::AddJobRow(const std::string& name, int slot) {
   if (m_jobList != nullptr) m_jobList->AddJobRow(name, slot);

@@ -1,7 +1,11 @@
 #pragma once
 // The "Video Recorder" tab, where jobs start. It follows the job started last (g_nCurrentSlot):
 // the status line and the bar show that job, Stop stops it, and the page returns to "Ready."
-// when it ends. Every job's events also go on to its row on the "Multiple" tab.
+// when it ends. Every job's events also go on to its row on the "Multiple" tab, and every job's
+// end gives its row its final state.
+//
+// "Download and Convert!" is disabled while a job runs the downloader tool, and enabled again
+// when every job that disabled it has ended, whichever job the page shows by then.
 //
 // Jobs reach the page through its window (page_window.h). Status and bar changes are collected
 // and written once per display tick, so a download that posts an event per block never keeps
@@ -21,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/job_table.h"
 #include "net/page_messages.h"
@@ -56,8 +61,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void OnModeMusic();
   void OnSetActive();
 
-  // The page's close check, asynchronous: cancels every job, gives them a moment, then calls
-  // `closeNow` when none is left or when the user agrees to leave the rest behind.
+  // The page's close check, asynchronous: with no job running it calls `closeNow` at once;
+  // otherwise it asks first, and only when the user agrees to leave does it stop every job,
+  // give them a moment, and call `closeNow`.
   void OnClose(std::function<void()> closeNow);
   void SetCloseGraceMs(int ms) { m_closeGraceMs = ms; }
 
@@ -89,8 +95,21 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   // Help (1010) belongs to the main window: it opens the home page.
   void HelpRequested();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // How a control follows the page when it grows beyond its first size.
+  enum class Anchor { kWiden, kKeepRight };
+  struct Grows {
+    QWidget* control;
+    QRect rect;  // where it sits at the first size
+    Anchor anchor;
+  };
+
   void BuildControls();
+  void SetTabOrder();
+  void Grow(QWidget* control, Anchor anchor);
   void SetStatus(const std::string& text);
   void SetProgress(int percent);
   void ScheduleStatusFlush();
@@ -121,6 +140,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   int m_closeGraceMs = 1000;
   bool m_bCloseCheckRunning = false;
+  bool m_bShownJobEnded = true;  // the job the page follows has ended (or none was started)
+  int m_nStartHolds = 0;         // jobs in their tool run that disabled the start button
+  int m_nDesignedWidth = 0;  // the template's width
+  int m_nFirstWidth = 0;     // the page's width when it was first laid out
+  std::vector<Grows> m_grows;
 };
 
 }  // namespace tw::ui

@@ -52,7 +52,7 @@ QMessageBox* MakeBox(QWidget* owner, const std::string& text, const std::string&
 }
 
 int OwnerlessBox(const std::string& text, const std::string& caption, uint32_t type) {
-  return AskAndWait([] { return QApplication::activeWindow(); }, text, caption, type);
+  return AskAndWait(nullptr, text, caption, type);
 }
 
 }  // namespace
@@ -65,7 +65,12 @@ QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string&
   QObject::connect(box, &QDialog::finished, box, [box, type, answered](int) {
     if (answered) answered(AnswerOf(box, type));
   });
-  box->open();
+  if (owner != nullptr) {
+    box->open();
+  } else {
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+  }
   if (Observer()) Observer()(box);
   return box;
 }

@@ -18,7 +18,9 @@ namespace tw::ui {
 using BoxAnswered = std::function<void(int answer)>;  // IDOK, IDYES or IDNO
 
 // GUI thread only: opens the box and returns at once; `answered` runs when it closes (also when
-// it is closed without a button: IDNO for Yes/No boxes, IDOK otherwise).
+// it is closed without a button: IDNO for Yes/No boxes, IDOK otherwise). A box with an owner
+// blocks the owner's window until answered; one without (`owner` nullptr) is a window of its
+// own and blocks nothing.
 QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string& caption,
                      uint32_t type, BoxAnswered answered = {});
 
@@ -29,7 +31,8 @@ QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string&
 int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
                const std::string& caption, uint32_t type);
 
-// Boxes that have no owner window (the engine's short-form boxes) go to the active window.
+// Boxes that have no owner window (the tool run's, the update check's) open as windows of their
+// own, so the main window stays usable while they wait.
 void InstallOwnerlessBoxHandler();
 
 // Tests stand in for the person at the boxes: the observer sees every box right after it opened

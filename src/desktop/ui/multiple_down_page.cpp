@@ -1,5 +1,6 @@
 #include "ui/multiple_down_page.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include "ui/control_id.h"
@@ -12,6 +13,7 @@ namespace tw::ui {
 namespace {
 
 constexpr int kSlotRole = Qt::UserRole;
+constexpr int kNoSlot = -1;  // a finished job's row
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -49,6 +51,8 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pJobList->setAlternatingRowColors(true);
   m_pJobList->setWordWrap(false);
   m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
+  // The Speed column takes what the window gives beyond the grid's first size.
+  m_pJobList->viewport()->installEventFilter(this);
   LayoutJobList();
 
   connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
@@ -70,6 +74,19 @@ void MultipleDownPage::resizeEvent(QResizeEvent* event) {
   LayoutJobList();
 }
 
+bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pJobList->viewport() && event->type() == QEvent::Resize) FitSpeedColumn();
+  return QWidget::eventFilter(watched, event);
+}
+
+void MultipleDownPage::FitSpeedColumn() {
+  // The list's first size is the one its column widths were made for; whatever the window
+  // gives beyond it goes to the Speed column.
+  const int width = m_pJobList->viewport()->width();
+  if (m_nFirstViewportWidth == 0) m_nFirstViewportWidth = width;
+  m_pJobList->setColumnWidth(1, kColumnWidths[1] + qMax(0, width - m_nFirstViewportWidth));
+}
+
 void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
   FlushRowUpdates();
   int row = m_pJobList->rowCount();
@@ -89,11 +106,8 @@ void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
 }
 
 void MultipleDownPage::UpdateJobRow(const std::string& text, int percent, int slot) {
-  if (slot < 0 || slot >= MAX_JOBS) {
-    // Not a job slot: no row is keyed so in normal runs, but if one is, it gets the text at once.
-    ApplyRowUpdate(slot, text, percent, percent != -1);
-    return;
-  }
+  // Not a job slot (a tool fetch after the last job got none): no row is tied to it.
+  if (slot < 0 || slot >= MAX_JOBS) return;
   PendingRow& pending = m_pending[static_cast<size_t>(slot)];
   pending.text = text;
   pending.textDirty = true;
@@ -120,23 +134,42 @@ void MultipleDownPage::FlushRowUpdates() {
 
 void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int percent,
                                       bool setPercent) {
-  for (int row = 0; row < m_pJobList->rowCount(); ++row) {
-    if (SlotOfRow(row) != slot) continue;
-    if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
-      speed->setText(QString::fromStdString(text));
-    }
-    if (setPercent) {
-      if (QTableWidgetItem* progress = m_pJobList->item(row, 2)) {
-        progress->setData(kProgressValueRole, percent);
-      }
-    }
-    return;
+  int row = RunningRowOf(slot);
+  if (row < 0) return;
+  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
+    speed->setText(QString::fromStdString(text));
   }
+  if (setPercent) {
+    if (QTableWidgetItem* progress = m_pJobList->item(row, 2)) {
+      progress->setData(kProgressValueRole, percent);
+    }
+  }
+}
+
+void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
+  // What the job said last lands in its row before the row leaves the slot.
+  FlushRowUpdates();
+  int row = RunningRowOf(slot);
+  if (row < 0) return;
+  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
+    speed->setText(QString::fromStdString(finalText));
+  }
+  m_pJobList->item(row, 0)->setData(kSlotRole, kNoSlot);
+}
+
+int MultipleDownPage::RunningRowOf(int slot) const {
+  if (slot < 0 || slot >= MAX_JOBS) return -1;
+  // A slot runs one job at a time, so it has one running row at most; finished rows are
+  // tied to no slot.
+  for (int row = 0; row < m_pJobList->rowCount(); ++row) {
+    if (SlotOfRow(row) == slot) return row;
+  }
+  return -1;
 }
 
 int MultipleDownPage::SlotOfRow(int row) const {
   QTableWidgetItem* item = m_pJobList->item(row, 0);
-  return item != nullptr ? item->data(kSlotRole).toInt() : -1;
+  return item != nullptr ? item->data(kSlotRole).toInt() : kNoSlot;
 }
 
 int MultipleDownPage::SelectedRow() const {
@@ -156,6 +189,8 @@ void MultipleDownPage::OnDeleteSelected() {
   OnStopSelected();
   FlushRowUpdates();
   m_pJobList->removeRow(row);
+  // The next row does not become the one that the next Stop or Delete acts on by itself.
+  m_pJobList->selectionModel()->clear();
 }
 
 void MultipleDownPage::OnOpenFolder() {

@@ -32,8 +32,10 @@ class MultipleDownPage : public QWidget {
 
   // Appends the job's row: `name` in "Video", an empty "Speed", 0% progress.
   void AddJobRow(const std::string& name, int slot);
-  // The job's latest text, and its percent unless it is -1, into the first row of `slot`.
+  // The job's latest text, and its percent unless it is -1, into the running row of `slot`.
   void UpdateJobRow(const std::string& text, int percent, int slot);
+  // The job in `slot` ended: its row (if it has one) shows `finalText` and leaves the slot.
+  void EndJobRow(int slot, const std::string& finalText);
   // Writes the collected row updates into the grid now.
   void FlushRowUpdates();
 
@@ -49,6 +51,7 @@ class MultipleDownPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PendingRow {
@@ -59,7 +62,9 @@ class MultipleDownPage : public QWidget {
   };
 
   int SelectedRow() const;
-  int SlotOfRow(int row) const;
+  int SlotOfRow(int row) const;  // -1 for a finished job's row
+  int RunningRowOf(int slot) const;
+  void FitSpeedColumn();
   void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
   void LayoutJobList();
 
@@ -70,6 +75,7 @@ class MultipleDownPage : public QWidget {
   CDownloaderPage* m_singlePage = nullptr;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
+  int m_nFirstViewportWidth = 0;  // the list's width when it was first shown
   QTimer m_flushTimer;
 };
 

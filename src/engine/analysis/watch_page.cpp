@@ -33,7 +33,9 @@ int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPa
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
                      std::string& title, uint32_t& contentLength) {
-  pageUrl = NormaliseWatchUrl(std::move(pageUrl));
+  // A pasted address often brings a line break or blanks along; inside it, what a request line
+  // cannot carry goes escaped, as for the media address.
+  pageUrl = EscapeForRequest(NormaliseWatchUrl(Trim(pageUrl)));
 
   std::string pageText;
   {

@@ -1,5 +1,6 @@
 #include "core/job_table.h"
 
+#include <array>
 #include <mutex>
 
 namespace tw {
@@ -9,6 +10,15 @@ namespace {
 std::mutex& TableLock() {
   static std::mutex& lock = *new std::mutex;
   return lock;
+}
+
+struct EndReasons {
+  std::mutex lock;
+  std::array<std::string, MAX_JOBS> texts;
+};
+EndReasons& Reasons() {
+  static EndReasons& reasons = *new EndReasons;
+  return reasons;
 }
 
 }  // namespace
@@ -44,6 +54,18 @@ void CancelJob(int32_t slot) {
 
 void CancelAllJobs() {
   for (int32_t slot = 0; slot < MAX_JOBS; ++slot) CancelJob(slot);
+}
+
+void SetJobEndReason(int32_t slot, const std::string& reason) {
+  if (slot < 0 || slot >= MAX_JOBS) return;
+  std::lock_guard<std::mutex> guard(Reasons().lock);
+  Reasons().texts[static_cast<size_t>(slot)] = reason;
+}
+
+std::string JobEndReason(int32_t slot) {
+  if (slot < 0 || slot >= MAX_JOBS) return {};
+  std::lock_guard<std::mutex> guard(Reasons().lock);
+  return Reasons().texts[static_cast<size_t>(slot)];
 }
 
 }  // namespace tw

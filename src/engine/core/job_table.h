@@ -25,6 +25,10 @@ struct JobParams {
   int32_t m_nStartQuality = -1; // the same index as read at start (the page restores it)
   uint32_t m_dwContentLength = 0;
   IDownloadPage* m_hPageWnd = nullptr;  // receives the messages, owns every box of the job
+  // The job's own save folder. The page fills it in as the job starts (empty: the worker takes
+  // the settings' folder); the worker makes it absolute once, and everything the job writes,
+  // runs in or opens afterwards uses it, whatever folder later jobs are started with.
+  std::string m_strSavedDir;
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the
@@ -45,5 +49,13 @@ void CancelJob(int32_t slot);
 // Asks every job of this process to stop. The downloader tool's run has a flag of its own
 // (g_bToolCancel), which a caller that means to end the tool too sets beside this.
 void CancelAllJobs();
+
+// Why the last job of `slot` did not deliver, in a few words for a job list or a terminal line
+// ("The requested URL returned error: 404"). The worker writes it just before it posts its end,
+// and a page reads it while handling that end; the slot's next job cannot overwrite it before
+// then, since it ends only after a box that the page opens after that message. Empty when the
+// job delivered or was stopped, and for an index outside the table.
+void SetJobEndReason(int32_t slot, const std::string& reason);
+std::string JobEndReason(int32_t slot);
 
 }  // namespace tw

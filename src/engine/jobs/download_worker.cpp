@@ -11,6 +11,7 @@
 #include "jobs/naming.h"
 #include "jobs/output_names.h"
 #include "net/page_messages.h"
+#include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tools/downloader_run.h"
@@ -33,7 +34,10 @@ JobOutcome ReportSuccess(const JobParams& params, const std::string& folder) {
   return JobOutcome::kDone;
 }
 
-JobOutcome ReportFailure(const JobParams& params, const char* text) {
+// `reason` is what the job's row and the terminal say; by default the box's own text.
+JobOutcome ReportFailure(const JobParams& params, const char* text, std::string* reason,
+                         const std::string& why = std::string()) {
+  *reason = why.empty() ? std::string(text) : why;
   Tell(params, text, kInfo);
   return JobOutcome::kFailed;
 }
@@ -44,9 +48,13 @@ JobOutcome ReportStopped(const JobParams& params) {
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
-// plain http. 1 = delivered; -1 = anything else.
-int RunToolWithRetry(JobParams& params) {
-  if (params.m_hPageWnd != nullptr) params.m_hPageWnd->EnableStartButton(false);
+// plain http. 1 = delivered; -1 = anything else. The start button stays disabled until this job
+// ends (`startHeld`), whichever job the page shows by then.
+int RunToolWithRetry(JobParams& params, bool& startHeld) {
+  if (params.m_hPageWnd != nullptr) {
+    params.m_hPageWnd->EnableStartButton(false);
+    startHeld = true;
+  }
   g_bToolCancel.store(0);
   params.m_strUrl = Trim(params.m_strUrl);
   int result = RunDownloaderTool(&params);
@@ -57,14 +65,26 @@ int RunToolWithRetry(JobParams& params) {
   return result == 1 ? 1 : -1;
 }
 
+// What RunJob leaves for the job's end.
+struct JobWrapUp {
+  bool startHeld = false;  // the job disabled the page's start button
+  std::string reason;      // why it failed
+};
+
 // Everything between taking the slot and giving it back. The lease keeps the job's output names
 // to itself until the caller lets it go.
-JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
-  // The folder is read once, so everything the job writes and opens stays in the folder it was
-  // started with, even when a later job is started with another one.
-  const std::string folder = g_appSettings.GetSavedDir();
-  if (!EnsureFolder(folder)) return ReportFailure(params, "Can not create the saving directory.");
+JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, JobWrapUp& end) {
+  // The folder is fixed once, so everything the job writes, runs in and opens stays in the folder
+  // it was started with, even when a later job is started with another one. Made absolute, since
+  // the converter and the tool run in it and are handed paths that begin with it.
+  if (params.m_strSavedDir.empty()) params.m_strSavedDir = g_appSettings.GetSavedDir();
+  params.m_strSavedDir = AbsolutePath(params.m_strSavedDir);
+  const std::string folder = params.m_strSavedDir;
+  if (!EnsureFolder(folder)) {
+    return ReportFailure(params, "Can not create the saving directory.", &end.reason);
+  }
   slot.m_bCancel.exchange(0);
+  slot.m_strError.clear();  // what the row says if this job fails is this job's own error
 
   std::string mediaUrl, extension, title;
   const int analysis = AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd,
@@ -73,9 +93,10 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params);
   if (analysis == 0) {
-    if (RunToolWithRetry(params) == 1) return ReportSuccess(params, folder);
+    if (RunToolWithRetry(params, end.startHeld) == 1) return ReportSuccess(params, folder);
     const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
-    ReportFailure(params, "Download failed.");
+    ReportFailure(params, "Download failed.", &end.reason);
+    if (stopped) end.reason.clear();
     return stopped ? JobOutcome::kStopped : JobOutcome::kFailed;
   }
 
@@ -89,11 +110,13 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
                          "Analysis completed successfully. Now start downloading..",
                          "Download completed, Converting audio.. Please wait.", kCaption,
                          "Downloading") == 0) {
-    return ReportFailure(params, "Downloading failed.");
+    // The transfer's own error says more than the box does, where there is one.
+    return ReportFailure(params, "Downloading failed.", &end.reason, slot.m_strError);
   }
   if (slot.m_bCancel.load() == 1) return ReportStopped(params);
   if (g_appSettings.m_nType.load() != 1 && !ExtractAudio(params, slot, mediaPath, folder, stem)) {
-    return ReportFailure(params, "Audio conversion failed. The downloaded video was kept.");
+    return ReportFailure(params, "Audio conversion failed. The downloaded video was kept.",
+                         &end.reason);
   }
   return ReportSuccess(params, folder);
 }
@@ -104,14 +127,17 @@ void DownloadWorker(JobParams params) {
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
   JobOutcome outcome = JobOutcome::kNotRun;
+  JobWrapUp end;
   if (slotIndex != MAX_JOBS && activeAfter <= MAX_JOBS) {
     OutputStemLease lease;
-    outcome = RunJob(params, g_aJobSlots[slotIndex], lease);
+    outcome = RunJob(params, g_aJobSlots[slotIndex], lease, end);
   }
 
   // The end, in every case and in this order: the page must have been told before the slot can
   // be taken by the next job.
   if (slotIndex != MAX_JOBS) g_aJobSlots[slotIndex].ClearEvents();
+  if (end.startHeld) params.m_hPageWnd->EnableStartButton(true);
+  SetJobEndReason(slotIndex, outcome == JobOutcome::kFailed ? end.reason : std::string());
   PostJobFinished(params.m_hPageWnd, slotIndex, outcome);
   FreeJobSlot(slotIndex);
   LeaveJobTable();

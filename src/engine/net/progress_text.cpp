@@ -98,4 +98,8 @@ std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double spee
   return text;
 }
 
+int64_t WholeSeconds(std::chrono::steady_clock::duration elapsed) {
+  return std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+}
+
 }  // namespace tw

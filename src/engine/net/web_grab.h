@@ -69,7 +69,8 @@ class CWebGrab {
 
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
-  // Downloads `url` into `path` with progress events; 1 also when stopped by m_bCancel.
+  // Downloads `url` into `path` with progress events, then queues `endText`; 1 also when
+  // stopped by m_bCancel (the end text is left out then).
   int SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
                     const std::string& startText, const std::string& endText,
                     const std::string& agent, const std::string& progressPrefix);

@@ -76,13 +76,7 @@ class BlockReceiver : public IHttpReceiver {
   uint64_t m_total = 0;
 
  private:
-  // Whole seconds since the response came, to the nearest.
-  int64_t ElapsedSeconds() const {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - m_start)
-                  .count();
-    return (ms + 500) / 1000;
-  }
+  int64_t ElapsedSeconds() const { return WholeSeconds(std::chrono::steady_clock::now() - m_start); }
 
   void EndBlock(int64_t elapsed) {
     m_blockFill = 0;
@@ -237,7 +231,8 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
     QueueStatus(m_strError);
     return 0;
   }
-  QueueStatus(endText);
+  // A stopped transfer did not complete: its end text would claim it did.
+  if (m_bCancel.load(std::memory_order_relaxed) == 0) QueueStatus(endText);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace tw {
@@ -67,6 +68,14 @@ std::string VideosFolder() {
 void InitProcessFolders() {
   g_strAppDir = ProgramFolder();
   g_strLocalAppData = LocalAppDataFolder();
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::current_path(ec);
+  // Without a working folder to speak of the path stays as it was given.
+  return ec ? path : (cwd / path).string();
 }
 
 bool FileExists(const std::string& path) {

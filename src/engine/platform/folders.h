@@ -25,6 +25,10 @@ std::string VideosFolder();
 // Fills g_strAppDir and g_strLocalAppData from the two functions above.
 void InitProcessFolders();
 
+// `path` taken from the current working folder when it is relative; absolute paths and the empty
+// text come back unchanged. Nothing is resolved or checked on disk.
+std::string AbsolutePath(const std::string& path);
+
 bool FileExists(const std::string& path);       // any kind of file
 bool DirectoryExists(const std::string& path);  // a folder (following links)
 

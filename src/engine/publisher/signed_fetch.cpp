@@ -35,6 +35,9 @@ bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   if (::access(folder.c_str(), W_OK) != 0) return false;
+  // Nothing can come from a server that cannot exist; the system's copies serve without a line
+  // of resolver errors in front of the job's real texts.
+  if (PublisherServerIsPlaceholder()) return false;
 
   grabber.m_nSlot.store(g_nCurrentSlot.load());
   // A failed fetch has been reported by the grabber itself; whatever it left behind is removed

@@ -25,7 +25,8 @@ inline constexpr const char* kSignatureFailedText =
 
 // Saves `url` into `path` with the grabber's progress texts (labelled as the current job's), then
 // checks it. With a non-empty `keepSignatureAs` the signature text is written there as well.
-// True when the file is in place and verified.
+// True when the file is in place and verified. Nothing is asked of a placeholder server
+// (PublisherServerIsPlaceholder): that is false at once, without a text.
 bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
                  const std::string& keepSignatureAs = std::string());

@@ -21,6 +21,11 @@ std::string ToolToRun(const std::string& toolFolder) {
   return FileExists(own) ? own : SystemDownloaderTool();
 }
 
+// The tool writes into the job's own folder; a caller outside a job may leave it to the settings.
+std::string JobFolder(const JobParams& params) {
+  return params.m_strSavedDir.empty() ? g_appSettings.GetSavedDir() : params.m_strSavedDir;
+}
+
 const char* StartFailureText(ChildProcess::StartFailure failure) {
   switch (failure) {
     case ChildProcess::kInputPipeFailed:
@@ -44,7 +49,7 @@ int RunDownloaderTool(JobParams* params) {
   if (tool.empty() ||
       !child.Start(DownloaderArguments(tool, params->m_strUrl,
                                        g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder),
-                   g_appSettings.GetSavedDir(), true)) {
+                   JobFolder(*params), true)) {
     Tell(StartFailureText(tool.empty() ? ChildProcess::kSpawnFailed : child.LastStartFailure()));
     RemoveToolFolder(toolFolder);
     return -1;

@@ -2,7 +2,8 @@
 #include "core/job_table.h"
 
 namespace tw {
-// Runs the downloader tool on the job's address in the save folder, posting WM_JOB_PROGRESS.
+// Runs the downloader tool on the job's address in the job's save folder (m_strSavedDir; the
+// settings' folder when that is empty), posting WM_JOB_PROGRESS.
 // 1 = the tool reported progress or an earlier download and ended with status 0; 0 = it ran
 // without that; -1 = not started or stopped. Each run assembles and removes a tool folder of its
 // own, so runs of several jobs may overlap.

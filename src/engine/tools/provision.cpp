@@ -110,7 +110,8 @@ void UpdateCachedArchive(JobParams* params) {
   std::string address;
   std::time_t stamp = 0;
   struct stat st;
-  if (QueryToolUpdate(PublisherServer() + kToolQueryPath, address, stamp) &&
+  if (!PublisherServerIsPlaceholder() &&
+      QueryToolUpdate(PublisherServer() + kToolQueryPath, address, stamp) &&
       ::stat(CachedArchive().c_str(), &st) == 0 && stamp > st.st_mtime) {
     RefreshCachedArchive(params, address);
   }

@@ -12,7 +12,8 @@ inline constexpr int kUpdaterServiceId = 106;   // handed to the separate update
 
 inline constexpr const char* kVersionServicePath = "/php/update.php";
 inline constexpr const char* kUpdaterServicePath = "/php/update_s.php";
-inline constexpr const char* kUpdaterDownloadPath = "/download/updates/update";
+// The server keeps the historical file name; the local copy is plain "update".
+inline constexpr const char* kUpdaterDownloadPath = "/download/updates/update.exe";
 
 // The full address behind a resource id; empty for an id that names no update service.
 std::string UpdateServiceAddress(int id);

@@ -1,0 +1,249 @@
+// What a user of any desktop program expects of the main window: typing starts in the address
+// field, Tab walks the controls in reading order, Enter starts, the layout grows with the window,
+// boxes without an owner block nothing, and Help leads somewhere that exists.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabBar>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/about_dlg.h"
+#include "app/brindle_dlg.h"
+#include "core/job_table.h"
+#include "core/registry.h"
+#include "gui_test_support.h"
+#include "platform/folders.h"
+#include "platform/window.h"
+#include "publisher/publisher.h"
+#include "support/temp_dir.h"
+#include "ui/control_id.h"
+#include "ui/downloader_page.h"
+#include "ui/message_boxes.h"
+#include "ui/multiple_down_page.h"
+
+namespace tw {
+namespace {
+
+using test::BoxPerson;
+using test::Settle;
+using test::WaitUntil;
+
+class WindowUseFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dialog = std::make_unique<CBrindleDlg>();
+    m_dialog->show();
+  }
+
+  template <typename T>
+  T* Control(int id) const {
+    return ui::FindControl<T>(m_dialog.get(), id);
+  }
+  ui::CDownloaderPage* Page() const { return m_dialog->SinglePage(); }
+
+  // Presses a key in the control that has the window's keyboard focus.
+  void Press(int key) {
+    QWidget* focus = m_dialog->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+  }
+
+  std::unique_ptr<CBrindleDlg> m_dialog;
+};
+
+TEST_F(WindowUseFixture, TypingStartsInTheAddressField) {
+  EXPECT_EQ(m_dialog->focusWidget(), Page()->AddressEdit());
+}
+
+TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
+  Control<QPushButton>(ui::id::kSkinButton)->setFocus(Qt::TabFocusReason);
+  // In music mode, with Stop disabled while no job runs.
+  const std::vector<QWidget*> expected = {
+      Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
+      m_dialog->PageHost()->tabBar(),            Page()->MusicRadio(),
+      Page()->QualityList(),                     Control<QPushButton>(ui::id::kHelpButton),
+      Page()->AddressEdit(),                     Page()->SaveFolderEdit(),
+      Page()->KeepVideoCheck(),                  Page()->StartButton(),
+      Control<QPushButton>(ui::id::kSkinButton),
+  };
+  if (getenv("DEBUG_CHAIN")) {
+    QWidget* w = Control<QPushButton>(ui::id::kSkinButton);
+    for (int i = 0; i < 40; ++i) {
+      fprintf(stderr, "%s %s policy=%d vis=%d en=%d\n", w->metaObject()->className(),
+              qPrintable(w->objectName()), int(w->focusPolicy()), w->isVisible(), w->isEnabled());
+      w = w->nextInFocusChain();
+    }
+  }
+  std::vector<QWidget*> seen = {m_dialog->focusWidget()};
+  for (size_t i = 1; i < expected.size(); ++i) {
+    Press(Qt::Key_Tab);
+    seen.push_back(m_dialog->focusWidget());
+  }
+  std::vector<std::string> names;
+  for (QWidget* w : seen) names.push_back(w != nullptr ? w->metaObject()->className() : "none");
+  EXPECT_EQ(seen, expected) << ::testing::PrintToString(names);
+}
+
+TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
+  BoxPerson person;
+  // With thirty jobs running a start only says so, which shows that Enter asked for one.
+  g_nActiveJobs.store(MAX_JOBS);
+  Page()->AddressEdit()->setFocus();
+  Page()->AddressEdit()->setText(QStringLiteral("https://video.example/watch?v=abc"));
+  Press(Qt::Key_Return);
+  bool asked = WaitUntil([&] { return !person.Seen().empty(); });
+
+  // While a tool run holds the start button, Enter does not start either.
+  Page()->EnableStartButton(false);
+  Press(Qt::Key_Enter);
+  Settle();
+  Page()->EnableStartButton(true);
+  g_nActiveJobs.store(0);
+
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
+  EXPECT_EQ(person.Seen().size(), 1u);
+  EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
+  m_dialog->PageHost()->setCurrentIndex(1);  // lays the job list out
+  Settle();
+  QTableWidget* grid = m_dialog->MultiplePage()->JobList();
+  const int speedBefore = grid->columnWidth(1);
+  EXPECT_EQ(speedBefore, 239) << "the first size keeps the list's own widths";
+  m_dialog->PageHost()->setCurrentIndex(0);
+  Settle();
+
+  struct Watched {
+    const char* name;
+    QWidget* control;
+    QRect before;
+  };
+  std::vector<Watched> watched;
+  auto watch = [&](const char* name, QWidget* control) {
+    watched.push_back({name, control, control->geometry()});
+  };
+  watch("address", Page()->AddressEdit());
+  watch("save folder", Page()->SaveFolderEdit());
+  watch("status", Page()->StatusLine());
+  watch("progress", Page()->ProgressBar());
+  watch("Help", Control<QPushButton>(ui::id::kHelpButton));
+  watch("Start", Page()->StartButton());
+  watch("Stop", Page()->StopButton());
+  watch("quality", Page()->QualityList());
+  const int skinGap = m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right();
+  const int updateGap =
+      m_dialog->width() - Control<QPushButton>(ui::id::kUpdateButton)->geometry().right();
+
+  constexpr int kMore = 200;
+  m_dialog->resize(m_dialog->width() + kMore, m_dialog->height() + 60);
+  Settle();
+
+  for (const Watched& w : watched) {
+    SCOPED_TRACE(w.name);
+    const QRect now = w.control->geometry();
+    const bool widens = w.control == Page()->AddressEdit() || w.control == Page()->SaveFolderEdit() ||
+                        w.control == Page()->StatusLine() || w.control == Page()->ProgressBar();
+    const bool keepsRight = w.control != Page()->QualityList() && !widens;
+    EXPECT_EQ(now.width(), w.before.width() + (widens ? kMore : 0));
+    EXPECT_EQ(now.x(), w.before.x() + (keepsRight ? kMore : 0));
+    EXPECT_EQ(now.y(), w.before.y());
+  }
+  EXPECT_EQ(m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right(), skinGap);
+  EXPECT_EQ(m_dialog->width() - Control<QPushButton>(ui::id::kUpdateButton)->geometry().right(),
+            updateGap);
+
+  m_dialog->PageHost()->setCurrentIndex(1);
+  Settle();
+  EXPECT_GE(grid->columnWidth(1), speedBefore + kMore - 60) << "the Speed column takes the room";
+  EXPECT_EQ(grid->columnWidth(0), 162);
+  EXPECT_EQ(grid->columnWidth(2), 120);
+  EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2),
+            grid->viewport()->width())
+      << "and no more than there is";
+  m_dialog->PageHost()->setCurrentIndex(0);
+}
+
+// A box without an owner (the tool run's, the update check's) is a window of its own: the main
+// window stays usable while it waits for an answer.
+TEST_F(WindowUseFixture, BoxesWithoutAnOwnerBlockNothing) {
+  m_dialog->activateWindow();
+  ui::InstallOwnerlessBoxHandler();
+  QPointer<QMessageBox> box;
+  ui::SetBoxObserver([&](QMessageBox* shown) { box = shown; });
+  std::atomic<int> answer{0};
+  std::thread worker([&] { answer = ShowMessageBox(nullptr, "canceled by user.", ApplicationName(), MB_OK); });
+  bool opened = WaitUntil([&] { return !box.isNull(); });
+  QWidget* owner = opened ? box->parentWidget() : nullptr;
+  Qt::WindowModality modality = opened ? box->windowModality() : Qt::ApplicationModal;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (opened) box->button(QMessageBox::Ok)->click();
+  bool answered = WaitUntil([&] { return answer.load() != 0; });
+  worker.join();
+  ui::SetBoxObserver({});
+  SetOwnerlessBoxHandler(nullptr);
+
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(modality, Qt::NonModal);
+  EXPECT_EQ(modal, nullptr);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answer.load(), IDOK);
+}
+
+// With the built-in placeholder server there is no publisher's page to open: Help, the banner
+// and the About box's link open the README installed beside the program instead. With a server
+// configured they open its pages.
+TEST_F(WindowUseFixture, HelpLeadsToTheReadmeUntilThereIsAPublisher) {
+  test::TempDir prefix;
+  ::mkdir((prefix / "bin").c_str(), 0755);
+  std::filesystem::create_directories(prefix / "share/doc/tarnwick");
+  test::WriteFileBytes(prefix / "share/doc/tarnwick/README.md", "# Tarnwick\n");
+  const std::string readme =
+      "file://" + std::filesystem::canonical(prefix / "share/doc/tarnwick/README.md").string();
+  const std::string savedAppDir = g_strAppDir;
+  g_strAppDir = prefix / "bin";
+
+  struct Row {
+    const char* server;
+    std::string help;
+    std::string about;
+  };
+  const Row rows[] = {
+      {"http://updates.tarnwick.invalid", readme, readme},
+      {"http://127.0.0.1:1", "http://127.0.0.1:1/", "http://127.0.0.1:1/tarnwick/"},
+  };
+  CRegistry registry;
+  ASSERT_EQ(registry.SetKey(kPublisherKey, 1), 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.server);
+    registry.WriteString("UpdateServer", row.server);
+    const size_t before = test::OpenedTargets().size();
+    Control<QPushButton>(ui::id::kHelpButton)->click();
+    ASSERT_EQ(test::OpenedTargets().size(), before + 1);
+    EXPECT_EQ(test::OpenedTargets().back(), row.help);
+
+    CAboutDlg about;
+    auto* link = ui::FindControl<QLabel>(&about, ui::id::kAboutLink);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(QString::fromStdString(row.about))) << link->text().toStdString();
+  }
+  g_strAppDir = savedAppDir;
+  registry.WriteString("UpdateServer", "http://127.0.0.1:1");
+}
+
+}  // namespace
+}  // namespace tw
