@@ -73,19 +73,12 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
   const std::vector<QWidget*> expected = {
       Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
       m_dialog->PageHost()->tabBar(),            Page()->MusicRadio(),
-      Page()->QualityList(),                     Control<QPushButton>(ui::id::kHelpButton),
+      Page()->VideoRadio(),                      Page()->QualityList(),
+      Control<QPushButton>(ui::id::kHelpButton),
       Page()->AddressEdit(),                     Page()->SaveFolderEdit(),
       Page()->KeepVideoCheck(),                  Page()->StartButton(),
       Control<QPushButton>(ui::id::kSkinButton),
   };
-  if (getenv("DEBUG_CHAIN")) {
-    QWidget* w = Control<QPushButton>(ui::id::kSkinButton);
-    for (int i = 0; i < 40; ++i) {
-      fprintf(stderr, "%s %s policy=%d vis=%d en=%d\n", w->metaObject()->className(),
-              qPrintable(w->objectName()), int(w->focusPolicy()), w->isVisible(), w->isEnabled());
-      w = w->nextInFocusChain();
-    }
-  }
   std::vector<QWidget*> seen = {m_dialog->focusWidget()};
   for (size_t i = 1; i < expected.size(); ++i) {
     Press(Qt::Key_Tab);

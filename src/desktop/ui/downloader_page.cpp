@@ -73,7 +73,8 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   } else {
     FillAudioQualities();
   }
-  setFocusProxy(m_pUrl);
+  // No focus proxy on the page: Tab would jump from the tabs straight to the proxy and pass the
+  // modes, the quality list and Help by.
   m_pUrl->setFocus();
   InitProcessFolders();
 
