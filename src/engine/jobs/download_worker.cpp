@@ -85,6 +85,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   if (params.m_hPageWnd != nullptr) params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
+  // Read now, like the other settings: a partial file of an earlier run is continued.
+  slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
                          "Analysis completed successfully. Now start downloading..",
                          "Download completed, Converting audio.. Please wait.", kCaption,
