@@ -9,6 +9,9 @@
 // (".<stem>.tarnwick-lock"), removed when the lease ends; the kernel lets go of it when the
 // process dies, so a killed run blocks nobody. A folder where no lock file can be made (missing,
 // read-only) is leased within this process only.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstddef>
 #include <string>

@@ -10,6 +10,9 @@
 //
 // Writing to a device (/dev/null, a FIFO) named as the final path goes straight to it: there is
 // nothing to make whole there.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstddef>
 #include <cstdint>
