@@ -29,8 +29,15 @@ off_t FileSize(const std::string& path) {
 }
 
 std::vector<std::string> CliArgs(const std::string& folder, const std::string& url) {
-  return {TARNWICK_CLI_PATH, "--video", "--quality", std::to_string(test::kSiteQuality),
-          "--save-to", folder, "--no", "--", url};
+  return {TARNWICK_CLI_PATH,
+          "--video",
+          "--quality",
+          std::to_string(test::kSiteQuality),
+          "--save-to",
+          folder,
+          "--no",
+          "--",
+          url};
 }
 
 // No downloader tool on PATH: a job that fell back to one would fail instead of reaching out.

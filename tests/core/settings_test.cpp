@@ -186,9 +186,10 @@ TEST_F(Settings, SavedDirIsNeverSeenHalfReplaced) {
 // the defaults serve, and the thing is left exactly as it was.
 TEST_F(Settings, ASettingsFileThatIsNoFileOrTooLargeGivesTheDefaultsAndStays) {
   const std::string path = RegistryFilePath(HKEY_CURRENT_USER);
-  const std::string valid = "Windows Registry Editor Version 5.00\n\n"
-                            "[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
-                            "\"HUE\"=hex:05,00,00,00\n";
+  const std::string valid =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+      "\"HUE\"=hex:05,00,00,00\n";
   struct Row {
     const char* name;
     std::function<void()> make;

@@ -16,11 +16,10 @@ TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
     bool reencode;
     const char* container;
   };
-  const Case cases[] = {{-1, ".aac", false, "adts"}, {0, ".mp3", false, "mp3"},
-                        {1, ".mp3", true, "mp3"},    {2, ".aac", false, "adts"},
-                        {3, ".ogg", false, "ogg"},   {4, ".aac", false, "adts"},
-                        {5, ".aac", false, "adts"},  {6, ".ogg", false, "ogg"},
-                        {7, ".aac", false, "adts"}};
+  const Case cases[] = {
+      {-1, ".aac", false, "adts"}, {0, ".mp3", false, "mp3"}, {1, ".mp3", true, "mp3"},
+      {2, ".aac", false, "adts"},  {3, ".ogg", false, "ogg"}, {4, ".aac", false, "adts"},
+      {5, ".aac", false, "adts"},  {6, ".ogg", false, "ogg"}, {7, ".aac", false, "adts"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quality);
     EXPECT_STREQ(AudioFormatFor(c.quality).extension, c.extension);

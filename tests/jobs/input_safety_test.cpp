@@ -10,17 +10,17 @@
 #include <thread>
 #include <vector>
 
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "jobs/download_worker.h"
-#include "platform/text.h"
 #include "jobs/output_names.h"
+#include "platform/text.h"
+#include "publisher/publisher.h"
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
-#include "publisher/publisher.h"
 
 namespace tw {
 namespace {

@@ -36,19 +36,25 @@ constexpr uint32_t kSeed = 20261214;
 
 enum Fault {
   kHonest,
-  kReset,           // the connection is reset part-way through the body
-  kStall,           // the body stops and the line stays silent
-  kTruncate,        // the body ends early and the connection closes, no length said
-  kShortLength,     // the length announced is smaller than the file, the body cut to it
-  kLongLength,      // the length announced is larger than what is sent before the close
-  kDropRange,       // the Range header is dropped: the whole file with 200
-  kPartAs200,       // the rest of the file, but called a whole reply (200)
-  kWrongRange,      // a 206 for a range other than the one asked for
+  kReset,        // the connection is reset part-way through the body
+  kStall,        // the body stops and the line stays silent
+  kTruncate,     // the body ends early and the connection closes, no length said
+  kShortLength,  // the length announced is smaller than the file, the body cut to it
+  kLongLength,   // the length announced is larger than what is sent before the close
+  kDropRange,    // the Range header is dropped: the whole file with 200
+  kPartAs200,    // the rest of the file, but called a whole reply (200)
+  kWrongRange,   // a 206 for a range other than the one asked for
   kFaultKinds
 };
-const char* const kFaultNames[kFaultKinds] = {
-    "honest", "reset", "stall", "truncate", "short length", "long length",
-    "dropped Range", "200 with the rest", "206 for another range"};
+const char* const kFaultNames[kFaultKinds] = {"honest",
+                                              "reset",
+                                              "stall",
+                                              "truncate",
+                                              "short length",
+                                              "long length",
+                                              "dropped Range",
+                                              "200 with the rest",
+                                              "206 for another range"};
 
 std::string Head(const std::string& status, const std::string& headers) {
   return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n";
@@ -56,7 +62,8 @@ std::string Head(const std::string& status, const std::string& headers) {
 
 class ChaosSite {
  public:
-  explicit ChaosSite(std::mt19937& rng) : m_rng(rng), m_server([this](RawConnection& c) { Answer(c); }) {
+  explicit ChaosSite(std::mt19937& rng)
+      : m_rng(rng), m_server([this](RawConnection& c) { Answer(c); }) {
     for (int i = 0; i < kFiles; ++i) Publish(i);
   }
 
@@ -67,8 +74,8 @@ class ChaosSite {
     const size_t size = 32768 + m_rng() % 200000;
     f.body.resize(size);
     for (char& c : f.body) c = static_cast<char>(m_rng());
-    f.lastModified = "Mon, 0" + std::to_string(1 + ++f.version % 9) + " Jun 2026 10:00:" +
-                     std::to_string(10 + i) + " GMT";
+    f.lastModified = "Mon, 0" + std::to_string(1 + ++f.version % 9) +
+                     " Jun 2026 10:00:" + std::to_string(10 + i) + " GMT";
   }
   std::string Body(int i) {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -124,7 +131,8 @@ class ChaosSite {
       }
       ++m_faults[fault];
     }
-    const std::string validators = "Last-Modified: " + lastModified + "\r\nContent-Type: video/mp4\r\n";
+    const std::string validators =
+        "Last-Modified: " + lastModified + "\r\nContent-Type: video/mp4\r\n";
     auto whole = [&](size_t length) {
       return Head("200 OK", validators + "Content-Length: " + std::to_string(length) + "\r\n");
     };
@@ -135,11 +143,11 @@ class ChaosSite {
         return;
       }
       size_t first = fault == kWrongRange ? from / 2 : from;
-      std::string head = Head("206 Partial Content",
-                              validators + "Content-Range: bytes " + std::to_string(first) + "-" +
-                                  std::to_string(body.size() - 1) + "/" +
-                                  std::to_string(body.size()) + "\r\nContent-Length: " +
-                                  std::to_string(body.size() - first) + "\r\n");
+      std::string head =
+          Head("206 Partial Content",
+               validators + "Content-Range: bytes " + std::to_string(first) + "-" +
+                   std::to_string(body.size() - 1) + "/" + std::to_string(body.size()) +
+                   "\r\nContent-Length: " + std::to_string(body.size() - first) + "\r\n");
       body = body.substr(first);
       cut = std::min(cut, body.size() - 1);
       if (fault == kWrongRange || fault == kHonest || fault == kDropRange || fault == kPartAs200) {
@@ -185,8 +193,7 @@ class ChaosSite {
         // Within a 206 these all come to a body that ends before its length.
         c.Send(head + body.substr(0, cut));
         return;
-      default:
-        c.Send(head + body);
+      default: c.Send(head + body);
     }
   }
 
@@ -233,8 +240,8 @@ TEST(Chaos, EverySuccessIsWholeAndEveryFailureLeavesTheNameAsItWas) {
     site.QueryComes(false);
     if (result == 1) {
       test::FakePage page;
-      result = grab.SaveUrlToFile(&page, site.Url(i), path, "start", "end", "Tarnwick",
-                                  "Downloading");
+      result =
+          grab.SaveUrlToFile(&page, site.Url(i), path, "start", "end", "Tarnwick", "Downloading");
     }
     if (result == 1) {
       ++succeeded;
@@ -260,11 +267,12 @@ TEST(Chaos, EverySuccessIsWholeAndEveryFailureLeavesTheNameAsItWas) {
   for (int f = 0; f < kFaultKinds; ++f) {
     faults += std::string(f ? ", " : "") + kFaultNames[f] + " " + std::to_string(counts[f]);
   }
-  std::printf("chaos: seed %u, %d jobs over %d files (%d republished) in %.1f s: %d succeeded, "
-              "%d failed, %d successes not equal to their source, %d failures that changed the "
-              "final name; %d Range requests; replies: %s\n",
-              kSeed, kJobs, kFiles, republished, seconds, succeeded, failed, wrongSuccess,
-              touchedOnFailure, ranges, faults.c_str());
+  std::printf(
+      "chaos: seed %u, %d jobs over %d files (%d republished) in %.1f s: %d succeeded, "
+      "%d failed, %d successes not equal to their source, %d failures that changed the "
+      "final name; %d Range requests; replies: %s\n",
+      kSeed, kJobs, kFiles, republished, seconds, succeeded, failed, wrongSuccess, touchedOnFailure,
+      ranges, faults.c_str());
   EXPECT_EQ(wrongSuccess, 0);
   EXPECT_EQ(touchedOnFailure, 0);
   // The run is worth something only if both outcomes and continued downloads happened.

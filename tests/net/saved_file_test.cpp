@@ -35,7 +35,8 @@ const char kLastModified[] = "Wed, 21 Oct 2015 07:28:00 GMT";
 
 std::string Body(size_t size, int seed = 0) {
   std::string body(size, '\0');
-  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 7 + i / 251 + seed * 31) & 0xFF);
+  for (size_t i = 0; i < size; ++i)
+    body[i] = static_cast<char>((i * 7 + i / 251 + seed * 31) & 0xFF);
   return body;
 }
 
@@ -81,12 +82,8 @@ Prepared Prepare(TempDir& dir, TempDir& elsewhere, Before before) {
 void ExpectUntouched(const Prepared& p, Before before) {
   EXPECT_EQ(ReadFileBytes(p.outside), "the user's own file");
   switch (before) {
-    case Before::kNothing:
-      EXPECT_FALSE(Exists(p.path));
-      break;
-    case Before::kOlderFile:
-      EXPECT_EQ(ReadFileBytes(p.path), Body(100000, 9));
-      break;
+    case Before::kNothing: EXPECT_FALSE(Exists(p.path)); break;
+    case Before::kOlderFile: EXPECT_EQ(ReadFileBytes(p.path), Body(100000, 9)); break;
     case Before::kLink: {
       char target[4096];
       ssize_t n = ::readlink(p.path.c_str(), target, sizeof(target));
@@ -110,11 +107,12 @@ const char* Name(Before before) {
 TEST(SavedFile, ARepliesThatIsNotTheWholeFileFailsAndLeavesTheNameAsItWas) {
   struct Row {
     const char* name;
-    std::string reply;     // what the download's connection gets
+    std::string reply;  // what the download's connection gets
     std::string errorPart;
   };
-  const std::string honest = "Content-Length: 100000\r\nLast-Modified: " +
-                             std::string(kLastModified) + "\r\nContent-Type: video/mp4\r\n";
+  const std::string honest =
+      "Content-Length: 100000\r\nLast-Modified: " + std::string(kLastModified) +
+      "\r\nContent-Type: video/mp4\r\n";
   const Row rows[] = {
       {"closes early without a length", Head("200 OK", "") + Body(1000),
        "The server sent 1,000 of 100,000 bytes."},
@@ -135,15 +133,16 @@ TEST(SavedFile, ARepliesThatIsNotTheWholeFileFailsAndLeavesTheNameAsItWas) {
       {"two lengths, the larger first",
        Head("200 OK", "Content-Length: 6000\r\nContent-Length: 5000\r\n") + Body(6000),
        "two different lengths (6,000 and 5,000 bytes)"},
-      {"a length other than the query's",
-       Head("200 OK", "Content-Length: 50000\r\n") + Body(50000),
+      {"a length other than the query's", Head("200 OK", "Content-Length: 50000\r\n") + Body(50000),
        "announced 50,000 bytes, not the 100,000"},
       {"cut short of its own length", Head("200 OK", "Content-Length: 100000\r\n") + Body(3000),
        ""},
       {"an interim reply, then nothing", "HTTP/1.1 100 Continue\r\n\r\n", ""},
       {"partial content never asked for",
-       Head("206 Partial Content", "Content-Range: bytes 0-99999/100000\r\n"
-                                   "Content-Length: 100000\r\n") + Body(100000),
+       Head("206 Partial Content",
+            "Content-Range: bytes 0-99999/100000\r\n"
+            "Content-Length: 100000\r\n") +
+           Body(100000),
        "The server answered 206"},
   };
   TempDir dir, elsewhere;
@@ -288,16 +287,15 @@ TEST(SavedFile, AStoppedDownloadIsContinuedOnlyWhenTheServerStillHasTheSameFile)
     std::function<void(ResumableServer&)> change;  // between the two runs
     RangeAnswer answer;
     bool resumeSetting;
-    bool rangeAsked;    // the second run asks for the rest
-    bool appended;      // and the bytes of the first run are kept
+    bool rangeAsked;  // the second run asks for the rest
+    bool appended;    // and the bytes of the first run are kept
   };
   const size_t kSize = 400000;
   const Row rows[] = {
       {"same file", "", nullptr, RangeAnswer::kHonoured, true, true, true},
       {"same file and ETag", "\"v1\"", nullptr, RangeAnswer::kHonoured, true, true, true},
       {"resume turned off", "", nullptr, RangeAnswer::kHonoured, false, false, false},
-      {"changed Last-Modified",
-       "",
+      {"changed Last-Modified", "",
        [&](ResumableServer& s) { s.Set(Body(kSize, 2), "Thu, 22 Oct 2015 07:28:00 GMT", ""); },
        RangeAnswer::kHonoured, true, false, false},
       {"changed length", "",
@@ -364,7 +362,7 @@ TEST(SavedFile, AStoppedDownloadIsContinuedOnlyWhenTheServerStillHasTheSameFile)
     if (row.change) {
       expected = row.name == std::string("changed length") ? Body(kSize + 1, 3)
                  : row.name == std::string("changed ETag") ? Body(kSize, 4)
-                                                            : Body(kSize, 2);
+                                                           : Body(kSize, 2);
     }
     EXPECT_EQ(ReadFileBytes(path), expected);
     EXPECT_FALSE(Exists(path + ".part"));

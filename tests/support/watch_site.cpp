@@ -79,14 +79,15 @@ void WatchSite::Answer(RawConnection& c) {
   }
   size_t from = range.empty() ? 0 : std::stoul(range);
   if (from >= mediaBytes) from = 0;
-  const std::string status = from > 0 ? "HTTP/1.1 206 Partial Content\r\nConnection: close\r\n"
-                                        "Content-Range: bytes " + std::to_string(from) + "-" +
-                                            std::to_string(mediaBytes - 1) + "/" +
-                                            std::to_string(mediaBytes) + "\r\n"
-                                      : head;
-  if (!c.Send(status + "Content-Type: video/mp4\r\nContent-Length: " +
-              std::to_string(mediaBytes - from) + "\r\nLast-Modified: " + lastModified +
-              "\r\n\r\n"))
+  const std::string status = from > 0
+                                 ? "HTTP/1.1 206 Partial Content\r\nConnection: close\r\n"
+                                   "Content-Range: bytes " +
+                                       std::to_string(from) + "-" + std::to_string(mediaBytes - 1) +
+                                       "/" + std::to_string(mediaBytes) + "\r\n"
+                                 : head;
+  if (!c.Send(status +
+              "Content-Type: video/mp4\r\nContent-Length: " + std::to_string(mediaBytes - from) +
+              "\r\nLast-Modified: " + lastModified + "\r\n\r\n"))
     return;
   while (m_holdMedia.load())
     if (!c.Pause(std::chrono::milliseconds(5))) return;

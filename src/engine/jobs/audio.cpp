@@ -60,8 +60,8 @@ bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPat
   slot.QueueStatus("Converting...");
   const int status = converter.Wait();
   struct stat st;
-  const bool made = status == 0 && ::lstat(tempPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                    st.st_size > 0;
+  const bool made =
+      status == 0 && ::lstat(tempPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
   if (!made || ::rename(tempPath.c_str(), audioPath.c_str()) != 0) {
     ::unlink(tempPath.c_str());
     return false;

@@ -62,7 +62,7 @@ class CWebGrab {
   int32_t m_bResume = 0;
   // What the last header query found, kept for the download of the same address: the length a
   // saved file must have, and the validators a partial file must have been started against.
-  std::string m_strQueriedUrl;  // empty when the last query failed
+  std::string m_strQueriedUrl;    // empty when the last query failed
   uint64_t m_nQueriedLength = 0;  // 0 = the server named none
   std::string m_strQueriedLastModified;
   std::string m_strQueriedETag;

@@ -51,7 +51,8 @@ bool ParseContentRange(std::string_view text, uint64_t& first, uint64_t& last, u
   text.remove_prefix(6);
   const size_t dash = text.find('-');
   const size_t slash = text.find('/');
-  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash) return false;
+  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
+    return false;
   return ParseLength64(text.substr(0, dash), first) &&
          ParseLength64(text.substr(dash + 1, slash - dash - 1), last) &&
          ParseLength64(text.substr(slash + 1), total) && first <= last && last < total;
@@ -164,14 +165,18 @@ class FileReceiver : public BlockReceiver {
  public:
   FileReceiver(CWebGrab& grab, PartFile& file, const std::string& prefix,
                const HttpSession& session, uint64_t from, const ResumeRecord& source)
-      : BlockReceiver(grab), m_file(file), m_prefix(prefix), m_session(session), m_from(from),
+      : BlockReceiver(grab),
+        m_file(file),
+        m_prefix(prefix),
+        m_session(session),
+        m_from(from),
         m_source(source) {}
 
-  int writeErrno = 0;     // set when the file refused bytes
-  std::string failure;    // set when the reply was judged unfit; the status text to show
+  int writeErrno = 0;         // set when the file refused bytes
+  std::string failure;        // set when the reply was judged unfit; the status text to show
   bool rangeRefused = false;  // a resumed request got a 206 for another range: start over
   bool responded = false;
-  uint64_t replyLength = 0;   // what the reply says its body holds, when it says
+  uint64_t replyLength = 0;  // what the reply says its body holds, when it says
   bool replyHasLength = false;
 
   uint64_t received() const { return m_total; }
@@ -185,9 +190,9 @@ class FileReceiver : public BlockReceiver {
       // Only the rest of the very file asked about continues what is on disk.
       uint64_t first = 0, last = 0, total = 0;
       std::string range;
-      if (!m_session.Header("Content-Range", range) || !ParseContentRange(range, first, last, total) ||
-          first != m_from || last + 1 != total || total != m_source.length ||
-          (replyHasLength && replyLength != last - first + 1)) {
+      if (!m_session.Header("Content-Range", range) ||
+          !ParseContentRange(range, first, last, total) || first != m_from || last + 1 != total ||
+          total != m_source.length || (replyHasLength && replyLength != last - first + 1)) {
         rangeRefused = true;
         return;
       }
@@ -363,8 +368,8 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
   std::unique_ptr<FileReceiver> receiver;
   // A resumed request that is answered with some other range is asked again from the start.
   for (uint64_t askFrom = from;;) {
-    receiver = std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom,
-                                              source);
+    receiver =
+        std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source);
     // An error page is no video: a status of 400 or more fails the download.
     HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
     outcome = m_pSession->Get(request, *receiver);
@@ -378,7 +383,8 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
 
   if (receiver->writeErrno != 0) return fail(std::strerror(receiver->writeErrno));
   if (!receiver->failure.empty()) return fail(receiver->failure);
-  if (receiver->rangeRefused) return fail("The server did not send the part of the file asked for.");
+  if (receiver->rangeRefused)
+    return fail("The server did not send the part of the file asked for.");
   if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText());
   if (outcome == HttpOutcome::Stopped) {
     // Stopped by the user: the partial file stays, to be continued by the next run.

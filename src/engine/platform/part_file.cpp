@@ -97,8 +97,7 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
   // The name is reserved for this job, so anything found under it is ours to replace: a link
   // (never followed), a FIFO (never waited on), a folder left by hand stays and fails the open.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
-                  0644);
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     struct stat st;
     if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode)) {
       ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);

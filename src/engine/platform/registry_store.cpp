@@ -136,7 +136,8 @@ RegLoad LoadRegistry(HKEY root, RegHive& out) {
   if (name == nullptr) return RegLoad::kMissing;
   const std::string path = RegistryFilePath(root);
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? RegLoad::kMissing : RegLoad::kUnreadable;
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? RegLoad::kMissing : RegLoad::kUnreadable;
   // Anything else (a FIFO, a device, a link to one) is refused without being opened for long.
   if (!S_ISREG(st.st_mode)) return RegLoad::kUnreadable;
   const FileIdentity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
