@@ -30,6 +30,9 @@ constexpr int kAudioDefault = 1;
 
 constexpr const char* kReady = "Ready.";
 
+// Niceness steps of the job workers below the GUI thread: their weight is a third of its.
+constexpr int kWorkerNiceness = 5;
+
 template <typename T>
 T* Place(T* control, int id, const QRect& rect) {
   if (id != 0) SetControlId(control, id);
@@ -55,6 +58,8 @@ void FillList(QComboBox* list, const char* const* entries, int count, int select
 CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   g_bToolReady.store(0);
   m_window = PageWindow::Create(this);
+  // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
+  SetWorkerNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_window;
 
   BuildControls();
