@@ -167,8 +167,20 @@ void CDownloaderPage::OnGrabEvent(uintptr_t grabber) {
   auto* grab = reinterpret_cast<CWebGrab*>(grabber);
   if (grab == nullptr) return;
   GrabEvent event;
-  if (!grab->TakeEvent(event)) return;
-  int slot = grab->m_nSlot.load(std::memory_order_relaxed);
+  if (grab->TakeEvent(event)) ShowGrabEvent(*grab, event);
+}
+
+bool CDownloaderPage::TryGrabEvent(uintptr_t grabber) {
+  auto* grab = reinterpret_cast<CWebGrab*>(grabber);
+  if (grab == nullptr) return true;
+  GrabEvent event;
+  CWebGrab::Take taken = grab->TryTakeEvent(event);
+  if (taken == CWebGrab::Take::kTaken) ShowGrabEvent(*grab, event);
+  return taken != CWebGrab::Take::kBusy;
+}
+
+void CDownloaderPage::ShowGrabEvent(const CWebGrab& grab, const GrabEvent& event) {
+  int slot = grab.m_nSlot.load(std::memory_order_relaxed);
   if (slot == g_nCurrentSlot.load(std::memory_order_relaxed)) {
     if (event.kind == 1) SetProgress(event.percent);
     SetStatus(event.text);

@@ -43,6 +43,9 @@ class CDownloaderPage : public QWidget {
   // Posted messages, on the GUI thread.
   void OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
   void OnGrabEvent(uintptr_t grabber);
+  // OnGrabEvent for the page window's batches: false, with nothing done, when the grabber's
+  // queue is locked by its worker at this moment (the message is to be delivered again later).
+  bool TryGrabEvent(uintptr_t grabber);
   void OnJobProgress(uintptr_t percent);
   void OnJobFinished(uintptr_t slot);
 
@@ -90,6 +93,7 @@ class CDownloaderPage : public QWidget {
 
  private:
   void BuildControls();
+  void ShowGrabEvent(const CWebGrab& grab, const GrabEvent& event);
   void SetStatus(const std::string& text);
   void SetProgress(int percent);
   void ScheduleStatusFlush();
