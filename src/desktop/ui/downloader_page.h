@@ -23,13 +23,14 @@
 #include <string>
 
 #include "core/job_table.h"
+#include "net/page_messages.h"
 
 namespace tw::ui {
 
 class MultipleDownPage;
 class PageWindow;
 
-class CDownloaderPage : public QWidget {
+class CDownloaderPage : public QWidget, public IPageMessageSink {
   Q_OBJECT
 
  public:
@@ -40,14 +41,14 @@ class CDownloaderPage : public QWidget {
   IDownloadPage* Window() const;
   void SetJobList(MultipleDownPage* list) { m_jobList = list; }
 
-  // Posted messages, on the GUI thread.
-  void OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-  void OnGrabEvent(uintptr_t grabber);
+  // Posted messages, on the GUI thread (page_messages.h unpacks them).
+  void OnMessage(const PostedMessage& message);
+  void OnGrabEvent(CWebGrab& grabber) override;
   // OnGrabEvent for the page window's batches: false, with nothing done, when the grabber's
   // queue is locked by its worker at this moment (the message is to be delivered again later).
-  bool TryGrabEvent(uintptr_t grabber);
-  void OnJobProgress(uintptr_t percent);
-  void OnJobFinished(uintptr_t slot);
+  bool TryGrabEvent(CWebGrab& grabber);
+  void OnJobProgress(int percent) override;
+  void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
   // Controls.
   void OnStartDownload();
@@ -92,8 +93,8 @@ class CDownloaderPage : public QWidget {
   void HelpRequested();
 
  private:
+  void ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event);
   void BuildControls();
-  void ShowGrabEvent(const CWebGrab& grab, const GrabEvent& event);
   void SetStatus(const std::string& text);
   void SetProgress(int percent);
   void ScheduleStatusFlush();

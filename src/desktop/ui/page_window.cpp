@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "net/page_messages.h"
 #include "ui/downloader_page.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
@@ -82,13 +83,14 @@ void PageWindow::DeliverWaiting(bool mayWait) {
   // (and so came back here) could not deliver one message twice.
   while (m_nextWaiting < m_waiting.size()) {
     const PostedMessage message = m_waiting[m_nextWaiting++];
-    if (m_page && message.msg == WM_GRAB_EVENT && !mayWait) {
-      if (!m_page->TryGrabEvent(message.wParam)) {
+    const CWebGrab* grabber = GrabberOf(message);
+    if (m_page && grabber != nullptr && !mayWait) {
+      if (!m_page->TryGrabEvent(*const_cast<CWebGrab*>(grabber))) {
         --m_nextWaiting;
         break;
       }
     } else if (m_page) {
-      m_page->OnMessage(message.msg, message.wParam, message.lParam);
+      m_page->OnMessage(message);
     }
     ++m_delivered;
   }
