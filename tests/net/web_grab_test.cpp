@@ -459,6 +459,33 @@ TEST_F(WebGrabTest, EventsWaitWithoutAWindowAndTheNextCallClearsThem) {
   EXPECT_FALSE(grab.TakeEvent(first));
 }
 
+// The user interface's way in never waits: while another thread holds the queue's lock it
+// takes nothing and says so; afterwards it takes the events in order, then reports the end.
+TEST(WebGrabQueue, TryTakeEventNeverWaitsForTheLock) {
+  CWebGrab grab;
+  grab.QueueStatus("first");
+  grab.QueueProgress("second", 0);
+  std::atomic<bool> held{false}, release{false};
+  std::thread holder([&] {
+    CAutoLock lock(&grab.m_csEvents);
+    held = true;
+    while (!release.load()) std::this_thread::yield();
+  });
+  while (!held.load()) std::this_thread::yield();
+  GrabEvent event;
+  EXPECT_EQ(grab.TryTakeEvent(event), CWebGrab::Take::kBusy);
+  EXPECT_TRUE(event.text.empty());
+  release = true;
+  holder.join();
+  ASSERT_EQ(grab.TryTakeEvent(event), CWebGrab::Take::kTaken);
+  EXPECT_EQ(event.text, "first");
+  EXPECT_EQ(event.kind, 0);
+  ASSERT_EQ(grab.TryTakeEvent(event), CWebGrab::Take::kTaken);
+  EXPECT_EQ(event.text, "second");
+  EXPECT_EQ(event.kind, 1);
+  EXPECT_EQ(grab.TryTakeEvent(event), CWebGrab::Take::kEmpty);
+}
+
 TEST_F(WebGrabTest, UnwritableTargetShowsABoxAndQueuesNothing) {
   CWebGrab grab;
   EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), m_dir / "no/such/dir/x.mp4",

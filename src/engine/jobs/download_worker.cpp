@@ -1,5 +1,6 @@
 #include "jobs/download_worker.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -18,6 +19,8 @@
 
 namespace tw {
 namespace {
+
+std::atomic<int> g_workerNiceness{0};
 
 constexpr const char* kCaption = "Tarnwick";
 constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
@@ -103,6 +106,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
+    LowerThreadPriority(steps);
+  }
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
   JobOutcome outcome = JobOutcome::kNotRun;
@@ -118,6 +124,8 @@ void DownloadWorker(JobParams params) {
   FreeJobSlot(slotIndex);
   LeaveJobTable();
 }
+
+void SetWorkerNiceness(int steps) { g_workerNiceness.store(steps); }
 
 bool StartDownloadWorker(const JobParams& params) {
   try {

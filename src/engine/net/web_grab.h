@@ -104,6 +104,11 @@ class CWebGrab {
 
   // Receiver side: removes the front event into `out`; false when the queue is empty.
   bool TakeEvent(GrabEvent& out);
+  // The same for a receiver that must never wait on the worker: kBusy, with nothing taken, when
+  // the lock is held at this moment. A worker preempted while it holds the lock would otherwise
+  // stall the user interface for as long as the scheduler leaves that worker off the CPU.
+  enum class Take { kTaken, kEmpty, kBusy };
+  Take TryTakeEvent(GrabEvent& out);
 
  private:
   HttpSession* m_pSession = nullptr;
