@@ -109,7 +109,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
       {"the stream's download is refused",
        [this] { FailMediaDownloads(404); },
        "Downloading failed.", true, false, JobOutcome::kFailed,
-       "The requested URL returned error: 404"},
+       "The server answered 404 instead of sending the file."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

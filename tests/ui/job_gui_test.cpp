@@ -142,7 +142,8 @@ TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
   EXPECT_EQ(person.Seen().size(), 1u);
   EXPECT_EQ(Row(1), "Stopped.");
-  std::string saved = test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4"));
+  // The partial file waits under its .part name for the next run.
+  std::string saved = test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4.part"));
   EXPECT_GT(saved.size(), 0u);
   EXPECT_LT(saved.size(), m_media.size());
 }

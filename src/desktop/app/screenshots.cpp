@@ -8,6 +8,7 @@
 
 #include "app/about_dlg.h"
 #include "app/brindle_dlg.h"
+#include "core/job_texts.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/theme_dialog.h"
@@ -27,17 +28,19 @@ void FillSampleRows(ui::MultipleDownPage* page) {
     const char* name;
     const char* text;
     int percent;
+    bool ended;
   };
   const Sample samples[] = {
-      {"Harbour lights at dusk.mp4", "Download completed, Converting audio.. Please wait.", 100},
-      {"Live session - Side B.mp4", "Downloading..   Read 41.3 MBytes (2860.4 KB/s)", 63},
-      {"Morning birdsong, 3 hours.mp4", "Downloading..   Read 812.5 KBytes (406.2 KB/s)", 7},
-      {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0},
+      {"Harbour lights at dusk.mp4", "Download completed, Converting audio.. Please wait.", 100, true},
+      {"Live session - Side B.mp4", "Downloading..   Read 41.3 MBytes (2860.4 KB/s)", 63, false},
+      {"Morning birdsong, 3 hours.mp4", "Downloading..   Read 812.5 KBytes (406.2 KB/s)", 7, false},
+      {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0, false},
   };
   int slot = 0;
   for (const Sample& sample : samples) {
     page->AddJobRow(sample.name, slot);
     page->UpdateJobRow(sample.text, sample.percent, slot);
+    if (sample.ended) page->EndJobRow(slot, JobEndText(JobOutcome::kDone, std::string()));
     ++slot;
   }
   page->FlushRowUpdates();
