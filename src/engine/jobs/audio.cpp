@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/naming.h"
 #include "platform/folders.h"
@@ -41,7 +42,7 @@ bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPat
                        folder, false)) {
     return false;
   }
-  slot.QueueStatus("Converting...");
+  slot.QueueStatus(kConvertingText);
   const int status = converter.Wait();
   if (status != 0) {
     // What a failed run leaves behind is no audio file anyone wants.

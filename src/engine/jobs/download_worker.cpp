@@ -86,8 +86,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
-                         "Analysis completed successfully. Now start downloading..",
-                         "Download completed, Converting audio.. Please wait.", kCaption,
+                         kDownloadStartText, kDownloadEndText, kCaption,
                          "Downloading") == 0) {
     return ReportFailure(params, "Downloading failed.");
   }

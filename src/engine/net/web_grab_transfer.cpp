@@ -103,7 +103,8 @@ class PageReceiver : public BlockReceiver {
 
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
-    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1};
+    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1, m_total,
+                     m_grab.m_dSpeed};
   }
 
   bool Keep(const char* data, size_t size) override {
@@ -129,7 +130,7 @@ class FileReceiver : public BlockReceiver {
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
     return GrabEvent{1, DownloadProgressText(m_prefix, m_total, elapsedSeconds, m_grab.m_dSpeed),
-                     m_grab.PercentOf(static_cast<uint32_t>(m_total))};
+                     m_grab.PercentOf(static_cast<uint32_t>(m_total)), m_total, m_grab.m_dSpeed};
   }
 
   // The blocks of one read go to the file in one call; what the events reported is on its way
@@ -175,7 +176,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
   ClearEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
-  QueueStatus("Analyse the video page, please wait..");
+  QueueStatus(kPageReadStartText);
 
   PageReceiver receiver(*this, out);
   HttpRequest request{url, m_bReload};
