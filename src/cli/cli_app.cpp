@@ -186,12 +186,8 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
 
 void CliApp::Handle(const PageMessage& message) {
   switch (message.type) {
-    case PageMessage::Type::kCall:
-      MessageQueue::Run(*message.call);
-      return;
-    case PageMessage::Type::kWorkerLeft:
-      --m_inTable;
-      return;
+    case PageMessage::Type::kCall: MessageQueue::Run(*message.call); return;
+    case PageMessage::Type::kWorkerLeft: --m_inTable; return;
     case PageMessage::Type::kPosted: {
       JobMessages sink(*this, message.page->number() - 1);
       DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);

@@ -38,7 +38,7 @@ class CliApp : public BoxAnswerer {
     std::string url;
     bool ended = false;
     JobOutcome outcome = JobOutcome::kFailed;
-    std::string lastStatus;            // the last status that may say why it failed
+    std::string lastStatus;             // the last status that may say why it failed
     std::vector<std::string> messages;  // the texts of its boxes, in order
     std::vector<std::string> paths;
   };
@@ -60,8 +60,8 @@ class CliApp : public BoxAnswerer {
   std::string m_folder;
   MessageQueue m_queue;
   std::vector<Job> m_jobs;
-  size_t m_nextJob = 0;   // the first job not yet started
-  size_t m_inTable = 0;   // workers started and not yet out of the job table
+  size_t m_nextJob = 0;  // the first job not yet started
+  size_t m_inTable = 0;  // workers started and not yet out of the job table
 };
 
 }  // namespace tw::cli

@@ -41,8 +41,8 @@ std::string JsonView::Head(size_t job, const char* kind) const {
 bool JsonView::ProgressDue(size_t job, int percent) {
   Reported& last = m_reported[job];
   const auto now = std::chrono::steady_clock::now();
-  const bool due = percent >= 0 ? percent != last.percent
-                                : now - last.at >= std::chrono::seconds(1);
+  const bool due =
+      percent >= 0 ? percent != last.percent : now - last.at >= std::chrono::seconds(1);
   if (due) {
     last.percent = percent;
     last.at = now;
@@ -65,7 +65,8 @@ void JsonView::Show(const JobEvent& event) {
   std::snprintf(speed, sizeof(speed), "%.1f", std::isfinite(event.speed) ? event.speed : 0.0);
   line += ",\"speed\":";
   line += speed;
-  if (event.kind == JobEvent::Kind::kQuestion) line += event.yes ? ",\"answer\":\"yes\"" : ",\"answer\":\"no\"";
+  if (event.kind == JobEvent::Kind::kQuestion)
+    line += event.yes ? ",\"answer\":\"yes\"" : ",\"answer\":\"no\"";
   line += "}\n";
   std::fputs(line.c_str(), m_out);
   std::fflush(m_out);
@@ -80,7 +81,8 @@ void JsonView::End(const JobEnd& end) {
     if (i > 0) line += ',';
     line += JsonString(end.paths[i]);
   }
-  line += "],\"reason\":" + JsonString(end.reason) + "}\n";
+  line += "],\"folder\":" + JsonString(end.folder);
+  line += ",\"reason\":" + JsonString(end.reason) + "}\n";
   std::fputs(line.c_str(), m_out);
   // A reader following the lines sees each job end as it happens.
   std::fflush(m_out);

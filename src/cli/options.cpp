@@ -18,7 +18,7 @@ struct OptionRow {
   const char* longName;   // without the leading "--"
   const char* valueName;  // nullptr: a flag without a value
   Complete complete;
-  const char* help;       // may hold '\n' for more lines
+  const char* help;  // may hold '\n' for more lines
   // Applies the option; false with `error` set when the value is refused.
   bool (*apply)(CliOptions& options, const std::string& value, std::string& error);
 };
@@ -56,7 +56,8 @@ const OptionRow kOptions[] = {
        o.qualityMode = choice.mode;
        return true;
      }},
-    {0, "list-qualities", nullptr, Complete::kNothing, "print both quality lists with their numbers and names",
+    {0, "list-qualities", nullptr, Complete::kNothing,
+     "print both quality lists with their numbers and names",
      [](CliOptions& o, const std::string&, std::string&) { return o.listQualities = true; }},
     {0, "save-to", "DIR", Complete::kFolder, "save folder (default: the saved folder)",
      [](CliOptions& o, const std::string& v, std::string&) {
@@ -66,7 +67,8 @@ const OptionRow kOptions[] = {
      }},
     {0, "keep-video", nullptr, Complete::kNothing, "in music mode keep the downloaded video too",
      [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 1, true; }},
-    {0, "no-keep-video", nullptr, Complete::kNothing, "in music mode delete the video after extraction",
+    {0, "no-keep-video", nullptr, Complete::kNothing,
+     "in music mode delete the video after extraction",
      [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 0, true; }},
     {0, "yes", nullptr, Complete::kNothing,
      "answer every question yes (default: ask on a terminal,\notherwise no)",
@@ -127,9 +129,7 @@ const OptionRow* FindShort(char name) {
   return nullptr;
 }
 
-std::string Spelling(const OptionRow& row) {
-  return "--" + std::string(row.longName);
-}
+std::string Spelling(const OptionRow& row) { return "--" + std::string(row.longName); }
 
 }  // namespace
 
@@ -248,7 +248,7 @@ std::string BashCompletionScript() {
     std::string spellings = Spelling(row);
     if (row.shortName != 0) spellings += std::string(" -") + row.shortName;
     words += (words.empty() ? "" : " ") + spellings;
-    std::string* list = row.complete == Complete::kFile     ? &files
+    std::string* list = row.complete == Complete::kFile      ? &files
                         : row.complete == Complete::kFolder  ? &folders
                         : row.complete == Complete::kQuality ? &qualities
                         : row.valueName != nullptr           ? &valued
@@ -263,7 +263,8 @@ std::string BashCompletionScript() {
   }
   std::string names;
   for (int mode : {1, 0}) {
-    for (int i = 0; i < 7; ++i) names += (names.empty() ? "" : " ") + std::string(QualityName(mode, i));
+    for (int i = 0; i < 7; ++i)
+      names += (names.empty() ? "" : " ") + std::string(QualityName(mode, i));
   }
   const auto caseRow = [](const std::string& patterns, const std::string& action) {
     return patterns.empty() ? std::string() : "    " + patterns + ") " + action + "; return ;;\n";
@@ -278,7 +279,9 @@ std::string BashCompletionScript() {
          caseRow(valued, "COMPREPLY=()") +
          "  esac\n"
          "  if [[ \"$cur\" == -* ]]; then\n"
-         "    COMPREPLY=($(compgen -W \"" + words + " --\" -- \"$cur\"))\n"
+         "    COMPREPLY=($(compgen -W \"" +
+         words +
+         " --\" -- \"$cur\"))\n"
          "  fi\n"
          "}\n"
          "complete -o default -F _tarnwick_cli tarnwick-cli\n";

@@ -12,17 +12,17 @@ namespace tw::cli {
 enum class Verbosity { kQuiet, kNormal, kVerbose };
 
 struct CliOptions {
-  int mode = -1;          // -1 = the saved setting; 0 = music; 1 = video
-  int quality = -1;       // -1 = the mode's default (6 video, 1 music)
-  int qualityMode = -1;   // the mode a quality given by name belongs to; -1 for a number
+  int mode = -1;         // -1 = the saved setting; 0 = music; 1 = video
+  int quality = -1;      // -1 = the mode's default (6 video, 1 music)
+  int qualityMode = -1;  // the mode a quality given by name belongs to; -1 for a number
   bool hasSaveTo = false;
   std::string saveTo;
-  int keepVideo = -1;     // -1 = the saved setting; 0 or 1
-  int answer = 0;         // 0 = ask when there is a terminal, else No; IDYES or IDNO
+  int keepVideo = -1;       // -1 = the saved setting; 0 or 1
+  int answer = 0;           // 0 = ask when there is a terminal, else No; IDYES or IDNO
   bool noSettings = false;  // the saved settings are not read
-  int maxJobs = 30;       // jobs running at once; the rest wait their turn
+  int maxJobs = 30;         // jobs running at once; the rest wait their turn
   Verbosity verbosity = Verbosity::kNormal;
-  bool json = false;      // one JSON object per line on stdout, nothing else there
+  bool json = false;                    // one JSON object per line on stdout, nothing else there
   std::vector<std::string> batchFiles;  // -a FILE ("-" = stdin), read before the run
   std::vector<std::string> urls;        // the command line's addresses, in order
 

@@ -129,7 +129,8 @@ void TerminalView::ShowProgress(size_t job, const std::string& text, int percent
     const int step = verbose ? 1 : kPercentStep;
     due = percent - line.printedPercent >= step || (percent == 100 && line.printedPercent != 100);
   } else {
-    due = now - line.printedAt >= (verbose ? kVerboseUnknownLengthInterval : kUnknownLengthInterval);
+    due =
+        now - line.printedAt >= (verbose ? kVerboseUnknownLengthInterval : kUnknownLengthInterval);
   }
   if (!due) return;
   if (percent >= 0) line.printedPercent = percent;

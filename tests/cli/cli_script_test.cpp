@@ -120,7 +120,10 @@ TEST_F(CliScriptTest, PrintingFlagsTellWhatScriptsNeedToKnow) {
   ASSERT_EQ(completion.status, 0);
   test::TempDir dir;
   test::WriteFileBytes(dir / "completion", completion.out);
-  EXPECT_EQ(RunAndWait({"bash", "-c", "source " + (dir / "completion") + " && complete -p tarnwick-cli"}, "/"), 0);
+  EXPECT_EQ(
+      RunAndWait({"bash", "-c", "source " + (dir / "completion") + " && complete -p tarnwick-cli"},
+                 "/"),
+      0);
   for (const std::string& line : Lines(help.out)) {
     const size_t dash = line.find("--");
     if (line.rfind("  ", 0) != 0 || dash == std::string::npos || dash > 8) continue;
@@ -165,31 +168,35 @@ TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
   EXPECT_TRUE(Has(run.out, "[1] Saved " + (m_save / "Harbour at Dawn.mp4") + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Done.\n")) << run.out;
   EXPECT_TRUE(Has(run.err, "[2] Downloading failed.\n")) << run.err;
-  EXPECT_TRUE(Has(run.err,
-                  "[2] Failed: Downloading failed. (The requested URL returned error: 404)\n"))
+  EXPECT_TRUE(
+      Has(run.err, "[2] Failed: Downloading failed. (The requested URL returned error: 404)\n"))
       << run.err;
   EXPECT_FALSE(Has(run.out, "Failed")) << run.out;
   EXPECT_FALSE(Has(run.err, "[1]")) << run.err;
 }
 
 // Every event a job queued before its box is shown before the box: the reason of a refused
-// download comes before "Downloading failed.", run after run.
+// download is printed, and comes before "Downloading failed.", run after run.
 TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
   m_site.SetMediaStatus("404 Not Found");
   for (int run = 0; run < 5; ++run) {
     SCOPED_TRACE(run);
-    const CliResult result = Run({"--json", "--video", "--save-to", m_save.path(), Address(1)});
-    EXPECT_EQ(result.status, 1);
+    const CliResult text = Run({"--video", "--save-to", m_save.path(), Address(1)});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_TRUE(Has(text.out, "[1] The requested URL returned error: 404\n")) << text.out;
+
+    const CliResult json = Run({"--json", "--video", "--save-to", m_save.path(), Address(1)});
+    EXPECT_EQ(json.status, 1);
     std::vector<std::string> texts;
-    for (const test::JsonValue& object : ParseJsonLines(result.out)) {
+    for (const test::JsonValue& object : ParseJsonLines(json.out)) {
       texts.push_back(object["kind"].text + ": " + object["text"].text);
     }
-    const auto reason = std::find(texts.begin(), texts.end(),
-                                  "status: The requested URL returned error: 404");
+    const auto reason =
+        std::find(texts.begin(), texts.end(), "status: The requested URL returned error: 404");
     const auto failure = std::find(texts.begin(), texts.end(), "message: Downloading failed.");
-    ASSERT_NE(reason, texts.end()) << result.out;
-    ASSERT_NE(failure, texts.end()) << result.out;
-    EXPECT_LT(reason, failure) << result.out;
+    ASSERT_NE(reason, texts.end()) << json.out;
+    ASSERT_NE(failure, texts.end()) << json.out;
+    EXPECT_LT(reason, failure) << json.out;
   }
 }
 
@@ -235,6 +242,7 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   ASSERT_EQ(doneEnd["paths"].items.size(), 1u);
   EXPECT_EQ(doneEnd["paths"].items[0].text, m_save / "Harbour at Dawn.mp4");
   EXPECT_EQ(doneEnd["reason"].text, "");
+  EXPECT_EQ(doneEnd["folder"].text, m_save.path());
 
   const test::JsonValue& failedEnd = *byJob[2].back();
   EXPECT_EQ(failedEnd["outcome"].text, "failed");
@@ -256,8 +264,10 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
       Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
   EXPECT_EQ(quietFailure.status, 1);
   EXPECT_EQ(quietFailure.out, "");
-  EXPECT_TRUE(Has(quietFailure.err, "[1] Failed: Downloading failed. (The requested URL returned "
-                                    "error: 404) (" + refusing.WatchUrl() + ")\n"))
+  EXPECT_TRUE(Has(quietFailure.err,
+                  "[1] Failed: Downloading failed. (The requested URL returned "
+                  "error: 404) (" +
+                      refusing.WatchUrl() + ")\n"))
       << quietFailure.err;
 
   const CliResult normal = Run({"--video", "--save-to", m_save.path(), Address(2)});
@@ -350,7 +360,12 @@ TEST_F(CliScriptTest, AddressesFromStandardInputAreQueuedBeyondTheSlots) {
 
 TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
   // CSI as a C1 byte pair, OSC (C1), a right-to-left override, ESC, BEL and a first-isolate.
-  m_site.SetTitle("Clip\xC2\x9B" "31m\xC2\x9D" "0;pwned\x07 \xE2\x80\xAE" "4pm.exe\x1b[2J\xE2\x81\xA8" "end");
+  m_site.SetTitle(
+      "Clip\xC2\x9B"
+      "31m\xC2\x9D"
+      "0;pwned\x07 \xE2\x80\xAE"
+      "4pm.exe\x1b[2J\xE2\x81\xA8"
+      "end");
   for (bool json : {false, true}) {
     SCOPED_TRACE(json ? "json" : "text");
     test::TempDir save;
@@ -359,11 +374,13 @@ TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
     const CliResult run = Run(args);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::string all = run.out + run.err;
-    for (const char* raw : {"\xC2\x9B", "\xC2\x9D", "\xE2\x80\xAE", "\xE2\x81\xA8", "\x1b", "\x07"}) {
+    for (const char* raw :
+         {"\xC2\x9B", "\xC2\x9D", "\xE2\x80\xAE", "\xE2\x81\xA8", "\x1b", "\x07"}) {
       EXPECT_FALSE(Has(all, raw)) << "raw bytes " << testing::PrintToString(std::string(raw));
     }
     if (json) {
-      EXPECT_TRUE(Has(run.out, "Clip\\u009B31m\\u009D0;pwned\\u0007 \\u202E4pm.exe\\u001B[2J\\u2068end"))
+      EXPECT_TRUE(
+          Has(run.out, "Clip\\u009B31m\\u009D0;pwned\\u0007 \\u202E4pm.exe\\u001B[2J\\u2068end"))
           << run.out;
       for (const test::JsonValue& object : ParseJsonLines(run.out)) (void)object;
     } else {

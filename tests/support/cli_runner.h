@@ -19,10 +19,10 @@ struct CliResult {
 };
 
 struct CliCall {
-  std::string program;                       // the tarnwick-cli to run (TARNWICK_CLI_PATH)
-  std::vector<std::string> args;             // after the program's name
-  std::string input;                         // written to its stdin, which is then closed
-  std::map<std::string, std::string> env;    // set in its environment (over the test's own)
+  std::string program;                     // the tarnwick-cli to run (TARNWICK_CLI_PATH)
+  std::vector<std::string> args;           // after the program's name
+  std::string input;                       // written to its stdin, which is then closed
+  std::map<std::string, std::string> env;  // set in its environment (over the test's own)
   std::string workingDir = "/";
   // Standard output on a pseudo-terminal (80 x 24) instead of a pipe, as a person would see it.
   bool outputOnTerminal = false;
