@@ -27,6 +27,9 @@ using test::CliCall;
 using test::CliResult;
 using test::Lines;
 
+// The status a download refused with 404 ends with.
+const std::string kRefusal = "The server answered 404 instead of sending the file.";
+
 bool Has(const std::string& output, const std::string& text) {
   return output.find(text) != std::string::npos;
 }
@@ -168,9 +171,7 @@ TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
   EXPECT_TRUE(Has(run.out, "[1] Saved " + (m_save / "Harbour at Dawn.mp4") + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Done.\n")) << run.out;
   EXPECT_TRUE(Has(run.err, "[2] Downloading failed.\n")) << run.err;
-  EXPECT_TRUE(
-      Has(run.err, "[2] Failed: Downloading failed. (The requested URL returned error: 404)\n"))
-      << run.err;
+  EXPECT_TRUE(Has(run.err, "[2] Failed: Downloading failed. (" + kRefusal + ")\n")) << run.err;
   EXPECT_FALSE(Has(run.out, "Failed")) << run.out;
   EXPECT_FALSE(Has(run.err, "[1]")) << run.err;
 }
@@ -183,7 +184,7 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
     SCOPED_TRACE(run);
     const CliResult text = Run({"--video", "--save-to", m_save.path(), Address(1)});
     EXPECT_EQ(text.status, 1);
-    EXPECT_TRUE(Has(text.out, "[1] The requested URL returned error: 404\n")) << text.out;
+    EXPECT_TRUE(Has(text.out, "[1] " + kRefusal + "\n")) << text.out;
 
     const CliResult json = Run({"--json", "--video", "--save-to", m_save.path(), Address(1)});
     EXPECT_EQ(json.status, 1);
@@ -191,8 +192,7 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
     for (const test::JsonValue& object : ParseJsonLines(json.out)) {
       texts.push_back(object["kind"].text + ": " + object["text"].text);
     }
-    const auto reason =
-        std::find(texts.begin(), texts.end(), "status: The requested URL returned error: 404");
+    const auto reason = std::find(texts.begin(), texts.end(), "status: " + kRefusal);
     const auto failure = std::find(texts.begin(), texts.end(), "message: Downloading failed.");
     ASSERT_NE(reason, texts.end()) << json.out;
     ASSERT_NE(failure, texts.end()) << json.out;
@@ -247,8 +247,7 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   const test::JsonValue& failedEnd = *byJob[2].back();
   EXPECT_EQ(failedEnd["outcome"].text, "failed");
   EXPECT_TRUE(failedEnd["paths"].items.empty());
-  EXPECT_EQ(failedEnd["reason"].text,
-            "Downloading failed. (The requested URL returned error: 404)");
+  EXPECT_EQ(failedEnd["reason"].text, "Downloading failed. (" + kRefusal + ")");
 }
 
 TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
@@ -264,10 +263,8 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
       Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
   EXPECT_EQ(quietFailure.status, 1);
   EXPECT_EQ(quietFailure.out, "");
-  EXPECT_TRUE(Has(quietFailure.err,
-                  "[1] Failed: Downloading failed. (The requested URL returned "
-                  "error: 404) (" +
-                      refusing.WatchUrl() + ")\n"))
+  EXPECT_TRUE(Has(quietFailure.err, "[1] Failed: Downloading failed. (" + kRefusal + ") (" +
+                                        refusing.WatchUrl() + ")\n"))
       << quietFailure.err;
 
   const CliResult normal = Run({"--video", "--save-to", m_save.path(), Address(2)});

@@ -77,8 +77,8 @@ void WatchSite::Answer(RawConnection& c) {
     const std::string page =
         "<html><head><meta name=\"title\" content=\"" + title +
         "\"></head><body><script>var cfg = {\"args\":{\"video_id\":\"site1\","
-        "\"url_encoded_fmt_stream_map\":\"itag=18\\u0026url=http%3A%2F%2F127.0.0.1%3A" + port +
-        "%2Fmedia%3Fid%3Dsite1\",\"ptk\":\"none\"}};</script></body></html>";
+        "\"url_encoded_fmt_stream_map\":\"itag=18\\u0026url=http%3A%2F%2F127.0.0.1%3A" +
+        port + "%2Fmedia%3Fid%3Dsite1\",\"ptk\":\"none\"}};</script></body></html>";
     c.Send(head + "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
            std::to_string(page.size()) + "\r\n\r\n" + page);
     return;
@@ -89,9 +89,10 @@ void WatchSite::Answer(RawConnection& c) {
   }
   if (mediaStatus != "200 OK") {
     const std::string body = "no such media";
-    c.Send("HTTP/1.1 " + mediaStatus + "\r\nConnection: close\r\nContent-Type: video/mp4\r\n"
-           "Last-Modified: " + lastModified + "\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body);
+    c.Send("HTTP/1.1 " + mediaStatus +
+           "\r\nConnection: close\r\nContent-Type: video/mp4\r\n"
+           "Last-Modified: " +
+           lastModified + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
     return;
   }
   size_t from = range.empty() ? 0 : std::stoul(range);
