@@ -57,6 +57,7 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   g_bToolReady.store(0);
   m_window = PageWindow::Create(this);
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
 
   BuildControls();
 
@@ -169,6 +170,7 @@ void CDownloaderPage::OnJobProgress(int percent) {
 }
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
+  emit JobFinished();
   if (slot != g_nCurrentSlot.load()) return;
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(true);
@@ -186,9 +188,11 @@ void CDownloaderPage::OnStartDownload() {
   m_jobParams.m_nStartQuality = m_pQuality->currentIndex();
   m_jobParams.m_nQuality = m_pQuality->currentIndex();
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
   m_jobParams.m_dwContentLength = 0;
   g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
   if (!StartDownloadWorker(m_jobParams)) return;
+  emit JobStarted();
   m_pStop->setEnabled(true);
   SetStatus("Starting Analysis. Please wait..");
 }
