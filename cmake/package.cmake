@@ -13,15 +13,16 @@ if(EXISTS ${TARNWICK_DATA}/yt-dlp-release-key.asc)
   install(FILES ${TARNWICK_DATA}/yt-dlp-release-key.asc DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick)
 endif()
 
-# Debian wants a copyright file and a changelog in the package's documentation folder; the
-# changelog compressed with a fixed time stamp, so two builds give the same package.
+# Debian wants a copyright file and a changelog in the package's documentation folder. The
+# changelog carries the release's date (as the AppStream file does) and is compressed without a
+# time stamp, so two builds give the same package.
+set(TARNWICK_RELEASE_DATE "Mon, 14 Dec 2026 00:00:00 +0000")
 set(TARNWICK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
 set(TARNWICK_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog.Debian)
-string(TIMESTAMP TARNWICK_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE ${TARNWICK_CHANGELOG}
   "tarnwick (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
   "  * Release ${PROJECT_VERSION}.\n\n"
-  " -- TarnwickSoft <packages@tarnwicksoft.com>  ${TARNWICK_BUILD_DATE}\n")
+  " -- TarnwickSoft <packages@tarnwicksoft.com>  ${TARNWICK_RELEASE_DATE}\n")
 find_program(GZIP_PROGRAM gzip)
 if(GZIP_PROGRAM)
   execute_process(COMMAND ${GZIP_PROGRAM} -9nf ${TARNWICK_CHANGELOG})

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusUnixFileDescriptor>
 #include <QDropEvent>
 #include <QMimeData>
@@ -205,6 +206,11 @@ class DesktopFixture : public ::testing::Test {
     m_desktop->Notifier().SetFolderOpener([this](const QString& folder) { m_opened.push_back(folder); });
     m_window->SinglePage()->SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
     m_window->show();
+    // The window system's activation of a new window comes later; let it come first, so that
+    // what a test does with the activation afterwards stays as it set it.
+    m_window->activateWindow();
+    ASSERT_TRUE(WaitUntil([this] { return m_window->isActiveWindow(); }));
+    test::Settle();
   }
 
   void TearDown() override {
@@ -249,11 +255,11 @@ TEST_F(DesktopFixture, JobEndedBehindOtherWindowsIsNotifiedAndSleepIsHeldWhileIt
   const QString url = QString::fromStdString(m_server.Url("/watch"));
   m_desktop->TakeRequest(LaunchRequest{{url}, true}, false);
 
-  ASSERT_TRUE(WaitUntil([] { return s_bus->login.LastHeld(); }));
+  ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().Held(); }));
+  EXPECT_TRUE(s_bus->login.LastHeld());
   ASSERT_EQ(s_bus->login.requests.size(), 1u);
   EXPECT_EQ(s_bus->login.requests[0],
             (QStringList{"sleep", "Tarnwick", "Downloads are running", "block"}));
-  EXPECT_TRUE(m_desktop->Inhibitor().Held());
 
   m_hold = false;
   ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
@@ -379,14 +385,20 @@ TEST_F(DesktopFixture, SecondProcessHandsItsAddressesOver) {
     return second.exitCode();
   };
 
-  // Plain addresses: the first goes into the field and the window comes to the front.
+  // Plain addresses: the first goes into the field and the window comes back to the front,
+  // here from the task bar.
+  m_window->showMinimized();
+  ASSERT_TRUE(WaitUntil([this] { return m_window->isMinimized(); }));
   UserLooksElsewhere();
   QGuiApplication::clipboard()->setText(QStringLiteral("what the clipboard held"));
   EXPECT_EQ(runSecond({"https://example.org/watch?v=first", "https://example.org/second"}), 0);
   EXPECT_EQ(Address(), "https://example.org/watch?v=first");
-  ASSERT_TRUE(WaitUntil([this] { return m_window->isActiveWindow(); }));
+  EXPECT_FALSE(m_window->isMinimized());
+  EXPECT_TRUE(m_window->isVisible());
+  // The activation the raise brings does not paste the older clipboard over it.
+  UserComesBack();
   test::Settle();
-  EXPECT_EQ(Address(), "https://example.org/watch?v=first") << "the clipboard paste of the raise kept it";
+  EXPECT_EQ(Address(), "https://example.org/watch?v=first");
   EXPECT_EQ(g_nActiveJobs.load(), 0);
 
   // --start: one job per address.
@@ -447,8 +459,11 @@ TEST_F(DesktopFixture, DroppedLinksBecomeTheAddressWhereverTheyLand) {
   QGuiApplication::clipboard()->setText(QStringLiteral("clipboard text"));
   QMimeData link;
   link.setUrls({QUrl("https://example.org/dropped")});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &link, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m_window.get(), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &link, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(m_window.get(), &drop);
+  EXPECT_EQ(Address(), "https://example.org/dropped");
   UserComesBack();
   test::Settle();
   EXPECT_EQ(Address(), "https://example.org/dropped");
