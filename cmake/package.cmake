@@ -13,12 +13,13 @@ if(EXISTS ${TARNWICK_DATA}/yt-dlp-release-key.asc)
   install(FILES ${TARNWICK_DATA}/yt-dlp-release-key.asc DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick)
 endif()
 
-# Debian wants a copyright file and a changelog in the package's documentation folder. The
-# changelog carries the release's date (as the AppStream file does) and is compressed without a
-# time stamp, so two builds give the same package.
+# Debian wants a copyright file and a changelog (changelog.gz: the package is its own upstream)
+# in the package's documentation folder. The changelog carries the release's date (as the
+# AppStream file does) and is compressed without a time stamp, so two builds give the same
+# package.
 set(TARNWICK_RELEASE_DATE "Mon, 14 Dec 2026 00:00:00 +0000")
 set(TARNWICK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
-set(TARNWICK_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog.Debian)
+set(TARNWICK_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog)
 file(WRITE ${TARNWICK_CHANGELOG}
   "tarnwick (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
   "  * Release ${PROJECT_VERSION}.\n\n"
@@ -34,14 +35,16 @@ set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VENDOR TarnwickSoft)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "download manager for online video")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tarnwick downloads online videos: paste or drop a video page's address, choose music or\n"
-  "video and a quality, and it reads the page itself, downloads the stream with live status,\n"
-  "speed and percentage, and in music mode keeps the sound track as MP3, AAC or Ogg. Up to 30\n"
-  "downloads run at once; yt-dlp serves the sites it does not read itself.\n"
+# Lines under 80 columns once Debian has indented them by one.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Tarnwick downloads online videos. Paste or drop a video page's address,\n"
+  "choose music or video and a quality, and it reads the page itself,\n"
+  "downloads the stream with live status, speed and percentage, and in music\n"
+  "mode keeps the sound track as MP3, AAC or Ogg. Up to 30 downloads run at\n"
+  "once. yt-dlp serves the sites Tarnwick does not read itself.\n"
   "\n"
-  "The package holds the desktop program tarnwick and its command-line twin tarnwick-cli.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  "The package holds the desktop program tarnwick and its command-line twin\n"
+  "tarnwick-cli.")
 set(CPACK_PACKAGE_CONTACT "TarnwickSoft <packages@tarnwicksoft.com>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)

@@ -55,7 +55,7 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
     watcher->deleteLater();
     QDBusPendingReply<QStringList> reply = *watcher;
-    if (!reply.isError()) m_bMarkup = reply.value().contains(QStringLiteral("body-markup"));
+    if (!reply.isError()) m_markup = reply.value().contains(QStringLiteral("body-markup"));
   });
 }
 
@@ -68,7 +68,7 @@ void DesktopNotifier::Notify(const NotificationText& text, const QString& folder
   hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
   hints.insert(QStringLiteral("category"), text.category);
   call << QStringLiteral("Tarnwick") << uint(0) << QString::fromLatin1(kAppId) << text.summary
-       << (m_bMarkup ? text.body.toHtmlEscaped() : text.body)
+       << (m_markup ? text.body.toHtmlEscaped() : text.body)
        << QStringList{QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)}
        << hints << int(-1);
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -49,7 +49,7 @@ class DesktopNotifier : public QObject {
 
  private:
   QDBusConnection m_bus;
-  bool m_bMarkup = false;  // the service reads the body as markup
+  bool m_markup = false;  // the service reads the body as markup
   QHash<uint, QString> m_folders;  // folder of each notification still on screen
   std::function<void(const QString&)> m_openFolder;
 };

@@ -19,18 +19,18 @@ void SleepInhibitor::JobFinished() {
 }
 
 void SleepInhibitor::Take() {
-  if (m_bAsking || Held() || !m_bus.isConnected()) return;
+  if (m_asking || Held() || !m_bus.isConnected()) return;
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
   call << QStringLiteral("sleep") << QStringLiteral("Tarnwick") << QStringLiteral("Downloads are running")
        << QStringLiteral("block");
-  m_bAsking = true;
+  m_asking = true;
   // Asked without waiting: the GUI must not stall on the system bus.
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
     watcher->deleteLater();
-    m_bAsking = false;
+    m_asking = false;
     QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
     if (reply.isError() || m_running == 0) return;  // refused, or every job ended meanwhile
     m_lock = reply.value();

@@ -31,7 +31,7 @@ class SleepInhibitor : public QObject {
 
   QDBusConnection m_bus;
   int m_running = 0;
-  bool m_bAsking = false;  // a request is on its way; its answer decides
+  bool m_asking = false;  // a request is on its way; its answer decides
   QDBusUnixFileDescriptor m_lock;
 };
 
