@@ -168,10 +168,13 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
   ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kStopped);
+  // The end names the file the job was making.
   ASSERT_EQ(m_fakePage.Ends().size(), 1u);
   EXPECT_EQ(m_fakePage.Ends()[0].outcome, JobOutcome::kStopped);
   EXPECT_EQ(m_fakePage.Ends()[0].file, m_save / "Clip.mp4");
-  const std::string partial = ReadFileBytes(m_save / "Clip.mp4");
+  // The partial file waits under its .part name for the next run; nothing under the final name.
+  EXPECT_FALSE(FileExists(m_save / "Clip.mp4"));
+  const std::string partial = ReadFileBytes(m_save / "Clip.mp4.part");
   EXPECT_GT(partial.size(), 0u);
   EXPECT_LT(partial.size(), m_media.size());
   EXPECT_FALSE(FileExists(m_save / "Clip.aac"));

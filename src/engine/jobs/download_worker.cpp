@@ -1,5 +1,6 @@
 #include "jobs/download_worker.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -19,6 +20,8 @@
 
 namespace tw {
 namespace {
+
+std::atomic<int> g_workerNiceness{0};
 
 constexpr const char* kCaption = "Tarnwick";
 constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
@@ -106,6 +109,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
   trace.file = mediaPath;
+  // Read now, like the other settings: a partial file of an earlier run is continued.
+  slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
                          "Analysis completed successfully. Now start downloading..",
                          "Download completed, Converting audio.. Please wait.", kCaption,
@@ -125,6 +130,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
+    LowerThreadPriority(steps);
+  }
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
   JobOutcome outcome = JobOutcome::kNotRun;
@@ -140,6 +148,8 @@ void DownloadWorker(JobParams params) {
   FreeJobSlot(slotIndex);
   LeaveJobTable();
 }
+
+void SetWorkerNiceness(int steps) { g_workerNiceness.store(steps); }
 
 bool StartDownloadWorker(const JobParams& params) {
   try {
