@@ -2,8 +2,8 @@
 // process, dropped links, notifications and the sleep inhibitor. The notification service and
 // logind are small fakes of this test on a private session bus (a real dbus-daemon).
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -139,17 +139,19 @@ class PrivateBus {
 
   bool Ready() { return Services().isConnected() && Program().isConnected(); }
   QDBusConnection Services() {
-    return QDBusConnection::connectToBus(QString::fromUtf8(m_address), QStringLiteral("test-services"));
+    return QDBusConnection::connectToBus(QString::fromUtf8(m_address),
+                                         QStringLiteral("test-services"));
   }
   QDBusConnection Program() {
-    return QDBusConnection::connectToBus(QString::fromUtf8(m_address), QStringLiteral("test-program"));
+    return QDBusConnection::connectToBus(QString::fromUtf8(m_address),
+                                         QStringLiteral("test-program"));
   }
 
   // The service says the user pressed one of a notification's actions.
   void PressAction(uint id, const QString& action) {
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QString::fromLatin1(kNotifyPath), QString::fromLatin1(kNotifyName),
-        QStringLiteral("ActionInvoked"));
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kNotifyPath),
+                                                     QString::fromLatin1(kNotifyName),
+                                                     QStringLiteral("ActionInvoked"));
     signal << id << action;
     Services().send(signal);
   }
@@ -203,7 +205,8 @@ class DesktopFixture : public ::testing::Test {
     m_window = std::make_unique<CBrindleDlg>();
     m_desktop = std::make_unique<DesktopIntegration>(*m_window, &m_instance, s_bus->Program(),
                                                      s_bus->Program());
-    m_desktop->Notifier().SetFolderOpener([this](const QString& folder) { m_opened.push_back(folder); });
+    m_desktop->Notifier().SetFolderOpener(
+        [this](const QString& folder) { m_opened.push_back(folder); });
     m_window->SinglePage()->SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
     m_window->show();
     // The window system's activation of a new window comes later; let it come first, so that
@@ -268,7 +271,8 @@ TEST_F(DesktopFixture, JobEndedBehindOtherWindowsIsNotifiedAndSleepIsHeldWhileIt
   EXPECT_EQ(shown.app, "Tarnwick");
   EXPECT_EQ(shown.icon, kAppId);
   EXPECT_EQ(shown.summary, "Download finished");
-  EXPECT_EQ(shown.body, QStringLiteral("Evening Tide.mp4\nSaved in ") + QString::fromStdString(m_save.path()));
+  EXPECT_EQ(shown.body,
+            QStringLiteral("Evening Tide.mp4\nSaved in ") + QString::fromStdString(m_save.path()));
   EXPECT_EQ(shown.actions, (QStringList{"open-folder", "Open folder"}));
   EXPECT_EQ(shown.hints.value("desktop-entry").toString(), kAppId);
   EXPECT_EQ(shown.hints.value("category").toString(), "transfer.complete");
@@ -346,12 +350,19 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
     const char* body;
   };
   const Case cases[] = {
-      {"done", {JobOutcome::kDone, "Job completed successfully. Open the directory?", "/v/a b.mp3", "/v", "http://x/w"},
-       "Download finished", "a b.mp3\nSaved in /v"},
-      {"stopped", {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w"},
-       "Download stopped", "c.mp4\nDownload canceled by user."},
-      {"tool failed", {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
-       "Download failed", "http://x/w\nDownload failed."},
+      {"done",
+       {JobOutcome::kDone, "Job completed successfully. Open the directory?", "/v/a b.mp3", "/v",
+        "http://x/w"},
+       "Download finished",
+       "a b.mp3\nSaved in /v"},
+      {"stopped",
+       {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w"},
+       "Download stopped",
+       "c.mp4\nDownload canceled by user."},
+      {"tool failed",
+       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
+       "Download failed",
+       "http://x/w\nDownload failed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -422,10 +433,18 @@ TEST_F(DesktopFixture, DroppedLinksBecomeTheAddressWhereverTheyLand) {
     const char* expected;  // empty: the drop is refused
   };
   const Case cases[] = {
-      {"browser link", {QUrl("https://example.org/watch?v=a&t=1")}, {}, "https://example.org/watch?v=a&t=1"},
-      {"local file first, then a link", {QUrl::fromLocalFile("/tmp/x.mp4"), QUrl("http://example.org/b")}, {},
+      {"browser link",
+       {QUrl("https://example.org/watch?v=a&t=1")},
+       {},
+       "https://example.org/watch?v=a&t=1"},
+      {"local file first, then a link",
+       {QUrl::fromLocalFile("/tmp/x.mp4"), QUrl("http://example.org/b")},
+       {},
        "http://example.org/b"},
-      {"text with spaces and a second line", {}, "  https://example.org/c \nmore", "https://example.org/c"},
+      {"text with spaces and a second line",
+       {},
+       "  https://example.org/c \nmore",
+       "https://example.org/c"},
       {"only a local file", {QUrl::fromLocalFile("/tmp/x.mp4")}, {}, ""},
       {"empty text", {}, "  \n ", ""},
   };

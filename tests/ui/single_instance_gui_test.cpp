@@ -32,11 +32,17 @@ TEST(LaunchRequest, CommandLineAndItsTripOverTheSocket) {
   };
   const Case cases[] = {
       {"nothing", {}, {}},
-      {"one address", {"https://example.org/watch?v=a&b=c"}, {{"https://example.org/watch?v=a&b=c"}, false}},
+      {"one address",
+       {"https://example.org/watch?v=a&b=c"},
+       {{"https://example.org/watch?v=a&b=c"}, false}},
       {"--start after the addresses", {"u1", "u2", "--start"}, {{"u1", "u2"}, true}},
       {"unknown switches are ignored", {"--verbose", "u1"}, {{"u1"}, false}},
-      {"an address that ends in end", {"https://example.org/end", "end"}, {{"https://example.org/end", "end"}, false}},
-      {"non-ASCII and spaces kept", {"https://example.org/wätch?q=a b"}, {{"https://example.org/wätch?q=a b"}, false}},
+      {"an address that ends in end",
+       {"https://example.org/end", "end"},
+       {{"https://example.org/end", "end"}, false}},
+      {"non-ASCII and spaces kept",
+       {"https://example.org/wätch?q=a b"},
+       {{"https://example.org/wätch?q=a b"}, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,7 +90,8 @@ TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
   EXPECT_TRUE(received[0].start);
   EXPECT_EQ(received[0].addresses, QStringList{"https://example.org/end"});
-  ASSERT_TRUE(WaitUntil([&] { return sender.bytesAvailable() > 0 || sender.waitForReadyRead(10); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return sender.bytesAvailable() > 0 || sender.waitForReadyRead(10); }));
   EXPECT_EQ(sender.readAll(), "ok\n");
 }
 
@@ -114,11 +121,13 @@ class RealProcesses : public ::testing::Test {
     process.start(QStringLiteral(TARNWICK_GUI_PATH), {});
     ASSERT_TRUE(process.waitForStarted(10000));
     // Listening once a connection is accepted.
-    ASSERT_TRUE(WaitUntil([this] {
-      QLocalSocket probe;
-      probe.connectToServer(Socket());
-      return probe.waitForConnected(100);
-    }, 60));
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+          QLocalSocket probe;
+          probe.connectToServer(Socket());
+          return probe.waitForConnected(100);
+        },
+        60));
   }
   // A later start: returns its exit code, -1 when it did not end within a minute.
   int RunLater(const QStringList& args) {

@@ -33,8 +33,7 @@ class LinkDropFilter : public QObject {
         m_onLink(link);
         return true;
       }
-      default:
-        return QObject::eventFilter(watched, event);
+      default: return QObject::eventFilter(watched, event);
     }
   }
 

@@ -34,7 +34,7 @@ NotificationText NotificationFor(const JobEnd& end) {
                              ? QStringLiteral("Saved in ") + QString::fromStdString(end.folder)
                              : QString::fromStdString(end.text);
   text.category = end.outcome == JobOutcome::kDone ? QStringLiteral("transfer.complete")
-                                                             : QStringLiteral("transfer.error");
+                                                   : QStringLiteral("transfer.error");
   text.body = what.isEmpty() ? detail : what + QLatin1Char('\n') + detail;
   return text;
 }
@@ -61,8 +61,8 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
 
 void DesktopNotifier::Notify(const NotificationText& text, const QString& folder) {
   if (!m_bus.isConnected()) return;
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                     QStringLiteral("Notify"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   QVariantMap hints;
   // Lets the desktop group the notification under the program and use its icon and settings.
   hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
@@ -72,14 +72,13 @@ void DesktopNotifier::Notify(const NotificationText& text, const QString& folder
        << QStringList{QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)}
        << hints << int(-1);
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, watcher, folder] {
-            watcher->deleteLater();
-            QDBusPendingReply<uint> reply = *watcher;
-            if (reply.isError()) return;
-            m_folders.insert(reply.value(), folder);
-            emit Shown(reply.value());
-          });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, folder] {
+    watcher->deleteLater();
+    QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError()) return;
+    m_folders.insert(reply.value(), folder);
+    emit Shown(reply.value());
+  });
 }
 
 void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {

@@ -37,7 +37,9 @@ class DesktopNotifier : public QObject {
   void Notify(const NotificationText& text, const QString& folder);
 
   // What "Open folder" does with the job's folder (the desktop's file manager by default).
-  void SetFolderOpener(std::function<void(const QString&)> opener) { m_openFolder = std::move(opener); }
+  void SetFolderOpener(std::function<void(const QString&)> opener) {
+    m_openFolder = std::move(opener);
+  }
 
  signals:
   // The service's id for a notification just shown (tests wait for it).
@@ -49,7 +51,7 @@ class DesktopNotifier : public QObject {
 
  private:
   QDBusConnection m_bus;
-  bool m_markup = false;  // the service reads the body as markup
+  bool m_markup = false;           // the service reads the body as markup
   QHash<uint, QString> m_folders;  // folder of each notification still on screen
   std::function<void(const QString&)> m_openFolder;
 };

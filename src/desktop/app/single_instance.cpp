@@ -37,8 +37,8 @@ QString SingleInstance::SocketPath() {
   if (!runtime.isEmpty() && QDir(QString::fromLocal8Bit(runtime)).exists()) {
     return QString::fromLocal8Bit(runtime) + QLatin1Char('/') + name + QStringLiteral(".socket");
   }
-  return QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') +
-         QString::number(getuid()) + QStringLiteral(".socket");
+  return QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(getuid()) +
+         QStringLiteral(".socket");
 }
 
 bool SingleInstance::HandOver(const QString& socketPath, const LaunchRequest& request,
