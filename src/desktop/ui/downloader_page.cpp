@@ -63,6 +63,7 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
   SetWorkerNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
 
   BuildControls();
 
@@ -232,6 +233,7 @@ void CDownloaderPage::OnJobProgress(int percent) {
 }
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
+  emit JobFinished();
   if (m_jobList != nullptr) m_jobList->EndJobRow(slot, JobEndText(outcome, JobEndReason(slot)));
   if (slot == g_nCurrentSlot.load()) {
     m_bShownJobEnded = true;
@@ -256,12 +258,14 @@ void CDownloaderPage::OnStartDownload() {
   m_jobParams.m_nStartQuality = m_pQuality->currentIndex();
   m_jobParams.m_nQuality = m_pQuality->currentIndex();
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
   m_jobParams.m_dwContentLength = 0;
   // The job keeps the folder it was started with; the settings remember it for the next run.
   m_jobParams.m_strSavedDir = m_pSavedDir->text().toStdString();
   g_appSettings.SetSavedDir(m_jobParams.m_strSavedDir);
   if (!StartDownloadWorker(m_jobParams)) return;
   m_bShownJobEnded = false;
+  emit JobStarted();
   m_pStop->setEnabled(true);
   SetStatus("Starting Analysis. Please wait..");
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/job_end.h"
 #include "core/job_table.h"
 #include "net/page_messages.h"
 
@@ -97,6 +98,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
  signals:
   // Help (1010) belongs to the main window: it opens the home page.
   void HelpRequested();
+  // Every job started here is counted in by JobStarted and out by JobFinished, once each.
+  void JobStarted();
+  void JobFinished();
+  // How a job ended, just before its outcome box (JobFinished follows once it is answered).
+  void JobEnded(const tw::JobEnd& end);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -19,6 +19,8 @@ inline std::atomic<int32_t> g_nActiveJobs{0};        // workers entered and not 
 inline std::atomic<int32_t> g_nCurrentSlot{MAX_JOBS};  // slot of the newest job; 30 = none
 inline std::atomic<int32_t> g_nLastDownloadPage{0};  // 0 single page, 1 multiple page
 
+class IJobEndListener;
+
 struct JobParams {
   std::string m_strUrl;         // as typed, untrimmed
   int32_t m_nQuality = -1;      // the quality list's selection; the analysis writes back
@@ -29,6 +31,7 @@ struct JobParams {
   // the settings' folder); the worker makes it absolute once, and everything the job writes,
   // runs in or opens afterwards uses it, whatever folder later jobs are started with.
   std::string m_strSavedDir;
+  IJobEndListener* m_pEndListener = nullptr;  // hears how the job ended (core/job_end.h); optional
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "analysis/watch_page.h"
+#include "core/job_end.h"
 #include "core/job_table.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
@@ -30,24 +31,42 @@ int Tell(const JobParams& params, const char* text, uint32_t type) {
   return ShowMessageBox(params.m_hPageWnd, text, kCaption, type);
 }
 
-JobOutcome ReportSuccess(const JobParams& params, const std::string& folder) {
-  if (Tell(params, kJobSucceededQuestion, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
-    ShellOpen(folder);
+// What the job made so far, for the word on how it ended.
+struct JobTrace {
+  std::string folder;
+  std::string file;
+  std::string reason;      // why it failed, for the job's row (JobEndReason)
+  bool startHeld = false;  // the job disabled the page's start button
+};
+
+// The listener hears how the job ended first; then the outcome box asks or tells as always.
+int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outcome,
+                const char* text, uint32_t type) {
+  if (params.m_pEndListener != nullptr) {
+    params.m_pEndListener->JobEnded(JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl});
+  }
+  return Tell(params, text, type);
+}
+
+JobOutcome ReportSuccess(const JobParams& params, const JobTrace& trace) {
+  if (TellOutcome(params, trace, JobOutcome::kDone, kJobSucceededQuestion,
+                  MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+    ShellOpen(trace.folder);
   }
   return JobOutcome::kDone;
 }
 
-// `reason` is what the job's row and the terminal say; by default the box's own text.
-JobOutcome ReportFailure(const JobParams& params, const char* text, std::string* reason,
+// The job's row says `why` after "Failed: " where it is given, else the box's own text.
+JobOutcome ReportFailure(const JobParams& params, JobTrace& trace, const char* text,
+                         JobOutcome outcome = JobOutcome::kFailed,
                          const std::string& why = std::string()) {
-  *reason = why.empty() ? std::string(text) : why;
-  Tell(params, text, kInfo);
-  return JobOutcome::kFailed;
+  trace.reason = outcome != JobOutcome::kFailed ? std::string() : why.empty() ? text : why;
+  TellOutcome(params, trace, outcome, text, kInfo);
+  return outcome;
 }
 
-JobOutcome ReportStopped(const JobParams& params) {
-  Tell(params, "Download canceled by user.", kInfo);
-  return JobOutcome::kStopped;
+JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
+  return ReportFailure(params, trace, "Download canceled by user.", JobOutcome::kStopped);
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
@@ -68,23 +87,18 @@ int RunToolWithRetry(JobParams& params, bool& startHeld) {
   return result == 1 ? 1 : -1;
 }
 
-// What RunJob leaves for the job's end.
-struct JobWrapUp {
-  bool startHeld = false;  // the job disabled the page's start button
-  std::string reason;      // why it failed
-};
-
 // Everything between taking the slot and giving it back. The lease keeps the job's output names
 // to itself until the caller lets it go.
-JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, JobWrapUp& end) {
+JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, JobTrace& trace) {
   // The folder is fixed once, so everything the job writes, runs in and opens stays in the folder
   // it was started with, even when a later job is started with another one. Made absolute, since
   // the converter and the tool run in it and are handed paths that begin with it.
   if (params.m_strSavedDir.empty()) params.m_strSavedDir = g_appSettings.GetSavedDir();
   params.m_strSavedDir = AbsolutePath(params.m_strSavedDir);
   const std::string folder = params.m_strSavedDir;
+  trace.folder = folder;
   if (!EnsureFolder(folder)) {
-    return ReportFailure(params, "Can not create the saving directory.", &end.reason);
+    return ReportFailure(params, trace, "Can not create the saving directory.");
   }
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
@@ -94,13 +108,12 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
                                         slot, mediaUrl, extension, title,
                                         params.m_dwContentLength);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {
-    if (RunToolWithRetry(params, end.startHeld) == 1) return ReportSuccess(params, folder);
+    if (RunToolWithRetry(params, trace.startHeld) == 1) return ReportSuccess(params, trace);
     const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
-    ReportFailure(params, "Download failed.", &end.reason);
-    if (stopped) end.reason.clear();
-    return stopped ? JobOutcome::kStopped : JobOutcome::kFailed;
+    return ReportFailure(params, trace, "Download failed.",
+                         stopped ? JobOutcome::kStopped : JobOutcome::kFailed);
   }
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
@@ -109,21 +122,24 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   if (params.m_hPageWnd != nullptr) params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
+  trace.file = mediaPath;
   // Read now, like the other settings: a partial file of an earlier run is continued.
   slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
-                         "Analysis completed successfully. Now start downloading..",
-                         "Download completed, Converting audio.. Please wait.", kCaption,
+                         kDownloadStartText, kDownloadEndText, kCaption,
                          "Downloading") == 0) {
     // The transfer's own error says more than the box does, where there is one.
-    return ReportFailure(params, "Downloading failed.", &end.reason, slot.m_strError);
+    return ReportFailure(params, trace, "Downloading failed.", JobOutcome::kFailed,
+                         slot.m_strError);
   }
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
-  if (g_appSettings.m_nType.load() != 1 && !ExtractAudio(params, slot, mediaPath, folder, stem)) {
-    return ReportFailure(params, "Audio conversion failed. The downloaded video was kept.",
-                         &end.reason);
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
+  if (g_appSettings.m_nType.load() != 1) {
+    if (!ExtractAudio(params, slot, mediaPath, folder, stem)) {
+      return ReportFailure(params, trace, "Audio conversion failed. The downloaded video was kept.");
+    }
+    trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   }
-  return ReportSuccess(params, folder);
+  return ReportSuccess(params, trace);
 }
 
 }  // namespace
@@ -135,17 +151,17 @@ void DownloadWorker(JobParams params) {
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
   JobOutcome outcome = JobOutcome::kNotRun;
-  JobWrapUp end;
+  JobTrace trace;
   if (slotIndex != MAX_JOBS && activeAfter <= MAX_JOBS) {
     OutputStemLease lease;
-    outcome = RunJob(params, g_aJobSlots[slotIndex], lease, end);
+    outcome = RunJob(params, g_aJobSlots[slotIndex], lease, trace);
   }
 
   // The end, in every case and in this order: the page must have been told before the slot can
   // be taken by the next job.
   if (slotIndex != MAX_JOBS) g_aJobSlots[slotIndex].ClearEvents();
-  if (end.startHeld) params.m_hPageWnd->EnableStartButton(true);
-  SetJobEndReason(slotIndex, outcome == JobOutcome::kFailed ? end.reason : std::string());
+  if (trace.startHeld) params.m_hPageWnd->EnableStartButton(true);
+  SetJobEndReason(slotIndex, outcome == JobOutcome::kFailed ? trace.reason : std::string());
   PostJobFinished(params.m_hPageWnd, slotIndex, outcome);
   FreeJobSlot(slotIndex);
   LeaveJobTable();
