@@ -26,7 +26,7 @@ std::string ConverterPageUrl() { return PublisherServer() + "/converter/"; }
 std::string ReadmeUrl() {
   namespace fs = std::filesystem;
   const fs::path programFolder(g_strAppDir.empty() ? ProgramFolder() : g_strAppDir);
-  for (const char* relative : {"../share/doc/tarnwick/README.md", "../README.md"}) {
+  for (const char* relative : {"../share/doc/tarnwick/README.md", "../../../README.md"}) {
     std::error_code ec;
     const fs::path found = fs::canonical(programFolder / relative, ec);
     if (!ec && fs::is_regular_file(found, ec)) return "file://" + found.string();

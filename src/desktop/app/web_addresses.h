@@ -9,6 +9,6 @@ std::string HomePageUrl();       // the banner and Help
 std::string ProductPageUrl();    // the About box's link
 std::string ConverterPageUrl();  // the Converter tab
 // file:// address of the installed README (share/doc/tarnwick beside the program's bin folder,
-// or the source tree's when the program runs from its build folder); empty when there is none.
+// or the source tree's when the program runs from build/src/desktop); empty when there is none.
 std::string ReadmeUrl();
 }  // namespace tw
