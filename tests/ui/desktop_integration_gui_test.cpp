@@ -475,7 +475,7 @@ TEST_F(DesktopFixture, DroppedLinksBecomeTheAddressWhereverTheyLand) {
 
   // Dropped while the user was elsewhere, the link outlives the clipboard paste of coming back.
   UserLooksElsewhere();
-  QGuiApplication::clipboard()->setText(QStringLiteral("clipboard text"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/from-the-clipboard"));
   QMimeData link;
   link.setUrls({QUrl("https://example.org/dropped")});
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &link, Qt::LeftButton, Qt::NoModifier);
@@ -489,7 +489,7 @@ TEST_F(DesktopFixture, DroppedLinksBecomeTheAddressWhereverTheyLand) {
   // The next change of activation pastes as it always did.
   UserLooksElsewhere();
   test::Settle();
-  EXPECT_EQ(Address(), "clipboard text");
+  EXPECT_EQ(Address(), "https://example.org/from-the-clipboard");
 }
 
 // The inhibitor follows the count of running jobs, even when logind answers only after the
