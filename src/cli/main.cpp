@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "cli/tool_run.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   if (options.mode >= 0) tw::g_appSettings.m_nType.store(options.mode);
   if (options.keepVideo >= 0) tw::g_appSettings.m_nDelVideoCheck.store(options.keepVideo);
   if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(options.saveTo);
+  tw::cli::ApplyToolOptions(options);
+  if (options.version) return tw::cli::PrintVersion();
+  if (options.updateTool) return tw::cli::RunToolUpdate(options);
 
   struct sigaction action {};
   action.sa_handler = &OnInterrupt;

@@ -1,10 +1,12 @@
 #include "app/brindle_app.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "app/brindle_dlg.h"
 #include "app/screenshots.h"
 #include "core/settings.h"
+#include "tools/tool_update.h"
 #include "ui/message_boxes.h"
 #include "ui/skin.h"
 #include "ui/widget_window.h"
@@ -24,6 +26,14 @@ bool CBrindleApp::InitInstance() {
     // end the process here).
     CBrindleDlg::SetInitFinishedHook([](CBrindleDlg& window) {
       StartUpdateThreads();
+      // Silent unless it installed something; then the status line says so.
+      QPointer<CBrindleDlg> shown(&window);
+      StartDailyToolCheck([shown](const ToolUpdateResult& result) {
+        const std::string text = DescribeToolUpdate(result);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [shown, text] {
+          if (shown) shown->ShowToolStatus(text);
+        }, Qt::QueuedConnection);
+      });
       ui::WidgetWindow owner(&window);
       RunUpgradeAtStartup(&owner);
     });
