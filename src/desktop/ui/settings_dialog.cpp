@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -104,6 +103,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
                    WithBrowse(m_pKey, QStringLiteral("Release key (armored OpenPGP)"), this));
   outer->addWidget(tool);
 
+  m_pError = new QLabel(this);
+  m_pError->setWordWrap(true);
+  m_pError->hide();
+  outer->addWidget(m_pError);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -114,8 +118,10 @@ bool SettingsDialog::Store() {
   std::vector<std::string> words;
   std::string error;
   if (!SplitLikeShell(ToUtf8(m_pExtraArgs), words, error)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Extra arguments: %1.").arg(FromUtf8(error)));
+    // Said in the dialog itself: the user fixes the field and presses OK again.
+    m_pError->setText(QStringLiteral("Extra arguments: %1.").arg(FromUtf8(error)));
+    m_pError->show();
+    m_pExtraArgs->setFocus();
     return false;
   }
   AppSettings& s = g_appSettings;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -17,7 +18,8 @@ class SettingsDialog : public QDialog {
  public:
   explicit SettingsDialog(QWidget* parent = nullptr);
 
-  // Checks the fields and stores them; false (with the reason shown) when a field is refused.
+  // Checks the fields and stores them; false (the reason shown in the dialog) when a field is
+  // refused.
   bool Store();
 
   QCheckBox* ResumeBox() const { return m_pResume; }
@@ -32,6 +34,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* ToolRelease() const { return m_pRelease; }
   QLineEdit* ToolKey() const { return m_pKey; }
   QCheckBox* DailyCheckBox() const { return m_pDailyCheck; }
+  QLabel* ErrorLine() const { return m_pError; }
 
   static constexpr const char* kNoBrowser = "(none)";
 
@@ -51,6 +54,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pRelease = nullptr;
   QLineEdit* m_pKey = nullptr;
   QCheckBox* m_pDailyCheck = nullptr;
+  QLabel* m_pError = nullptr;
 };
 
 }  // namespace tw::ui

@@ -26,7 +26,11 @@ std::string FirstLine(const std::string& text) {
 
 }  // namespace
 
-std::string UserToolFolder() { return g_strLocalAppData + "/tarnwick/tools"; }
+std::string UserToolFolder() {
+  // Before a front end has filled the folder texts, the same folder from the environment.
+  const std::string data = g_strLocalAppData.empty() ? LocalAppDataFolder() : g_strLocalAppData;
+  return data + "/tarnwick/tools";
+}
 std::string UserToolCopy() { return UserToolFolder() + "/yt-dlp"; }
 
 ToolChoice ChooseDownloaderTool(const std::string& toolFolder) {
