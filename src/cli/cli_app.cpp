@@ -2,21 +2,18 @@
 
 #include <thread>
 
+#include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/audio.h"
 #include "core/job_table.h"
 #include "jobs/download_worker.h"
 #include "jobs/naming.h"
+#include "net/page_messages.h"
 #include "net/web_grab.h"
 #include "platform/window.h"
 #include "core/tool_flags.h"
 
 namespace tw::cli {
-namespace {
-
-constexpr const char* kSuccessQuestion = "Job completed successfully. Open the directory?";
-
-}  // namespace
 
 CliApp::CliApp(const CliOptions& options, TerminalView& view, const std::atomic<int>& stop,
                bool interactive)
@@ -47,9 +44,8 @@ int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
     m_view.Message(job, text);
     return IDOK;
   }
-  if (text == kSuccessQuestion) {
+  if (text == kJobSucceededQuestion) {
     // A terminal program never opens a file manager; it says where the result is instead.
-    m_succeeded[job - 1].store(true);
     m_view.Message(job, text + " -> no");
     ReportSavedFiles(page);
     return IDNO;
@@ -89,43 +85,50 @@ void CliApp::ReportSavedFiles(JobPage& page) {
   if (g_appSettings.m_nDelVideoCheck.load() != 0) m_view.Message(page.number(), "Kept " + video);
 }
 
-void CliApp::Handle(const PageMessage& message) {
-  const size_t job = message.page->number();
-  switch (message.msg) {
-    case WM_GRAB_EVENT: {
-      GrabEvent event;
-      if (!reinterpret_cast<CWebGrab*>(message.wParam)->TakeEvent(event)) break;
-      if (event.kind == 1) {
-        m_view.Progress(job, event.text, event.percent);
-      } else {
-        m_view.Status(job, event.text);
-      }
-      break;
+// Turns one job's page messages into lines on the terminal.
+class CliApp::JobMessages : public IPageMessageSink {
+ public:
+  JobMessages(CliApp& app, size_t job) : m_app(app), m_job(job) {}
+
+  void OnGrabEvent(CWebGrab& grabber) override {
+    GrabEvent event;
+    if (!grabber.TakeEvent(event)) return;
+    if (event.kind == 1) {
+      m_app.m_view.Progress(m_job, event.text, event.percent);
+    } else {
+      m_app.m_view.Status(m_job, event.text);
     }
-    case WM_JOB_PROGRESS: {
-      const int percent = static_cast<int>(message.wParam);
-      m_view.Progress(job, "Please wait.. Downloading in progress: " + std::to_string(percent) + "%",
-                      percent);
-      break;
-    }
-    case WM_JOB_FINISHED: {
-      ++m_finished;
-      if (message.wParam == static_cast<uintptr_t>(MAX_JOBS)) {
-        m_view.Message(job, "No free job slot: the job did not run.");
-      }
-      const bool ok = m_succeeded[job - 1].load();
-      m_view.Finished(job, ok, ok ? "Done." : (m_stop.load() != 0 ? "Stopped." : "Failed."));
-      break;
-    }
-    default:
-      break;
   }
+
+  void OnJobProgress(int percent) override {
+    m_app.m_view.Progress(m_job, ToolProgressText(percent), percent);
+  }
+
+  void OnJobFinished(int32_t, JobOutcome outcome) override {
+    ++m_app.m_finished;
+    if (outcome == JobOutcome::kNotRun) {
+      m_app.m_view.Message(m_job, "No free job slot: the job did not run.");
+    }
+    const bool ok = outcome == JobOutcome::kDone;
+    m_app.m_succeeded[m_job - 1].store(ok);
+    m_app.m_view.Finished(m_job, ok,
+                          ok ? "Done." : (outcome == JobOutcome::kStopped ? "Stopped." : "Failed."));
+  }
+
+ private:
+  CliApp& m_app;
+  const size_t m_job;
+};
+
+void CliApp::Handle(const PageMessage& message) {
+  JobMessages sink(*this, message.page->number());
+  DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
 }
 
 void CliApp::StopAllJobs() {
   // Every slot of this process belongs to one of its jobs. Repeated on every turn of the loop:
   // a worker clears its slot's flag when it starts, and its tool run clears the tool flag.
-  for (int i = 0; i < MAX_JOBS; ++i) g_aJobSlots[i].m_bCancel.exchange(1);
+  CancelAllJobs();
   g_bToolCancel.store(1);
 }
 

@@ -29,6 +29,8 @@ class CliApp : public BoxAnswerer {
   int AnswerOwnerless(const std::string& text, uint32_t type);
 
  private:
+  class JobMessages;
+
   int AnswerQuestion(size_t job, const std::string& question);
   void ReportSavedFiles(JobPage& page);
   void Handle(const PageMessage& message);

@@ -4,7 +4,9 @@
 #include "jobs/job_fixture.h"
 #include "core/job_table.h"
 #include "jobs/download_worker.h"
+#include "core/job_texts.h"
 #include "core/tool_flags.h"
+#include "net/page_messages.h"
 
 namespace tw {
 namespace {
@@ -14,7 +16,7 @@ using test::ReadFileBytes;
 
 constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
 constexpr uint32_t kQuestion = MB_YESNO | MB_ICONINFORMATION;
-constexpr const char* kDone = "Job completed successfully. Open the directory?";
+constexpr const char* kDone = kJobSucceededQuestion;
 
 class DownloadWorkerTest : public test::JobFixture {
  protected:
@@ -26,13 +28,16 @@ class DownloadWorkerTest : public test::JobFixture {
     EXPECT_EQ(boxes[0].caption, "Tarnwick");
     EXPECT_EQ(boxes[0].type, type);
   }
-  // The job's last message is its end, carrying its slot.
-  void ExpectFinishedLast(uintptr_t slot) { ExpectFinishedLast(m_fakePage, slot); }
-  static void ExpectFinishedLast(const test::FakePage& page, uintptr_t slot) {
+  // The job's last message is its end, carrying its slot and its outcome.
+  void ExpectFinishedLast(uintptr_t slot, JobOutcome outcome) {
+    ExpectFinishedLast(m_fakePage, slot, outcome);
+  }
+  static void ExpectFinishedLast(const test::FakePage& page, uintptr_t slot, JobOutcome outcome) {
     const auto messages = page.Messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().msg, WM_JOB_FINISHED);
     EXPECT_EQ(messages.back().wParam, slot);
+    EXPECT_EQ(messages.back().lParam, static_cast<intptr_t>(outcome));
     EXPECT_EQ(page.CountMessages(WM_JOB_FINISHED), 1u);
   }
 };
@@ -48,7 +53,7 @@ TEST_F(DownloadWorkerTest, VideoJobSavesTheStreamUnderItsCleanedTitle) {
   const auto [name, slot] = m_fakePage.Rows()[0];
   EXPECT_EQ(name, "What Why ABD.mp4");
   EXPECT_EQ(ReadFileBytes(m_save / "What Why ABD.mp4"), m_media);
-  ExpectFinishedLast(static_cast<uintptr_t>(slot));
+  ExpectFinishedLast(static_cast<uintptr_t>(slot), JobOutcome::kDone);
   EXPECT_EQ(m_fakePage.SelectionsSet().back(), 3);  // the 720p stream was the one found
   EXPECT_TRUE(SlotShowed("Download completed, Converting audio.. Please wait."));
   EXPECT_FALSE(SlotShowed("Converting..."));
@@ -78,6 +83,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     const char* box;
     bool pageRead;
     bool toolRun;
+    JobOutcome outcome;
   };
   const Case cases[] = {
       {"save folder cannot be created",
@@ -85,19 +91,19 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
          test::WriteFileBytes(m_save / "file", "x");
          g_appSettings.SetSavedDir(m_save / "file/sub");
        },
-       "Can not create the saving directory.", false, false},
+       "Can not create the saving directory.", false, false, JobOutcome::kFailed},
       {"stop during the analysis of a page that would fail",
        [this] {
          SetPage("<html>no stream here</html>");
          OnPage([] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); });
        },
-       "Download canceled by user.", true, false},
+       "Download canceled by user.", true, false, JobOutcome::kStopped},
       {"stream the server refuses, no downloader tool to fall back on",
        [this] {
          ServeMedia("", "text/html");
          ::setenv("PATH", m_save.path().c_str(), 1);
        },
-       "Download failed.", true, true},
+       "Download failed.", true, true, JobOutcome::kFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +128,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     EXPECT_EQ(m_pageRequests.load() > 0, c.pageRead);
     EXPECT_EQ(page.StartButtonCalls(), c.toolRun ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_TRUE(page.Rows().empty());
-    ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()));
+    ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()), c.outcome);
   }
 }
 
@@ -148,6 +154,7 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
   DownloadWorker(Params(2));
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
+  ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kStopped);
   const std::string partial = ReadFileBytes(m_save / "Clip.mp4");
   EXPECT_GT(partial.size(), 0u);
   EXPECT_LT(partial.size(), m_media.size());
@@ -183,6 +190,7 @@ TEST_F(DownloadWorkerTest, ThirtyJobsAtTheirLastBoxHoldEverySlot) {
   ASSERT_EQ(refused.Messages().size(), 1u);
   EXPECT_EQ(refused.Messages()[0].msg, WM_JOB_FINISHED);
   EXPECT_EQ(refused.Messages()[0].wParam, static_cast<uintptr_t>(MAX_JOBS));
+  EXPECT_EQ(refused.Messages()[0].lParam, static_cast<intptr_t>(JobOutcome::kNotRun));
 
   {
     std::lock_guard<std::mutex> guard(lock);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/page_messages.h"
 #include "support/fake_page.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
@@ -144,7 +145,7 @@ std::vector<GrabEvent> Drain(CWebGrab& grab) {
 size_t GrabMessages(const FakePage& page, const CWebGrab& grab) {
   size_t count = 0;
   for (const auto& m : page.Messages())
-    if (m.msg == WM_GRAB_EVENT && m.wParam == reinterpret_cast<uintptr_t>(&grab) && m.lParam == 0)
+    if (GrabberOf(m) == &grab && m.lParam == 0)
       ++count;
   return count;
 }

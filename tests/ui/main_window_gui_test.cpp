@@ -52,7 +52,7 @@ TEST_F(MainWindowFixture, WindowTabsAndControls) {
     int id;
     const char* text;
   };
-  const Control buttons[] = {{1015, "Skin"}, {1011, "Update"}};
+  const Control buttons[] = {{ui::id::kSkinButton, "Skin"}, {ui::id::kUpdateButton, "Update"}};
   for (const Control& c : buttons) {
     SCOPED_TRACE(c.id);
     auto* button = ui::FindControl<QPushButton>(m_dialog.get(), c.id);
@@ -61,7 +61,7 @@ TEST_F(MainWindowFixture, WindowTabsAndControls) {
   }
   EXPECT_EQ(m_dialog->Banner()->cursor().shape(), Qt::PointingHandCursor);
   // The page host begins 7 pixels left of and above its placeholder.
-  auto* placeholder = ui::FindControl<QGroupBox>(m_dialog.get(), 1023);
+  auto* placeholder = ui::FindControl<QGroupBox>(m_dialog.get(), ui::id::kPageHost);
   ASSERT_NE(placeholder, nullptr);
   EXPECT_EQ(m_dialog->PageHost()->pos(), placeholder->pos() - QPoint(7, 7));
 }
@@ -189,7 +189,7 @@ TEST(AboutBox, TextsAndLink) {
     hasVersion = hasVersion || label->text() == QStringLiteral("Tarnwick, Version 9.0");
   }
   EXPECT_TRUE(hasVersion);
-  auto* link = ui::FindControl<QLabel>(&about, 1020);
+  auto* link = ui::FindControl<QLabel>(&about, ui::id::kAboutLink);
   ASSERT_NE(link, nullptr);
   size_t before = OpenedTargets().size();
   emit link->linkActivated(QString::fromStdString(ProductPageUrl()));

@@ -137,7 +137,7 @@ TEST_F(PageFixture, IdleLookAndKeepVideoSetting) {
 }
 
 TEST_F(PageFixture, ToolProgressShowsPercent) {
-  m_single.Window()->PostMessage(WM_JOB_PROGRESS, 42, 0);
+  PostJobProgress(m_single.Window(), 42);
   ASSERT_TRUE(WaitUntil([&] { return Status() != "Ready."; }));
   EXPECT_EQ(Status(), "Please wait.. Downloading in progress: 42%");
   EXPECT_EQ(m_single.ProgressBar()->value(), 42);
@@ -149,13 +149,13 @@ TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
   m_single.EnableStartButton(false);
   m_single.OnJobProgress(42);
 
-  m_single.Window()->PostMessage(WM_JOB_FINISHED, 3, 0);
+  PostJobFinished(m_single.Window(), 3, JobOutcome::kDone);
   Settle();
   EXPECT_EQ(Status(), "Please wait.. Downloading in progress: 42%") << "an older job ended";
   EXPECT_TRUE(m_single.StopButton()->isEnabled());
   EXPECT_FALSE(m_single.StartButton()->isEnabled());
 
-  m_single.Window()->PostMessage(WM_JOB_FINISHED, 5, 0);
+  PostJobFinished(m_single.Window(), 5, JobOutcome::kDone);
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
   EXPECT_EQ(m_single.ProgressBar()->value(), 0);
   EXPECT_FALSE(m_single.StopButton()->isEnabled());
@@ -235,12 +235,12 @@ TEST_F(PageFixture, EachMessageTakesOneEventAndAnEmptyQueueIsIgnored) {
   grab.QueueStatus("first");
   grab.QueueStatus("second");
   // Only one message for two events: the second stays queued.
-  m_single.Window()->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+  PostGrabEvent(m_single.Window(), &grab);
   ASSERT_TRUE(WaitUntil([&] { return Status() == "first"; }));
   GrabEvent left;
   ASSERT_TRUE(grab.TakeEvent(left));
   EXPECT_EQ(left.text, "second");
-  m_single.Window()->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+  PostGrabEvent(m_single.Window(), &grab);
   Settle();
   EXPECT_EQ(Status(), "first");
 }
@@ -264,7 +264,7 @@ TEST_F(PageFixture, PostedMessagesArriveInOrderAndBeforeTheWorkersNextBox) {
   std::thread worker([&] {
     for (int i = 1; i <= kMessages; ++i) {
       grab.QueueStatus(std::to_string(i));
-      window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&grab), 0);
+      PostGrabEvent(window, &grab);
     }
     window->MessageBox("after the messages", "Tarnwick", MB_OK);
     answered = true;

@@ -30,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   const QString url = QString::fromStdString(ProductPageUrl());
   auto* link = new QLabel(this);
-  ui::SetControlId(link, 1020);
+  ui::SetControlId(link, ui::id::kAboutLink);
   link->setTextFormat(Qt::RichText);
   link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), url.toHtmlEscaped()));
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -53,13 +53,13 @@ void CBrindleDlg::OnInitDialog() {
   ui::DialogUnits du(font());
 
   m_pPlaceholder = new QGroupBox(QStringLiteral("Static"), this);
-  ui::SetControlId(m_pPlaceholder, 1023);
+  ui::SetControlId(m_pPlaceholder, ui::id::kPageHost);
   m_pPlaceholder->setGeometry(du.Rect(10, 64, 356, 213));
   // Only a marker for where the tabs go; the tabs cover it.
   m_pPlaceholder->hide();
 
   m_pBanner = new QLabel(this);
-  ui::SetControlId(m_pBanner, 1014);
+  ui::SetControlId(m_pBanner, ui::id::kBanner);
   m_pBanner->setPixmap(ui::Skin::Instance().Banner());
   m_pBanner->setGeometry(QRect(du.Rect(28, 7, 0, 0).topLeft(), ui::Skin::BannerSize()));
   m_pBanner->setCursor(Qt::PointingHandCursor);
@@ -67,10 +67,10 @@ void CBrindleDlg::OnInitDialog() {
   m_pBanner->installEventFilter(this);
 
   m_pSkin = new QPushButton(QStringLiteral("Skin"), this);
-  ui::SetControlId(m_pSkin, 1015);
+  ui::SetControlId(m_pSkin, ui::id::kSkinButton);
   m_pSkin->setGeometry(du.Rect(331, 5, 35, 12));
   m_pUpdate = new QPushButton(QStringLiteral("Update"), this);
-  ui::SetControlId(m_pUpdate, 1011);
+  ui::SetControlId(m_pUpdate, ui::id::kUpdateButton);
   m_pUpdate->setGeometry(du.Rect(331, 21, 35, 12));
   for (QPushButton* button : {m_pSkin, m_pUpdate}) button->setAutoDefault(false);
   connect(m_pSkin, &QPushButton::clicked, this, &CBrindleDlg::OnSkin);

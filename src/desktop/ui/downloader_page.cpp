@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "analysis/quality.h"
+#include "core/job_texts.h"
 #include "jobs/download_worker.h"
 #include "core/settings.h"
 #include "platform/folders.h"
@@ -93,38 +94,38 @@ void CDownloaderPage::BuildControls() {
   auto* statusFrame = new QGroupBox(QStringLiteral("Status:"), this);
   statusFrame->setGeometry(du.Rect(6, 128, 340, 57));
 
-  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), 1021, du.Rect(68, 13, 52, 12));
-  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), 1022, du.Rect(130, 11, 52, 16));
+  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), id::kMusicRadio, du.Rect(68, 13, 52, 12));
+  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), id::kVideoRadio, du.Rect(130, 11, 52, 16));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
 
   MakeLabel(this, "Download:", du.Rect(16, 34, 47, 11));
   m_pQuality = new QComboBox(this);
-  SetControlId(m_pQuality, 1001);
+  SetControlId(m_pQuality, id::kQualityList);
   QRect qualityRect = du.Rect(66, 32, 219, 67);
   m_pQuality->setGeometry(qualityRect.x(), qualityRect.y(), qualityRect.width(),
                           m_pQuality->sizeHint().height());
   m_pQuality->setMaxVisibleItems(7);
 
   MakeLabel(this, "Video URL:", du.Rect(16, 56, 47, 9));
-  m_pUrl = Place(new QLineEdit(this), 1002, du.Rect(66, 53, 269, 14));
+  m_pUrl = Place(new QLineEdit(this), id::kUrlEdit, du.Rect(66, 53, 269, 14));
 
   MakeLabel(this, "Save to:", du.Rect(16, 80, 43, 11));
-  m_pSavedDir = Place(new QLineEdit(this), 1003, du.Rect(66, 77, 268, 15));
+  m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 268, 15));
   QAction* browse = m_pSavedDir->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                            QLineEdit::TrailingPosition);
   browse->setToolTip(QStringLiteral("Choose the folder"));
   connect(browse, &QAction::triggered, this, &CDownloaderPage::BrowseForFolder);
 
-  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), 1019, du.Rect(16, 101, 130, 12));
-  m_pStart = Place(new QPushButton(QStringLiteral("Download and Convert!"), this), 1004,
+  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck, du.Rect(16, 101, 130, 12));
+  m_pStart = Place(new QPushButton(QStringLiteral("Download and Convert!"), this), id::kStartButton,
                    du.Rect(230, 100, 106, 14));
-  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), 1010, du.Rect(298, 32, 40, 14));
+  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), id::kHelpButton, du.Rect(298, 32, 40, 14));
 
-  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), 1007, du.Rect(18, 144, 273, 11));
-  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), 1009, du.Rect(298, 141, 40, 14));
-  m_pProgress = Place(new QProgressBar(this), 1006, du.Rect(16, 163, 323, 14));
+  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText, du.Rect(18, 144, 273, 11));
+  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), id::kStopButton, du.Rect(298, 141, 40, 14));
+  m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
 
   for (QPushButton* button : {m_pStart, m_pHelp, m_pStop}) button->setAutoDefault(false);
@@ -149,21 +150,12 @@ void CDownloaderPage::FillAudioQualities() {
   FillList(m_pQuality, kAudioQualityTexts, kQualityCount, kAudioDefault);
 }
 
-void CDownloaderPage::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t) {
-  switch (msg) {
-    case WM_GRAB_EVENT: OnGrabEvent(wParam); break;
-    case WM_JOB_PROGRESS: OnJobProgress(wParam); break;
-    case WM_JOB_FINISHED: OnJobFinished(wParam); break;
-    default: break;
-  }
-}
+void CDownloaderPage::OnMessage(const PostedMessage& message) { DispatchPageMessage(message, *this); }
 
-void CDownloaderPage::OnGrabEvent(uintptr_t grabber) {
-  auto* grab = reinterpret_cast<CWebGrab*>(grabber);
-  if (grab == nullptr) return;
+void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
   GrabEvent event;
-  if (!grab->TakeEvent(event)) return;
-  int slot = grab->m_nSlot.load(std::memory_order_relaxed);
+  if (!grabber.TakeEvent(event)) return;
+  int slot = grabber.m_nSlot.load(std::memory_order_relaxed);
   if (slot == g_nCurrentSlot.load(std::memory_order_relaxed)) {
     if (event.kind == 1) SetProgress(event.percent);
     SetStatus(event.text);
@@ -171,14 +163,13 @@ void CDownloaderPage::OnGrabEvent(uintptr_t grabber) {
   if (m_jobList != nullptr) m_jobList->UpdateJobRow(event.text, event.percent, slot);
 }
 
-void CDownloaderPage::OnJobProgress(uintptr_t percent) {
-  int value = static_cast<int>(percent);
-  SetProgress(value);
-  SetStatus("Please wait.. Downloading in progress: " + std::to_string(value) + "%");
+void CDownloaderPage::OnJobProgress(int percent) {
+  SetProgress(percent);
+  SetStatus(ToolProgressText(percent));
 }
 
-void CDownloaderPage::OnJobFinished(uintptr_t slot) {
-  if (static_cast<int64_t>(slot) != g_nCurrentSlot.load()) return;
+void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
+  if (slot != g_nCurrentSlot.load()) return;
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(true);
   SetProgress(0);
@@ -203,8 +194,7 @@ void CDownloaderPage::OnStartDownload() {
 }
 
 void CDownloaderPage::OnStopDownload() {
-  int slot = g_nCurrentSlot.load();
-  if (slot >= 0 && slot < MAX_JOBS) g_aJobSlots[slot].m_bCancel.exchange(1);
+  CancelJob(g_nCurrentSlot.load());
   g_bToolCancel.store(1);
 }
 
@@ -229,7 +219,7 @@ void CDownloaderPage::OnSetActive() { g_nLastDownloadPage.store(0); }
 void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   if (m_bCloseCheckRunning) return;
   m_bCloseCheckRunning = true;
-  for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.exchange(1);
+  CancelAllJobs();
   // The jobs get their moment to notice the flag while the window stays responsive.
   QTimer::singleShot(m_closeGraceMs, this, [this, closeNow = std::move(closeNow)] {
     if (g_nActiveJobs.load() == 0) {

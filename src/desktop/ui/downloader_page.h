@@ -23,13 +23,14 @@
 #include <string>
 
 #include "core/job_table.h"
+#include "net/page_messages.h"
 
 namespace tw::ui {
 
 class MultipleDownPage;
 class PageWindow;
 
-class CDownloaderPage : public QWidget {
+class CDownloaderPage : public QWidget, public IPageMessageSink {
   Q_OBJECT
 
  public:
@@ -40,11 +41,11 @@ class CDownloaderPage : public QWidget {
   IDownloadPage* Window() const;
   void SetJobList(MultipleDownPage* list) { m_jobList = list; }
 
-  // Posted messages, on the GUI thread.
-  void OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
-  void OnGrabEvent(uintptr_t grabber);
-  void OnJobProgress(uintptr_t percent);
-  void OnJobFinished(uintptr_t slot);
+  // Posted messages, on the GUI thread (page_messages.h unpacks them).
+  void OnMessage(const PostedMessage& message);
+  void OnGrabEvent(CWebGrab& grabber) override;
+  void OnJobProgress(int percent) override;
+  void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
   // Controls.
   void OnStartDownload();

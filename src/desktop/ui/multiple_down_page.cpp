@@ -29,12 +29,12 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& 
 
 MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   DialogUnits du(font());
-  m_pStop = MakeButton(this, 1009, "Stop", du.Rect(6, 5, 40, 12));
-  m_pDelete = MakeButton(this, 1026, "Delete", du.Rect(56, 5, 39, 13));
-  m_pOpen = MakeButton(this, 1027, "Open", du.Rect(106, 5, 44, 13));
+  m_pStop = MakeButton(this, id::kStopButton, "Stop", du.Rect(6, 5, 40, 12));
+  m_pDelete = MakeButton(this, id::kDeleteButton, "Delete", du.Rect(56, 5, 39, 13));
+  m_pOpen = MakeButton(this, id::kOpenButton, "Open", du.Rect(106, 5, 44, 13));
 
   m_pJobList = new QTableWidget(0, 3, this);
-  SetControlId(m_pJobList, 1024);
+  SetControlId(m_pJobList, id::kJobList);
   m_pJobList->setHorizontalHeaderLabels({QStringLiteral("Video"), QStringLiteral("Speed"),
                                          QStringLiteral("Progress")});
   for (int column = 0; column < 3; ++column) {
@@ -147,8 +147,7 @@ int MultipleDownPage::SelectedRow() const {
 void MultipleDownPage::OnStopSelected() {
   int row = SelectedRow();
   if (row < 0) return;
-  int slot = SlotOfRow(row);
-  if (slot >= 0 && slot < MAX_JOBS) g_aJobSlots[slot].m_bCancel.exchange(1);
+  CancelJob(SlotOfRow(row));
 }
 
 void MultipleDownPage::OnDeleteSelected() {

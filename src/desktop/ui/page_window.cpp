@@ -59,7 +59,7 @@ bool PageWindow::event(QEvent* event) {
   }
   for (const PostedMessage& message : batch) {
     ++m_delivered;
-    if (m_page) m_page->OnMessage(message.msg, message.wParam, message.lParam);
+    if (m_page) m_page->OnMessage(message);
   }
   batch.clear();
   m_spare = std::move(batch);

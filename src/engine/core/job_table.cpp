@@ -37,4 +37,13 @@ void FreeJobSlot(int32_t slot) {
 
 void LeaveJobTable() { g_nActiveJobs.fetch_sub(1); }
 
+void CancelJob(int32_t slot) {
+  if (slot < 0 || slot >= MAX_JOBS) return;
+  g_aJobSlots[slot].m_bCancel.exchange(1);
+}
+
+void CancelAllJobs() {
+  for (int32_t slot = 0; slot < MAX_JOBS; ++slot) CancelJob(slot);
+}
+
 }  // namespace tw

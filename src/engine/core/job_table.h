@@ -39,4 +39,11 @@ void FreeJobSlot(int32_t slot);
 // Counts the worker out of g_nActiveJobs.
 void LeaveJobTable();
 
+// Asks the job in `slot` to stop (nothing for an index outside the table). The worker notices at
+// its next step; a job that has not yet started its transfer stops before it.
+void CancelJob(int32_t slot);
+// Asks every job of this process to stop. The downloader tool's run has a flag of its own
+// (g_bToolCancel), which a caller that means to end the tool too sets beside this.
+void CancelAllJobs();
+
 }  // namespace tw

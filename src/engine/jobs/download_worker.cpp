@@ -4,12 +4,13 @@
 #include <thread>
 
 #include "analysis/watch_page.h"
+#include "core/job_table.h"
+#include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/audio.h"
-
-#include "core/job_table.h"
 #include "jobs/naming.h"
 #include "jobs/output_names.h"
+#include "net/page_messages.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tools/downloader_run.h"
@@ -25,11 +26,21 @@ int Tell(const JobParams& params, const char* text, uint32_t type) {
   return ShowMessageBox(params.m_hPageWnd, text, kCaption, type);
 }
 
-void ReportSuccess(const JobParams& params, const std::string& folder) {
-  if (Tell(params, "Job completed successfully. Open the directory?",
-           MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+JobOutcome ReportSuccess(const JobParams& params, const std::string& folder) {
+  if (Tell(params, kJobSucceededQuestion, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
     ShellOpen(folder);
   }
+  return JobOutcome::kDone;
+}
+
+JobOutcome ReportFailure(const JobParams& params, const char* text) {
+  Tell(params, text, kInfo);
+  return JobOutcome::kFailed;
+}
+
+JobOutcome ReportStopped(const JobParams& params) {
+  Tell(params, "Download canceled by user.", kInfo);
+  return JobOutcome::kStopped;
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
@@ -48,14 +59,11 @@ int RunToolWithRetry(JobParams& params) {
 
 // Everything between taking the slot and giving it back. The lease keeps the job's output names
 // to itself until the caller lets it go.
-void RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
+JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   // The folder is read once, so everything the job writes and opens stays in the folder it was
   // started with, even when a later job is started with another one.
   const std::string folder = g_appSettings.GetSavedDir();
-  if (!EnsureFolder(folder)) {
-    Tell(params, "Can not create the saving directory.", kInfo);
-    return;
-  }
+  if (!EnsureFolder(folder)) return ReportFailure(params, "Can not create the saving directory.");
   slot.m_bCancel.exchange(0);
 
   std::string mediaUrl, extension, title;
@@ -63,17 +71,12 @@ void RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
                                         slot, mediaUrl, extension, title,
                                         params.m_dwContentLength);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
-  if (slot.m_bCancel.load() == 1) {
-    Tell(params, "Download canceled by user.", kInfo);
-    return;
-  }
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
   if (analysis == 0) {
-    if (RunToolWithRetry(params) == 1) {
-      ReportSuccess(params, folder);
-    } else {
-      Tell(params, "Download failed.", kInfo);
-    }
-    return;
+    if (RunToolWithRetry(params) == 1) return ReportSuccess(params, folder);
+    const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
+    ReportFailure(params, "Download failed.");
+    return stopped ? JobOutcome::kStopped : JobOutcome::kFailed;
   }
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
@@ -86,18 +89,13 @@ void RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
                          "Analysis completed successfully. Now start downloading..",
                          "Download completed, Converting audio.. Please wait.", kCaption,
                          "Downloading") == 0) {
-    Tell(params, "Downloading failed.", kInfo);
-    return;
+    return ReportFailure(params, "Downloading failed.");
   }
-  if (slot.m_bCancel.load() == 1) {
-    Tell(params, "Download canceled by user.", kInfo);
-    return;
-  }
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
   if (g_appSettings.m_nType.load() != 1 && !ExtractAudio(params, slot, mediaPath, folder, stem)) {
-    Tell(params, "Audio conversion failed. The downloaded video was kept.", kInfo);
-    return;
+    return ReportFailure(params, "Audio conversion failed. The downloaded video was kept.");
   }
-  ReportSuccess(params, folder);
+  return ReportSuccess(params, folder);
 }
 
 }  // namespace
@@ -105,17 +103,16 @@ void RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 void DownloadWorker(JobParams params) {
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
+  JobOutcome outcome = JobOutcome::kNotRun;
   if (slotIndex != MAX_JOBS && activeAfter <= MAX_JOBS) {
     OutputStemLease lease;
-    RunJob(params, g_aJobSlots[slotIndex], lease);
+    outcome = RunJob(params, g_aJobSlots[slotIndex], lease);
   }
 
   // The end, in every case and in this order: the page must have been told before the slot can
   // be taken by the next job.
   if (slotIndex != MAX_JOBS) g_aJobSlots[slotIndex].ClearEvents();
-  if (params.m_hPageWnd != nullptr) {
-    params.m_hPageWnd->PostMessage(WM_JOB_FINISHED, static_cast<uintptr_t>(slotIndex), 0);
-  }
+  PostJobFinished(params.m_hPageWnd, slotIndex, outcome);
   FreeJobSlot(slotIndex);
   LeaveJobTable();
 }

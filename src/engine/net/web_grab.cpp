@@ -1,6 +1,7 @@
 // CWebGrab's life, its session and its event queue; the transfers are in web_grab_transfer.cpp.
 #include "net/web_grab.h"
 
+#include "net/page_messages.h"
 #include "platform/http.h"
 
 namespace tw {
@@ -33,8 +34,7 @@ void CWebGrab::QueueEvent(GrabEvent&& event) {
     m_events.push_back(std::move(event));
   }
   // Posted outside the lock: the receiver takes the same lock when the message arrives.
-  if (INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire))
-    window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(this), 0);
+  PostGrabEvent(m_hNotifyWnd.load(std::memory_order_acquire), this);
 }
 
 void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
@@ -43,8 +43,7 @@ void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
     for (GrabEvent& event : events) m_events.push_back(std::move(event));
   }
   if (INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire)) {
-    for (size_t i = 0; i < events.size(); ++i)
-      window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(this), 0);
+    for (size_t i = 0; i < events.size(); ++i) PostGrabEvent(window, this);
   }
   events.clear();
 }

@@ -1,6 +1,7 @@
 #include "tools/downloader_run.h"
 
 #include "core/settings.h"
+#include "net/page_messages.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -70,7 +71,7 @@ int RunDownloaderTool(JobParams* params) {
     }
     buffer[n] = '\0';
     ScanToolOutput(std::string_view(buffer, static_cast<size_t>(n)), seen, [page](int32_t percent) {
-      if (page != nullptr) page->PostMessage(WM_JOB_PROGRESS, static_cast<uintptr_t>(percent), 0);
+      PostJobProgress(page, percent);
     });
   }
   if (!cancelled) child.CloseInput();
