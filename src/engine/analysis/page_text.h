@@ -1,5 +1,8 @@
 #pragma once
 // Reading pieces of a watch page's text: the value after a key, and the video's title.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 #include <string_view>

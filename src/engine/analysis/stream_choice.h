@@ -1,6 +1,9 @@
 #pragma once
 // The part of the watch-page analysis that needs no network: from the page's text to the media
 // address of the stream that the quality list asks for.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,9 @@
 // The pieces of a watch page that lead to a media address: the page's own address form, the
 // stream map embedded in the page, one stream entry rebuilt into an address, and the file
 // extension a media answer's Content-Type calls for.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 #include <string_view>

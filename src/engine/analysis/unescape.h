@@ -1,5 +1,8 @@
 #pragma once
 // Decoding of page text. All results are valid UTF-8.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 #include <string>
 #include <string_view>
 

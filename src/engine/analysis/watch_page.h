@@ -1,5 +1,8 @@
 #pragma once
 // Turns a watch-page address into a media address, an extension, a length and a title.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>

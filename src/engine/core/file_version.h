@@ -1,4 +1,5 @@
 #pragma once
+// The version compiled into this program, in the two words of a Windows file version.
 #include <cstdint>
 
 namespace tw {

@@ -1,4 +1,5 @@
 #pragma once
+// The downloader tool's process-wide flags, shared by the worker, the tool run and the pages.
 #include <atomic>
 #include <cstdint>
 

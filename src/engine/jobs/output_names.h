@@ -3,6 +3,9 @@
 // names in its folder for as long as it runs; a second running job that would use the same stem
 // in the same folder gets "stem (2)", "stem (3)", ... instead. A file left by a job that has
 // ended is not protected: the next job with that name overwrites it.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

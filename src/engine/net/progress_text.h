@@ -2,6 +2,9 @@
 // The texts of a transfer's block events. They are built for every block of every download, so
 // they come from plain integer arithmetic rather than printf, and read exactly as
 // "%s..   Read %0.01f KBytes (%0.1f KB/s)" and its siblings would print them.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>

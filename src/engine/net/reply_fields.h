@@ -2,6 +2,9 @@
 // Reading the publisher's small text replies ("2016|6|15|...", "9|1|address|yes"): fields split at
 // '|' and numbers read the way the C runtime's atoi reads them, so every reply the services ever
 // sent keeps the meaning it always had.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string_view>

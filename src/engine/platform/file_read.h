@@ -1,6 +1,9 @@
 #pragma once
 // Reading a whole file into memory, for the small and middle-sized files the program keeps
 // whole (settings, signatures, a file whose signature is checked over its bytes).
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

@@ -1,9 +1,10 @@
 // The `.reg` text form of a hive: the header line, one "[root\path]" section per key, and one
 // line per value ("name"="text", dword:, hex:, hex(N):). Long hex lists wrap with a trailing
 // backslash, as exports from Windows do.
+#include "platform/reg_text.h"
+
 #include <cstdio>
 
-#include "platform/registry_store.h"
 #include "platform/text.h"
 #include "platform/utf16.h"
 

@@ -1,5 +1,5 @@
 // The in-memory side of the registry store: lookups and edits on a hive.
-#include "platform/registry_store.h"
+#include "platform/registry_hive.h"
 
 #include "platform/text.h"
 #include "platform/utf16.h"

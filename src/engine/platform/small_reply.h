@@ -2,6 +2,9 @@
 // Reading the publisher's one-line answers (version checks, tool-archive queries, signatures):
 // a reply of at most 1,024 bytes with no byte 0xFF, fetched fresh past any cache. Anything longer
 // or holding 0xFF is not the service speaking, so it is refused rather than cut.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

@@ -1,6 +1,9 @@
 #pragma once
 // Conversions between our UTF-8 strings and the UTF-16LE byte images that registry texts are
 // stored as. Both directions are total: bad input becomes U+FFFD instead of failing.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,8 @@
 #pragma once
+// Checking a fetched file against the publisher's minisign signature.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 #include <string>
 
 namespace tw {

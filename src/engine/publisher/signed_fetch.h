@@ -2,6 +2,9 @@
 // One fetch from the publisher's server with its detached signature. The file is kept only when
 // the signature at the same address + ".minisig" checks against the publisher's key; otherwise
 // it is deleted and the failure is queued on the grabber as a status text.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

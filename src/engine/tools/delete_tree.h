@@ -1,5 +1,8 @@
 #pragma once
 // Removing a tool folder with everything in it.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

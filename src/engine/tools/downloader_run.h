@@ -1,4 +1,8 @@
 #pragma once
+// One run of the downloader tool for a job whose own analysis found no stream.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 #include "core/job_table.h"
 
 namespace tw {

@@ -1,6 +1,9 @@
 #pragma once
 // The command lines of the outside programs and where each program is found. Every command is an
 // argv list: nothing here passes through a shell, so no address or name can change a command.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 #include <vector>

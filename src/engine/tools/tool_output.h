@@ -2,6 +2,9 @@
 // Reading the downloader tool's console output, one chunk (one read of the pipe) at a time.
 // Progress lines carry the percent right before "% of" ("[download]  45.9% of 3.2MiB ...");
 // a file that is there already is announced with "has already been downloaded".
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string_view>

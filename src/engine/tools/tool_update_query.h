@@ -1,5 +1,8 @@
 #pragma once
 // Asking the publisher's server for the newest downloader-tool archive.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <ctime>
 #include <string>

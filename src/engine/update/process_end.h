@@ -2,6 +2,9 @@
 // The update code may end the whole program at once (a withdrawn version, a started setup).
 // That end skips every exit step on purpose: the settings are not saved and running threads
 // simply stop. Tests replace the end by a hook so they can watch it happen in-process.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 namespace tw {
 

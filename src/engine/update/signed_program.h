@@ -3,6 +3,9 @@
 // leaves) run only when their minisign signature, kept beside them as "<file>.minisig", checks
 // against the publisher's key. One that fails is deleted together with its signature file, so it
 // can neither run nor be offered later.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

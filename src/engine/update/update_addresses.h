@@ -2,6 +2,9 @@
 // Addresses of the publisher's update services. They were string resources once; the ids stay
 // so callers can keep asking for them by number. The host comes from the settings
 // (PublisherServer), the paths are fixed.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

@@ -1,6 +1,9 @@
 #pragma once
 // The version service's answer: "major|minor|address|withdrawn", read the way the program has
 // always read it, so that every reply the service ever sent still means what it meant.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>
