@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 #include "core/settings.h"
 #include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/process.h"
-#include <unistd.h>
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "core/settings.h"
-#include "platform/file_read.h"
 #include "core/file_version.h"
+#include "core/settings.h"
 #include "tools/tool_source.h"
 #include "tools/tool_update.h"
 
@@ -38,14 +37,15 @@ int RunToolUpdate(const CliOptions& options) {
     return 1;
   }
   if (options.toolRelease.set) request.releaseUrl = options.toolRelease.value;
-  if (options.toolKey.set && ReadWholeFile(options.toolKey.value, request.keyText) != 1) {
-    std::fprintf(stderr, "tarnwick-cli: cannot read the release key %s\n", options.toolKey.value.c_str());
+  if (options.toolKey.set && !ReadToolReleaseKey(options.toolKey.value, request.keyText, reason)) {
+    std::fprintf(stderr, "tarnwick-cli: %s\n", reason.c_str());
     return 1;
   }
   std::printf("Updating yt-dlp from %s\n", request.releaseUrl.c_str());
   std::fflush(stdout);
   ToolUpdateResult result = UpdateUserTool(request);
-  std::printf("old version: %s\n", result.oldVersion.empty() ? "(none)" : result.oldVersion.c_str());
+  std::printf("old version: %s\n",
+              result.oldVersion.empty() ? "(none)" : result.oldVersion.c_str());
   if (result.outcome == ToolUpdateOutcome::kFailed) {
     std::fprintf(stderr, "tarnwick-cli: %s\n", DescribeToolUpdate(result).c_str());
     return 1;

@@ -35,7 +35,8 @@ class CliToolTest : public ::testing::Test {
     // What the program may find on PATH: the interpreter for the copy, gpgv, the converter.
     // No downloader tool, so only the user-level copy can serve a job.
     ::mkdir((m_home / "bin").c_str(), 0777);
-    const std::string python = FileExists("/usr/bin/python3") ? "/usr/bin/python3" : FindOnPath("python3");
+    const std::string python =
+        FileExists("/usr/bin/python3") ? "/usr/bin/python3" : FindOnPath("python3");
     ASSERT_EQ(::symlink(python.c_str(), (m_home / "bin/python3").c_str()), 0);
     for (const char* tool : {"gpgv", "ffmpeg", "ffprobe"})
       ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (m_home / "bin/" + tool).c_str()), 0);
@@ -67,7 +68,8 @@ class CliToolTest : public ::testing::Test {
   }
 
   std::vector<std::string> UpdateArgs() {
-    return {"--update-tool", "--tool-release", m_release.Url(), "--tool-key", m_key.PublicKeyFile()};
+    return {"--update-tool", "--tool-release", m_release.Url(), "--tool-key",
+            m_key.PublicKeyFile()};
   }
   std::string Copy() const { return m_home / "data/tarnwick/tools/yt-dlp"; }
 
@@ -87,13 +89,15 @@ TEST_F(CliToolTest, UpdateToolInstallsReportsAndRefusesBadReleases) {
 
   CliRun again = Run(UpdateArgs());
   EXPECT_EQ(again.status, 0) << again.output;
-  EXPECT_TRUE(Has(again.output, "old version: 2033.01.01\nnew version: 2033.01.01\n")) << again.output;
+  EXPECT_TRUE(Has(again.output, "old version: 2033.01.01\nnew version: 2033.01.01\n"))
+      << again.output;
   EXPECT_TRUE(Has(again.output, "yt-dlp 2033.01.01 is current.")) << again.output;
 
   CliRun version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(Has(version.output, "tarnwick-cli 9.0.0.1\n")) << version.output;
-  EXPECT_TRUE(Has(version.output, "downloader tool: yt-dlp 2033.01.01 (user-level copy: " + Copy() + ")"))
+  EXPECT_TRUE(
+      Has(version.output, "downloader tool: yt-dlp 2033.01.01 (user-level copy: " + Copy() + ")"))
       << version.output;
 
   // Signed by a key that is not the one given: refused, said why, copy kept.
@@ -101,13 +105,16 @@ TEST_F(CliToolTest, UpdateToolInstallsReportsAndRefusesBadReleases) {
   m_release.Publish(test::StandInZipapp("2033.02.02"), stranger);
   CliRun bad = Run(UpdateArgs());
   EXPECT_EQ(bad.status, 1);
-  EXPECT_TRUE(Has(bad.output, "tarnwick-cli: yt-dlp update failed: SHA2-256SUMS is not signed by the release key"))
+  EXPECT_TRUE(
+      Has(bad.output,
+          "tarnwick-cli: yt-dlp update failed: SHA2-256SUMS is not signed by the release key"))
       << bad.output;
   EXPECT_EQ(test::ReadFileBytes(Copy()), tool);
   // The saved release address was never replaced by the one given for a run.
   CliRun saved = Run({"--update-tool"});
   EXPECT_EQ(saved.status, 1);
-  EXPECT_TRUE(Has(saved.output, "Updating yt-dlp from http://127.0.0.1:1/releases")) << saved.output;
+  EXPECT_TRUE(Has(saved.output, "Updating yt-dlp from http://127.0.0.1:1/releases"))
+      << saved.output;
 }
 
 TEST_F(CliToolTest, TwoProgramsUpdatingAtOnceLeaveOneWholeCopy) {
@@ -134,15 +141,16 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   EXPECT_EQ(test::ReadFileBytes(save + "/argv.txt"),
             "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s][--][" + url + "]");
 
-  CliRun options = Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode",
-                        "--playlists", "--cookies-from-browser", "chromium", "--cookies", "/c.txt",
-                        "--proxy", "socks5://127.0.0.1:9", "--limit-rate=300",
-                        "--tool-args", "--retries 2 'x y'", url});
+  CliRun options =
+      Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode", "--playlists",
+           "--cookies-from-browser", "chromium", "--cookies", "/c.txt", "--proxy",
+           "socks5://127.0.0.1:9", "--limit-rate=300", "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
   EXPECT_EQ(test::ReadFileBytes(save + "/argv.txt"),
             "[-f][bestvideo[height<=1080]+bestaudio/best[height<=1080]][-o][%(title)s.%(ext)s]"
             "[--cookies-from-browser][chromium][--cookies][/c.txt][--proxy][socks5://127.0.0.1:9]"
-            "[--limit-rate][300K][--retries][2][x y][--][" + url + "]");
+            "[--limit-rate][300K][--retries][2][x y][--][" +
+                url + "]");
 
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"unknown browser", {"--cookies-from-browser", "netscape", url}},

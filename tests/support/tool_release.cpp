@@ -12,8 +12,9 @@ namespace tw::test {
 namespace {
 
 int Gpg(const std::string& home, std::vector<std::string> args) {
-  std::vector<std::string> argv = {"gpg", "--homedir", home, "--batch", "--quiet", "--yes",
-                                   "--pinentry-mode", "loopback", "--passphrase", ""};
+  std::vector<std::string> argv = {
+      "gpg",   "--homedir",       home,       "--batch",      "--quiet",
+      "--yes", "--pinentry-mode", "loopback", "--passphrase", ""};
   argv.insert(argv.end(), args.begin(), args.end());
   return RunAndWait(argv, home);
 }
@@ -23,8 +24,8 @@ int Gpg(const std::string& home, std::vector<std::string> args) {
 TestSigningKey::TestSigningKey() {
   ::chmod(m_home.path().c_str(), 0700);
   // Ed25519 is made at once, where a fresh RSA key would cost seconds of entropy.
-  EXPECT_EQ(Gpg(m_home.path(), {"--quick-generate-key", "Tarnwick Test <test@127.0.0.1>",
-                                "ed25519", "sign", "never"}),
+  EXPECT_EQ(Gpg(m_home.path(), {"--quick-generate-key", "Tarnwick Test <test@127.0.0.1>", "ed25519",
+                                "sign", "never"}),
             0);
   EXPECT_EQ(Gpg(m_home.path(), {"--armor", "--output", m_home / "public.asc", "--export"}), 0);
   m_public = ReadFileBytes(m_home / "public.asc");
@@ -37,9 +38,9 @@ TestSigningKey::~TestSigningKey() {
 
 std::string TestSigningKey::Sign(const std::string& bytes) const {
   WriteFileBytes(m_home / "to-sign", bytes);
-  EXPECT_EQ(Gpg(m_home.path(), {"--detach-sign", "--output", m_home / "to-sign.sig",
-                                m_home / "to-sign"}),
-            0);
+  EXPECT_EQ(
+      Gpg(m_home.path(), {"--detach-sign", "--output", m_home / "to-sign.sig", m_home / "to-sign"}),
+      0);
   return ReadFileBytes(m_home / "to-sign.sig");
 }
 
@@ -58,9 +59,10 @@ std::string StandInZipapp(const std::string& version, bool failVersion) {
       "for p in ('  0.0', ' 50.0', '100.0'):\n"
       "    print('[download] ' + p + '% of 1.00MiB', flush=True)\n";
   WriteFileBytes(work / "app/__main__.py", main);
-  EXPECT_EQ(RunAndWait({"python3", "-m", "zipapp", "app", "-o", "yt-dlp", "-p", "/usr/bin/env python3"},
-                       work.path()),
-            0);
+  EXPECT_EQ(
+      RunAndWait({"python3", "-m", "zipapp", "app", "-o", "yt-dlp", "-p", "/usr/bin/env python3"},
+                 work.path()),
+      0);
   return ReadFileBytes(work / "yt-dlp");
 }
 
@@ -86,11 +88,13 @@ ReleaseServer::ReleaseServer()
           }
         }
         if (!found || file.fault == Fault::kNotFound) {
-          connection.Send("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+          connection.Send(
+              "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
           return;
         }
-        std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                           std::to_string(file.bytes.size()) + "\r\nConnection: close\r\n\r\n";
+        std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+            std::to_string(file.bytes.size()) + "\r\nConnection: close\r\n\r\n";
         if (file.fault == Fault::kDropped) {
           connection.Send(head + file.bytes.substr(0, file.bytes.size() / 2));
           connection.Reset();
@@ -105,8 +109,8 @@ void ReleaseServer::SetFile(const std::string& name, const std::string& bytes, F
 }
 
 void ReleaseServer::Publish(const std::string& tool, const TestSigningKey& key) {
-  const std::string sums = SumsLine("other", "yt-dlp.exe") + SumsLine(tool, "yt-dlp") +
-                           SumsLine("x", "yt-dlp_linux");
+  const std::string sums =
+      SumsLine("other", "yt-dlp.exe") + SumsLine(tool, "yt-dlp") + SumsLine("x", "yt-dlp_linux");
   SetFile("yt-dlp", tool);
   SetFile("SHA2-256SUMS", sums);
   SetFile("SHA2-256SUMS.sig", key.Sign(sums));

@@ -17,8 +17,8 @@ namespace {
 
 using Argv = std::vector<std::string>;
 
-const Argv kMusicHead = {"tool", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
-                         "%(title)s.%(ext)s"};
+const Argv kMusicHead = {"tool", "--no-playlist",    "-x", "--audio-format", "mp3",
+                         "-o",   "%(title)s.%(ext)s"};
 
 Argv Plus(Argv head, const Argv& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
@@ -42,34 +42,46 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
   const Row rows[] = {
       {"nothing set, music", {}, false, 1, Plus(kMusicHead, {"--", url})},
       {"nothing set, video mode: still MP3", {}, true, 3, Plus(kMusicHead, {"--", url})},
-      {"cookies from a browser", with([](ToolOptions& o) { o.cookiesBrowser = "firefox"; }), false, 1,
-       Plus(kMusicHead, {"--cookies-from-browser", "firefox", "--", url})},
-      {"cookies file", with([](ToolOptions& o) { o.cookiesFile = "/home/u/my cookies.txt"; }), false, 1,
-       Plus(kMusicHead, {"--cookies", "/home/u/my cookies.txt", "--", url})},
+      {"cookies from a browser", with([](ToolOptions& o) { o.cookiesBrowser = "firefox"; }), false,
+       1, Plus(kMusicHead, {"--cookies-from-browser", "firefox", "--", url})},
+      {"cookies file", with([](ToolOptions& o) { o.cookiesFile = "/home/u/my cookies.txt"; }),
+       false, 1, Plus(kMusicHead, {"--cookies", "/home/u/my cookies.txt", "--", url})},
       {"proxy URL", with([](ToolOptions& o) { o.proxy = "socks5://127.0.0.1:1080"; }), false, 1,
        Plus(kMusicHead, {"--proxy", "socks5://127.0.0.1:1080", "--", url})},
       {"proxy host:port", with([](ToolOptions& o) { o.proxy = "127.0.0.1:3128"; }), false, 1,
        Plus(kMusicHead, {"--proxy", "http://127.0.0.1:3128", "--", url})},
       {"speed limit", with([](ToolOptions& o) { o.speedLimitKiB = 250; }), false, 1,
        Plus(kMusicHead, {"--limit-rate", "250K", "--", url})},
-      {"playlists", with([](ToolOptions& o) { o.playlists = true; }), false, 1,
+      {"playlists",
+       with([](ToolOptions& o) { o.playlists = true; }),
+       false,
+       1,
        {"tool", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--", url}},
       {"follows the mode, music mode", with([](ToolOptions& o) { o.followMode = true; }), false, 1,
        Plus(kMusicHead, {"--", url})},
-      {"follows the mode, video 720p", with([](ToolOptions& o) { o.followMode = true; }), true, 3,
+      {"follows the mode, video 720p",
+       with([](ToolOptions& o) { o.followMode = true; }),
+       true,
+       3,
        {"tool", "--no-playlist", "-f", "bestvideo[height<=720]+bestaudio/best[height<=720]", "-o",
         "%(title)s.%(ext)s", "--", url}},
-      {"follows the mode, best available", with([](ToolOptions& o) { o.followMode = true; }), true, 6,
+      {"follows the mode, best available",
+       with([](ToolOptions& o) { o.followMode = true; }),
+       true,
+       6,
        {"tool", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o", "%(title)s.%(ext)s", "--",
         url}},
-      {"extra arguments", with([](ToolOptions& o) { o.extraArguments = "--sleep-interval 2 -N '4' \"a b\""; }),
-       false, 1, Plus(kMusicHead, {"--sleep-interval", "2", "-N", "4", "a b", "--", url})},
-      {"extra arguments that do not split", with([](ToolOptions& o) { o.extraArguments = "'open"; }),
-       false, 1, Plus(kMusicHead, {"--", url})},
+      {"extra arguments",
+       with([](ToolOptions& o) { o.extraArguments = "--sleep-interval 2 -N '4' \"a b\""; }), false,
+       1, Plus(kMusicHead, {"--sleep-interval", "2", "-N", "4", "a b", "--", url})},
+      {"extra arguments that do not split",
+       with([](ToolOptions& o) { o.extraArguments = "'open"; }), false, 1,
+       Plus(kMusicHead, {"--", url})},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(DownloaderArguments("tool", url, false, "", r.options, r.videoMode, r.quality), r.want);
+    EXPECT_EQ(DownloaderArguments("tool", url, false, "", r.options, r.videoMode, r.quality),
+              r.want);
   }
   // All at once, with -k and the converter folder: one fixed order, the address last.
   ToolOptions all;
@@ -107,8 +119,10 @@ TEST(SplitLikeShell, WordsAsAShellWouldSplitThemButNothingRuns) {
     Argv words;
     std::string error;
     EXPECT_EQ(SplitLikeShell(r.text, words, error), r.ok);
-    if (r.ok) EXPECT_EQ(words, r.words);
-    else EXPECT_FALSE(error.empty());
+    if (r.ok)
+      EXPECT_EQ(words, r.words);
+    else
+      EXPECT_FALSE(error.empty());
   }
 }
 
@@ -130,8 +144,9 @@ class ToolOptionsRunTest : public test::ToolTest {
 
 TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   PlaceProgramFolderTools();
-  ServeTool("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > argv.txt\n"
-            "echo '[download] x has already been downloaded'\n");
+  ServeTool(
+      "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > argv.txt\n"
+      "echo '[download] x has already been downloaded'\n");
   auto runArgv = [&] {
     EXPECT_EQ(RunDownloaderTool(&params), 1);
     std::string argv = test::ReadFileBytes(saveDir + "/argv.txt");
@@ -155,10 +170,14 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   g_appSettings.m_strProxy.Set("http://127.0.0.1:3128");
   g_appSettings.m_nSpeedLimit.store(100);
   g_appSettings.m_strToolExtraArgs.Set("--retries 3 --user-agent 'A B; rm -rf /'");
-  EXPECT_EQ(runArgv(), "[-f][bestvideo[height<=360]+bestaudio/best[height<=360]][-o][%(title)s.%(ext)s]"
-                       "[--cookies-from-browser][firefox][--cookies][" + saveDir + "/cookies.txt]"
-                       "[--proxy][http://127.0.0.1:3128][--limit-rate][100K]"
-                       "[--retries][3][--user-agent][A B; rm -rf /]" + tail);
+  EXPECT_EQ(runArgv(),
+            "[-f][bestvideo[height<=360]+bestaudio/best[height<=360]][-o][%(title)s.%(ext)s]"
+            "[--cookies-from-browser][firefox][--cookies][" +
+                saveDir +
+                "/cookies.txt]"
+                "[--proxy][http://127.0.0.1:3128][--limit-rate][100K]"
+                "[--retries][3][--user-agent][A B; rm -rf /]" +
+                tail);
   EXPECT_FALSE(FileExists("/rm"));
 }
 

@@ -141,11 +141,9 @@ TEST_F(ToolUpdateTest, BadReleasesLeaveTheInstalledCopyAndSayWhy) {
          release.SetFile("SHA2-256SUMS.sig", key().Sign(others));
        },
        "yt-dlp is not listed in SHA2-256SUMS"},
-      {"release that fails --version",
-       [&] { release.Publish(Zipapp("2031.07.07", true), key()); },
+      {"release that fails --version", [&] { release.Publish(Zipapp("2031.07.07", true), key()); },
        "the new yt-dlp does not run (--version failed)"},
-      {"older version",
-       [&] { release.Publish(Zipapp("2030.12.31"), key()); },
+      {"older version", [&] { release.Publish(Zipapp("2030.12.31"), key()); },
        "the release (2030.12.31) is older than the installed copy (2031.05.05)"},
       {"404",
        [&] {
@@ -175,7 +173,8 @@ TEST_F(ToolUpdateTest, BadReleasesLeaveTheInstalledCopyAndSayWhy) {
     EXPECT_EQ(DescribeToolUpdate(result), "yt-dlp update failed: " + result.reason);
     EXPECT_EQ(test::ReadFileBytes(UserToolCopy()), installed);
     // The fetched files are gone; no previous copy was made.
-    EXPECT_EQ(FolderEntries(UserToolFolder()), (std::vector<std::string>{".update.lock", "yt-dlp"}));
+    EXPECT_EQ(FolderEntries(UserToolFolder()),
+              (std::vector<std::string>{".update.lock", "yt-dlp"}));
   }
 
   // A key that is no armored key at all.
@@ -244,7 +243,8 @@ TEST_F(ToolUpdateTest, DailyCheckRunsAtMostOnceADayAndOnlyWhenOn) {
   }));
   {
     std::unique_lock<std::mutex> hold(lock);
-    ASSERT_TRUE(done.wait_for(hold, std::chrono::seconds(60), [&] { return installed.has_value(); }));
+    ASSERT_TRUE(
+        done.wait_for(hold, std::chrono::seconds(60), [&] { return installed.has_value(); }));
   }
   EXPECT_EQ(installed->newVersion, "2031.09.09");
   // Within the day: no second look.
@@ -258,14 +258,15 @@ TEST(ReleaseKeyTest, ShippedKeyIsTheReleaseKeyWithItsFingerprint) {
   EXPECT_EQ(std::string(ShippedToolReleaseKey()), test::ReadFileBytes(file));
   test::TempDir home;
   ChildProcess gpg;
-  ASSERT_TRUE(gpg.Start({"gpg", "--homedir", home.path(), "--batch", "--with-colons",
-                         "--show-keys", file},
-                        home.path(), true));
+  ASSERT_TRUE(
+      gpg.Start({"gpg", "--homedir", home.path(), "--batch", "--with-colons", "--show-keys", file},
+                home.path(), true));
   std::string output;
   char buffer[4096];
   for (long n; (n = gpg.ReadOutput(buffer, sizeof(buffer))) > 0;) output.append(buffer, n);
   EXPECT_EQ(gpg.Wait(), 0);
-  EXPECT_NE(output.find("\nfpr:::::::::AC0CBBE6848D6A873464AF4E57CF65933B5A7581:"), std::string::npos)
+  EXPECT_NE(output.find("\nfpr:::::::::AC0CBBE6848D6A873464AF4E57CF65933B5A7581:"),
+            std::string::npos)
       << output;
   std::string packets;
   EXPECT_TRUE(Dearmor(ShippedToolReleaseKey(), packets));
@@ -280,10 +281,14 @@ TEST(ReleaseCheckTest, SumsAndVersions) {
   EXPECT_EQ(ListedSha256(sums, "yt-dlp_macos"), "");
   EXPECT_EQ(ListedSha256("zz  yt-dlp\n", "yt-dlp"), "");
 
-  struct Row { const char* a; const char* b; int order; };
+  struct Row {
+    const char* a;
+    const char* b;
+    int order;
+  };
   const Row rows[] = {
-      {"2024.08.06", "2024.08.06", 0},      {"2024.08.06", "2023.12.30", 1},
-      {"2024.08.06", "2024.08.06.1", -1},   {"2024.10.07", "2024.8.30", 1},
+      {"2024.08.06", "2024.08.06", 0},        {"2024.08.06", "2023.12.30", 1},
+      {"2024.08.06", "2024.08.06.1", -1},     {"2024.10.07", "2024.8.30", 1},
       {"2024.08.06.232014", "2024.08.06", 1},
   };
   for (const Row& r : rows) {

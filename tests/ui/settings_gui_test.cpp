@@ -123,18 +123,22 @@ TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStat
   std::vector<std::string> seen;
   window.OnUpdateTool();
   EXPECT_TRUE(window.ToolUpdateRunning());
-  ASSERT_TRUE(WaitUntil([&] {
-    const std::string text = status->text().toStdString();
-    if (seen.empty() || seen.back() != text) seen.push_back(text);
-    return !window.ToolUpdateRunning() && text.find("installed") != std::string::npos;
-  }, 120));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::string text = status->text().toStdString();
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        return !window.ToolUpdateRunning() && text.find("installed") != std::string::npos;
+      },
+      120));
   EXPECT_EQ(status->text().toStdString(), "yt-dlp 2032.03.04 installed.");
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Looking for a new yt-dlp.."), seen.end());
   EXPECT_TRUE(FileExists(UserToolCopy()));
 
   // The About box names it, with where it came from.
   CAboutDlg about;
-  ASSERT_TRUE(WaitUntil([&] { return about.ToolLine()->text() != QStringLiteral("Downloader tool: looking..."); }, 60));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return about.ToolLine()->text() != QStringLiteral("Downloader tool: looking..."); },
+      60));
   EXPECT_EQ(about.ToolLine()->text().toStdString(),
             "Downloader tool: yt-dlp 2032.03.04 (user-level copy: " + UserToolCopy() + ")");
   ::unlink(UserToolCopy().c_str());

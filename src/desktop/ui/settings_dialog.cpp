@@ -56,7 +56,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   auto* transfers = new QGroupBox(QStringLiteral("Connection"), this);
   auto* transferForm = new QFormLayout(transfers);
   m_pProxy = new QLineEdit(FromUtf8(s.m_strProxy.Get()), transfers);
-  m_pProxy->setPlaceholderText(QStringLiteral("host:port or scheme://host:port (empty: the system's)"));
+  m_pProxy->setPlaceholderText(
+      QStringLiteral("host:port or scheme://host:port (empty: the system's)"));
   transferForm->addRow(QStringLiteral("Proxy:"), m_pProxy);
   m_pSpeedLimit = new QSpinBox(transfers);
   m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
@@ -70,7 +71,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   auto* toolForm = new QFormLayout(tool);
   m_pCookiesBrowser = new QComboBox(tool);
   m_pCookiesBrowser->addItem(QString::fromUtf8(kNoBrowser));
-  for (const char* browser : kToolCookieBrowsers) m_pCookiesBrowser->addItem(QString::fromUtf8(browser));
+  for (const char* browser : kToolCookieBrowsers)
+    m_pCookiesBrowser->addItem(QString::fromUtf8(browser));
   const std::string browser = s.m_strToolCookiesBrowser.Get();
   if (!browser.empty()) {
     int index = m_pCookiesBrowser->findText(FromUtf8(browser));

@@ -43,7 +43,8 @@ bool Dearmor(const std::string& armored, std::string& packets) {
   bool sawBlank = false;
   while (body != std::string::npos && body < end) {
     size_t next = armored.find('\n', body + 1);
-    std::string line = armored.substr(body + 1, (next == std::string::npos ? end : next) - body - 1);
+    std::string line =
+        armored.substr(body + 1, (next == std::string::npos ? end : next) - body - 1);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     if (line.empty()) {
       sawBlank = true;
@@ -162,9 +163,11 @@ int CompareToolVersions(const std::string& a, const std::string& b) {
   while (i < a.size() || j < b.size()) {
     unsigned long long x = 0, y = 0;
     while (i < a.size() && !std::isdigit(static_cast<unsigned char>(a[i]))) ++i;
-    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) x = x * 10 + (a[i++] - '0');
+    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])))
+      x = x * 10 + (a[i++] - '0');
     while (j < b.size() && !std::isdigit(static_cast<unsigned char>(b[j]))) ++j;
-    while (j < b.size() && std::isdigit(static_cast<unsigned char>(b[j]))) y = y * 10 + (b[j++] - '0');
+    while (j < b.size() && std::isdigit(static_cast<unsigned char>(b[j])))
+      y = y * 10 + (b[j++] - '0');
     if (x != y) return x < y ? -1 : 1;
   }
   return 0;

@@ -2,6 +2,9 @@
 // The checks a downloaded release of the downloader tool must pass before it may run: the
 // OpenPGP signature of its sums file (gpgv against one armored key), the file's SHA-256 against
 // its line in the sums, and a version that does not go backwards.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

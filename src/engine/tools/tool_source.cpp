@@ -94,7 +94,8 @@ std::string DescribeDownloaderTool() {
   std::string version = ToolVersion(choice.launch);
   const char* name = choice.path.find("youtube-dl") != std::string::npos ? "youtube-dl" : "yt-dlp";
   std::string text = std::string(name) + (version.empty() ? std::string() : " " + version);
-  if (choice.source == ToolSource::kUserCopy) return text + " (user-level copy: " + choice.path + ")";
+  if (choice.source == ToolSource::kUserCopy)
+    return text + " (user-level copy: " + choice.path + ")";
   return text + " (PATH: " + choice.path + ")";
 }
 

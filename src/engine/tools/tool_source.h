@@ -12,8 +12,8 @@ enum class ToolSource { kNone, kProgramFolder, kUserCopy, kPath };
 
 struct ToolChoice {
   ToolSource source = ToolSource::kNone;
-  std::string path;                    // the tool's file
-  std::vector<std::string> launch;     // what goes before the tool's own arguments
+  std::string path;                 // the tool's file
+  std::vector<std::string> launch;  // what goes before the tool's own arguments
 };
 
 // $XDG_DATA_HOME/tarnwick/tools (g_strLocalAppData/tarnwick/tools).

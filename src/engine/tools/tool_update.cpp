@@ -39,7 +39,8 @@ std::string PreviousCopy() { return UserToolCopy() + ".previous"; }
 // Writes a response body to a file, refusing more than `limit` bytes.
 class FileReceiver : public IHttpReceiver {
  public:
-  FileReceiver(FILE* file, size_t limit, const std::string& name, const ToolUpdateProgress& progress)
+  FileReceiver(FILE* file, size_t limit, const std::string& name,
+               const ToolUpdateProgress& progress)
       : m_file(file), m_limit(limit), m_name(name), m_progress(progress) {}
   bool OnBody(const char* data, size_t size) override {
     m_written += size;
@@ -226,6 +227,12 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
 
 }  // namespace
 
+bool ReadToolReleaseKey(const std::string& file, std::string& keyText, std::string& reason) {
+  if (ReadWholeFile(file, keyText) == 1) return true;
+  reason = "cannot read the release key " + file;
+  return false;
+}
+
 bool ToolUpdateRequestFromSettings(ToolUpdateRequest& request, std::string& reason) {
   request.releaseUrl = g_appSettings.m_strToolRelease.Get();
   const std::string keyFile = g_appSettings.m_strToolKey.Get();
@@ -233,14 +240,11 @@ bool ToolUpdateRequestFromSettings(ToolUpdateRequest& request, std::string& reas
     request.keyText = ShippedToolReleaseKey();
     return true;
   }
-  if (ReadWholeFile(keyFile, request.keyText) != 1) {
-    reason = "cannot read the release key " + keyFile;
-    return false;
-  }
-  return true;
+  return ReadToolReleaseKey(keyFile, request.keyText, reason);
 }
 
-ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request, const ToolUpdateProgress& progress) {
+ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
+                                const ToolUpdateProgress& progress) {
   std::error_code ec;
   std::filesystem::create_directories(UserToolFolder(), ec);
   if (!DirectoryExists(UserToolFolder())) {
@@ -266,10 +270,8 @@ std::string DescribeToolUpdate(const ToolUpdateResult& result) {
     case ToolUpdateOutcome::kInstalled:
       return "yt-dlp " + result.newVersion + " installed" +
              (result.oldVersion.empty() ? std::string(".") : " (was " + result.oldVersion + ").");
-    case ToolUpdateOutcome::kAlreadyCurrent:
-      return "yt-dlp " + result.newVersion + " is current.";
-    default:
-      return "yt-dlp update failed: " + result.reason;
+    case ToolUpdateOutcome::kAlreadyCurrent: return "yt-dlp " + result.newVersion + " is current.";
+    default: return "yt-dlp update failed: " + result.reason;
   }
 }
 

@@ -23,6 +23,9 @@ struct ToolUpdateRequest {
 // shipped key. False with `reason` when the key file cannot be read.
 bool ToolUpdateRequestFromSettings(ToolUpdateRequest& request, std::string& reason);
 
+// Reads an armored release key from a file, for a mirror's key given by hand.
+bool ReadToolReleaseKey(const std::string& file, std::string& keyText, std::string& reason);
+
 enum class ToolUpdateOutcome { kInstalled, kAlreadyCurrent, kFailed };
 
 struct ToolUpdateResult {
