@@ -34,6 +34,19 @@ remove_bench_work_folder() {
   rm -rf "$work"
 }
 
+# A watch page whose stream map leads to one media file on the server: "Best Available" in
+# video mode takes the itag-22 entry without a question.
+#   write_watch_page WWW PORT NAME TITLE MEDIA   (writes WWW/NAME.html for WWW/media/MEDIA)
+write_watch_page() {
+  local www="$1" port="$2" name="$3" title="$4" media="$5"
+  local encoded="http%3A%2F%2F127.0.0.1%3A$port%2Fmedia%2F$media%3Fid%3Dbench"
+  cat >"$www/$name.html" <<PAGE
+<html><head><meta name="title" content="$title"></head><body>
+<script>var cfg = {"args": {"video_id": "bench$name", "url_encoded_fmt_stream_map": "quality=hd720\\u0026type=video%2Fmp4\\u0026itag=22\\u0026url=$encoded\\u0026sig=0A1B2C3D.4E5F,quality=small\\u0026type=video%2Fmp4\\u0026itag=17\\u0026url=$encoded\\u0026sig=9"}};</script>
+</body></html>
+PAGE
+}
+
 free_loopback_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   // Only this run sees these choices: the command line never changes the saved settings.
   if (options.mode >= 0) tw::g_appSettings.m_nType.store(options.mode);
   if (options.keepVideo >= 0) tw::g_appSettings.m_nDelVideoCheck.store(options.keepVideo);
+  if (options.resume >= 0) tw::g_appSettings.m_nResume.store(options.resume);
   if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(options.saveTo);
   tw::cli::ApplyToolOptions(options);
   if (options.version) return tw::cli::PrintVersion();

@@ -91,11 +91,14 @@ bool ToolOptionTakesValue(const std::string& arg) {
 
 const char* UsageText() {
   return "usage: tarnwick-cli [--video | --music] [--quality N] [--save-to DIR]\n"
-         "                    [--keep-video | --no-keep-video] [--yes | --no] [--] URL...\n"
+         "                    [--keep-video | --no-keep-video] [--no-continue] [--yes | --no]\n"
+         "                    [--] URL...\n"
          "  --video, --music     what to keep (default: the saved mode)\n"
          "  --quality N          entry 0-6 of the mode's quality list (default 6 video, 1 music)\n"
          "  --save-to DIR        save folder (default: the saved folder)\n"
          "  --keep-video         in music mode keep the downloaded video too\n"
+         "  --no-continue        start every download afresh instead of continuing the\n"
+         "                       .part file an earlier run left\n"
          "  --yes, --no          answer every question this way (default: ask on a terminal,\n"
          "                       otherwise no)\n"
          "  --                   everything after it is an address\n"
@@ -166,6 +169,8 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
       options.keepVideo = 1;
     } else if (arg == "--no-keep-video") {
       options.keepVideo = 0;
+    } else if (arg == "--no-continue") {
+      options.resume = 0;
     } else if (arg == "--yes") {
       options.answer = IDYES;
     } else if (arg == "--no") {

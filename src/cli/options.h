@@ -12,6 +12,7 @@ struct CliOptions {
   bool hasSaveTo = false;
   std::string saveTo;
   int keepVideo = -1;     // -1 = the saved setting; 0 or 1
+  int resume = -1;        // -1 = the saved setting; 0 = --no-continue
   int answer = 0;         // 0 = ask when there is a terminal, else No; IDYES or IDNO
   bool help = false;
   std::vector<std::string> urls;

@@ -221,7 +221,8 @@ TEST_F(CliTest, InterruptStopsTheJobsAndFailsTheRun) {
 
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_TRUE(Has(run.output, "[1] Download canceled by user.")) << run.output;
-  EXPECT_LT(ReadFileBytes(m_save / "Clip.mp4").size(), m_media.size());
+  EXPECT_FALSE(FileExists(m_save / "Clip.mp4"));
+  EXPECT_LT(ReadFileBytes(m_save / "Clip.mp4.part").size(), m_media.size());
 }
 
 }  // namespace

@@ -155,7 +155,9 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
   ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kStopped);
-  const std::string partial = ReadFileBytes(m_save / "Clip.mp4");
+  // The partial file waits under its .part name for the next run; nothing under the final name.
+  EXPECT_FALSE(FileExists(m_save / "Clip.mp4"));
+  const std::string partial = ReadFileBytes(m_save / "Clip.mp4.part");
   EXPECT_GT(partial.size(), 0u);
   EXPECT_LT(partial.size(), m_media.size());
   EXPECT_FALSE(FileExists(m_save / "Clip.aac"));

@@ -2,12 +2,14 @@
 
 #include <errno.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -172,6 +174,33 @@ TEST(ShellOpen, HandsTheTargetToXdgOpenAsOneArgument) {
   EXPECT_TRUE(opened);
   EXPECT_TRUE(dashed);
   EXPECT_FALSE(ShellOpen(""));
+}
+
+// Only the calling thread moves, by the steps asked, never past 19; the rest of the process
+// keeps its priority.
+TEST(ThreadPriority, LowersOnlyTheCallingThread) {
+  const int processBefore = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  struct Case {
+    int steps;
+    int expectedFrom0;  // niceness after lowering a thread that starts at 0
+  };
+  const Case cases[] = {{5, 5}, {0, 0}, {40, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("steps " + std::to_string(c.steps));
+    int before = 0, after = 0;
+    bool lowered = false;
+    std::thread([&] {
+      before = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+      lowered = LowerThreadPriority(c.steps);
+      after = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    }).join();
+    EXPECT_TRUE(lowered);
+    EXPECT_EQ(after, std::min(19, before + c.steps));
+    if (before == 0) {
+      EXPECT_EQ(after, c.expectedFrom0);
+    }
+  }
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), processBefore);
 }
 
 }  // namespace

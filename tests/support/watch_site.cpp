@@ -17,6 +17,16 @@ void WatchSite::SetMediaBytes(size_t bytes) {
   m_mediaBytes = bytes;
 }
 
+void WatchSite::SetLastModified(const std::string& lastModified) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_lastModified = lastModified;
+}
+
+std::vector<std::string> WatchSite::MediaRanges() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_ranges;
+}
+
 void WatchSite::SetPace(size_t piece, std::chrono::milliseconds pause) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_piece = piece;
@@ -30,15 +40,24 @@ std::string WatchSite::MediaBody(size_t bytes) {
 }
 
 void WatchSite::Answer(RawConnection& c) {
-  std::string title, port = std::to_string(m_server.port());
+  std::string title, lastModified, port = std::to_string(m_server.port());
   size_t mediaBytes, piece;
   std::chrono::milliseconds pause;
+  std::string range;
   {
     std::lock_guard<std::mutex> guard(m_lock);
     title = m_title;
+    lastModified = m_lastModified;
     mediaBytes = m_mediaBytes;
     piece = m_piece;
     pause = m_pause;
+    if (c.Path().rfind("/media", 0) == 0) {
+      const size_t at = c.head().find("\r\nRange: bytes=");
+      if (at != std::string::npos) {
+        range = c.head().substr(at + 15, c.head().find("\r\n", at + 2) - at - 15);
+      }
+      m_ranges.push_back(range);
+    }
   }
   const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
   if (c.Path().rfind("/watch", 0) == 0) {
@@ -58,14 +77,23 @@ void WatchSite::Answer(RawConnection& c) {
     c.Send("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
     return;
   }
-  if (!c.Send(head + "Content-Type: video/mp4\r\nContent-Length: " + std::to_string(mediaBytes) +
-              "\r\nLast-Modified: Wed, 21 Oct 2015 07:28:00 GMT\r\n\r\n"))
+  size_t from = range.empty() ? 0 : std::stoul(range);
+  if (from >= mediaBytes) from = 0;
+  const std::string status = from > 0
+                                 ? "HTTP/1.1 206 Partial Content\r\nConnection: close\r\n"
+                                   "Content-Range: bytes " +
+                                       std::to_string(from) + "-" + std::to_string(mediaBytes - 1) +
+                                       "/" + std::to_string(mediaBytes) + "\r\n"
+                                 : head;
+  if (!c.Send(status +
+              "Content-Type: video/mp4\r\nContent-Length: " + std::to_string(mediaBytes - from) +
+              "\r\nLast-Modified: " + lastModified + "\r\n\r\n"))
     return;
   while (m_holdMedia.load())
     if (!c.Pause(std::chrono::milliseconds(5))) return;
   const std::string body = MediaBody(mediaBytes);
   if (piece == 0) piece = body.size();
-  for (size_t at = 0; at < body.size(); at += piece) {
+  for (size_t at = from; at < body.size(); at += piece) {
     if (!c.Send(std::string_view(body).substr(at, piece))) return;
     if (pause.count() > 0 && !c.Pause(pause)) return;
   }

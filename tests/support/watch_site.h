@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "support/raw_server.h"
 
@@ -26,6 +27,11 @@ class WatchSite {
   // While held, media bodies wait after their headers until released or the site stops.
   void HoldMedia(bool hold) { m_holdMedia = hold; }
 
+  void SetLastModified(const std::string& lastModified);
+  // Range headers of the media requests so far, in order ("" for a request without one);
+  // a "bytes=N-" request is answered with 206 and the rest of the body.
+  std::vector<std::string> MediaRanges() const;
+
   std::string WatchUrl() const { return m_server.Url("/watch?v=site1"); }
   std::string MediaUrl() const { return m_server.Url("/media?id=site1"); }
   int PagesAsked() const { return m_pagesAsked.load(); }
@@ -37,6 +43,8 @@ class WatchSite {
 
   mutable std::mutex m_lock;
   std::string m_title = "Harbour at Dawn";
+  std::string m_lastModified = "Wed, 21 Oct 2015 07:28:00 GMT";
+  std::vector<std::string> m_ranges;
   size_t m_mediaBytes = 65536;
   size_t m_piece = 0;  // 0 = all at once
   std::chrono::milliseconds m_pause{0};

@@ -31,6 +31,9 @@ constexpr int kAudioDefault = 1;
 
 constexpr const char* kReady = "Ready.";
 
+// Niceness steps of the job workers below the GUI thread: their weight is a third of its.
+constexpr int kWorkerNiceness = 5;
+
 template <typename T>
 T* Place(T* control, int id, const QRect& rect) {
   if (id != 0) SetControlId(control, id);
@@ -56,6 +59,8 @@ void FillList(QComboBox* list, const char* const* entries, int count, int select
 CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   g_bToolReady.store(0);
   m_window = PageWindow::Create(this);
+  // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
+  SetWorkerNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_window;
 
   BuildControls();
@@ -154,7 +159,17 @@ void CDownloaderPage::OnMessage(const PostedMessage& message) { DispatchPageMess
 
 void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
   GrabEvent event;
-  if (!grabber.TakeEvent(event)) return;
+  if (grabber.TakeEvent(event)) ShowGrabEvent(grabber, event);
+}
+
+bool CDownloaderPage::TryGrabEvent(CWebGrab& grabber) {
+  GrabEvent event;
+  CWebGrab::Take taken = grabber.TryTakeEvent(event);
+  if (taken == CWebGrab::Take::kTaken) ShowGrabEvent(grabber, event);
+  return taken != CWebGrab::Take::kBusy;
+}
+
+void CDownloaderPage::ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event) {
   int slot = grabber.m_nSlot.load(std::memory_order_relaxed);
   if (slot == g_nCurrentSlot.load(std::memory_order_relaxed)) {
     if (event.kind == 1) SetProgress(event.percent);

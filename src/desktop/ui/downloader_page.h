@@ -44,6 +44,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   // Posted messages, on the GUI thread (page_messages.h unpacks them).
   void OnMessage(const PostedMessage& message);
   void OnGrabEvent(CWebGrab& grabber) override;
+  // OnGrabEvent for the page window's batches: false, with nothing done, when the grabber's
+  // queue is locked by its worker at this moment (the message is to be delivered again later).
+  bool TryGrabEvent(CWebGrab& grabber);
   void OnJobProgress(int percent) override;
   void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
@@ -90,6 +93,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void HelpRequested();
 
  private:
+  void ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event);
   void BuildControls();
   void SetStatus(const std::string& text);
   void SetProgress(int percent);

@@ -1,9 +1,11 @@
 #include "ui/page_window.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <vector>
 
+#include "net/page_messages.h"
 #include "ui/downloader_page.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
@@ -48,26 +50,73 @@ void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
 bool PageWindow::event(QEvent* event) {
   m_handoff.load(std::memory_order_acquire);
   if (event->type() != PageMessagesEvent::EventType()) return QObject::event(event);
-  // The batch is taken into a list of its own and the spare list's room is handed to the queue,
-  // so batches allocate nothing once the lists have grown, and a handler that ran the event
-  // loop itself could not disturb the batch being delivered.
-  std::vector<PostedMessage> batch = std::move(m_spare);
-  batch.clear();
-  {
-    std::lock_guard<std::mutex> hold(m_queueLock);
-    batch.swap(m_queued);
-  }
-  for (const PostedMessage& message : batch) {
-    ++m_delivered;
-    if (m_page) m_page->OnMessage(message);
-  }
-  batch.clear();
-  m_spare = std::move(batch);
+  DeliverWaiting(false);
   return true;
 }
 
+void PageWindow::DeliverWaiting(bool mayWait) {
+  bool queueTaken = true;
+  {
+    std::unique_lock<std::mutex> hold(m_queueLock, std::defer_lock);
+    if (mayWait) {
+      hold.lock();
+    } else {
+      queueTaken = hold.try_lock();
+    }
+    if (queueTaken && !m_queued.empty()) {
+      if (m_nextWaiting == m_waiting.size()) {
+        // The common case: what was taken before is all delivered, so the queue's list is taken
+        // whole and the spare room goes to the queue; batches allocate nothing once the lists
+        // have grown.
+        m_waiting.clear();
+        m_nextWaiting = 0;
+        m_waiting.swap(m_queued);
+        m_queued.swap(m_spare);
+        m_queued.clear();
+      } else {
+        m_waiting.insert(m_waiting.end(), m_queued.begin(), m_queued.end());
+        m_queued.clear();
+      }
+    }
+  }
+  // The index moves on before a message is handled, so a handler that ran the event loop itself
+  // (and so came back here) could not deliver one message twice.
+  while (m_nextWaiting < m_waiting.size()) {
+    const PostedMessage message = m_waiting[m_nextWaiting++];
+    const CWebGrab* grabber = GrabberOf(message);
+    if (m_page && grabber != nullptr && !mayWait) {
+      if (!m_page->TryGrabEvent(*const_cast<CWebGrab*>(grabber))) {
+        --m_nextWaiting;
+        break;
+      }
+    } else if (m_page) {
+      m_page->OnMessage(message);
+    }
+    ++m_delivered;
+  }
+  const bool left = m_nextWaiting < m_waiting.size();
+  if (!left) {
+    m_waiting.swap(m_spare);  // the delivered list's room becomes the spare
+    m_waiting.clear();
+    m_nextWaiting = 0;
+  }
+  // Whatever could not be had now (the queue, or a grabber's events) is tried again shortly:
+  // no worker posts another Qt event while its queue still holds messages.
+  if ((!queueTaken || left) && !m_bRetrySet) {
+    m_bRetrySet = true;
+    QTimer::singleShot(1, this, [this] {
+      m_bRetrySet = false;
+      DeliverWaiting(false);
+    });
+  }
+}
+
 void PageWindow::CallOnPage(const std::function<void()>& fn) {
-  if (m_bAttached.load()) CallOnGui(fn);
+  if (!m_bAttached.load()) return;
+  CallOnGui([this, &fn] {
+    DeliverWaiting(true);
+    fn();
+  });
 }
 
 // Each control call runs on the GUI thread while the worker waits; once the page is gone it is
@@ -75,7 +124,11 @@ void PageWindow::CallOnPage(const std::function<void()>& fn) {
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
   if (!m_bAttached.load()) return DefaultAnswer(type);
   return AskAndWait(
-      [this]() -> QWidget* { return m_page ? m_page->window() : nullptr; }, text, caption, type);
+      [this]() -> QWidget* {
+        DeliverWaiting(true);
+        return m_page ? m_page->window() : nullptr;
+      },
+      text, caption, type);
 }
 
 int PageWindow::GetQualitySelection() {

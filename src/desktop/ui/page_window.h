@@ -7,7 +7,12 @@
 // Posted messages never block: they wait in the window's own queue, and one queued Qt event
 // delivers every message waiting when it is handled, in the order posted, each on its own. A fast
 // download posts a message per 4 KiB block; one Qt event per batch instead of one per message
-// keeps the GUI thread's cost per message small. The blocking calls (boxes, the quality list,
+// keeps the GUI thread's cost per message small. The GUI thread never waits for a lock a worker
+// holds: with thirty busy workers on two CPUs, a worker preempted while holding one may stay off
+// the CPU for a hundred milliseconds and more, and the window would freeze that long. When a lock
+// is taken, the messages not yet delivered wait for the next turn (a millisecond later), in
+// order; a blocking call from a worker first delivers everything still waiting, so what a worker
+// posted before the call still reaches the page before it. The blocking calls (boxes, the quality list,
 // the start button, job rows) are carried out on the GUI thread while the calling worker waits;
 // called on the GUI thread they run directly.
 
@@ -60,6 +65,9 @@ class PageWindow final : public QObject, public IDownloadPage {
  private:
   explicit PageWindow(CDownloaderPage* page);
   void CallOnPage(const std::function<void()>& fn);
+  // GUI thread: hands the page every message waiting, in order. Without `mayWait` it stops at a
+  // lock held by a worker and tries again a moment later.
+  void DeliverWaiting(bool mayWait);
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
   std::atomic<bool> m_bAttached{true};
@@ -69,6 +77,9 @@ class PageWindow final : public QObject, public IDownloadPage {
   std::mutex m_queueLock;
   std::vector<PostedMessage> m_queued;  // under m_queueLock; a Qt event is on its way while not empty
   std::vector<PostedMessage> m_spare;   // GUI thread only: room for the next batch
+  std::vector<PostedMessage> m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
+  size_t m_nextWaiting = 0;
+  bool m_bRetrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
   uint64_t m_delivered = 0;         // GUI thread only
 };
 

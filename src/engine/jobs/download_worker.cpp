@@ -1,5 +1,6 @@
 #include "jobs/download_worker.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -18,6 +19,8 @@
 
 namespace tw {
 namespace {
+
+std::atomic<int> g_workerNiceness{0};
 
 constexpr const char* kCaption = "Tarnwick";
 constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
@@ -85,6 +88,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   if (params.m_hPageWnd != nullptr) params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
+  // Read now, like the other settings: a partial file of an earlier run is continued.
+  slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
                          "Analysis completed successfully. Now start downloading..",
                          "Download completed, Converting audio.. Please wait.", kCaption,
@@ -101,6 +106,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
+    LowerThreadPriority(steps);
+  }
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
   JobOutcome outcome = JobOutcome::kNotRun;
@@ -116,6 +124,8 @@ void DownloadWorker(JobParams params) {
   FreeJobSlot(slotIndex);
   LeaveJobTable();
 }
+
+void SetWorkerNiceness(int steps) { g_workerNiceness.store(steps); }
 
 bool StartDownloadWorker(const JobParams& params) {
   try {

@@ -12,4 +12,10 @@ void DownloadWorker(JobParams params);
 // Starts DownloadWorker on a new detached thread; false when the thread could not be started.
 bool StartDownloadWorker(const JobParams& params);
 
+// How many niceness steps below the starting thread the workers run; 0 (the default) keeps them
+// level with it. A program with a window sets it: thirty downloads that each would take a whole
+// CPU otherwise make its GUI thread wait its turn behind them, for hundreds of milliseconds on
+// two CPUs. Below it, the workers still take every cycle the window leaves.
+void SetWorkerNiceness(int steps);
+
 }  // namespace tw

@@ -79,4 +79,13 @@ bool CWebGrab::TakeEvent(GrabEvent& out) {
   return true;
 }
 
+CWebGrab::Take CWebGrab::TryTakeEvent(GrabEvent& out) {
+  std::unique_lock<std::mutex> lock(m_csEvents, std::try_to_lock);
+  if (!lock.owns_lock()) return Take::kBusy;
+  if (m_events.empty()) return Take::kEmpty;
+  out = std::move(m_events.front());
+  m_events.pop_front();
+  return Take::kTaken;
+}
+
 }  // namespace tw

@@ -58,6 +58,14 @@ class CWebGrab {
   int32_t m_nProxyPort = 0;
   std::string m_strError;
   std::string m_strProxyHost;
+  // Our own: 1 = SaveUrlToFile continues a partial file that an earlier run left (see there).
+  int32_t m_bResume = 0;
+  // What the last header query found, kept for the download of the same address: the length a
+  // saved file must have, and the validators a partial file must have been started against.
+  std::string m_strQueriedUrl;    // empty when the last query failed
+  uint64_t m_nQueriedLength = 0;  // 0 = the server named none
+  std::string m_strQueriedLastModified;
+  std::string m_strQueriedETag;
 
   // Replaces the session by a new one with this user agent; non-zero when one exists afterwards.
   int OpenSession(const std::string& agent);
@@ -70,6 +78,13 @@ class CWebGrab {
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
   // Downloads `url` into `path` with progress events; 1 also when stopped by m_bCancel.
+  // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was
+  // whole: a final status of 200 (206 to a resumed request), every length the reply states
+  // well-formed and the same, and as many bytes as it and the header query of the same address
+  // announced. Anything else fails (0) with a status text, and a file already under `path` is
+  // left as it was. A stopped or failed transfer leaves the ".part" file; with m_bResume set, the
+  // next call continues it with a Range request when the header query still finds the length
+  // and validators it was started against, and starts it over otherwise.
   int SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
                     const std::string& startText, const std::string& endText,
                     const std::string& agent, const std::string& progressPrefix);
@@ -89,6 +104,11 @@ class CWebGrab {
 
   // Receiver side: removes the front event into `out`; false when the queue is empty.
   bool TakeEvent(GrabEvent& out);
+  // The same for a receiver that must never wait on the worker: kBusy, with nothing taken, when
+  // the lock is held at this moment. A worker preempted while it holds the lock would otherwise
+  // stall the user interface for as long as the scheduler leaves that worker off the CPU.
+  enum class Take { kTaken, kEmpty, kBusy };
+  Take TryTakeEvent(GrabEvent& out);
 
  private:
   HttpSession* m_pSession = nullptr;

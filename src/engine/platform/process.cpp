@@ -4,16 +4,27 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
 extern char** environ;
 
 namespace tw {
+
+bool LowerThreadPriority(int steps) {
+  // On Linux the niceness of PRIO_PROCESS with a thread id is that thread's own.
+  const id_t self = static_cast<id_t>(gettid());
+  errno = 0;
+  int now = getpriority(PRIO_PROCESS, self);
+  if (now == -1 && errno != 0) return false;
+  return setpriority(PRIO_PROCESS, self, std::min(19, now + steps)) == 0;
+}
 namespace {
 
 void CloseFd(int& fd) {

@@ -9,6 +9,10 @@
 
 namespace tw {
 
+// Moves the calling thread `steps` niceness steps below where it runs now (to 19 at most);
+// false when the system refused. Children started later from the thread inherit it.
+bool LowerThreadPriority(int steps);
+
 class ChildProcess {
  public:
   ChildProcess() = default;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Run by scripts/bench inside the network namespace it made (its loopback is the only way out,
+# shaped by a tbf queue): serves PARTS bodies from an nginx of its own and measures tarnwick-cli,
+# PARTS curls and aria2c on the shaped link; then the start-up of tarnwick beside the floor
+# program under Xvfb, where the program's update check finds no way out of the machine.
+#
+#   bench/narrow_link.sh WORK BUILD_DIR PARTS PART_MIB ROUNDS RATE_MBIT STARTUP_ROUNDS PLOT
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source bench/static_server.sh
+work="$1" build_dir="$2" parts="$3" part_mib="$4" rounds="$5" rate="$6" startup_rounds="$7"
+plot="$8"
+
+mkdir -p "$work/www/media" "$work/out"
+head -c $((part_mib * 1048576)) /dev/urandom >"$work/www/media/part.mp4"
+port="$(free_loopback_port)"
+for i in $(seq -w 1 "$parts"); do
+  ln -f "$work/www/media/part.mp4" "$work/www/media/part$i.mp4"
+  write_watch_page "$work/www" "$port" "part$i" "Bench Part $i" "part$i.mp4"
+done
+server_pid=""
+trap '[[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null; wait' EXIT
+start_static_server "$work" 1 nginx-only
+wait_for_url "http://127.0.0.1:$port/media/part01.mp4"
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+/usr/bin/python3 bench/user_figures.py narrow --work "$work" --base "http://127.0.0.1:$port" \
+  --cli "$build_dir/src/cli/tarnwick-cli" --parts "$parts" --part-mib "$part_mib" \
+  --rounds "$rounds" --rate-mbit "$rate" --json "$build_dir/bench-narrow.json" --plot "$plot"
+/usr/bin/python3 bench/user_figures.py startup --work "$work" \
+  --tarnwick "$build_dir/src/desktop/tarnwick" --floor "$build_dir/bench/minimal_qt_window" \
+  --probe "$build_dir/bench/libfirst_paint_probe.so" --rounds "$startup_rounds" \
+  --json "$build_dir/bench-startup.json"
