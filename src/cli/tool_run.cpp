@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "core/file_version.h"
 #include "core/settings.h"
-#include "tools/tool_source.h"
 #include "tools/tool_update.h"
 
 namespace tw::cli {
@@ -19,14 +17,6 @@ void ApplyToolOptions(const CliOptions& options) {
   if (options.followMode >= 0) s.m_nToolFollowsMode.store(options.followMode);
   if (options.toolArgs.set) s.m_strToolExtraArgs.Set(options.toolArgs.value);
   ApplyTransferSettings();
-}
-
-int PrintVersion() {
-  uint32_t high = 0, low = 0;
-  GetOwnFileVersion(high, low);
-  std::printf("tarnwick-cli %u.%u.%u.%u\n", high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF);
-  std::printf("downloader tool: %s\n", DescribeDownloaderTool().c_str());
-  return 0;
 }
 
 int RunToolUpdate(const CliOptions& options) {

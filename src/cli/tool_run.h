@@ -1,6 +1,5 @@
 #pragma once
-// What tarnwick-cli does about the downloader tool: this run's tool options, --version and
-// --update-tool.
+// What tarnwick-cli does about the downloader tool: this run's tool options and --update-tool.
 
 #include "cli/options.h"
 
@@ -8,9 +7,6 @@ namespace tw::cli {
 
 // Puts the tool options given on the command line into this run's settings (never saved).
 void ApplyToolOptions(const CliOptions& options);
-
-// Prints the program's version and the downloader tool in use; 0.
-int PrintVersion();
 
 // Fetches, checks and installs the newest yt-dlp for this user, printing the old and the new
 // version; 0 when installed or already current, 1 when it failed (the reason on stderr).

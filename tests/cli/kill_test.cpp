@@ -60,18 +60,21 @@ TEST(CliKill, AnEndedDownloadIsContinuedOrStartedOverByTheNextRun) {
     std::function<void(test::WatchSite&)> change;  // on the server, between the runs
     size_t bytesAfter;
     bool continued;
+    std::vector<std::string> againOptions;  // extra options of the second run
   };
   const size_t kBytes = 1 << 20;
   const Row rows[] = {
-      {"stopped with Ctrl+C", [](ChildProcess& p) { p.Interrupt(); }, nullptr, kBytes, true},
-      {"killed with SIGKILL", [](ChildProcess& p) { p.Terminate(); }, nullptr, kBytes, true},
+      {"stopped with Ctrl+C", [](ChildProcess& p) { p.Interrupt(); }, nullptr, kBytes, true, {}},
+      {"killed with SIGKILL", [](ChildProcess& p) { p.Terminate(); }, nullptr, kBytes, true, {}},
       {"terminated with SIGTERM", [](ChildProcess& p) { ::kill(p.pid(), SIGTERM); }, nullptr,
-       kBytes, true},
+       kBytes, true, {}},
       {"killed, then the file changed its date", [](ChildProcess& p) { p.Terminate(); },
        [](test::WatchSite& s) { s.SetLastModified("Thu, 22 Oct 2015 07:28:00 GMT"); }, kBytes,
-       false},
+       false, {}},
       {"killed, then the file changed its length", [](ChildProcess& p) { p.Terminate(); },
-       [&](test::WatchSite& s) { s.SetMediaBytes(kBytes + 4096); }, kBytes + 4096, false},
+       [&](test::WatchSite& s) { s.SetMediaBytes(kBytes + 4096); }, kBytes + 4096, false, {}},
+      {"killed, then run with --no-continue", [](ChildProcess& p) { p.Terminate(); }, nullptr,
+       kBytes, false, {"--no-continue"}},
   };
   test::ScopedUserDirs user;
   test::SendPublisherNowhere();
@@ -101,8 +104,10 @@ TEST(CliKill, AnEndedDownloadIsContinuedOrStartedOverByTheNextRun) {
 
     if (row.change) row.change(site);
     site.SetPace(0, 0ms);
+    std::vector<std::string> againArgv = argv;
+    againArgv.insert(againArgv.begin() + 1, row.againOptions.begin(), row.againOptions.end());
     ChildProcess again;
-    ASSERT_TRUE(again.Start(argv, save.path(), false));
+    ASSERT_TRUE(again.Start(againArgv, save.path(), false));
     EXPECT_EQ(again.Wait(), 0);
     EXPECT_EQ(test::ReadFileBytes(file), test::WatchSite::MediaBody(row.bytesAfter));
     EXPECT_EQ(FileSize(file + ".part"), -1);

@@ -49,6 +49,10 @@ class CBrindleDlg : public QDialog {
   void ShowToolStatus(const std::string& text);
   bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
   void PasteClipboardIntoAddress();
+  // An address from outside (command line, another start, a drop). Given while the window is
+  // not active, it survives the clipboard paste of the activation that follows: it is newer
+  // than whatever the clipboard holds.
+  void TakeAddressFromOutside(const QString& address);
 
   QTabWidget* PageHost() const { return m_pHost; }
   ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
@@ -85,6 +89,7 @@ class CBrindleDlg : public QDialog {
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;
+  bool m_bKeepOutsideAddress = false;
 };
 
 }  // namespace tw
