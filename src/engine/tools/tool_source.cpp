@@ -58,7 +58,8 @@ std::string ToolVersion(const std::vector<std::string>& launch) {
   std::vector<std::string> argv = launch;
   argv.push_back("--version");
   ChildProcess child;
-  if (!child.Start(argv, g_strLocalAppData.empty() ? "/" : g_strLocalAppData, true)) return {};
+  // "/" always exists; the data folder may not yet.
+  if (!child.Start(argv, "/", true)) return {};
   std::mutex lock;
   std::condition_variable ended;
   bool done = false;
