@@ -112,8 +112,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   // Read now, like the other settings: a partial file of an earlier run is continued.
   slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
-                         "Analysis completed successfully. Now start downloading..",
-                         "Download completed, Converting audio.. Please wait.", kCaption,
+                         kDownloadStartText, kDownloadEndText, kCaption,
                          "Downloading") == 0) {
     return ReportFailure(params, trace, "Downloading failed.");
   }
