@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +15,7 @@
 #include "core/file_version.h"
 #include "core/registry.h"
 #include "platform/folders.h"
+#include "platform/registry_store.h"
 #include "support/user_dirs.h"
 
 namespace tw {
@@ -173,6 +180,67 @@ TEST_F(Settings, SavedDirIsNeverSeenHalfReplaced) {
     }
   }
   writer.join();
+}
+
+// Whatever stands in the settings file's place, start-up neither waits nor runs out of memory:
+// the defaults serve, and the thing is left exactly as it was.
+TEST_F(Settings, ASettingsFileThatIsNoFileOrTooLargeGivesTheDefaultsAndStays) {
+  const std::string path = RegistryFilePath(HKEY_CURRENT_USER);
+  const std::string valid =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+      "\"HUE\"=hex:05,00,00,00\n";
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Row rows[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+      {"a folder", [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }},
+      {"a file just over the limit",
+       [&] { WriteFileBytes(path, valid + std::string(kMaxRegistryFileBytes, '\n')); }},
+  };
+  PutUserFile("");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(path);
+    row.make();
+    struct stat before;
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    AppSettings s;
+    LoadSettings(s);
+    EXPECT_EQ(s.m_nHue, 249);
+    s.m_nHue = 7;
+    SaveSettings(s);
+    struct stat after;
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+  }
+  std::filesystem::remove_all(path);
+}
+
+// A run reads its settings off the disk once, however many values it asks for, and again only
+// when the file has been replaced.
+TEST_F(Settings, TheSettingsFileIsReadOncePerRun) {
+  PutUserFile("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n\"HUE\"=hex:05,00,00,00\n");
+  // As a file saved by an earlier run would be: not touched for a while.
+  const std::string path = RegistryFilePath(HKEY_CURRENT_USER);
+  struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+  const uint64_t before = RegistryFileReads();
+  AppSettings s;
+  for (int i = 0; i < 5; ++i) LoadSettings(s);
+  EXPECT_EQ(s.m_nHue, 5);
+  EXPECT_EQ(RegistryFileReads() - before, 1u);
+
+  // Replaced (as every save does): read again, once.
+  SaveSettings(s);
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+  const uint64_t saved = RegistryFileReads();
+  for (int i = 0; i < 5; ++i) LoadSettings(s);
+  EXPECT_EQ(RegistryFileReads() - saved, 1u);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
     int32_t quality;
     const char* extension;
     bool reencode;
+    const char* container;
   };
-  const Case cases[] = {{-1, ".aac", false}, {0, ".mp3", false}, {1, ".mp3", true},
-                        {2, ".aac", false},  {3, ".ogg", false}, {4, ".aac", false},
-                        {5, ".aac", false},  {6, ".ogg", false}, {7, ".aac", false}};
+  const Case cases[] = {
+      {-1, ".aac", false, "adts"}, {0, ".mp3", false, "mp3"}, {1, ".mp3", true, "mp3"},
+      {2, ".aac", false, "adts"},  {3, ".ogg", false, "ogg"}, {4, ".aac", false, "adts"},
+      {5, ".aac", false, "adts"},  {6, ".ogg", false, "ogg"}, {7, ".aac", false, "adts"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quality);
     EXPECT_STREQ(AudioFormatFor(c.quality).extension, c.extension);
@@ -25,8 +27,9 @@ TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
         c.reencode ? std::vector<std::string>{"libmp3lame", "-ab", "128k"} : std::vector<std::string>{"copy"};
     std::vector<std::string> expected = {"/x/ffmpeg", "-i", "/v/a b.mp4", "-y", "-vn", "-acodec"};
     expected.insert(expected.end(), codec.begin(), codec.end());
-    expected.push_back("/v/a b.mp3");
-    EXPECT_EQ(ConverterArguments("/x/ffmpeg", "/v/a b.mp4", c.quality, "/v/a b.mp3"), expected);
+    expected.insert(expected.end(), {"-f", c.container, "/v/a b.mp3.part"});
+    EXPECT_EQ(ConverterArguments("/x/ffmpeg", "/v/a b.mp4", c.quality, "/v/a b.mp3.part"),
+              expected);
   }
 }
 
@@ -90,6 +93,9 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, converted ? "Job completed successfully. Open the directory?"
                                        : "Audio conversion failed. The downloaded video was kept.");
+    // The file named at the end is the one the job leaves for the user.
+    ASSERT_EQ(page.Ends().size(), 1u);
+    EXPECT_EQ(page.Ends()[0].file, converted ? audio : video);
     EXPECT_EQ(test::AudioCodecOf(audio), c.codec);
     EXPECT_EQ(FileExists(audio), converted);
     EXPECT_EQ(FileExists(video), c.keepVideo == 1 || !converted);
@@ -97,6 +103,40 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
       EXPECT_EQ(ReadFileBytes(video), *c.media);
     }
     EXPECT_EQ(std::count(slotTexts.begin(), slotTexts.end(), "Converting..."), 1);
+  }
+}
+
+// A conversion that fails never costs the user an audio file that was there before: the
+// converter writes beside it, and only its own temporary file is removed.
+TEST_F(MusicJobTest, AFailedConversionLeavesAnAudioFileAlreadyThereByteForByte) {
+  struct Case {
+    const char* name;
+    const std::string* media;
+  };
+  const std::string garbage(200000, '\x5a');
+  const Case cases[] = {
+      {"a track that cannot be copied into mp3", &s_aacMp4},
+      {"media that cannot be decoded", &garbage},
+  };
+  g_appSettings.m_nType.store(0);
+  g_appSettings.m_nDelVideoCheck.store(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    g_appSettings.SetSavedDir(save.path());
+    const std::string audio = save / "Plain Clip.mp3";
+    const std::string older = "an older mp3 the user keeps " + std::string(c.name);
+    test::WriteFileBytes(audio, older);
+    test::FakePage page;
+    ServePage(5, "Plain Clip");
+    ServeMedia(*c.media, "video/mp4");
+    DownloadWorker(Params(0, &page));
+    const auto boxes = page.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Audio conversion failed. The downloaded video was kept.");
+    EXPECT_EQ(ReadFileBytes(audio), older);
+    EXPECT_FALSE(FileExists(audio + ".part"));
+    EXPECT_EQ(ReadFileBytes(save / "Plain Clip.mp4"), *c.media);
   }
 }
 

@@ -10,16 +10,17 @@
 #include <thread>
 #include <vector>
 
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "jobs/download_worker.h"
+#include "jobs/output_names.h"
 #include "platform/text.h"
+#include "publisher/publisher.h"
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
-#include "publisher/publisher.h"
 
 namespace tw {
 namespace {
@@ -104,14 +105,9 @@ TEST(InputSafety, TitlesNeverWriteOutsideTheSaveFolder) {
     SCOPED_TRACE(row.name);
     site.SetTitle(row.title);
     std::vector<std::string> boxes = RunJob(site.WatchUrl());
-    ASSERT_EQ(boxes.size(), row.title.size() == 10000 ? 2u : 1u);
-    if (row.title.size() == 10000) {
-      // No file system takes a name that long: the download fails before a byte is written.
-      EXPECT_EQ(boxes[0], "can not open file to save, please change the save directory.");
-      EXPECT_EQ(boxes[1], "Downloading failed.");
-    } else {
-      EXPECT_EQ(boxes[0], "Job completed successfully. Open the directory?");
-    }
+    // A title no file system takes whole is shortened to fit, keeping the extension.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Job completed successfully. Open the directory?");
     for (const std::string& file : FilesBelow(root.path())) {
       EXPECT_EQ(file.rfind("videos/save/", 0), 0u) << file;
       EXPECT_EQ(file.find('/', 12), std::string::npos) << file;
@@ -121,7 +117,8 @@ TEST(InputSafety, TitlesNeverWriteOutsideTheSaveFolder) {
     EXPECT_FALSE(fs::exists(root / "escaped.mp4", ec));
     EXPECT_FALSE(fs::exists(root / "videos/escaped.mp4", ec));
   }
-  EXPECT_EQ(FilesBelow(root.path()).size(), std::size(rows) - 1);
+  EXPECT_EQ(FilesBelow(root.path()).size(), std::size(rows));
+  EXPECT_TRUE(fs::exists(save + "/" + std::string(255 - kStemSuffixRoom, 'n') + ".mp4"));
 }
 
 TEST(InputSafety, AddressesNeverBecomeOptionsOfTheDownloaderTool) {

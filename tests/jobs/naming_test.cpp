@@ -98,5 +98,48 @@ TEST(OutputStemLease, RunningJobsGetDistinctStems) {
   EXPECT_EQ(fifth.Acquire(dir.path(), "Clip"), "Clip (4)");
 }
 
+TEST(ShortenAtCharacter, CutsBeforeACharacterNeverInsideOne) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t max;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"short enough", "Clip", 10, "Clip"},
+      {"plain letters", "Harbour", 4, "Harb"},
+      {"before a two-byte letter", "ab\xC3\xA9", 3, "ab"},
+      {"after a two-byte letter", "ab\xC3\xA9", 4, "ab\xC3\xA9"},
+      {"inside a four-byte sign", "x\xF0\x9F\x8E\xB5y", 4, "x"},
+      {"nothing fits", "\xE6\x97\xA5", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShortenAtCharacter(c.text, c.max), c.expected);
+  }
+}
+
+// A title longer than the file system takes is shortened, so the job's files can be made.
+TEST(OutputStemLease, ATitleTooLongForTheFileSystemIsShortenedToFit) {
+  TempDir dir;
+  std::string title;
+  for (int i = 0; i < 150; ++i) title += "\xC3\xA9";  // 300 bytes of é
+  OutputStemLease lease;
+  const std::string stem = lease.Acquire(dir.path(), title);
+  ASSERT_FALSE(stem.empty());
+  EXPECT_LE(stem.size() + kStemSuffixRoom, NameLimit(dir.path()));
+  EXPECT_EQ(title.compare(0, stem.size(), stem), 0);
+  EXPECT_EQ(stem.size() % 2, 0u);  // whole letters only
+  // Every name made from it fits, the numbered ones too.
+  OutputStemLease second;
+  const std::string numbered = second.Acquire(dir.path(), title);
+  EXPECT_EQ(numbered, stem + " (2)");
+  for (const std::string& name : {stem + ".mp4", numbered + ".mp4.part.resume"}) {
+    SCOPED_TRACE(name);
+    test::WriteFileBytes(dir / name, "x");
+    EXPECT_EQ(test::ReadFileBytes(dir / name), "x");
+  }
+}
+
 }  // namespace
 }  // namespace tw

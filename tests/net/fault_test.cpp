@@ -2,6 +2,7 @@
 // ends with its stated result and a status text, the process stays up, and a failed download
 // never ends with the end text that tells the job it may go on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -133,6 +134,8 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
     SCOPED_TRACE(fault.name);
     RawServer server(fault.serve);
     const std::string path = dir / "out.mp4";
+    ::unlink(path.c_str());
+    ::unlink((path + ".part").c_str());
     {
       FakePage page;
       CWebGrab grab;
@@ -140,7 +143,11 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
       EXPECT_EQ(grab.SaveUrlToFile(&page, server.Url("/loop"), path, kStart, kEnd, "Tarnwick",
                                    "Downloading"),
                 fault.saveResult);
-      std::string file = ReadFileBytes(path);
+      // A failure leaves nothing under the final name; what came is in the partial file.
+      if (fault.saveResult == 0) {
+        EXPECT_EQ(ReadFileBytes(path), "");
+      }
+      std::string file = ReadFileBytes(fault.saveResult == 1 ? path : path + ".part");
       if (fault.prefixOnly) {
         EXPECT_TRUE(IsPrefix(file, fault.fileAfter)) << file.size() << " bytes";
       } else {

@@ -1,6 +1,7 @@
 #include "net/web_grab.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "net/page_messages.h"
+#include "platform/folders.h"
 #include "support/fake_page.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
@@ -315,12 +317,15 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    ::unlink((m_dir / "out.mp4.part").c_str());
     FakePage page;
     CWebGrab grab;
     EXPECT_EQ(grab.SaveUrlToFile(&page, row.url, m_dir / "out.mp4", kStart, kEnd, "Tarnwick",
                                  "Downloading"),
               0);
-    EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), row.fileAfter);
+    // Nothing under the final name; what came stays in the partial file for a later run.
+    EXPECT_FALSE(FileExists(m_dir / "out.mp4"));
+    EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4.part"), row.fileAfter);
     EXPECT_TRUE(page.Boxes().empty());
     std::vector<GrabEvent> events = Drain(grab);
     ASSERT_GE(events.size(), 2u);
@@ -360,7 +365,8 @@ TEST_F(WebGrabTest, StopEndsEvenAStalledTransferKeepingThePartialFile) {
   });
   EXPECT_EQ(Save(grab, "/stall"), 1);
   stopper.join();
-  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
+  EXPECT_FALSE(FileExists(m_dir / "out.mp4"));
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4.part"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
   ASSERT_EQ(events.size(), 4u);
   // the block left open when the line went quiet is reported when the transfer ends
@@ -380,7 +386,8 @@ TEST_F(WebGrabTest, SilenceLongerThanTheReceiveTimeoutFails) {
   CWebGrab grab;
   grab.m_dwReceiveTimeout = 2000;  // the first bytes come well inside it, even under TSan
   EXPECT_EQ(Save(grab, "/stall"), 0);
-  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), Body(5000));
+  EXPECT_FALSE(FileExists(m_dir / "out.mp4"));
+  EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4.part"), Body(5000));
   std::vector<GrabEvent> events = Drain(grab);
   ASSERT_FALSE(events.empty());
   EXPECT_NE(events.back().text.find("Timeout"), std::string::npos) << events.back().text;

@@ -1,6 +1,7 @@
 #include "jobs/naming.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -47,6 +48,19 @@ std::string MakeTimeStampName() {
 void SanitizeFileName(std::string& text) {
   static constexpr const char* kDeleted[] = {":", "\"", "*", "?", "<", ">", "|", "/", "\\"};
   for (const char* what : kDeleted) RemoveAll(text, what);
+}
+
+size_t NameLimit(const std::string& folder) {
+  long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<size_t>(limit) : 255;
+}
+
+std::string ShortenAtCharacter(const std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t cut = maxBytes;
+  // Back over continuation bytes to the start of the character that would be split.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
 }
 
 std::string PathInFolder(const std::string& folder, const std::string& name) {

@@ -2,6 +2,7 @@
 // Where a job's files go and what they are called. Folder levels are separated by '/' only: a
 // backslash is an ordinary character of a name here.
 
+#include <cstddef>
 #include <string>
 
 namespace tw {
@@ -16,6 +17,12 @@ std::string MakeTimeStampName();
 
 // Deletes every : " * ? < > | / and backslash; nothing else changes, and no length limit applies.
 void SanitizeFileName(std::string& text);
+
+// The longest name, in bytes, that the file system of `folder` takes (255 when it cannot tell).
+size_t NameLimit(const std::string& folder);
+
+// `text` cut to at most `maxBytes` bytes, before a UTF-8 character rather than inside one.
+std::string ShortenAtCharacter(const std::string& text, size_t maxBytes);
 
 // The path of a file in the save folder: folder + "/" + name (no normalisation).
 std::string PathInFolder(const std::string& folder, const std::string& name);

@@ -1,9 +1,17 @@
 #include "jobs/output_names.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <set>
+
+#include "jobs/naming.h"
 
 namespace tw {
 namespace {
@@ -26,16 +34,54 @@ std::string ResolvedFolder(const std::string& folder) {
   return folder;
 }
 
+enum class LockResult { kHeld, kTaken, kNoLockFile };
+
+// Takes the lock file at `path` without waiting. The holder removes the file when it is done,
+// so a lock got on a file that is no longer the one under the name is worth nothing: try again.
+LockResult TryLock(const std::string& path, int& fdOut) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return errno == ELOOP ? LockResult::kTaken : LockResult::kNoLockFile;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return LockResult::kTaken;
+    }
+    struct stat held, named;
+    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      fdOut = fd;
+      return LockResult::kHeld;
+    }
+    ::close(fd);
+  }
+  return LockResult::kTaken;
+}
+
 }  // namespace
 
 const std::string& OutputStemLease::Acquire(const std::string& folder, const std::string& stem) {
   Release();
+  const size_t limit = NameLimit(folder);
+  const std::string fitted =
+      ShortenAtCharacter(stem, limit > kStemSuffixRoom ? limit - kStemSuffixRoom : 1);
   std::string base = ResolvedFolder(folder) + "/";
   LeaseRegistry& registry = Registry();
   std::lock_guard<std::mutex> guard(registry.lock);
-  std::string candidate = stem;
-  for (int n = 2; registry.keys.count(base + candidate) != 0; ++n) {
-    candidate = stem + " (" + std::to_string(n) + ")";
+  std::string candidate = fitted;
+  for (int n = 2;; ++n) {
+    if (registry.keys.count(base + candidate) == 0) {
+      const std::string lockPath = PathInFolder(folder, "." + candidate + ".tarnwick-lock");
+      int fd = -1;
+      const LockResult result = TryLock(lockPath, fd);
+      if (result != LockResult::kTaken) {
+        if (result == LockResult::kHeld) {
+          m_lockFd = fd;
+          m_lockPath = lockPath;
+        }
+        break;
+      }
+    }
+    candidate = fitted + " (" + std::to_string(n) + ")";
   }
   m_key = base + candidate;
   m_stem = candidate;
@@ -47,6 +93,13 @@ void OutputStemLease::Release() {
   if (m_key.empty()) return;
   LeaseRegistry& registry = Registry();
   std::lock_guard<std::mutex> guard(registry.lock);
+  if (m_lockFd >= 0) {
+    // Removed while still held, so whoever opens the name next makes a fresh file.
+    ::unlink(m_lockPath.c_str());
+    ::close(m_lockFd);
+    m_lockFd = -1;
+    m_lockPath.clear();
+  }
   registry.keys.erase(m_key);
   m_key.clear();
 }

@@ -21,7 +21,13 @@ struct GrabEvent {
   int32_t kind = 0;      // 0 = status text, 1 = progress
   std::string text;      // what the status line and the job's row show
   int32_t percent = -1;  // kind 1 with a known length: bytes * 100 / length, truncated; else -1
+  // The figures behind a block's text, for readers that want numbers (the CLI's JSON lines).
+  uint64_t bytes = 0;    // bytes of the transfer so far
+  double speed = 0.0;    // KB/s, average since the response came; 0 in its first second
 };
+
+// The status a page read begins with.
+inline constexpr const char* kPageReadStartText = "Analyse the video page, please wait..";
 
 // Scope lock on an event lock; the receiver of the queue uses it too.
 class CAutoLock {
@@ -58,6 +64,14 @@ class CWebGrab {
   int32_t m_nProxyPort = 0;
   std::string m_strError;
   std::string m_strProxyHost;
+  // Our own: 1 = SaveUrlToFile continues a partial file that an earlier run left (see there).
+  int32_t m_bResume = 0;
+  // What the last header query found, kept for the download of the same address: the length a
+  // saved file must have, and the validators a partial file must have been started against.
+  std::string m_strQueriedUrl;    // empty when the last query failed
+  uint64_t m_nQueriedLength = 0;  // 0 = the server named none
+  std::string m_strQueriedLastModified;
+  std::string m_strQueriedETag;
 
   // Replaces the session by a new one with this user agent; non-zero when one exists afterwards.
   int OpenSession(const std::string& agent);
@@ -70,6 +84,13 @@ class CWebGrab {
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
   // Downloads `url` into `path` with progress events; 1 also when stopped by m_bCancel.
+  // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was
+  // whole: a final status of 200 (206 to a resumed request), every length the reply states
+  // well-formed and the same, and as many bytes as it and the header query of the same address
+  // announced. Anything else fails (0) with a status text, and a file already under `path` is
+  // left as it was. A stopped or failed transfer leaves the ".part" file; with m_bResume set, the
+  // next call continues it with a Range request when the header query still finds the length
+  // and validators it was started against, and starts it over otherwise.
   int SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
                     const std::string& startText, const std::string& endText,
                     const std::string& agent, const std::string& progressPrefix);

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "net/progress_text.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
+#include "platform/part_file.h"
+#include "platform/text.h"
 
 namespace tw {
 namespace {
@@ -29,6 +33,38 @@ std::string ClipErrorText(std::string text) {
   return text;
 }
 
+// Digits only, below 2^63: a length that needs more is a lie.
+bool ParseLength64(std::string_view text, uint64_t& length) {
+  if (text.empty() || text.size() > 18) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  length = value;
+  return true;
+}
+
+// "bytes 100-199/1000"
+bool ParseContentRange(std::string_view text, uint64_t& first, uint64_t& last, uint64_t& total) {
+  if (text.substr(0, 6) != "bytes ") return false;
+  text.remove_prefix(6);
+  const size_t dash = text.find('-');
+  const size_t slash = text.find('/');
+  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
+    return false;
+  return ParseLength64(text.substr(0, dash), first) &&
+         ParseLength64(text.substr(dash + 1, slash - dash - 1), last) &&
+         ParseLength64(text.substr(slash + 1), total) && first <= last && last < total;
+}
+
+// 100000 -> "100,000"
+std::string GroupDigits(uint64_t value) {
+  std::string digits = std::to_string(value);
+  for (size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+  return digits;
+}
+
 // Cuts the body into blocks of kBlockBytes, each with its event, and stops after the block in
 // which a stop was asked for. Blocks run over the byte stream, not over the reads: a block that
 // a read leaves open is completed by the next one, as a blocking read of a full block would, so
@@ -43,6 +79,8 @@ class BlockReceiver : public IHttpReceiver {
   bool KeepGoing() override { return m_grab.m_bCancel.load(std::memory_order_relaxed) == 0; }
 
   bool OnBody(const char* data, size_t size) override {
+    // A reply refused by its headers is not counted, nor reported as progress.
+    if (!Accepts()) return false;
     // One clock reading per read off the line: its blocks are handled within microseconds.
     int64_t elapsed = ElapsedSeconds();
     size_t taken = 0;
@@ -71,6 +109,7 @@ class BlockReceiver : public IHttpReceiver {
  protected:
   virtual GrabEvent BlockEvent(int64_t elapsedSeconds) = 0;
   virtual bool Keep(const char* data, size_t size) = 0;
+  virtual bool Accepts() const { return true; }
 
   CWebGrab& m_grab;
   uint64_t m_total = 0;
@@ -103,7 +142,8 @@ class PageReceiver : public BlockReceiver {
 
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
-    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1};
+    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1, m_total,
+                     m_grab.m_dSpeed};
   }
 
   bool Keep(const char* data, size_t size) override {
@@ -119,30 +159,113 @@ class PageReceiver : public BlockReceiver {
   std::string& m_page;
 };
 
+// Judges the reply when its headers are in and writes its body to the partial file. A reply
+// that is not the file asked for, or states its length in a way that cannot be trusted, is
+// stopped before a byte of it is written.
 class FileReceiver : public BlockReceiver {
  public:
-  FileReceiver(CWebGrab& grab, std::FILE* file, const std::string& prefix)
-      : BlockReceiver(grab), m_file(file), m_prefix(prefix) {}
+  FileReceiver(CWebGrab& grab, PartFile& file, const std::string& prefix,
+               const HttpSession& session, uint64_t from, const ResumeRecord& source)
+      : BlockReceiver(grab),
+        m_file(file),
+        m_prefix(prefix),
+        m_session(session),
+        m_from(from),
+        m_source(source) {}
 
-  int writeErrno = 0;  // set when the file refused bytes
+  int writeErrno = 0;         // set when the file refused bytes
+  std::string failure;        // set when the reply was judged unfit; the status text to show
+  bool rangeRefused = false;  // a resumed request got a 206 for another range: start over
+  bool responded = false;
+  uint64_t replyLength = 0;  // what the reply says its body holds, when it says
+  bool replyHasLength = false;
+
+  uint64_t received() const { return m_total; }
+
+  void OnResponse() override {
+    BlockReceiver::OnResponse();
+    responded = true;
+    const long status = m_session.StatusCode();
+    if (!ReadLength()) return;
+    if (m_from > 0 && status == 206) {
+      // Only the rest of the very file asked about continues what is on disk.
+      uint64_t first = 0, last = 0, total = 0;
+      std::string range;
+      if (!m_session.Header("Content-Range", range) ||
+          !ParseContentRange(range, first, last, total) || first != m_from || last + 1 != total ||
+          total != m_source.length || (replyHasLength && replyLength != last - first + 1)) {
+        rangeRefused = true;
+        return;
+      }
+      replyHasLength = true;
+      replyLength = last - first + 1;
+      m_base = m_from;
+      return;
+    }
+    if (status != 200) {
+      failure = StrFormat("The server answered %ld instead of sending the file.", status);
+      return;
+    }
+    if (replyHasLength && m_source.length > 0 && replyLength != m_source.length) {
+      failure = "The server announced " + GroupDigits(replyLength) + " bytes, not the " +
+                GroupDigits(m_source.length) + " it announced before.";
+      return;
+    }
+    // A whole reply where the rest was asked for: what is on disk goes, the file starts over.
+    if (m_file.size() > 0 && !m_file.Restart()) {
+      writeErrno = m_file.lastErrno() != 0 ? m_file.lastErrno() : EIO;
+      return;
+    }
+    m_base = 0;
+    // The record goes on only now: the file never carries one while it holds another reply.
+    if (!m_file.direct() && m_source.length > 0) m_file.WriteRecord(m_source);
+  }
+
+  bool Judged() const { return failure.empty() && !rangeRefused && writeErrno == 0; }
 
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
-    return GrabEvent{1, DownloadProgressText(m_prefix, m_total, elapsedSeconds, m_grab.m_dSpeed),
-                     m_grab.PercentOf(static_cast<uint32_t>(m_total))};
+    // Resumed bytes count, so the bar goes on from where the earlier run left it.
+    const uint64_t done = m_base + m_total;
+    return GrabEvent{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
+                     m_grab.PercentOf(static_cast<uint32_t>(done)), done, m_grab.m_dSpeed};
   }
 
-  // The blocks of one read go to the file in one call; what the events reported is on its way
-  // to disk before the next read.
+  bool Accepts() const override { return responded && Judged(); }
+
   bool Keep(const char* data, size_t size) override {
-    if (std::fwrite(data, 1, size, m_file) == size) return true;
-    writeErrno = errno != 0 ? errno : EIO;
+    if (m_file.Write(data, size)) return true;
+    writeErrno = m_file.lastErrno() != 0 ? m_file.lastErrno() : EIO;
     return false;
   }
 
  private:
-  std::FILE* m_file;
+  // Every Content-Length of the reply must be a plain number, and all the same one.
+  bool ReadLength() {
+    std::vector<std::string> lengths = m_session.HeaderValues("Content-Length");
+    for (const std::string& text : lengths) {
+      uint64_t value = 0;
+      if (!ParseLength64(text, value)) {
+        failure = "The server sent a length that is no number (\"" + ClipErrorText(text) + "\").";
+        return false;
+      }
+      if (replyHasLength && value != replyLength) {
+        failure = "The server sent two different lengths (" + GroupDigits(replyLength) + " and " +
+                  GroupDigits(value) + " bytes).";
+        return false;
+      }
+      replyHasLength = true;
+      replyLength = value;
+    }
+    return true;
+  }
+
+  PartFile& m_file;
   const std::string& m_prefix;
+  const HttpSession& m_session;
+  const uint64_t m_from;
+  const ResumeRecord& m_source;
+  uint64_t m_base = 0;  // bytes on disk before this reply's first
 };
 
 // Stops a header query when a stop is asked for; the body is never read.
@@ -168,6 +291,20 @@ bool ParseLength(const std::string& text, uint32_t& length) {
   return true;
 }
 
+// Where a partial file left by an earlier run may be continued: from its end when it was started
+// against the same length and validators the header query finds now, else from 0 (the file is
+// emptied then, so nothing of another reply is ever joined to this one).
+uint64_t ResumableFrom(PartFile& file, const ResumeRecord& now) {
+  if (file.direct() || file.size() == 0) return 0;
+  ResumeRecord was;
+  const bool same = now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) &&
+                    file.ReadRecord(was) && was.length == now.length &&
+                    was.lastModified == now.lastModified && was.etag == now.etag &&
+                    file.size() < now.length;
+  if (same) return file.size();
+  return 0;
+}
+
 }  // namespace
 
 int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::string& out) {
@@ -175,7 +312,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
   ClearEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
-  QueueStatus("Analyse the video page, please wait..");
+  QueueStatus(kPageReadStartText);
 
   PageReceiver receiver(*this, out);
   HttpRequest request{url, m_bReload};
@@ -195,18 +332,15 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
                             const std::string& path, const std::string& startText,
                             const std::string& endText, const std::string& agent,
                             const std::string& progressPrefix) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (file == nullptr) {
+  PartFile file;
+  std::string openError;
+  if (!file.Open(path, openError)) {
     ShowMessageBox(notify, "can not open file to save, please change the save directory.",
                    kCaption, MB_OK);
     return 0;
   }
-  // glibc ignores the size unless it is also given the buffer; without one it writes in pieces of
-  // a few KiB, one system call each.
-  std::unique_ptr<char[]> fileBuffer(new char[kFileBufferBytes]);
-  std::setvbuf(file, fileBuffer.get(), _IOFBF, kFileBufferBytes);
   if (m_pSession == nullptr && OpenSession(agent) == 0) {
-    std::fclose(file);
+    file.Close();
     ShowMessageBox(notify, "init network error.", kCaption, MB_OK);
     return 0;
   }
@@ -214,29 +348,62 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
   ClearEvents();
   QueueStatus(startText);
 
-  FileReceiver receiver(*this, file, progressPrefix);
-  // An error page is no video: a status of 400 or more fails the download.
-  HttpRequest request{url, m_bReload, /*failOnHttpError=*/true};
-  HttpOutcome outcome = m_pSession->Get(request, receiver);
-  receiver.Finish();
-  errno = 0;
-  bool closed = std::fclose(file) == 0;
-  int closeErrno = errno != 0 ? errno : EIO;
-
-  // The partial file stays on disk whatever went wrong.
-  std::string failure;
-  if (receiver.writeErrno != 0) {
-    failure = std::strerror(receiver.writeErrno);
-  } else if (outcome == HttpOutcome::Failed) {
-    failure = m_pSession->ErrorText();
-  } else if (!closed) {
-    failure = std::strerror(closeErrno);
+  // The header query counts only when it was about this very address.
+  ResumeRecord source;
+  source.url = url;
+  if (m_strQueriedUrl == url) {
+    source.length = m_nQueriedLength;
+    source.lastModified = m_strQueriedLastModified;
+    source.etag = m_strQueriedETag;
   }
-  if (!failure.empty()) {
-    m_strError = ClipErrorText(std::move(failure));
+  const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
+
+  auto fail = [&](std::string text) {
+    file.Close();
+    m_strError = ClipErrorText(std::move(text));
     QueueStatus(m_strError);
     return 0;
+  };
+
+  HttpOutcome outcome = HttpOutcome::Failed;
+  std::unique_ptr<FileReceiver> receiver;
+  // A resumed request that is answered with some other range is asked again from the start.
+  for (uint64_t askFrom = from;;) {
+    receiver =
+        std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source);
+    // An error page is no video: a status of 400 or more fails the download.
+    HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
+    outcome = m_pSession->Get(request, *receiver);
+    receiver->Finish();
+    const bool refused = receiver->rangeRefused ||
+                         (outcome == HttpOutcome::Failed && m_pSession->StatusCode() == 416);
+    if (askFrom == 0 || !refused) break;
+    askFrom = 0;
+    if (!file.Restart()) return fail(std::strerror(file.lastErrno()));
   }
+
+  if (receiver->writeErrno != 0) return fail(std::strerror(receiver->writeErrno));
+  if (!receiver->failure.empty()) return fail(receiver->failure);
+  if (receiver->rangeRefused)
+    return fail("The server did not send the part of the file asked for.");
+  if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText());
+  if (outcome == HttpOutcome::Stopped) {
+    // Stopped by the user: the partial file stays, to be continued by the next run.
+    if (!file.Close()) return fail(std::strerror(file.lastErrno()));
+    QueueStatus(endText);
+    return 1;
+  }
+  if (!receiver->responded) return fail("The server sent no reply.");
+  if (receiver->replyHasLength && receiver->received() != receiver->replyLength) {
+    return fail("The server sent " + GroupDigits(receiver->received()) + " of " +
+                GroupDigits(receiver->replyLength) + " bytes.");
+  }
+  if (source.length > 0 && file.size() != source.length) {
+    return fail("The server sent " + GroupDigits(file.size()) + " of " +
+                GroupDigits(source.length) + " bytes.");
+  }
+  std::string commitError;
+  if (!file.Commit(commitError)) return fail(commitError);
   QueueStatus(endText);
   return 1;
 }
@@ -245,6 +412,10 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url,
                            std::string& lastModified, uint32_t& contentLength,
                            std::string& contentType, uint32_t& statusCode) {
   statusCode = 0;
+  m_strQueriedUrl.clear();
+  m_nQueriedLength = 0;
+  m_strQueriedLastModified.clear();
+  m_strQueriedETag.clear();
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
   ClearEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
@@ -279,6 +450,24 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url,
     contentType.clear();
     if (refused()) return 0;
   }
+  // Kept for the download of this address: the length it must come to, and what a partial file
+  // of it must have been started against. Lengths that disagree name no length at all.
+  uint64_t length = 0;
+  bool lengthKnown = false;
+  for (const std::string& text : m_pSession->HeaderValues("Content-Length")) {
+    uint64_t value = 0;
+    if (!ParseLength64(text, value) || (lengthKnown && value != length)) {
+      lengthKnown = false;
+      length = 0;
+      break;
+    }
+    lengthKnown = true;
+    length = value;
+  }
+  m_strQueriedUrl = url;
+  m_nQueriedLength = lengthKnown ? length : 0;
+  m_strQueriedLastModified = lastModified;
+  if (!m_pSession->Header("ETag", m_strQueriedETag)) m_strQueriedETag.clear();
   return 1;
 }
 

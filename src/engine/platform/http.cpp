@@ -179,6 +179,13 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
     extra = curl_slist_append(extra, "Cache-Control: no-cache");
     extra = curl_slist_append(extra, "Pragma: no-cache");
   }
+  // Said as a header of our own rather than through libcurl's range option, so that the reply
+  // is judged by the caller alone: libcurl would fail a 200 that ignores the range itself.
+  std::string range;
+  if (request.rangeFrom > 0) {
+    range = "Range: bytes=" + std::to_string(request.rangeFrom) + "-";
+    extra = curl_slist_append(extra, range.c_str());
+  }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, extra);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
@@ -210,6 +217,14 @@ bool HttpSession::Header(std::string_view name, std::string& value) const {
     }
   }
   return false;
+}
+
+std::vector<std::string> HttpSession::HeaderValues(std::string_view name) const {
+  std::vector<std::string> values;
+  for (const auto& [headerName, headerValue] : m_headers) {
+    if (SameName(headerName, name)) values.push_back(headerValue);
+  }
+  return values;
 }
 
 }  // namespace tw

@@ -44,6 +44,7 @@ struct HttpRequest {
   bool reload = false;           // ask caches on the way for a fresh copy
   bool failOnHttpError = false;  // a status of 400 or more fails the request, body unread
   bool headersOnly = false;      // end the request once the final response's headers are in
+  uint64_t rangeFrom = 0;        // above 0: ask for the body from this byte on (Range)
 };
 
 enum class HttpOutcome {
@@ -70,6 +71,8 @@ class HttpSession {
   const std::string& ErrorText() const { return m_error; }
   long StatusCode() const { return m_status; }
   bool Header(std::string_view name, std::string& value) const;
+  // Every header of that response with this name, in the order they came.
+  std::vector<std::string> HeaderValues(std::string_view name) const;
 
  private:
   struct Callbacks;

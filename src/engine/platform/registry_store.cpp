@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "platform/file_read.h"
@@ -83,7 +87,42 @@ class FileLock {
   int m_fd = -1;
 };
 
+// What a file held when it was last read, by its identity: a file that is only ever replaced by
+// a rename gets a new inode with every change, so an unchanged identity means unchanged bytes and
+// the settings are read off the disk once per run however many values are asked for.
+struct FileIdentity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  struct timespec mtime {};
+  bool operator==(const FileIdentity& o) const {
+    return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec;
+  }
+};
+
+struct CachedHive {
+  FileIdentity identity;
+  RegHive hive;
+  RegLoad result = RegLoad::kMissing;
+};
+
+struct HiveCache {
+  std::mutex lock;
+  std::map<std::string, CachedHive> byPath;
+};
+
+// Never destroyed: a worker may still read a setting while the process exits.
+HiveCache& Cache() {
+  static HiveCache& cache = *new HiveCache;
+  return cache;
+}
+
+std::atomic<uint64_t> g_fileReads{0};
+
 }  // namespace
+
+uint64_t RegistryFileReads() { return g_fileReads.load(); }
 
 std::string RegistryFilePath(HKEY root) {
   const char* name = RootKeyName(root);
@@ -95,11 +134,40 @@ RegLoad LoadRegistry(HKEY root, RegHive& out) {
   out.keys.clear();
   const char* name = RootKeyName(root);
   if (name == nullptr) return RegLoad::kMissing;
+  const std::string path = RegistryFilePath(root);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? RegLoad::kMissing : RegLoad::kUnreadable;
+  // Anything else (a FIFO, a device, a link to one) is refused without being opened for long.
+  if (!S_ISREG(st.st_mode)) return RegLoad::kUnreadable;
+  const FileIdentity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  HiveCache& cache = Cache();
+  {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    auto it = cache.byPath.find(path);
+    if (it != cache.byPath.end() && it->second.identity == identity) {
+      out = it->second.hive;
+      return it->second.result;
+    }
+  }
   std::string text;
-  int read = ReadWholeFile(RegistryFilePath(root), text);
+  ++g_fileReads;
+  int read = ReadWholeFile(path, text, kMaxRegistryFileBytes);
   if (read == 0) return RegLoad::kMissing;
+  // Too large, or unreadable: the defaults serve, and no write will replace the file.
   if (read < 0) return RegLoad::kUnreadable;
-  return ParseRegFile(text, name, out) ? RegLoad::kClean : RegLoad::kDamaged;
+  const RegLoad result = ParseRegFile(text, name, out) ? RegLoad::kClean : RegLoad::kDamaged;
+  // File times are coarse: a file changed within the same tick as the one we read could keep
+  // its identity. Only a file that has been quiet for a second is trusted to stay as read.
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::lock_guard<std::mutex> guard(cache.lock);
+  if (st.st_mtim.tv_sec + 1 < now.tv_sec) {
+    cache.byPath[path] = CachedHive{identity, out, result};
+  } else {
+    cache.byPath.erase(path);
+  }
+  return result;
 }
 
 int UpdateRegistry(HKEY root, const std::function<bool(RegHive&)>& edit) {

@@ -13,6 +13,8 @@
 #error "an engine-internal header: only the engine and its tests include it"
 #endif
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,8 +29,16 @@ std::string RegistryFilePath(HKEY root);
 // kDamaged: parts of the file could not be parsed (`out` holds the rest); kUnreadable: the file
 // exists but reading it failed (`out` is empty, and updates are refused rather than replace it).
 enum class RegLoad { kMissing, kClean, kDamaged, kUnreadable };
-// Reads the root's file into `out` (empty when missing). Never writes anything.
+// A registry file above this size is not ours to read: it is refused as kUnreadable, so the
+// defaults serve and the file is left as it is.
+inline constexpr size_t kMaxRegistryFileBytes = size_t{4} << 20;
+
+// Reads the root's file into `out` (empty when missing). Never writes anything. The file must be
+// a regular file of at most kMaxRegistryFileBytes; its bytes are read again only when it has been
+// replaced or changed since the last read.
 RegLoad LoadRegistry(HKEY root, RegHive& out);
+// How many times a registry file's bytes have been read in this process.
+uint64_t RegistryFileReads();
 // Read-modify-write of the root's file under its lock. `edit` changes the hive and returns
 // false to give up; the file is written (to a temporary file, synced, renamed over the old one)
 // only when the hive actually changed. Returns 1 when the edit succeeded and anything it changed

@@ -1,0 +1,266 @@
+#include "platform/part_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_read.h"
+
+namespace tw {
+namespace {
+
+// Large enough that a fast download costs one system call per quarter MiB.
+constexpr size_t kBufferBytes = 256 * 1024;
+constexpr const char* kOriginAttr = "user.xdg.origin.url";
+constexpr const char* kRecordAttr = "user.tarnwick.resume";
+constexpr const char* kPartSuffix = ".part";
+constexpr const char* kSidecarSuffix = ".resume";
+constexpr size_t kMaxRecordBytes = 16 * 1024;
+
+std::string RecordText(const ResumeRecord& r) {
+  return std::to_string(r.length) + "\n" + r.lastModified + "\n" + r.etag + "\n";
+}
+
+// length \n last-modified \n etag \n, as RecordText writes it.
+bool ParseRecordText(const std::string& text, ResumeRecord& out) {
+  size_t a = text.find('\n');
+  if (a == std::string::npos || a == 0) return false;
+  size_t b = text.find('\n', a + 1);
+  if (b == std::string::npos) return false;
+  size_t c = text.find('\n', b + 1);
+  if (c == std::string::npos) return false;
+  uint64_t length = 0;
+  for (size_t i = 0; i < a; ++i) {
+    if (text[i] < '0' || text[i] > '9' || length > (UINT64_MAX - 9) / 10) return false;
+    length = length * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  out.length = length;
+  out.lastModified = text.substr(a + 1, b - a - 1);
+  out.etag = text.substr(b + 1, c - b - 1);
+  return true;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string ReadAttr(int fd, const char* name) {
+  char buf[kMaxRecordBytes];
+  ssize_t n = ::fgetxattr(fd, name, buf, sizeof(buf));
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+bool IsDevice(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+}  // namespace
+
+PartFile::PartFile() = default;
+
+PartFile::~PartFile() { Close(); }
+
+bool PartFile::Open(const std::string& finalPath, std::string& error) {
+  Close();
+  m_finalPath = finalPath;
+  m_errno = 0;
+  m_fill = 0;
+  m_size = 0;
+  if (!m_buffer) m_buffer.reset(new char[kBufferBytes]);
+  m_direct = IsDevice(finalPath);
+  if (m_direct) {
+    m_partPath = finalPath;
+    m_fd = ::open(finalPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
+  }
+
+  m_partPath = finalPath + kPartSuffix;
+  // The name is reserved for this job, so anything found under it is ours to replace: a link
+  // (never followed), a FIFO (never waited on), a folder left by hand stays and fails the open.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat st;
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode)) {
+      ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+      m_size = static_cast<uint64_t>(st.st_size);
+      if (::lseek(m_fd, 0, SEEK_END) < 0) break;
+      return true;
+    }
+    const int openErrno = m_fd < 0 ? errno : EINVAL;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (attempt == 1 || (openErrno != ELOOP && openErrno != EINVAL && openErrno != ENXIO) ||
+        ::unlink(m_partPath.c_str()) != 0) {
+      error = std::strerror(openErrno);
+      return false;
+    }
+  }
+  error = std::strerror(errno);
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  return false;
+}
+
+bool PartFile::ReadRecord(ResumeRecord& out) const {
+  if (m_fd < 0 || m_direct) return false;
+  std::string text = ReadAttr(m_fd, kRecordAttr);
+  if (!text.empty()) {
+    out.url = ReadAttr(m_fd, kOriginAttr);
+    return ParseRecordText(text, out);
+  }
+  // The side file: url on its first line, then the same text as the attribute.
+  std::string side;
+  if (ReadWholeFile(m_partPath + kSidecarSuffix, side, kMaxRecordBytes) != 1) return false;
+  size_t eol = side.find('\n');
+  if (eol == std::string::npos) return false;
+  out.url = side.substr(0, eol);
+  return ParseRecordText(side.substr(eol + 1), out);
+}
+
+bool PartFile::WriteRecord(const ResumeRecord& record) {
+  if (m_fd < 0 || m_direct) return false;
+  const std::string text = RecordText(record);
+  if (::fsetxattr(m_fd, kRecordAttr, text.data(), text.size(), 0) == 0) {
+    // The address is a courtesy to file managers; the record above is what decides.
+    ::fsetxattr(m_fd, kOriginAttr, record.url.data(), record.url.size(), 0);
+    return true;
+  }
+  const std::string side = m_partPath + kSidecarSuffix;
+  ::unlink(side.c_str());
+  int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string bytes = record.url + "\n" + text;
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(side.c_str());
+  return ok;
+}
+
+void PartFile::DropRecord() {
+  if (m_fd < 0 || m_direct) return;
+  ::fremovexattr(m_fd, kRecordAttr);
+  ::unlink((m_partPath + kSidecarSuffix).c_str());
+}
+
+bool PartFile::Restart() {
+  if (m_fd < 0) return false;
+  m_fill = 0;
+  if (m_direct) return true;
+  DropRecord();
+  if (::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) < 0) {
+    m_errno = errno;
+    return false;
+  }
+  m_size = 0;
+  return true;
+}
+
+bool PartFile::FlushBuffer() {
+  if (m_fill == 0) return true;
+  const bool ok = WriteAll(m_fd, m_buffer.get(), m_fill);
+  if (!ok) m_errno = errno != 0 ? errno : EIO;
+  m_fill = 0;
+  return ok;
+}
+
+bool PartFile::Write(const char* data, size_t size) {
+  if (m_fd < 0) {
+    m_errno = EBADF;
+    return false;
+  }
+  m_size += size;
+  if (m_fill + size <= kBufferBytes) {
+    std::memcpy(m_buffer.get() + m_fill, data, size);
+    m_fill += size;
+    return true;
+  }
+  if (!FlushBuffer()) return false;
+  if (size >= kBufferBytes) {
+    if (WriteAll(m_fd, data, size)) return true;
+    m_errno = errno != 0 ? errno : EIO;
+    return false;
+  }
+  std::memcpy(m_buffer.get(), data, size);
+  m_fill = size;
+  return true;
+}
+
+bool PartFile::CloseFile() {
+  if (m_fd < 0) return true;
+  bool ok = FlushBuffer();
+  if (::close(m_fd) != 0 && ok) {
+    m_errno = errno;
+    ok = false;
+  }
+  m_fd = -1;
+  return ok;
+}
+
+bool PartFile::Close() {
+  if (m_fd < 0) return true;
+  const bool ok = CloseFile();
+  // An empty partial file has nothing to continue from; it would only clutter the folder.
+  if (!m_direct && m_size == 0) {
+    ::unlink(m_partPath.c_str());
+    ::unlink((m_partPath + kSidecarSuffix).c_str());
+  }
+  return ok;
+}
+
+bool PartFile::Commit(std::string& error) {
+  if (m_fd < 0) {
+    error = std::strerror(EBADF);
+    return false;
+  }
+  if (!FlushBuffer()) {
+    error = std::strerror(m_errno);
+    CloseFile();
+    return false;
+  }
+  if (m_direct) {
+    if (!CloseFile()) {
+      error = std::strerror(m_errno);
+      return false;
+    }
+    return true;
+  }
+  // On disk before it carries the final name, so a crash leaves the old file or the whole new
+  // one, never a name over missing blocks.
+  if (::fdatasync(m_fd) != 0) {
+    error = std::strerror(errno);
+    CloseFile();
+    return false;
+  }
+  ::fremovexattr(m_fd, kRecordAttr);
+  if (!CloseFile()) {
+    error = std::strerror(m_errno);
+    return false;
+  }
+  if (::rename(m_partPath.c_str(), m_finalPath.c_str()) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  ::unlink((m_partPath + kSidecarSuffix).c_str());
+  return true;
+}
+
+}  // namespace tw

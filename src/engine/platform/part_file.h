@@ -1,0 +1,78 @@
+#pragma once
+// A download's file while it is being written: `<final name>.part` beside the final name, opened
+// without following a link and written only by the job that holds the name. It becomes the
+// final file in one rename, and only when the caller says the transfer was whole; until then a
+// file under the final name is neither truncated, nor deleted, nor followed if it is a link.
+//
+// What the partial file was started against (address, length, validators) is kept with it, in
+// extended attributes where the file system has them and in `<final name>.part.resume` where it
+// has not, so that a later run can tell whether the server still has the same file.
+//
+// Writing to a device (/dev/null, a FIFO) named as the final path goes straight to it: there is
+// nothing to make whole there.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tw {
+
+struct ResumeRecord {
+  std::string url;  // also kept as user.xdg.origin.url, which file managers show
+  uint64_t length = 0;
+  std::string lastModified;
+  std::string etag;
+};
+
+class PartFile {
+ public:
+  PartFile();
+  ~PartFile();  // closes what is still open; the partial file stays
+  PartFile(const PartFile&) = delete;
+  PartFile& operator=(const PartFile&) = delete;
+
+  // Opens (creating when missing) the partial file of `finalPath`. A link or anything but a
+  // regular file in its place is removed first. False with the system's text in `error`.
+  bool Open(const std::string& finalPath, std::string& error);
+  bool direct() const { return m_direct; }
+  const std::string& path() const { return m_partPath; }
+  uint64_t size() const { return m_size; }  // bytes in the file, written ones included
+
+  // The record of the run that started the partial file; false when there is none.
+  bool ReadRecord(ResumeRecord& out) const;
+  bool WriteRecord(const ResumeRecord& record);
+  // Empties the file and forgets its record: what follows starts from byte 0.
+  bool Restart();
+
+  // Appends (buffered). False when the file refused bytes; errno() says why.
+  bool Write(const char* data, size_t size);
+  int lastErrno() const { return m_errno; }
+
+  // Writes out the buffer and closes, keeping the partial file and its record for a later run;
+  // an empty one is removed.
+  bool Close();
+  // Writes out the buffer, syncs, closes and renames the file onto the final name (replacing a
+  // link there, never its target). False with the system's text in `error`; the partial file
+  // then stays.
+  bool Commit(std::string& error);
+
+ private:
+  bool FlushBuffer();
+  bool CloseFile();  // flushes and closes, whatever the size
+  void DropRecord();
+
+  int m_fd = -1;
+  bool m_direct = false;
+  std::string m_finalPath;
+  std::string m_partPath;
+  uint64_t m_size = 0;
+  int m_errno = 0;
+  std::unique_ptr<char[]> m_buffer;
+  size_t m_fill = 0;
+};
+
+}  // namespace tw
