@@ -245,10 +245,14 @@ class Sampler(threading.Thread):
         while not self.stop.is_set():
             sizes = []
             for p in self.paths:
+                # tarnwick writes into "<name>.part" and renames the file once it is whole.
                 try:
                     sizes.append(os.path.getsize(p))
                 except OSError:
-                    sizes.append(0)
+                    try:
+                        sizes.append(os.path.getsize(p + ".part"))
+                    except OSError:
+                        sizes.append(0)
             self.samples.append((time.monotonic() - self.start_time, sizes))
             time.sleep(0.1)
 
