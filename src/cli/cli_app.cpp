@@ -172,7 +172,7 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
   if (job.ended) return;
   job.ended = true;
   job.outcome = outcome == JobOutcome::kNotRun ? JobOutcome::kFailed : outcome;
-  JobEnd end;
+  JobSummary end;
   end.job = index + 1;
   end.outcome = job.outcome;
   end.folder = m_folder;

@@ -32,7 +32,7 @@ struct JobEvent {
   bool yes = false;    // kQuestion: the answer given
 };
 
-struct JobEnd {
+struct JobSummary {
   size_t job = 0;
   JobOutcome outcome = JobOutcome::kFailed;
   std::string folder;              // the save folder
@@ -51,7 +51,7 @@ class JobView {
   // The job's address, shown with its number.
   virtual void SetAddress(size_t job, const std::string& url) = 0;
   virtual void Show(const JobEvent& event) = 0;
-  virtual void End(const JobEnd& end) = 0;
+  virtual void End(const JobSummary& end) = 0;
   // Asks a Yes/No question of the person at the terminal; gives up with no when `stop` becomes
   // non-zero or the input ends.
   virtual bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop) = 0;

@@ -72,7 +72,7 @@ void JsonView::Show(const JobEvent& event) {
   std::fflush(m_out);
 }
 
-void JsonView::End(const JobEnd& end) {
+void JsonView::End(const JobSummary& end) {
   std::string line = Head(end.job, "end");
   line += ",\"outcome\":\"";
   line += OutcomeName(end.outcome);

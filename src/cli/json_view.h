@@ -18,7 +18,7 @@ class JsonView : public JobView {
 
   void SetAddress(size_t job, const std::string& url) override { m_addresses[job] = url; }
   void Show(const JobEvent& event) override;
-  void End(const JobEnd& end) override;
+  void End(const JobSummary& end) override;
   // There is no person to ask: stdout belongs to the reader of the lines.
   bool Ask(size_t, const std::string&, const std::atomic<int>&) override { return false; }
   void Close() override { std::fflush(m_out); }

@@ -138,7 +138,7 @@ void TerminalView::ShowProgress(size_t job, const std::string& text, int percent
   PrintLine(m_out, job, percent >= 0 ? text + " " + std::to_string(percent) + "%" : text);
 }
 
-void TerminalView::End(const JobEnd& end) {
+void TerminalView::End(const JobSummary& end) {
   auto found = m_running.find(end.job);
   if (found != m_running.end()) {
     m_running.erase(found);

@@ -21,7 +21,7 @@ class TerminalView : public JobView {
 
   void SetAddress(size_t job, const std::string& url) override;
   void Show(const JobEvent& event) override;
-  void End(const JobEnd& end) override;
+  void End(const JobSummary& end) override;
   bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop) override;
   void Tick() override;
   void Close() override;

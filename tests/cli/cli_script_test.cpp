@@ -161,6 +161,7 @@ TEST_F(CliScriptTest, UsageErrorsSayWhyOnStandardErrorAndExitWithTwo) {
 TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
   test::WatchSite refusing;
   refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
   const std::string good = Address(1);
   const std::string bad = refusing.WatchUrl();
   const CliResult run = Run({"--video", "--save-to", m_save.path(), good, bad});
@@ -203,6 +204,7 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
 TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   test::WatchSite refusing;
   refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
   m_site.SetMediaBytes(256 * 1024);
   const std::string good = Address(1);
   const CliResult run =
@@ -259,6 +261,7 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
 
   test::WatchSite refusing;
   refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
   const CliResult quietFailure =
       Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
   EXPECT_EQ(quietFailure.status, 1);
