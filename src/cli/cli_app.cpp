@@ -1,31 +1,43 @@
 #include "cli/cli_app.h"
 
-#include <thread>
+#include <system_error>
 
+#include "core/job_table.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
+#include "core/tool_flags.h"
 #include "jobs/audio.h"
-#include "core/job_table.h"
 #include "jobs/download_worker.h"
 #include "jobs/naming.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 #include "platform/window.h"
-#include "core/tool_flags.h"
 
 namespace tw::cli {
+namespace {
 
-CliApp::CliApp(const CliOptions& options, TerminalView& view, const std::atomic<int>& stop,
-               bool interactive)
+// Texts that say where a job is, not why it failed.
+bool IsPhaseText(const std::string& text) {
+  return text == kPageReadStartText || text == kDownloadStartText || text == kDownloadEndText ||
+         text == kConvertingText || IsReadUpdate(text);
+}
+
+}  // namespace
+
+CliApp::CliApp(const CliOptions& options, std::vector<std::string> urls, JobView& view,
+               const std::atomic<int>& stop, bool interactive)
     : m_options(options),
       m_view(view),
       m_stop(stop),
       m_interactive(interactive),
-      m_succeeded(new std::atomic<bool>[options.urls.size()]) {
+      m_mainThread(std::this_thread::get_id()),
+      m_folder(g_appSettings.GetSavedDir()) {
   m_quality = options.quality >= 0 ? options.quality : (g_appSettings.m_nType.load() == 1 ? 6 : 1);
-  for (size_t i = 0; i < options.urls.size(); ++i) {
-    m_succeeded[i].store(false);
-    m_pages.push_back(std::make_unique<JobPage>(i + 1, m_quality, m_queue, *this));
+  m_jobs.resize(urls.size());
+  for (size_t i = 0; i < urls.size(); ++i) {
+    m_jobs[i].url = std::move(urls[i]);
+    m_jobs[i].page = std::make_unique<JobPage>(i + 1, m_quality, m_queue, *this);
+    m_view.SetAddress(i + 1, m_jobs[i].url);
   }
 }
 
@@ -33,96 +45,180 @@ int CliApp::AnswerQuestion(size_t job, const std::string& question) {
   if (m_options.answer == 0 && m_interactive) {
     return m_view.Ask(job, question, m_stop) ? IDYES : IDNO;
   }
-  const int answer = m_options.answer == IDYES ? IDYES : IDNO;
-  m_view.Message(job, question + (answer == IDYES ? " -> yes" : " -> no"));
-  return answer;
+  const bool yes = m_options.answer == IDYES;
+  JobEvent event;
+  event.job = job;
+  event.kind = JobEvent::Kind::kQuestion;
+  event.text = question;
+  event.yes = yes;
+  m_view.Show(event);
+  return yes ? IDYES : IDNO;
 }
 
 int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
-  const size_t job = page.number();
+  const size_t number = page.number();
+  Job& job = m_jobs[number - 1];
   if (!IsYesNo(type)) {
-    m_view.Message(job, text);
+    job.messages.push_back(text);
+    m_view.Show(JobEvent{number, JobEvent::Kind::kMessage, text});
     return IDOK;
   }
   if (text == kJobSucceededQuestion) {
     // A terminal program never opens a file manager; it says where the result is instead.
-    m_view.Message(job, text + " -> no");
-    ReportSavedFiles(page);
+    JobEvent event;
+    event.job = number;
+    event.kind = JobEvent::Kind::kQuestion;
+    event.text = text;
+    m_view.Show(event);
+    ReportSavedFiles(job);
     return IDNO;
   }
-  return AnswerQuestion(job, text);
+  return AnswerQuestion(number, text);
 }
 
 int CliApp::AnswerOwnerless(const std::string& text, uint32_t type) {
-  if (!IsYesNo(type)) {
-    m_view.Message(0, text);
-    return IDOK;
-  }
-  return AnswerQuestion(0, text);
+  const auto answer = [&] {
+    if (!IsYesNo(type)) {
+      m_view.Show(JobEvent{0, JobEvent::Kind::kMessage, text});
+      return IDOK;
+    }
+    return AnswerQuestion(0, text);
+  };
+  if (std::this_thread::get_id() == m_mainThread) return answer();
+  int result = IDNO;
+  m_queue.CallOnMain(nullptr, [&] { result = answer(); });
+  return result;
 }
 
 void CliApp::RowAdded(JobPage& page, const std::string& name) {
-  m_view.Message(page.number(), "Saving as " + name);
+  m_view.Show(JobEvent{page.number(), JobEvent::Kind::kStatus, "Saving as " + name});
 }
 
-void CliApp::ReportSavedFiles(JobPage& page) {
-  const std::string folder = g_appSettings.GetSavedDir();
-  const std::string name = page.RowName();
+void CliApp::ReportSavedFiles(Job& job) {
+  const size_t number = job.page->number();
+  const std::string name = job.page->RowName();
+  const auto saved = [&](const std::string& path) {
+    job.paths.push_back(path);
+    m_view.Show(JobEvent{number, JobEvent::Kind::kSaved, path});
+  };
   if (name.empty()) {
     // The downloader tool names its file itself.
-    m_view.Message(page.number(), "Saved in " + folder);
+    m_view.Show(JobEvent{number, JobEvent::Kind::kStatus, "Saved in " + m_folder});
     return;
   }
-  const std::string video = PathInFolder(folder, name);
+  const std::string video = PathInFolder(m_folder, name);
   if (g_appSettings.m_nType.load() == 1) {
-    m_view.Message(page.number(), "Saved " + video);
+    saved(video);
     return;
   }
   const size_t dot = name.find_last_of('.');
   const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-  const char* extension = AudioFormatFor(page.GetQualitySelection()).extension;
-  m_view.Message(page.number(), "Saved " + PathInFolder(folder, stem + extension));
-  if (g_appSettings.m_nDelVideoCheck.load() != 0) m_view.Message(page.number(), "Kept " + video);
+  saved(PathInFolder(m_folder, stem + AudioFormatFor(job.page->GetQualitySelection()).extension));
+  if (g_appSettings.m_nDelVideoCheck.load() != 0) saved(video);
 }
 
-// Turns one job's page messages into lines on the terminal.
+// Turns one job's page messages into events for the view.
 class CliApp::JobMessages : public IPageMessageSink {
  public:
-  JobMessages(CliApp& app, size_t job) : m_app(app), m_job(job) {}
+  JobMessages(CliApp& app, size_t index) : m_app(app), m_index(index) {}
 
   void OnGrabEvent(CWebGrab& grabber) override {
-    GrabEvent event;
-    if (!grabber.TakeEvent(event)) return;
-    if (event.kind == 1) {
-      m_app.m_view.Progress(m_job, event.text, event.percent);
-    } else {
-      m_app.m_view.Status(m_job, event.text);
-    }
+    GrabEvent taken;
+    if (!grabber.TakeEvent(taken)) return;
+    JobEvent event;
+    event.job = m_index + 1;
+    event.kind = taken.kind == 1 ? JobEvent::Kind::kProgress : JobEvent::Kind::kStatus;
+    event.text = std::move(taken.text);
+    event.percent = taken.percent;
+    event.bytes = taken.bytes;
+    event.speed = taken.speed;
+    if (taken.kind == 0 && !IsPhaseText(event.text)) m_app.m_jobs[m_index].lastStatus = event.text;
+    m_app.m_view.Show(event);
   }
 
   void OnJobProgress(int percent) override {
-    m_app.m_view.Progress(m_job, ToolProgressText(percent), percent);
+    JobEvent event;
+    event.job = m_index + 1;
+    event.kind = JobEvent::Kind::kToolProgress;
+    event.percent = percent;
+    m_app.m_view.Show(event);
   }
 
   void OnJobFinished(int32_t, JobOutcome outcome) override {
-    ++m_app.m_finished;
     if (outcome == JobOutcome::kNotRun) {
-      m_app.m_view.Message(m_job, "No free job slot: the job did not run.");
+      m_app.m_jobs[m_index].messages.push_back("No free job slot: the job did not run.");
     }
-    const bool ok = outcome == JobOutcome::kDone;
-    m_app.m_succeeded[m_job - 1].store(ok);
-    m_app.m_view.Finished(m_job, ok,
-                          ok ? "Done." : (outcome == JobOutcome::kStopped ? "Stopped." : "Failed."));
+    m_app.EndJob(m_index, outcome);
   }
 
  private:
   CliApp& m_app;
-  const size_t m_job;
+  const size_t m_index;
 };
 
+std::string CliApp::ReasonOf(const Job& job) const {
+  std::string reason;
+  for (const std::string& message : job.messages) {
+    reason += (reason.empty() ? "" : " ") + message;
+  }
+  if (!job.lastStatus.empty() && reason.find(job.lastStatus) == std::string::npos) {
+    reason += reason.empty() ? job.lastStatus : " (" + job.lastStatus + ")";
+  }
+  return reason;
+}
+
+void CliApp::EndJob(size_t index, JobOutcome outcome) {
+  Job& job = m_jobs[index];
+  if (job.ended) return;
+  job.ended = true;
+  job.outcome = outcome == JobOutcome::kNotRun ? JobOutcome::kFailed : outcome;
+  JobSummary end;
+  end.job = index + 1;
+  end.outcome = job.outcome;
+  end.folder = m_folder;
+  if (job.outcome == JobOutcome::kDone) {
+    end.paths = job.paths;
+  } else {
+    end.reason = ReasonOf(job);
+  }
+  m_view.End(end);
+}
+
 void CliApp::Handle(const PageMessage& message) {
-  JobMessages sink(*this, message.page->number());
-  DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
+  switch (message.type) {
+    case PageMessage::Type::kCall: MessageQueue::Run(*message.call); return;
+    case PageMessage::Type::kWorkerLeft: --m_inTable; return;
+    case PageMessage::Type::kPosted: {
+      JobMessages sink(*this, message.page->number() - 1);
+      DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
+      return;
+    }
+  }
+}
+
+bool CliApp::StartJob(size_t index) {
+  JobParams params;
+  params.m_strUrl = m_jobs[index].url;
+  params.m_nQuality = m_quality;
+  params.m_nStartQuality = m_quality;
+  params.m_hPageWnd = m_jobs[index].page.get();
+  m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, m_jobs[index].url});
+  try {
+    // The worker leaves the job table only after its last message; the next job may start only
+    // then, or it could find every slot still taken.
+    std::thread([this, params] {
+      DownloadWorker(params);
+      PageMessage left;
+      left.type = PageMessage::Type::kWorkerLeft;
+      m_queue.Push(left);
+    }).detach();
+  } catch (const std::system_error&) {
+    m_jobs[index].messages.push_back("The job could not be started.");
+    EndJob(index, JobOutcome::kFailed);
+    return false;
+  }
+  ++m_inTable;
+  return true;
 }
 
 void CliApp::StopAllJobs() {
@@ -133,45 +229,36 @@ void CliApp::StopAllJobs() {
 }
 
 int CliApp::Run() {
-  size_t started = 0;
-  for (size_t i = 0; i < m_pages.size(); ++i) {
-    JobParams params;
-    params.m_strUrl = m_options.urls[i];
-    params.m_nQuality = m_quality;
-    params.m_nStartQuality = m_quality;
-    params.m_hPageWnd = m_pages[i].get();
-    if (StartDownloadWorker(params)) {
-      ++started;
-      m_view.Status(i + 1, "Starting Analysis. Please wait..");
-    } else {
-      m_view.Finished(i + 1, false, "Failed: the job could not be started.");
-    }
-  }
-
+  const size_t maxJobs = static_cast<size_t>(m_options.maxJobs);
   bool stopAnnounced = false;
-  while (m_finished < started) {
+  while (m_inTable > 0 || (m_nextJob < m_jobs.size() && m_stop.load() == 0)) {
+    while (m_stop.load() == 0 && m_inTable < maxJobs && m_nextJob < m_jobs.size()) {
+      StartJob(m_nextJob++);
+    }
     for (const PageMessage& message : m_queue.TakeAll(std::chrono::milliseconds(100))) {
       Handle(message);
     }
     if (m_stop.load() != 0) {
       StopAllJobs();
       if (!stopAnnounced) {
-        m_view.Message(0, "Stopping every job...");
+        m_view.Show(JobEvent{0, JobEvent::Kind::kMessage, "Stopping every job..."});
         stopAnnounced = true;
       }
     }
     m_view.Tick();
   }
-  // The workers post their end before they leave the job table; let them leave before exiting.
-  for (int i = 0; i < 500 && g_nActiveJobs.load() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The jobs a stop came before.
+  for (size_t i = m_nextJob; i < m_jobs.size(); ++i) {
+    m_jobs[i].messages.push_back("The run was stopped before this job started.");
+    EndJob(i, JobOutcome::kStopped);
   }
   m_view.Close();
 
-  for (size_t i = 0; i < m_pages.size(); ++i) {
-    if (!m_succeeded[i].load()) return 1;
+  if (m_stop.load() != 0) return kExitStopped;
+  for (const Job& job : m_jobs) {
+    if (job.outcome != JobOutcome::kDone) return kExitSomeFailed;
   }
-  return 0;
+  return kExitAllDone;
 }
 
 }  // namespace tw::cli

@@ -1,50 +1,67 @@
 #pragma once
-// tarnwick-cli at work: starts one worker per address, shows what they report, answers their
-// questions, and turns their outcomes into the exit status.
+// tarnwick-cli at work: starts the jobs in order, at most --max-jobs at a time, shows what they
+// report, answers their questions, and turns their outcomes into the exit status.
 
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/job_page.h"
+#include "cli/job_view.h"
 #include "cli/options.h"
-#include "cli/terminal_view.h"
 
 namespace tw::cli {
 
 class CliApp : public BoxAnswerer {
  public:
-  // `stop` becomes non-zero when the user presses Ctrl+C; `interactive` allows questions on the
-  // terminal.
-  CliApp(const CliOptions& options, TerminalView& view, const std::atomic<int>& stop,
-         bool interactive);
+  // `stop` becomes non-zero when the user asks the run to stop (a signal); `interactive` allows
+  // questions on the terminal.
+  CliApp(const CliOptions& options, std::vector<std::string> urls, JobView& view,
+         const std::atomic<int>& stop, bool interactive);
 
-  // Runs every job to its end; 0 when all succeeded, 1 otherwise.
+  // Runs every job to its end: kExitAllDone, kExitSomeFailed or kExitStopped.
   int Run();
 
+  // Main thread only (the workers' calls reach it through the queue).
   int Answer(JobPage& page, const std::string& text, uint32_t type) override;
   void RowAdded(JobPage& page, const std::string& name) override;
-  // For boxes without an owner window (the tools' own messages).
+  // For boxes without an owner window (the tools' own messages); any thread.
   int AnswerOwnerless(const std::string& text, uint32_t type);
 
  private:
   class JobMessages;
 
+  struct Job {
+    std::unique_ptr<JobPage> page;
+    std::string url;
+    bool ended = false;
+    JobOutcome outcome = JobOutcome::kFailed;
+    std::string lastStatus;             // the last status that may say why it failed
+    std::vector<std::string> messages;  // the texts of its boxes, in order
+    std::vector<std::string> paths;
+  };
+
+  bool StartJob(size_t index);
   int AnswerQuestion(size_t job, const std::string& question);
-  void ReportSavedFiles(JobPage& page);
+  void ReportSavedFiles(Job& job);
   void Handle(const PageMessage& message);
+  void EndJob(size_t index, JobOutcome outcome);
+  std::string ReasonOf(const Job& job) const;
   void StopAllJobs();
 
   const CliOptions& m_options;
-  TerminalView& m_view;
+  JobView& m_view;
   const std::atomic<int>& m_stop;
   const bool m_interactive;
+  const std::thread::id m_mainThread;
   int m_quality;
+  std::string m_folder;
   MessageQueue m_queue;
-  std::vector<std::unique_ptr<JobPage>> m_pages;
-  std::unique_ptr<std::atomic<bool>[]> m_succeeded;
-  size_t m_finished = 0;
+  std::vector<Job> m_jobs;
+  size_t m_nextJob = 0;  // the first job not yet started
+  size_t m_inTable = 0;  // workers started and not yet out of the job table
 };
 
 }  // namespace tw::cli

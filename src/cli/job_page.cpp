@@ -15,6 +15,27 @@ void MessageQueue::Push(const PageMessage& message) {
   if (wasEmpty) m_ready.notify_one();
 }
 
+void MessageQueue::CallOnMain(JobPage* page, std::function<void()> work) {
+  MainThreadCall call;
+  call.work = std::move(work);
+  PageMessage message;
+  message.type = PageMessage::Type::kCall;
+  message.page = page;
+  message.call = &call;
+  Push(message);
+  std::unique_lock<std::mutex> hold(call.lock);
+  call.ran.wait(hold, [&call] { return call.done; });
+}
+
+void MessageQueue::Run(MainThreadCall& call) {
+  call.work();
+  std::lock_guard<std::mutex> hold(call.lock);
+  call.done = true;
+  // Notified under the lock: the waiter's `call` lives on its stack and goes as soon as it sees
+  // `done`.
+  call.ran.notify_one();
+}
+
 std::deque<PageMessage> MessageQueue::TakeAll(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(m_lock);
   if (m_ready.wait_for(lock, timeout, [this] { return !m_messages.empty(); })) {
@@ -30,11 +51,18 @@ std::deque<PageMessage> MessageQueue::TakeAll(std::chrono::milliseconds timeout)
 }
 
 void JobPage::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  m_queue.Push({this, msg, wParam, lParam});
+  PageMessage message;
+  message.page = this;
+  message.msg = msg;
+  message.wParam = wParam;
+  message.lParam = lParam;
+  m_queue.Push(message);
 }
 
 int JobPage::MessageBox(const std::string& text, const std::string&, uint32_t type) {
-  return m_answerer.Answer(*this, text, type);
+  int answer = 0;
+  m_queue.CallOnMain(this, [&] { answer = m_answerer.Answer(*this, text, type); });
+  return answer;
 }
 
 int JobPage::GetQualitySelection() {
@@ -53,7 +81,7 @@ void JobPage::AddJobRow(const std::string& name, int) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_rowName = name;
   }
-  m_answerer.RowAdded(*this, name);
+  m_queue.CallOnMain(this, [&] { m_answerer.RowAdded(*this, name); });
 }
 
 std::string JobPage::RowName() {

@@ -1,12 +1,14 @@
 #pragma once
 // Each job of tarnwick-cli gets a page of its own: the window its worker posts to and asks its
-// questions of, with its own quality selection. Posted messages go into one queue that the main
-// thread drains.
+// questions of, with its own quality selection. Everything a worker hands to the main thread,
+// posted messages and blocking calls alike, goes through one queue in the order it was made, so
+// every event a job queued before a box is shown before that box.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -16,11 +18,22 @@ namespace tw::cli {
 
 class JobPage;
 
+// A worker waiting until the main thread has run `work` for it.
+struct MainThreadCall {
+  std::function<void()> work;
+  std::mutex lock;
+  std::condition_variable ran;
+  bool done = false;
+};
+
 struct PageMessage {
-  JobPage* page;
-  uint32_t msg;
-  uintptr_t wParam;
-  intptr_t lParam;
+  enum class Type { kPosted, kCall, kWorkerLeft };
+  Type type = Type::kPosted;
+  JobPage* page = nullptr;  // null for the calls of the tools' ownerless boxes
+  uint32_t msg = 0;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+  MainThreadCall* call = nullptr;  // kCall
 };
 
 class MessageQueue {
@@ -29,9 +42,13 @@ class MessageQueue {
   static constexpr std::chrono::milliseconds kGatherTime{1};
 
   void Push(const PageMessage& message);
+  // Queues `work` behind everything queued before it and waits until the main thread ran it.
+  void CallOnMain(JobPage* page, std::function<void()> work);
   // Waits up to `timeout` for messages and takes all there are (possibly none); once there is
   // one, takes them kGatherTime later.
   std::deque<PageMessage> TakeAll(std::chrono::milliseconds timeout);
+  // The main thread's side of a kCall: runs it and lets its worker go on.
+  static void Run(MainThreadCall& call);
 
  private:
   std::mutex m_lock;
@@ -39,7 +56,7 @@ class MessageQueue {
   std::deque<PageMessage> m_messages;
 };
 
-// Answers the boxes of the jobs; implemented by the CLI's application object.
+// Answers the boxes of the jobs on the main thread; implemented by the CLI's application object.
 class BoxAnswerer {
  public:
   virtual ~BoxAnswerer() = default;
@@ -63,7 +80,7 @@ class JobPage : public IDownloadPage {
   std::string RowName();
 
  private:
-  const size_t m_number;  // 1-based, in command-line order
+  const size_t m_number;  // 1-based, in the order of the addresses
   std::mutex m_lock;
   int m_selection;
   std::string m_rowName;

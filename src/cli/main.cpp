@@ -5,63 +5,134 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-#include "core/settings.h"
+#include "cli/address_list.h"
 #include "cli/cli_app.h"
+#include "cli/json_view.h"
 #include "cli/options.h"
+#include "cli/qualities.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_view.h"
+#include "core/file_version.h"
+#include "core/settings.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "tools/tool_versions.h"
 
 namespace {
 
 std::atomic<int> g_stopRequested{0};
 tw::cli::CliApp* g_app = nullptr;
 
-void OnInterrupt(int) {
-  // A second Ctrl+C does not wait for the jobs.
-  if (g_stopRequested.exchange(1) != 0) _exit(130);
-}
-
 int OwnerlessBox(const std::string& text, const std::string&, uint32_t type) {
   return g_app->AnswerOwnerless(text, type);
+}
+
+int UsageError(const std::string& error) {
+  std::fprintf(stderr, "tarnwick-cli: %s (see --help)\n", error.c_str());
+  return tw::cli::kExitUsage;
+}
+
+std::string CurrentFolder() {
+  std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+  return cwd ? std::string(cwd.get()) : std::string(".");
+}
+
+// The folder as given, made absolute against the current folder, so the paths the run reports
+// are the paths of the files and the converter finds what it is given.
+std::string AbsoluteFolder(const std::string& folder) {
+  if (!folder.empty() && folder[0] == '/') return folder;
+  return CurrentFolder() + "/" + folder;
+}
+
+int PrintVersion() {
+  uint32_t high = 0, low = 0;
+  tw::GetOwnFileVersion(high, low);
+  std::printf("tarnwick-cli %u.%u.%u.%u\n", high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF);
+  std::printf("downloader tool: %s\n", tw::DescribeSystemDownloader().c_str());
+  std::printf("converter: %s\n", tw::DescribeConverter().c_str());
+  return tw::cli::kExitAllDone;
+}
+
+// A person is at the terminal: live lines there, and questions may be asked. TERM=dumb (an
+// editor's shell, a CI log) gets plain lines.
+bool LiveTerminal() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
+         std::string(term) != "dumb";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace tw::cli;
   tw::InitHttp();
-  tw::cli::CliOptions options;
+  CliOptions options;
   std::string error;
-  if (!tw::cli::ParseArguments(argc, argv, options, error)) {
-    std::fprintf(stderr, "tarnwick-cli: %s (see --help)\n", error.c_str());
-    return 2;
-  }
+  if (!ParseArguments(argc, argv, options, error)) return UsageError(error);
   if (options.help) {
-    std::fputs(tw::cli::UsageText(), stdout);
-    return 0;
+    std::fputs(UsageText().c_str(), stdout);
+    return kExitAllDone;
+  }
+  if (options.bashCompletion) {
+    std::fputs(BashCompletionScript().c_str(), stdout);
+    return kExitAllDone;
+  }
+  if (options.listQualities) {
+    std::fputs(QualityListText().c_str(), stdout);
+    return kExitAllDone;
   }
 
   tw::InitProcessFolders();
-  tw::LoadSettings();
+  if (options.noSettings) {
+    // The same run on every machine: nothing saved is read, and these stand in for the three
+    // choices the desktop program remembers.
+    tw::g_appSettings.m_nType.store(1);
+    tw::g_appSettings.m_nDelVideoCheck.store(0);
+    tw::g_appSettings.SetSavedDir(CurrentFolder());
+  } else {
+    tw::LoadSettings();
+  }
+  if (options.version) return PrintVersion();
+
   // Only this run sees these choices: the command line never changes the saved settings.
   if (options.mode >= 0) tw::g_appSettings.m_nType.store(options.mode);
   if (options.keepVideo >= 0) tw::g_appSettings.m_nDelVideoCheck.store(options.keepVideo);
   if (options.resume >= 0) tw::g_appSettings.m_nResume.store(options.resume);
-  if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(options.saveTo);
+  if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(AbsoluteFolder(options.saveTo));
 
-  struct sigaction action {};
-  action.sa_handler = &OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
+  std::vector<std::string> urls;
+  bool readsStdin = false;
+  for (const std::string& file : options.batchFiles) {
+    if (!ReadAddressFile(file, urls, error)) return UsageError(error);
+    readsStdin = readsStdin || file == "-";
+  }
+  urls.insert(urls.end(), options.urls.begin(), options.urls.end());
+  if (urls.empty()) {
+    if (options.batchFiles.empty()) return UsageError("no address given");
+    // An empty list is a list with nothing to do, not a mistake.
+    if (options.verbosity != Verbosity::kQuiet) {
+      std::fputs("tarnwick-cli: the batch files hold no address\n", stderr);
+    }
+    return kExitAllDone;
+  }
+
+  InstallStopSignals(g_stopRequested);
   // A reader that goes away (| head) must not kill the jobs half-way.
   signal(SIGPIPE, SIG_IGN);
 
-  const bool live = isatty(STDOUT_FILENO) != 0;
-  const bool interactive = isatty(STDIN_FILENO) != 0 && live;
-  tw::cli::TerminalView view(stdout, live, options.urls.size());
-  tw::cli::CliApp app(options, view, g_stopRequested, interactive);
+  const bool live = !options.json && LiveTerminal();
+  const bool interactive = live && !readsStdin && ::isatty(STDIN_FILENO) != 0;
+  std::unique_ptr<JobView> view;
+  if (options.json) {
+    view = std::make_unique<JsonView>(stdout);
+  } else {
+    view = std::make_unique<TerminalView>(stdout, stderr, live, options.verbosity);
+  }
+  CliApp app(options, std::move(urls), *view, g_stopRequested, interactive);
   g_app = &app;
   tw::SetOwnerlessBoxHandler(&OwnerlessBox);
   return app.Run();

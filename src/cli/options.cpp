@@ -2,116 +2,292 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
+#include "cli/qualities.h"
 #include "core/job_table.h"
 #include "platform/window.h"
 
 namespace tw::cli {
 namespace {
 
-bool ParseQuality(const std::string& text, int& quality) {
+// What the shell offers after an option that takes a value.
+enum class Complete { kNothing, kFile, kFolder, kQuality };
+
+struct OptionRow {
+  char shortName;         // 0: none
+  const char* longName;   // without the leading "--"
+  const char* valueName;  // nullptr: a flag without a value
+  Complete complete;
+  const char* help;  // may hold '\n' for more lines
+  // Applies the option; false with `error` set when the value is refused.
+  bool (*apply)(CliOptions& options, const std::string& value, std::string& error);
+};
+
+bool ParseCount(const std::string& text, int low, int high, int& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
-  long value = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || value < 0 || value > 6) return false;
-  quality = static_cast<int>(value);
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+  out = static_cast<int>(value);
   return true;
 }
 
-}  // namespace
+const OptionRow kOptions[] = {
+    {'h', "help", nullptr, Complete::kNothing, "this text",
+     [](CliOptions& o, const std::string&, std::string&) { return o.help = true; }},
+    {'V', "version", nullptr, Complete::kNothing,
+     "Tarnwick's version, and the downloader tool's and the\nconverter's with where each was found",
+     [](CliOptions& o, const std::string&, std::string&) { return o.version = true; }},
+    {0, "video", nullptr, Complete::kNothing, "keep the video (default: the saved mode)",
+     [](CliOptions& o, const std::string&, std::string&) { return o.mode = 1, true; }},
+    {0, "music", nullptr, Complete::kNothing, "keep the sound track only",
+     [](CliOptions& o, const std::string&, std::string&) { return o.mode = 0, true; }},
+    {0, "quality", "Q", Complete::kQuality,
+     "entry of the mode's quality list, by number 0-6 or by name\n(720p, best, mp3-128, ...; "
+     "default best for video, mp3-128\nfor music); a name also chooses its mode",
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       QualityChoice choice;
+       if (!ParseQuality(v, choice)) {
+         error = "--quality must be 0-6 or a name from --list-qualities, not \"" + v + "\"";
+         return false;
+       }
+       o.quality = choice.index;
+       o.qualityMode = choice.mode;
+       return true;
+     }},
+    {0, "list-qualities", nullptr, Complete::kNothing,
+     "print both quality lists with their numbers and names",
+     [](CliOptions& o, const std::string&, std::string&) { return o.listQualities = true; }},
+    {0, "save-to", "DIR", Complete::kFolder, "save folder (default: the saved folder)",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.hasSaveTo = true;
+       o.saveTo = v;
+       return true;
+     }},
+    {0, "keep-video", nullptr, Complete::kNothing, "in music mode keep the downloaded video too",
+     [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 1, true; }},
+    {0, "no-keep-video", nullptr, Complete::kNothing,
+     "in music mode delete the video after extraction",
+     [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 0, true; }},
+    {0, "no-continue", nullptr, Complete::kNothing,
+     "start every download afresh instead of continuing the .part\nfile an earlier run left",
+     [](CliOptions& o, const std::string&, std::string&) { return o.resume = 0, true; }},
+    {0, "yes", nullptr, Complete::kNothing,
+     "answer every question yes (default: ask on a terminal,\notherwise no)",
+     [](CliOptions& o, const std::string&, std::string&) { return o.answer = IDYES, true; }},
+    {0, "no", nullptr, Complete::kNothing, "answer every question no",
+     [](CliOptions& o, const std::string&, std::string&) { return o.answer = IDNO, true; }},
+    {'a', "batch-file", "FILE", Complete::kFile,
+     "also download the addresses in FILE, one a line (- reads\nstandard input; blank lines and "
+     "lines starting with # are\nskipped); they come before the command line's",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.batchFiles.push_back(v);
+       return true;
+     }},
+    {0, "max-jobs", "N", Complete::kNothing,
+     "at most N jobs at once, 1-30 (default 30); the others wait\nand start in order as jobs end",
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, 1, MAX_JOBS, o.maxJobs)) return true;
+       error = "--max-jobs must be a number from 1 to " + std::to_string(MAX_JOBS) + ", not \"" +
+               v + "\"";
+       return false;
+     }},
+    {'q', "quiet", nullptr, Complete::kNothing, "print failures only",
+     [](CliOptions& o, const std::string&, std::string&) {
+       o.verbosity = Verbosity::kQuiet;
+       return true;
+     }},
+    {'v', "verbose", nullptr, Complete::kNothing,
+     "print every status text and every progress step as a line",
+     [](CliOptions& o, const std::string&, std::string&) {
+       o.verbosity = Verbosity::kVerbose;
+       return true;
+     }},
+    {0, "json", nullptr, Complete::kNothing,
+     "one JSON object per line on standard output for every event\nand one per job at its end "
+     "(see the README)",
+     [](CliOptions& o, const std::string&, std::string&) { return o.json = true; }},
+    {0, "no-settings", nullptr, Complete::kNothing,
+     "ignore the saved settings: video mode, best available, the\ncurrent folder, no kept video, "
+     "every other setting at its\ndefault",
+     [](CliOptions& o, const std::string&, std::string&) { return o.noSettings = true; }},
+    {0, "bash-completion", nullptr, Complete::kNothing,
+     "print a bash completion script (source it, or put it in\n"
+     "~/.local/share/bash-completion/completions/tarnwick-cli)",
+     [](CliOptions& o, const std::string&, std::string&) { return o.bashCompletion = true; }},
+};
 
-const char* UsageText() {
-  return "usage: tarnwick-cli [--video | --music] [--quality N] [--save-to DIR]\n"
-         "                    [--keep-video | --no-keep-video] [--no-continue] [--yes | --no]\n"
-         "                    [--] URL...\n"
-         "  --video, --music     what to keep (default: the saved mode)\n"
-         "  --quality N          entry 0-6 of the mode's quality list (default 6 video, 1 music)\n"
-         "  --save-to DIR        save folder (default: the saved folder)\n"
-         "  --keep-video         in music mode keep the downloaded video too\n"
-         "  --no-continue        start every download afresh instead of continuing the\n"
-         "                       .part file an earlier run left\n"
-         "  --yes, --no          answer every question this way (default: ask on a terminal,\n"
-         "                       otherwise no)\n"
-         "  --                   everything after it is an address\n"
-         "Up to 30 addresses, downloaded at once. Exit status: 0 all done, 1 any failed or\n"
-         "stopped, 2 usage error.\n";
+const OptionRow* FindLong(const std::string& name) {
+  for (const OptionRow& row : kOptions) {
+    if (name == row.longName) return &row;
+  }
+  return nullptr;
 }
+
+const OptionRow* FindShort(char name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.shortName != 0 && row.shortName == name) return &row;
+  }
+  return nullptr;
+}
+
+std::string Spelling(const OptionRow& row) { return "--" + std::string(row.longName); }
+
+}  // namespace
 
 bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std::string& error) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+    const std::string arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       options.urls.push_back(arg);
       continue;
     }
-    std::string value;
-    bool hasInlineValue = false;
-    if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
-      arg.resize(eq);
-      hasInlineValue = true;
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
     }
-    auto takeValue = [&]() -> bool {
-      if (hasInlineValue) return true;
+    const OptionRow* row = nullptr;
+    std::string value;
+    bool hasValue = false;
+    std::string shown = arg;  // the option as the user wrote it, for messages
+    if (arg[1] == '-') {
+      std::string name = arg.substr(2);
+      if (size_t eq = name.find('='); eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name.resize(eq);
+        hasValue = true;
+        shown = "--" + name;
+      }
+      row = FindLong(name);
+    } else {
+      // -a FILE, -aFILE; flags one at a time.
+      row = FindShort(arg[1]);
+      shown = arg.substr(0, 2);
+      if (row != nullptr && arg.size() > 2) {
+        if (row->valueName == nullptr) {
+          error = "unknown option " + arg;
+          return false;
+        }
+        value = arg.substr(2);
+        hasValue = true;
+      }
+    }
+    if (row == nullptr) {
+      error = "unknown option " + shown;
+      return false;
+    }
+    if (row->valueName == nullptr && hasValue) {
+      error = shown + " takes no value";
+      return false;
+    }
+    if (row->valueName != nullptr && !hasValue) {
       if (i + 1 >= argc) {
-        error = arg + " needs a value";
+        error = shown + " needs a value";
         return false;
       }
       value = argv[++i];
-      return true;
-    };
-    const bool takesValue = arg == "--quality" || arg == "--save-to";
-    if (hasInlineValue && !takesValue) {
-      error = arg + " takes no value";
-      return false;
     }
+    if (!row->apply(options, value, error)) return false;
+  }
 
-    if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--video") {
-      options.mode = 1;
-    } else if (arg == "--music") {
-      options.mode = 0;
-    } else if (arg == "--quality") {
-      if (!takeValue()) return false;
-      if (!ParseQuality(value, options.quality)) {
-        error = "--quality must be a number from 0 to 6, not \"" + value + "\"";
-        return false;
-      }
-    } else if (arg == "--save-to") {
-      if (!takeValue()) return false;
-      options.hasSaveTo = true;
-      options.saveTo = value;
-    } else if (arg == "--keep-video") {
-      options.keepVideo = 1;
-    } else if (arg == "--no-keep-video") {
-      options.keepVideo = 0;
-    } else if (arg == "--no-continue") {
-      options.resume = 0;
-    } else if (arg == "--yes") {
-      options.answer = IDYES;
-    } else if (arg == "--no") {
-      options.answer = IDNO;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      return true;
-    } else {
-      error = "unknown option " + arg;
+  if (options.qualityMode >= 0) {
+    if (options.mode >= 0 && options.mode != options.qualityMode) {
+      error = "--quality " + std::string(QualityName(options.qualityMode, options.quality)) +
+              " is a " + (options.qualityMode == 1 ? "video" : "music") + " quality, not for --" +
+              (options.mode == 1 ? "video" : "music");
       return false;
     }
+    options.mode = options.qualityMode;
   }
-  if (options.urls.empty()) {
-    error = "no address given";
-    return false;
-  }
-  if (options.urls.size() > static_cast<size_t>(MAX_JOBS)) {
-    error = "at most " + std::to_string(MAX_JOBS) + " addresses at once";
+  const bool printsOnly =
+      options.help || options.version || options.listQualities || options.bashCompletion;
+  if (printsOnly && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = "--help, --version, --list-qualities and --bash-completion take no address";
     return false;
   }
   return true;
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: tarnwick-cli [OPTION]... [--] URL...\n"
+      "Downloads each video page's video (or its sound track) into the save folder.\n"
+      "\n";
+  constexpr size_t kHelpColumn = 26;
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  ";
+    left += row.shortName != 0 ? std::string("-") + row.shortName + ", " : std::string("    ");
+    left += Spelling(row);
+    if (row.valueName != nullptr) left += std::string(" ") + row.valueName;
+    left += left.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - left.size(), ' ')
+                                           : "\n" + std::string(kHelpColumn, ' ');
+    text += left;
+    for (const char* c = row.help; *c != '\0'; ++c) {
+      text += *c;
+      if (*c == '\n') text.append(kHelpColumn, ' ');
+    }
+    text += '\n';
+  }
+  text +=
+      "  --                      everything after it is an address\n"
+      "\n"
+      "Results and progress go to standard output, warnings and failure reasons to\n"
+      "standard error. Every job's number is shown with its address when it starts.\n"
+      "\n"
+      "Exit status:\n"
+      "  0    every job done\n"
+      "  1    some job failed\n"
+      "  2    usage error (nothing was downloaded)\n"
+      "  130  stopped by the user (SIGINT, SIGTERM or SIGHUP); the first signal stops\n"
+      "       every job and keeps what was written, a second one quits at once\n";
+  return text;
+}
+
+std::string BashCompletionScript() {
+  std::string words, valued, files, folders, qualities;
+  for (const OptionRow& row : kOptions) {
+    std::string spellings = Spelling(row);
+    if (row.shortName != 0) spellings += std::string(" -") + row.shortName;
+    words += (words.empty() ? "" : " ") + spellings;
+    std::string* list = row.complete == Complete::kFile      ? &files
+                        : row.complete == Complete::kFolder  ? &folders
+                        : row.complete == Complete::kQuality ? &qualities
+                        : row.valueName != nullptr           ? &valued
+                                                             : nullptr;
+    if (list == nullptr) continue;
+    for (size_t start = 0; start < spellings.size();) {
+      size_t end = spellings.find(' ', start);
+      if (end == std::string::npos) end = spellings.size();
+      *list += (list->empty() ? "" : "|") + spellings.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+  std::string names;
+  for (int mode : {1, 0}) {
+    for (int i = 0; i < 7; ++i)
+      names += (names.empty() ? "" : " ") + std::string(QualityName(mode, i));
+  }
+  const auto caseRow = [](const std::string& patterns, const std::string& action) {
+    return patterns.empty() ? std::string() : "    " + patterns + ") " + action + "; return ;;\n";
+  };
+  return "# bash completion for tarnwick-cli, made by `tarnwick-cli --bash-completion`\n"
+         "_tarnwick_cli() {\n"
+         "  local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+         "  case \"$prev\" in\n" +
+         caseRow(files, "COMPREPLY=($(compgen -f -- \"$cur\"))") +
+         caseRow(folders, "COMPREPLY=($(compgen -d -- \"$cur\"))") +
+         caseRow(qualities, "COMPREPLY=($(compgen -W \"" + names + "\" -- \"$cur\"))") +
+         caseRow(valued, "COMPREPLY=()") +
+         "  esac\n"
+         "  if [[ \"$cur\" == -* ]]; then\n"
+         "    COMPREPLY=($(compgen -W \"" +
+         words +
+         " --\" -- \"$cur\"))\n"
+         "  fi\n"
+         "}\n"
+         "complete -o default -F _tarnwick_cli tarnwick-cli\n";
 }
 
 }  // namespace tw::cli

@@ -1,27 +1,53 @@
 #pragma once
-// The command line of tarnwick-cli.
+// The command line of tarnwick-cli. Every option is one row of one table (options.cpp): the
+// parser, the --help text and the bash completion are all made from it, so they cannot drift
+// apart.
 
 #include <string>
 #include <vector>
 
 namespace tw::cli {
 
+// What the run prints besides failures.
+enum class Verbosity { kQuiet, kNormal, kVerbose };
+
 struct CliOptions {
-  int mode = -1;          // -1 = the saved setting; 0 = music; 1 = video
-  int quality = -1;       // -1 = the mode's default (6 video, 1 music)
+  int mode = -1;         // -1 = the saved setting; 0 = music; 1 = video
+  int quality = -1;      // -1 = the mode's default (6 video, 1 music)
+  int qualityMode = -1;  // the mode a quality given by name belongs to; -1 for a number
   bool hasSaveTo = false;
   std::string saveTo;
-  int keepVideo = -1;     // -1 = the saved setting; 0 or 1
-  int resume = -1;        // -1 = the saved setting; 0 = --no-continue
-  int answer = 0;         // 0 = ask when there is a terminal, else No; IDYES or IDNO
+  int keepVideo = -1;       // -1 = the saved setting; 0 or 1
+  int resume = -1;          // -1 = the saved setting; 0 = --no-continue
+  int answer = 0;           // 0 = ask when there is a terminal, else No; IDYES or IDNO
+  bool noSettings = false;  // the saved settings are not read
+  int maxJobs = 30;         // jobs running at once; the rest wait their turn
+  Verbosity verbosity = Verbosity::kNormal;
+  bool json = false;                    // one JSON object per line on stdout, nothing else there
+  std::vector<std::string> batchFiles;  // -a FILE ("-" = stdin), read before the run
+  std::vector<std::string> urls;        // the command line's addresses, in order
+
+  // Things to print instead of downloading; each takes no address.
   bool help = false;
-  std::vector<std::string> urls;
+  bool version = false;
+  bool listQualities = false;
+  bool bashCompletion = false;
 };
 
+// Exit statuses, the same in --help, the README and the program.
+inline constexpr int kExitAllDone = 0;
+inline constexpr int kExitSomeFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitStopped = 130;
+
 // Fills `options` from argv[1..]; false with a one-line reason in `error` on a usage error.
+// Addresses may come from batch files too, so a missing address is checked by the caller.
 bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
 // The usage text printed by --help.
-const char* UsageText();
+std::string UsageText();
+
+// A bash completion script for tarnwick-cli (printed by --bash-completion).
+std::string BashCompletionScript();
 
 }  // namespace tw::cli

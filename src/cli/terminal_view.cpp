@@ -4,18 +4,26 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "cli/printable.h"
+#include "core/job_texts.h"
+
 namespace tw::cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
-constexpr auto kUnknownLengthInterval = std::chrono::seconds(1);
+// Plain output: how often a transfer of unknown length reports, and how far a known one must
+// move before it does.
+constexpr auto kUnknownLengthInterval = std::chrono::seconds(5);
+constexpr auto kVerboseUnknownLengthInterval = std::chrono::seconds(1);
+constexpr int kPercentStep = 10;
 constexpr int kBarCells = 20;
 
-size_t TerminalWidth(FILE* out) {
+winsize TerminalSize(FILE* out) {
   winsize ws{};
-  if (::ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) return ws.ws_col;
-  return 80;
+  if (::ioctl(fileno(out), TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) ws.ws_col = 80;
+  if (ws.ws_row == 0) ws.ws_row = 24;
+  return ws;
 }
 
 // Cuts UTF-8 text to at most `columns` code points, never inside a sequence.
@@ -29,22 +37,127 @@ std::string FitColumns(const std::string& text, size_t columns) {
   return text;
 }
 
-}  // namespace
-
-std::string PrintableText(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) c = '?';
+const char* OutcomeText(JobOutcome outcome) {
+  switch (outcome) {
+    case JobOutcome::kDone: return "Done.";
+    case JobOutcome::kStopped: return "Stopped.";
+    default: return "Failed";
   }
-  return out;
 }
 
-TerminalView::TerminalView(FILE* out, bool live, size_t jobs)
-    : m_out(out), m_live(live), m_lines(jobs + 1) {}
+}  // namespace
+
+TerminalView::TerminalView(FILE* out, FILE* err, bool live, Verbosity verbosity)
+    // A quiet run draws no live lines either: nothing but failures.
+    : m_out(out),
+      m_err(err),
+      m_live(live && verbosity != Verbosity::kQuiet),
+      m_verbosity(verbosity) {}
+
+void TerminalView::SetAddress(size_t job, const std::string& url) { m_addresses[job] = url; }
 
 std::string TerminalView::Label(size_t job) const {
-  return job == 0 ? std::string("[tarnwick] ") : "[" + std::to_string(job) + "] ";
+  return job == 0 ? std::string("tarnwick-cli: ") : "[" + std::to_string(job) + "] ";
+}
+
+void TerminalView::PrintLine(FILE* stream, size_t job, const std::string& text) {
+  EraseBlock();
+  std::fprintf(stream, "%s%s\n", Label(job).c_str(), PrintableText(text).c_str());
+  std::fflush(stream);
+  if (m_live) DrawBlock();
+}
+
+void TerminalView::Show(const JobEvent& event) {
+  using Kind = JobEvent::Kind;
+  const bool quiet = m_verbosity == Verbosity::kQuiet;
+  const bool verbose = m_verbosity == Verbosity::kVerbose;
+  switch (event.kind) {
+    case Kind::kStart:
+      m_running[event.job].text = "Starting Analysis. Please wait..";
+      if (!quiet) PrintLine(m_out, event.job, "Starting " + event.text);
+      m_dirty = true;
+      return;
+    case Kind::kStatus: {
+      auto line = m_running.find(event.job);
+      if (line != m_running.end()) {
+        line->second.text = event.text;
+        m_dirty = true;
+      }
+      if (quiet) return;
+      if (IsReadUpdate(event.text)) {
+        if (verbose && !m_live) ShowProgress(event.job, event.text, -1);
+        return;
+      }
+      // On a live terminal the job's line shows the status; a verbose run keeps each one.
+      if (!m_live || verbose) PrintLine(m_out, event.job, event.text);
+      return;
+    }
+    case Kind::kProgress:
+      if (!quiet) ShowProgress(event.job, event.text, event.percent);
+      return;
+    case Kind::kToolProgress:
+      if (!quiet) ShowProgress(event.job, ToolProgressText(event.percent), event.percent);
+      return;
+    case Kind::kMessage:
+      // The boxes of a job are its failures and warnings; the one success question is answered
+      // for the user and shown as a question.
+      PrintLine(m_err, event.job, event.text);
+      return;
+    case Kind::kQuestion:
+      if (!quiet) PrintLine(m_out, event.job, event.text + (event.yes ? " -> yes" : " -> no"));
+      return;
+    case Kind::kSaved:
+      if (!quiet) PrintLine(m_out, event.job, "Saved " + event.text);
+      return;
+  }
+}
+
+void TerminalView::ShowProgress(size_t job, const std::string& text, int percent) {
+  auto found = m_running.find(job);
+  if (found == m_running.end()) return;
+  Line& line = found->second;
+  line.text = text;
+  if (percent >= 0) line.percent = percent;
+  if (m_live) {
+    m_dirty = true;
+    return;
+  }
+  const bool verbose = m_verbosity == Verbosity::kVerbose;
+  const auto now = Clock::now();
+  bool due;
+  if (percent >= 0) {
+    const int step = verbose ? 1 : kPercentStep;
+    due = percent - line.printedPercent >= step || (percent == 100 && line.printedPercent != 100);
+  } else {
+    due =
+        now - line.printedAt >= (verbose ? kVerboseUnknownLengthInterval : kUnknownLengthInterval);
+  }
+  if (!due) return;
+  if (percent >= 0) line.printedPercent = percent;
+  line.printedAt = now;
+  PrintLine(m_out, job, percent >= 0 ? text + " " + std::to_string(percent) + "%" : text);
+}
+
+void TerminalView::End(const JobSummary& end) {
+  auto found = m_running.find(end.job);
+  if (found != m_running.end()) {
+    m_running.erase(found);
+    m_dirty = true;
+  }
+  if (end.outcome == JobOutcome::kDone) {
+    if (m_verbosity != Verbosity::kQuiet) PrintLine(m_out, end.job, "Done.");
+    return;
+  }
+  std::string text = OutcomeText(end.outcome);
+  if (end.outcome != JobOutcome::kStopped) {
+    text += end.reason.empty() ? "." : ": " + end.reason;
+  }
+  // Quiet runs still name the address of what failed: the start line was not printed.
+  if (m_verbosity == Verbosity::kQuiet) {
+    auto address = m_addresses.find(end.job);
+    if (address != m_addresses.end()) text += " (" + address->second + ")";
+  }
+  PrintLine(m_err, end.job, text);
 }
 
 std::string TerminalView::Render(const Line& line, size_t job, size_t width) const {
@@ -59,93 +172,45 @@ std::string TerminalView::Render(const Line& line, size_t job, size_t width) con
     std::snprintf(pct, sizeof(pct), "] %3d%% ", line.percent);
     text += pct;
   }
-  text += line.text;
+  text += PrintableText(line.text);
   // One column short of the width, so no line wraps and the cursor arithmetic holds.
   return FitColumns(text, width > 1 ? width - 1 : width);
 }
 
-void TerminalView::PrintLineLocked(size_t job, const std::string& text) {
-  std::fprintf(m_out, "%s%s\n", Label(job).c_str(), PrintableText(text).c_str());
-}
-
-void TerminalView::EraseBlockLocked() {
-  if (!m_drawn) return;
-  std::fprintf(m_out, "\x1b[%zuA\r\x1b[J", m_lines.size() - 1);
-  m_drawn = false;
-}
-
-void TerminalView::DrawBlockLocked() {
-  const size_t width = TerminalWidth(m_out);
-  if (m_drawn) std::fprintf(m_out, "\x1b[%zuA", m_lines.size() - 1);
-  for (size_t job = 1; job < m_lines.size(); ++job) {
-    std::fprintf(m_out, "\r\x1b[2K%s\n", Render(m_lines[job], job, width).c_str());
-  }
+void TerminalView::EraseBlock() {
+  if (m_drawnLines == 0) return;
+  std::fprintf(m_out, "\x1b[%zuA\r\x1b[J", m_drawnLines);
   std::fflush(m_out);
-  m_drawn = true;
+  m_drawnLines = 0;
+}
+
+void TerminalView::DrawBlock() {
+  const winsize size = TerminalSize(m_out);
+  // The block never scrolls the screen: what does not fit is counted on its last line.
+  const size_t room = size.ws_row > 2 ? size.ws_row - 1u : 1u;
+  const size_t lines = m_running.size() <= room ? m_running.size() : room;
+  if (m_drawnLines > 0) std::fprintf(m_out, "\x1b[%zuA", m_drawnLines);
+  size_t drawn = 0;
+  for (const auto& [job, line] : m_running) {
+    if (drawn + 1 == lines && m_running.size() > lines) {
+      const std::string more = "... and " + std::to_string(m_running.size() - drawn) + " more";
+      std::fprintf(m_out, "\r\x1b[2K%s\n", more.c_str());
+      ++drawn;
+      break;
+    }
+    std::fprintf(m_out, "\r\x1b[2K%s\n", Render(line, job, size.ws_col).c_str());
+    ++drawn;
+  }
+  // Lines the block had before and no longer needs.
+  if (m_drawnLines > drawn) std::fputs("\r\x1b[J", m_out);
+  std::fflush(m_out);
+  m_drawnLines = drawn;
   m_dirty = false;
   m_drawnAt = Clock::now();
 }
 
-void TerminalView::Status(size_t job, const std::string& text) {
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (job >= m_lines.size()) return;
-  Line& line = m_lines[job];
-  line.text = PrintableText(text);
-  if (m_live) {
-    m_dirty = true;
-    return;
-  }
-  PrintLineLocked(job, text);
-  std::fflush(m_out);
-}
-
-void TerminalView::Progress(size_t job, const std::string& text, int percent) {
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (job >= m_lines.size()) return;
-  Line& line = m_lines[job];
-  line.text = PrintableText(text);
-  line.percent = percent;
-  if (m_live) {
-    m_dirty = true;
-    return;
-  }
-  const auto now = Clock::now();
-  const bool moved = percent >= 0 ? percent != line.printedPercent
-                                  : now - line.printedAt >= kUnknownLengthInterval;
-  if (!moved) return;
-  line.printedPercent = percent;
-  line.printedAt = now;
-  PrintLineLocked(job, text);
-  std::fflush(m_out);
-}
-
-void TerminalView::Message(size_t job, const std::string& text) {
-  std::lock_guard<std::mutex> guard(m_lock);
-  EraseBlockLocked();
-  PrintLineLocked(job, text);
-  if (m_live) {
-    DrawBlockLocked();
-  } else {
-    std::fflush(m_out);
-  }
-}
-
-void TerminalView::Finished(size_t job, bool succeeded, const std::string& outcome) {
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (job >= m_lines.size()) return;
-  m_lines[job].text = outcome;
-  if (succeeded && m_lines[job].percent >= 0) m_lines[job].percent = 100;
-  if (m_live) {
-    m_dirty = true;
-  } else {
-    PrintLineLocked(job, outcome);
-    std::fflush(m_out);
-  }
-}
-
 bool TerminalView::Ask(size_t job, const std::string& question, const std::atomic<int>& stop) {
-  std::lock_guard<std::mutex> guard(m_lock);
-  EraseBlockLocked();
+  EraseBlock();
   std::fprintf(m_out, "%s%s [y/N] ", Label(job).c_str(), PrintableText(question).c_str());
   std::fflush(m_out);
 
@@ -153,11 +218,9 @@ bool TerminalView::Ask(size_t job, const std::string& question, const std::atomi
   bool ended = false;
   while (!ended && stop.load() == 0) {
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    int ready = ::poll(&in, 1, 200);
-    if (ready <= 0) continue;
+    if (::poll(&in, 1, 200) <= 0) continue;
     char c = 0;
-    ssize_t n = ::read(STDIN_FILENO, &c, 1);
-    if (n <= 0 || c == '\n') {
+    if (::read(STDIN_FILENO, &c, 1) <= 0 || c == '\n') {
       ended = true;
     } else {
       answer.push_back(c);
@@ -166,25 +229,21 @@ bool TerminalView::Ask(size_t job, const std::string& question, const std::atomi
   const bool yes = stop.load() == 0 && (answer == "y" || answer == "Y" || answer == "yes" ||
                                         answer == "Yes" || answer == "YES");
   if (!ended) std::fputc('\n', m_out);
-  if (m_live) {
-    DrawBlockLocked();
-  } else {
-    std::fflush(m_out);
-  }
+  std::fflush(m_out);
+  if (m_live) DrawBlock();
   return yes;
 }
 
 void TerminalView::Tick() {
-  std::lock_guard<std::mutex> guard(m_lock);
   if (!m_live || !m_dirty) return;
-  if (m_drawn && Clock::now() - m_drawnAt < kRedrawInterval) return;
-  DrawBlockLocked();
+  if (m_drawnLines > 0 && Clock::now() - m_drawnAt < kRedrawInterval) return;
+  DrawBlock();
 }
 
 void TerminalView::Close() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  if (m_live) DrawBlockLocked();
+  if (m_live) DrawBlock();
   std::fflush(m_out);
+  std::fflush(m_err);
 }
 
 }  // namespace tw::cli

@@ -1,62 +1,56 @@
 #pragma once
-// What tarnwick-cli prints. On a terminal every job has a live line with a progress bar below the
-// messages that scroll above it; otherwise every status text and message is a plain line, and
-// progress lines are printed only when their figure moves. All methods are thread-safe.
+// The run shown to people. Results and progress go to `out`, warnings and failure reasons to
+// `err`. On a live terminal every running job has a line with a progress bar below the lines
+// that scroll above it; in plain output (a pipe, a file, TERM=dumb) nothing but whole lines is
+// written: one when a job starts, its status texts (not the "Read ..." updates), a progress line
+// per 10 percent (or every few seconds when the length is unknown), and its end.
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <mutex>
+#include <map>
 #include <string>
-#include <vector>
+
+#include "cli/job_view.h"
+#include "cli/options.h"
 
 namespace tw::cli {
 
-class TerminalView {
+class TerminalView : public JobView {
  public:
-  // `jobs` lines, numbered from 1; job 0 stands for the program itself.
-  TerminalView(FILE* out, bool live, size_t jobs);
+  TerminalView(FILE* out, FILE* err, bool live, Verbosity verbosity);
 
-  void Status(size_t job, const std::string& text);
-  void Progress(size_t job, const std::string& text, int percent);
-  // A line that stays: message-box texts, saved paths, notes.
-  void Message(size_t job, const std::string& text);
-  // The job's last word; a job that succeeded shows a full bar (its last progress events may have
-  // been dropped when it ended).
-  void Finished(size_t job, bool succeeded, const std::string& outcome);
-  // Asks a Yes/No question on the terminal (stdin) and returns true for yes. Gives up with no
-  // when `stop` becomes non-zero or the input ends.
-  bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop);
-  // Redraws the live lines when they changed and the last drawing is not too recent.
-  void Tick();
-  // Draws the live lines a last time.
-  void Close();
+  void SetAddress(size_t job, const std::string& url) override;
+  void Show(const JobEvent& event) override;
+  void End(const JobSummary& end) override;
+  bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop) override;
+  void Tick() override;
+  void Close() override;
 
  private:
   struct Line {
     std::string text;
     int percent = -1;
-    int printedPercent = -2;
+    int printedPercent = -100;
     std::chrono::steady_clock::time_point printedAt{};
   };
 
+  void ShowProgress(size_t job, const std::string& text, int percent);
+  // A line that stays, on `out` or `err`; the live block is drawn again below it.
+  void PrintLine(FILE* stream, size_t job, const std::string& text);
   std::string Label(size_t job) const;
   std::string Render(const Line& line, size_t job, size_t width) const;
-  void PrintLineLocked(size_t job, const std::string& text);
-  void EraseBlockLocked();
-  void DrawBlockLocked();
+  void EraseBlock();
+  void DrawBlock();
 
   FILE* m_out;
+  FILE* m_err;
   const bool m_live;
-  std::mutex m_lock;
-  std::vector<Line> m_lines;  // index 0 unused
-  bool m_drawn = false;
+  const Verbosity m_verbosity;
+  std::map<size_t, std::string> m_addresses;
+  std::map<size_t, Line> m_running;  // the jobs started and not yet ended
+  size_t m_drawnLines = 0;           // lines of the live block on the screen now
   bool m_dirty = false;
   std::chrono::steady_clock::time_point m_drawnAt{};
 };
-
-// Text from outside (titles, server errors) must not steer the terminal: control characters are
-// shown as '?'.
-std::string PrintableText(const std::string& text);
 
 }  // namespace tw::cli

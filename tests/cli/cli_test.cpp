@@ -123,7 +123,6 @@ bool Has(const std::string& output, const std::string& text) {
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
-  std::vector<std::string> many(31, "http://127.0.0.1:1/watch");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"no address", {}},
       {"no address after options", {"--video", "--"}},
@@ -132,7 +131,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"quality not a number", {"--quality=high", "http://127.0.0.1:1/"}},
       {"quality without a value", {"http://127.0.0.1:1/", "--quality"}},
       {"flag given a value", {"--video=1", "http://127.0.0.1:1/"}},
-      {"more addresses than slots", many},
+      {"more jobs at once than slots", {"--max-jobs", "31", "http://127.0.0.1:1/"}},
   };
   for (const auto& [name, args] : cases) {
     SCOPED_TRACE(name);
@@ -202,7 +201,7 @@ TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {
   }
 }
 
-TEST_F(CliTest, InterruptStopsTheJobsAndFailsTheRun) {
+TEST_F(CliTest, InterruptStopsTheJobsAndEndsTheRunWith130) {
   ServeMedia(std::string(1 << 20, 'm'));
   m_holdMedia = true;
   const std::string url = Page("1", 22, "Clip");
@@ -219,7 +218,7 @@ TEST_F(CliTest, InterruptStopsTheJobsAndFailsTheRun) {
                            return true;
                          });
 
-  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.status, 130) << run.output;
   EXPECT_TRUE(Has(run.output, "[1] Download canceled by user.")) << run.output;
   EXPECT_FALSE(FileExists(m_save / "Clip.mp4"));
   EXPECT_LT(ReadFileBytes(m_save / "Clip.mp4.part").size(), m_media.size());

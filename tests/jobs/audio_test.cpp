@@ -93,6 +93,9 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, converted ? "Job completed successfully. Open the directory?"
                                        : "Audio conversion failed. The downloaded video was kept.");
+    // The file named at the end is the one the job leaves for the user.
+    ASSERT_EQ(page.Ends().size(), 1u);
+    EXPECT_EQ(page.Ends()[0].file, converted ? audio : video);
     EXPECT_EQ(test::AudioCodecOf(audio), c.codec);
     EXPECT_EQ(FileExists(audio), converted);
     EXPECT_EQ(FileExists(video), c.keepVideo == 1 || !converted);

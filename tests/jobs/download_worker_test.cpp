@@ -54,6 +54,13 @@ TEST_F(DownloadWorkerTest, VideoJobSavesTheStreamUnderItsCleanedTitle) {
   EXPECT_EQ(name, "What Why ABD.mp4");
   EXPECT_EQ(ReadFileBytes(m_save / "What Why ABD.mp4"), m_media);
   ExpectFinishedLast(static_cast<uintptr_t>(slot), JobOutcome::kDone);
+  // The listener heard how the job ended, with the file it made, before the box.
+  const auto ends = m_fakePage.Ends();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].outcome, JobOutcome::kDone);
+  EXPECT_EQ(ends[0].text, kDone);
+  EXPECT_EQ(ends[0].file, m_save / "What Why ABD.mp4");
+  EXPECT_EQ(ends[0].folder, m_save.path());
   EXPECT_EQ(m_fakePage.SelectionsSet().back(), 3);  // the 720p stream was the one found
   EXPECT_TRUE(SlotShowed("Download completed, Converting audio.. Please wait."));
   EXPECT_FALSE(SlotShowed("Converting..."));
@@ -129,6 +136,12 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     EXPECT_EQ(page.StartButtonCalls(), c.toolRun ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_TRUE(page.Rows().empty());
     ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()), c.outcome);
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, c.outcome);
+    EXPECT_EQ(ends[0].text, c.box);
+    EXPECT_EQ(ends[0].file, "");  // no file was begun
+    EXPECT_EQ(ends[0].url, Params(6, &page).m_strUrl);
   }
 }
 
@@ -155,6 +168,10 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
 
   ExpectOnlyBox("Download canceled by user.", kInfo);
   ExpectFinishedLast(static_cast<uintptr_t>(g_nCurrentSlot.load()), JobOutcome::kStopped);
+  // The end names the file the job was making.
+  ASSERT_EQ(m_fakePage.Ends().size(), 1u);
+  EXPECT_EQ(m_fakePage.Ends()[0].outcome, JobOutcome::kStopped);
+  EXPECT_EQ(m_fakePage.Ends()[0].file, m_save / "Clip.mp4");
   // The partial file waits under its .part name for the next run; nothing under the final name.
   EXPECT_FALSE(FileExists(m_save / "Clip.mp4"));
   const std::string partial = ReadFileBytes(m_save / "Clip.mp4.part");

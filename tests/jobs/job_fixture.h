@@ -116,6 +116,7 @@ class JobFixture : public ::testing::Test {
     params.m_nQuality = quality;
     params.m_nStartQuality = quality;
     params.m_hPageWnd = page;
+    params.m_pEndListener = page;
     page->SetSelection(quality);
     return params;
   }

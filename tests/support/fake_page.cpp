@@ -83,6 +83,16 @@ std::vector<int> FakePage::SelectionsSet() const {
   return m_selectionsSet;
 }
 
+void FakePage::JobEnded(const JobEnd& end) {
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_ends.push_back(end);
+}
+
+std::vector<JobEnd> FakePage::Ends() const {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_ends;
+}
+
 std::vector<std::pair<std::string, int>> FakePage::Rows() const {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_rows;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/job_end.h"
 #include "platform/download_page.h"
 
 namespace tw::test {
@@ -21,7 +22,7 @@ struct ShownBox {
   uint32_t type;
 };
 
-class FakePage : public IDownloadPage {
+class FakePage : public IDownloadPage, public IJobEndListener {
  public:
   void PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t type) override;
@@ -29,6 +30,7 @@ class FakePage : public IDownloadPage {
   void SetQualitySelection(int index) override;
   void EnableStartButton(bool enable) override;
   void AddJobRow(const std::string& name, int slot) override;
+  void JobEnded(const JobEnd& end) override;
 
   // Answers for the next boxes, in order; when they run out the default answer applies.
   void ScriptAnswers(std::vector<int> answers);
@@ -41,6 +43,7 @@ class FakePage : public IDownloadPage {
   std::vector<int> SelectionsSet() const;  // every SetQualitySelection argument, in order
   std::vector<std::pair<std::string, int>> Rows() const;
   std::vector<bool> StartButtonCalls() const;
+  std::vector<JobEnd> Ends() const;
   size_t CountMessages(uint32_t msg) const;
 
   // Waits until a message `msg` has been posted `count` times in all; false on time-out.
@@ -58,6 +61,7 @@ class FakePage : public IDownloadPage {
   std::vector<int> m_selectionsSet;
   std::vector<std::pair<std::string, int>> m_rows;
   std::vector<bool> m_startButton;
+  std::vector<JobEnd> m_ends;
 };
 
 }  // namespace tw::test

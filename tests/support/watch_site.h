@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/raw_server.h"
@@ -22,6 +23,10 @@ class WatchSite {
   void SetMediaBytes(size_t bytes);
   // The media body goes out `piece` bytes at a time with `pause` between pieces.
   void SetPace(size_t piece, std::chrono::milliseconds pause);
+  // The status line /media answers with (200 by default); any other status still names the
+  // body video/mp4 with a Last-Modified, so the analysis's header query passes and the download
+  // itself meets the status.
+  void SetMediaStatus(const std::string& statusLine);
   // While held, page requests wait (counted in PagesAsked) until released or the site stops.
   void HoldPages(bool hold) { m_hold = hold; }
   // While held, media bodies wait after their headers until released or the site stops.
@@ -35,6 +40,9 @@ class WatchSite {
   std::string WatchUrl() const { return m_server.Url("/watch?v=site1"); }
   std::string MediaUrl() const { return m_server.Url("/media?id=site1"); }
   int PagesAsked() const { return m_pagesAsked.load(); }
+  // The most media bodies that were being sent at one time (bodies sent whole, counted from
+  // their second piece: pace the site to see it).
+  int MostMediaAtOnce() const;
   static std::string MediaBody(size_t bytes);
   void Stop() { m_server.Stop(); }
 
@@ -51,6 +59,10 @@ class WatchSite {
   std::atomic<bool> m_hold{false};
   std::atomic<bool> m_holdMedia{false};
   std::atomic<int> m_pagesAsked{0};
+  std::string m_mediaStatus = "200 OK";
+  // When each body sent whole began and ended.
+  std::vector<std::pair<std::chrono::steady_clock::time_point,
+                        std::chrono::steady_clock::time_point>> m_bodies;
   RawServer m_server;
 };
 

@@ -1,8 +1,13 @@
 #include "app/brindle_app.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QTimer>
+
+#include <memory>
 
 #include "app/brindle_dlg.h"
+#include "app/desktop_integration.h"
 #include "app/screenshots.h"
 #include "core/settings.h"
 #include "ui/message_boxes.h"
@@ -31,6 +36,13 @@ bool CBrindleApp::InitInstance() {
   CBrindleDlg dialog;
   dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
   if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
+  std::unique_ptr<DesktopIntegration> desktop;
+  if (m_bDesktop) {
+    desktop = std::make_unique<DesktopIntegration>(dialog, m_pInstance, QDBusConnection::sessionBus(),
+                                                   QDBusConnection::systemBus());
+    // The command line's addresses once the window runs, as a later start's would be.
+    QTimer::singleShot(0, desktop.get(), [&desktop, this] { desktop->TakeRequest(m_launch, false); });
+  }
   dialog.exec();
   return false;
 }

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include "app/launch_request.h"
+
 namespace tw {
 
 class CBrindleDlg;
+class SingleInstance;
 
 class CBrindleApp {
  public:
@@ -22,8 +25,19 @@ class CBrindleApp {
   // the user (used to make the pictures of the documentation).
   void SetScreenshotFolder(const QString& folder) { m_screenshotFolder = folder; }
 
+  // The command line's addresses, and the socket later starts reach this one through (may be
+  // null). Without a call the window is not joined to the desktop (the pictures are taken so).
+  void SetLaunch(const LaunchRequest& request, SingleInstance* instance) {
+    m_launch = request;
+    m_pInstance = instance;
+    m_bDesktop = true;
+  }
+
  private:
   QString m_screenshotFolder;
+  LaunchRequest m_launch;
+  SingleInstance* m_pInstance = nullptr;
+  bool m_bDesktop = false;
 };
 
 }  // namespace tw

@@ -195,7 +195,18 @@ bool CBrindleDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CBrindleDlg::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) PasteClipboardIntoAddress();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (m_bKeepOutsideAddress) {
+    if (isActiveWindow()) m_bKeepOutsideAddress = false;
+    return;
+  }
+  PasteClipboardIntoAddress();
+}
+
+void CBrindleDlg::TakeAddressFromOutside(const QString& address) {
+  if (m_pSingle == nullptr || m_pSingle->AddressEdit() == nullptr) return;
+  m_pSingle->AddressEdit()->setText(address);
+  m_bKeepOutsideAddress = !isActiveWindow();
 }
 
 void CBrindleDlg::PasteClipboardIntoAddress() {

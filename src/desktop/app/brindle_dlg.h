@@ -40,6 +40,10 @@ class CBrindleDlg : public QDialog {
   void OnUpdate();
   void OnAbout();
   void PasteClipboardIntoAddress();
+  // An address from outside (command line, another start, a drop). Given while the window is
+  // not active, it survives the clipboard paste of the activation that follows: it is newer
+  // than whatever the clipboard holds.
+  void TakeAddressFromOutside(const QString& address);
 
   QTabWidget* PageHost() const { return m_pHost; }
   ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
@@ -75,6 +79,7 @@ class CBrindleDlg : public QDialog {
   std::function<void()> m_updateAction;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
+  bool m_bKeepOutsideAddress = false;
 };
 
 }  // namespace tw

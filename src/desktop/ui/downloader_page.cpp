@@ -62,6 +62,7 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
   SetWorkerNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
 
   BuildControls();
 
@@ -184,6 +185,7 @@ void CDownloaderPage::OnJobProgress(int percent) {
 }
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
+  emit JobFinished();
   if (slot != g_nCurrentSlot.load()) return;
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(true);
@@ -201,9 +203,11 @@ void CDownloaderPage::OnStartDownload() {
   m_jobParams.m_nStartQuality = m_pQuality->currentIndex();
   m_jobParams.m_nQuality = m_pQuality->currentIndex();
   m_jobParams.m_hPageWnd = m_window;
+  m_jobParams.m_pEndListener = m_window;
   m_jobParams.m_dwContentLength = 0;
   g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
   if (!StartDownloadWorker(m_jobParams)) return;
+  emit JobStarted();
   m_pStop->setEnabled(true);
   SetStatus("Starting Analysis. Please wait..");
 }

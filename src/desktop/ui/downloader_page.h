@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "core/job_end.h"
 #include "core/job_table.h"
 #include "net/page_messages.h"
 
@@ -91,6 +92,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
  signals:
   // Help (1010) belongs to the main window: it opens the home page.
   void HelpRequested();
+  // Every job started here is counted in by JobStarted and out by JobFinished, once each.
+  void JobStarted();
+  void JobFinished();
+  // How a job ended, just before its outcome box (JobFinished follows once it is answered).
+  void JobEnded(const tw::JobEnd& end);
 
  private:
   void ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event);

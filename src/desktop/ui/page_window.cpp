@@ -157,4 +157,14 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
   });
 }
 
+// Not a blocking call: the worker goes straight on to its box, which opens after this.
+void PageWindow::JobEnded(const JobEnd& end) {
+  if (!m_bAttached.load()) return;
+  QMetaObject::invokeMethod(
+      this, [this, end] {
+        if (m_page) emit m_page->JobEnded(end);
+      },
+      Qt::QueuedConnection);
+}
+
 }  // namespace tw::ui

@@ -26,6 +26,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/job_end.h"
 #include "platform/download_page.h"
 
 namespace tw::ui {
@@ -39,7 +40,7 @@ class PageMessagesEvent : public QEvent {
   static QEvent::Type EventType();
 };
 
-class PageWindow final : public QObject, public IDownloadPage {
+class PageWindow final : public QObject, public IDownloadPage, public IJobEndListener {
   Q_OBJECT
 
  public:
@@ -52,6 +53,7 @@ class PageWindow final : public QObject, public IDownloadPage {
   void SetQualitySelection(int index) override;
   void EnableStartButton(bool enable) override;
   void AddJobRow(const std::string& name, int slot) override;
+  void JobEnded(const JobEnd& end) override;
 
   // The page is going away: from now on messages are dropped and calls answer by default.
   void Detach();

@@ -19,12 +19,15 @@ inline std::atomic<int32_t> g_nActiveJobs{0};        // workers entered and not 
 inline std::atomic<int32_t> g_nCurrentSlot{MAX_JOBS};  // slot of the newest job; 30 = none
 inline std::atomic<int32_t> g_nLastDownloadPage{0};  // 0 single page, 1 multiple page
 
+class IJobEndListener;
+
 struct JobParams {
   std::string m_strUrl;         // as typed, untrimmed
   int32_t m_nQuality = -1;      // the quality list's selection; the analysis writes back
   int32_t m_nStartQuality = -1; // the same index as read at start (the page restores it)
   uint32_t m_dwContentLength = 0;
   IDownloadPage* m_hPageWnd = nullptr;  // receives the messages, owns every box of the job
+  IJobEndListener* m_pEndListener = nullptr;  // hears how the job ended (core/job_end.h); optional
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the

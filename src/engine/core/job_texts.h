@@ -9,6 +9,14 @@ namespace tw {
 inline constexpr const char* kJobSucceededQuestion =
     "Job completed successfully. Open the directory?";
 
+// The status texts of a job's phases, as the worker hands them to the grabber; they say where a
+// job is, never why it failed.
+inline constexpr const char* kDownloadStartText =
+    "Analysis completed successfully. Now start downloading..";
+inline constexpr const char* kDownloadEndText =
+    "Download completed, Converting audio.. Please wait.";
+inline constexpr const char* kConvertingText = "Converting...";
+
 // The status line while the downloader tool reports `percent`.
 inline std::string ToolProgressText(int percent) {
   return "Please wait.. Downloading in progress: " + std::to_string(percent) + "%";

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/naming.h"
 #include "platform/folders.h"
@@ -57,7 +58,7 @@ bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPat
                        folder, false)) {
     return false;
   }
-  slot.QueueStatus("Converting...");
+  slot.QueueStatus(kConvertingText);
   const int status = converter.Wait();
   struct stat st;
   const bool made =

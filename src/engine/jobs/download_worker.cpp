@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "analysis/watch_page.h"
+#include "core/job_end.h"
 #include "core/job_table.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
@@ -29,21 +30,37 @@ int Tell(const JobParams& params, const char* text, uint32_t type) {
   return ShowMessageBox(params.m_hPageWnd, text, kCaption, type);
 }
 
-JobOutcome ReportSuccess(const JobParams& params, const std::string& folder) {
-  if (Tell(params, kJobSucceededQuestion, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
-    ShellOpen(folder);
+// What the job made so far, for the word on how it ended.
+struct JobTrace {
+  std::string folder;
+  std::string file;
+};
+
+// The listener hears how the job ended first; then the outcome box asks or tells as always.
+int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outcome,
+                const char* text, uint32_t type) {
+  if (params.m_pEndListener != nullptr) {
+    params.m_pEndListener->JobEnded(JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl});
+  }
+  return Tell(params, text, type);
+}
+
+JobOutcome ReportSuccess(const JobParams& params, const JobTrace& trace) {
+  if (TellOutcome(params, trace, JobOutcome::kDone, kJobSucceededQuestion,
+                  MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+    ShellOpen(trace.folder);
   }
   return JobOutcome::kDone;
 }
 
-JobOutcome ReportFailure(const JobParams& params, const char* text) {
-  Tell(params, text, kInfo);
-  return JobOutcome::kFailed;
+JobOutcome ReportFailure(const JobParams& params, const JobTrace& trace, const char* text,
+                         JobOutcome outcome = JobOutcome::kFailed) {
+  TellOutcome(params, trace, outcome, text, kInfo);
+  return outcome;
 }
 
-JobOutcome ReportStopped(const JobParams& params) {
-  Tell(params, "Download canceled by user.", kInfo);
-  return JobOutcome::kStopped;
+JobOutcome ReportStopped(const JobParams& params, const JobTrace& trace) {
+  return ReportFailure(params, trace, "Download canceled by user.", JobOutcome::kStopped);
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
@@ -66,7 +83,10 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   // The folder is read once, so everything the job writes and opens stays in the folder it was
   // started with, even when a later job is started with another one.
   const std::string folder = g_appSettings.GetSavedDir();
-  if (!EnsureFolder(folder)) return ReportFailure(params, "Can not create the saving directory.");
+  JobTrace trace{folder, {}};
+  if (!EnsureFolder(folder)) {
+    return ReportFailure(params, trace, "Can not create the saving directory.");
+  }
   slot.m_bCancel.exchange(0);
 
   std::string mediaUrl, extension, title;
@@ -74,12 +94,12 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
                                         slot, mediaUrl, extension, title,
                                         params.m_dwContentLength);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {
-    if (RunToolWithRetry(params) == 1) return ReportSuccess(params, folder);
+    if (RunToolWithRetry(params) == 1) return ReportSuccess(params, trace);
     const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
-    ReportFailure(params, "Download failed.");
-    return stopped ? JobOutcome::kStopped : JobOutcome::kFailed;
+    return ReportFailure(params, trace, "Download failed.",
+                         stopped ? JobOutcome::kStopped : JobOutcome::kFailed);
   }
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
@@ -88,19 +108,22 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease) {
   if (params.m_hPageWnd != nullptr) params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
+  trace.file = mediaPath;
   // Read now, like the other settings: a partial file of an earlier run is continued.
   slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
-                         "Analysis completed successfully. Now start downloading..",
-                         "Download completed, Converting audio.. Please wait.", kCaption,
+                         kDownloadStartText, kDownloadEndText, kCaption,
                          "Downloading") == 0) {
-    return ReportFailure(params, "Downloading failed.");
+    return ReportFailure(params, trace, "Downloading failed.");
   }
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params);
-  if (g_appSettings.m_nType.load() != 1 && !ExtractAudio(params, slot, mediaPath, folder, stem)) {
-    return ReportFailure(params, "Audio conversion failed. The downloaded video was kept.");
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
+  if (g_appSettings.m_nType.load() != 1) {
+    if (!ExtractAudio(params, slot, mediaPath, folder, stem)) {
+      return ReportFailure(params, trace, "Audio conversion failed. The downloaded video was kept.");
+    }
+    trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   }
-  return ReportSuccess(params, folder);
+  return ReportSuccess(params, trace);
 }
 
 }  // namespace

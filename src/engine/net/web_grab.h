@@ -21,7 +21,13 @@ struct GrabEvent {
   int32_t kind = 0;      // 0 = status text, 1 = progress
   std::string text;      // what the status line and the job's row show
   int32_t percent = -1;  // kind 1 with a known length: bytes * 100 / length, truncated; else -1
+  // The figures behind a block's text, for readers that want numbers (the CLI's JSON lines).
+  uint64_t bytes = 0;    // bytes of the transfer so far
+  double speed = 0.0;    // KB/s, average since the response came; 0 in its first second
 };
+
+// The status a page read begins with.
+inline constexpr const char* kPageReadStartText = "Analyse the video page, please wait..";
 
 // Scope lock on an event lock; the receiver of the queue uses it too.
 class CAutoLock {

@@ -142,7 +142,8 @@ class PageReceiver : public BlockReceiver {
 
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
-    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1};
+    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1, m_total,
+                     m_grab.m_dSpeed};
   }
 
   bool Keep(const char* data, size_t size) override {
@@ -227,7 +228,7 @@ class FileReceiver : public BlockReceiver {
     // Resumed bytes count, so the bar goes on from where the earlier run left it.
     const uint64_t done = m_base + m_total;
     return GrabEvent{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
-                     m_grab.PercentOf(static_cast<uint32_t>(done))};
+                     m_grab.PercentOf(static_cast<uint32_t>(done)), done, m_grab.m_dSpeed};
   }
 
   bool Accepts() const override { return responded && Judged(); }
@@ -311,7 +312,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
   ClearEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
-  QueueStatus("Analyse the video page, please wait..");
+  QueueStatus(kPageReadStartText);
 
   PageReceiver receiver(*this, out);
   HttpRequest request{url, m_bReload};

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -171,6 +172,16 @@ long ChildProcess::ReadOutput(char* buffer, size_t size) {
     ssize_t n = ::read(m_outFd, buffer, size);
     if (n >= 0) return static_cast<long>(n);
     if (errno != EINTR) return -1;
+  }
+}
+
+bool ChildProcess::WaitForOutput(int timeoutMs) {
+  if (m_outFd < 0) return false;
+  pollfd out{m_outFd, POLLIN, 0};
+  for (;;) {
+    const int ready = ::poll(&out, 1, timeoutMs);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return false;
   }
 }
 

@@ -30,6 +30,9 @@ class ChildProcess {
 
   // Reads what the child printed; 0 at the end of the output, -1 on error.
   long ReadOutput(char* buffer, size_t size);
+  // Waits up to `timeoutMs` until ReadOutput would not block (output, its end, or an error);
+  // false when the time passed first.
+  bool WaitForOutput(int timeoutMs);
   void CloseInput();        // closes the child's stdin pipe (parent end)
   void CloseOutput();       // closes the output pipe (parent end)
   void Interrupt();         // SIGINT to the child's process group

@@ -1,0 +1,59 @@
+#include "app/desktop_integration.h"
+
+#include <QApplication>
+
+#include "app/brindle_dlg.h"
+#include "app/link_drop.h"
+#include "app/notifications.h"
+#include "app/single_instance.h"
+#include "app/sleep_inhibitor.h"
+#include "core/settings.h"
+#include "ui/downloader_page.h"
+
+namespace tw {
+
+DesktopIntegration::DesktopIntegration(CBrindleDlg& window, SingleInstance* instance,
+                                       const QDBusConnection& sessionBus,
+                                       const QDBusConnection& systemBus, QObject* parent)
+    : QObject(parent),
+      m_window(window),
+      m_notifier(new DesktopNotifier(sessionBus, this)),
+      m_inhibitor(new SleepInhibitor(systemBus, this)) {
+  ui::CDownloaderPage* page = window.SinglePage();
+  connect(page, &ui::CDownloaderPage::JobStarted, m_inhibitor, &SleepInhibitor::JobStarted);
+  connect(page, &ui::CDownloaderPage::JobFinished, m_inhibitor, &SleepInhibitor::JobFinished);
+  connect(page, &ui::CDownloaderPage::JobEnded, this, &DesktopIntegration::OnJobEnded);
+  AcceptLinkDrops(&window, [this](const QString& link) { m_window.TakeAddressFromOutside(link); });
+  if (instance != nullptr) {
+    connect(instance, &SingleInstance::Received, this,
+            [this](const LaunchRequest& request) { TakeRequest(request, true); });
+  }
+}
+
+void DesktopIntegration::TakeRequest(const LaunchRequest& request, bool raise) {
+  if (request.start) {
+    for (const QString& address : request.addresses) {
+      m_window.TakeAddressFromOutside(address);
+      m_window.SinglePage()->OnStartDownload();
+    }
+  } else if (!request.addresses.isEmpty()) {
+    // One field, so one address: the first, as the user listed it.
+    m_window.TakeAddressFromOutside(request.addresses.first());
+  }
+  if (raise) Raise();
+}
+
+void DesktopIntegration::Raise() {
+  if (m_window.isMinimized()) m_window.showNormal();
+  m_window.show();
+  m_window.raise();
+  m_window.activateWindow();
+}
+
+void DesktopIntegration::OnJobEnded(const JobEnd& end) {
+  // While the user is at the window (or at one of its boxes) the job's own box says it all.
+  if (g_appSettings.m_nNotify.load() == 0 || QApplication::activeWindow() != nullptr) return;
+  m_notifier->Notify(NotificationFor(end), QString::fromStdString(end.folder));
+}
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+#pragma once
+// What makes the main window a citizen of the Linux desktop, kept apart from the window itself:
+// addresses from the command line and from later starts, dropped links, notifications when a
+// job ends behind other windows, and the sleep inhibitor while jobs run.
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include "app/launch_request.h"
+#include "core/job_end.h"
+
+namespace tw {
+
+class CBrindleDlg;
+class DesktopNotifier;
+class SingleInstance;
+class SleepInhibitor;
+
+class DesktopIntegration : public QObject {
+  Q_OBJECT
+
+ public:
+  // `instance` may be null (no socket: nothing comes from later starts). The buses are the
+  // session bus for notifications and the system bus for logind; tests pass private ones.
+  DesktopIntegration(CBrindleDlg& window, SingleInstance* instance,
+                     const QDBusConnection& sessionBus, const QDBusConnection& systemBus,
+                     QObject* parent = nullptr);
+
+  // Puts the addresses into the window; with `start`, one job per address. `raise` brings the
+  // window to the front (a later start asked for it).
+  void TakeRequest(const LaunchRequest& request, bool raise);
+
+  DesktopNotifier& Notifier() const { return *m_notifier; }
+  SleepInhibitor& Inhibitor() const { return *m_inhibitor; }
+
+ private:
+  void OnJobEnded(const JobEnd& end);
+  void Raise();
+
+  CBrindleDlg& m_window;
+  DesktopNotifier* m_notifier;
+  SleepInhibitor* m_inhibitor;
+};
+
+}  // namespace tw

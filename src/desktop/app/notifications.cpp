@@ -1,0 +1,95 @@
+#include "app/notifications.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QVariantMap>
+
+#include "app/app_identity.h"
+#include "ui/external_open.h"
+
+namespace tw {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+}  // namespace
+
+NotificationText NotificationFor(const JobEnd& end) {
+  NotificationText text;
+  switch (end.outcome) {
+    case JobOutcome::kDone: text.summary = QStringLiteral("Download finished"); break;
+    case JobOutcome::kStopped: text.summary = QStringLiteral("Download stopped"); break;
+    case JobOutcome::kFailed:
+    case JobOutcome::kNotRun: text.summary = QStringLiteral("Download failed"); break;
+  }
+  const QString what = end.file.empty() ? QString::fromStdString(end.url)
+                                        : QFileInfo(QString::fromStdString(end.file)).fileName();
+  // The success box asks whether to open the folder; here the action does that, so the body
+  // says where the file went instead.
+  const QString detail = end.outcome == JobOutcome::kDone
+                             ? QStringLiteral("Saved in ") + QString::fromStdString(end.folder)
+                             : QString::fromStdString(end.text);
+  text.category = end.outcome == JobOutcome::kDone ? QStringLiteral("transfer.complete")
+                                                   : QStringLiteral("transfer.error");
+  text.body = what.isEmpty() ? detail : what + QLatin1Char('\n') + detail;
+  return text;
+}
+
+DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus) {
+  m_openFolder = [](const QString& folder) { ui::OpenExternal(folder.toStdString()); };
+  if (!m_bus.isConnected()) return;
+  m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                SLOT(OnActionInvoked(uint, QString)));
+  m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                SLOT(OnClosed(uint, uint)));
+  // A file named "a<b>" must show as such where the service reads markup.
+  auto* watcher = new QDBusPendingCallWatcher(
+      m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                     QStringLiteral("GetCapabilities"))),
+      this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    QDBusPendingReply<QStringList> reply = *watcher;
+    if (!reply.isError()) m_markup = reply.value().contains(QStringLiteral("body-markup"));
+  });
+}
+
+void DesktopNotifier::Notify(const NotificationText& text, const QString& folder) {
+  if (!m_bus.isConnected()) return;
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+  QVariantMap hints;
+  // Lets the desktop group the notification under the program and use its icon and settings.
+  hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
+  hints.insert(QStringLiteral("category"), text.category);
+  call << QStringLiteral("Tarnwick") << uint(0) << QString::fromLatin1(kAppId) << text.summary
+       << (m_markup ? text.body.toHtmlEscaped() : text.body)
+       << QStringList{QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)}
+       << hints << int(-1);
+  auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, folder] {
+    watcher->deleteLater();
+    QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError()) return;
+    m_folders.insert(reply.value(), folder);
+    emit Shown(reply.value());
+  });
+}
+
+void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
+  auto found = m_folders.constFind(id);
+  if (found == m_folders.constEnd()) return;  // another program's notification
+  if (action == QLatin1String(kOpenFolderAction) && m_openFolder) m_openFolder(found.value());
+}
+
+void DesktopNotifier::OnClosed(uint id, uint reason) {
+  (void)reason;
+  m_folders.remove(id);
+}
+
+}  // namespace tw

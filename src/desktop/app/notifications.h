@@ -1,0 +1,59 @@
+#pragma once
+// Desktop notifications through the freedesktop notification service on the session bus. A job
+// that ends while the window is behind others gets a notification naming its file and how it
+// ended, with "Open folder"; the job's own box still opens in the window as always.
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "core/job_end.h"
+
+namespace tw {
+
+inline constexpr const char* kOpenFolderAction = "open-folder";
+inline constexpr const char* kOpenFolderLabel = "Open folder";
+
+struct NotificationText {
+  QString summary;
+  QString body;      // plain text; the sender escapes it for servers that read markup
+  QString category;  // the notification spec's "transfer.complete" or "transfer.error"
+};
+
+// What a notification about a job's end says: the outcome as its summary, the file's name (or
+// the address when the downloader tool chose the name) and the detail as its body.
+NotificationText NotificationFor(const JobEnd& end);
+
+class DesktopNotifier : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DesktopNotifier(const QDBusConnection& bus, QObject* parent = nullptr);
+
+  // Sends without waiting for the service; a missing service means no notification, nothing else.
+  void Notify(const NotificationText& text, const QString& folder);
+
+  // What "Open folder" does with the job's folder (the desktop's file manager by default).
+  void SetFolderOpener(std::function<void(const QString&)> opener) {
+    m_openFolder = std::move(opener);
+  }
+
+ signals:
+  // The service's id for a notification just shown (tests wait for it).
+  void Shown(uint id);
+
+ private slots:
+  void OnActionInvoked(uint id, const QString& action);
+  void OnClosed(uint id, uint reason);
+
+ private:
+  QDBusConnection m_bus;
+  bool m_markup = false;           // the service reads the body as markup
+  QHash<uint, QString> m_folders;  // folder of each notification still on screen
+  std::function<void(const QString&)> m_openFolder;
+};
+
+}  // namespace tw

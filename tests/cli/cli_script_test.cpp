@@ -1,0 +1,415 @@
+// tarnwick-cli as scripts use it: the real program over the loopback watch site, judged by its
+// exit status, its standard output and its standard error apart.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/settings.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "support/cli_runner.h"
+#include "support/json_value.h"
+#include "support/temp_dir.h"
+#include "support/user_dirs.h"
+#include "support/watch_site.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+using test::CliCall;
+using test::CliResult;
+using test::Lines;
+
+// The status a download refused with 404 ends with.
+const std::string kRefusal = "The server answered 404 instead of sending the file.";
+
+bool Has(const std::string& output, const std::string& text) {
+  return output.find(text) != std::string::npos;
+}
+
+size_t Count(const std::string& output, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+    ++count;
+  return count;
+}
+
+class CliScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SendPublisherNowhere();
+    // No downloader tool on PATH: a job that fell back to one fails instead of reaching out.
+    ::mkdir(Bin().c_str(), 0777);
+  }
+
+  std::string Bin() const { return m_user.dir() / "bin"; }
+
+  void PutOnPath(const std::string& tool) {
+    ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (Bin() + "/" + tool).c_str()), 0);
+  }
+
+  CliResult Run(std::vector<std::string> args, CliCall call = {}) {
+    call.program = TARNWICK_CLI_PATH;
+    call.args = std::move(args);
+    call.env.emplace("PATH", Bin());
+    return test::RunCli(call);
+  }
+
+  // The site's address with a tag of its own, so the jobs of one run are told apart.
+  std::string Address(int n) const { return m_site.WatchUrl() + "&n=" + std::to_string(n); }
+
+  test::ScopedUserDirs m_user;
+  test::TempDir m_save;
+  test::WatchSite m_site;
+};
+
+std::vector<test::JsonValue> ParseJsonLines(const std::string& out) {
+  std::vector<test::JsonValue> objects;
+  for (const std::string& line : Lines(out)) {
+    test::JsonValue value;
+    std::string error;
+    EXPECT_TRUE(test::ParseJson(line, value, error)) << error << ": " << line;
+    EXPECT_EQ(value.type, test::JsonValue::Type::kObject) << line;
+    objects.push_back(std::move(value));
+  }
+  return objects;
+}
+
+TEST_F(CliScriptTest, VersionNamesEachPartAndWhereItWasFound) {
+  for (const char* flag : {"--version", "-V"}) {
+    SCOPED_TRACE(flag);
+    const CliResult bare = Run({flag});
+    EXPECT_EQ(bare.status, 0) << bare.err;
+    EXPECT_TRUE(Has(bare.out, "tarnwick-cli 9.0.0.1\n")) << bare.out;
+    EXPECT_TRUE(Has(bare.out, "downloader tool: none found\n")) << bare.out;
+    EXPECT_TRUE(Has(bare.out, "converter: none found\n")) << bare.out;
+    EXPECT_EQ(bare.err, "");
+  }
+  PutOnPath("ffmpeg");
+  PutOnPath("yt-dlp");
+  const CliResult found = Run({"-V"});
+  EXPECT_EQ(found.status, 0);
+  EXPECT_TRUE(Has(found.out, "downloader tool: yt-dlp 2")) << found.out;
+  EXPECT_TRUE(Has(found.out, "(PATH: " + Bin() + "/yt-dlp)\n")) << found.out;
+  EXPECT_TRUE(Has(found.out, "converter: ffmpeg version ")) << found.out;
+  EXPECT_TRUE(Has(found.out, "(PATH: " + Bin() + "/ffmpeg)\n")) << found.out;
+}
+
+TEST_F(CliScriptTest, PrintingFlagsTellWhatScriptsNeedToKnow) {
+  const CliResult help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* line : {"  0    every job done", "  1    some job failed", "  2    usage error",
+                           "  130  stopped by the user (SIGINT, SIGTERM or SIGHUP)"}) {
+    EXPECT_TRUE(Has(help.out, line)) << line;
+  }
+
+  const CliResult list = Run({"--list-qualities"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_TRUE(Has(list.out, "  3  720p     720p HD (1280*720,44KHz - if available)\n")) << list.out;
+  EXPECT_TRUE(Has(list.out, "  6  best     Best Available  (default)\n")) << list.out;
+  EXPECT_TRUE(Has(list.out, "  1  mp3-128  44KHz MP3 (128kbps - if available)  (default)\n"))
+      << list.out;
+
+  // The completion comes from the same table as --help: real bash loads it, and it offers
+  // every option --help names.
+  const CliResult completion = Run({"--bash-completion"});
+  ASSERT_EQ(completion.status, 0);
+  test::TempDir dir;
+  test::WriteFileBytes(dir / "completion", completion.out);
+  EXPECT_EQ(
+      RunAndWait({"bash", "-c", "source " + (dir / "completion") + " && complete -p tarnwick-cli"},
+                 "/"),
+      0);
+  for (const std::string& line : Lines(help.out)) {
+    const size_t dash = line.find("--");
+    if (line.rfind("  ", 0) != 0 || dash == std::string::npos || dash > 8) continue;
+    const std::string option = line.substr(dash, line.find_first_of(" =", dash) - dash);
+    EXPECT_TRUE(Has(completion.out, option + " ") || Has(completion.out, option + "\"")) << option;
+  }
+}
+
+TEST_F(CliScriptTest, UsageErrorsSayWhyOnStandardErrorAndExitWithTwo) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"quality of the other mode", {"--music", "--quality", "720p", "http://127.0.0.1:1/"}},
+      {"unknown quality name", {"--quality", "4k", "http://127.0.0.1:1/"}},
+      {"no jobs at once", {"--max-jobs", "0", "http://127.0.0.1:1/"}},
+      {"more jobs at once than slots", {"--max-jobs=31", "http://127.0.0.1:1/"}},
+      {"batch file missing", {"-a", "/nonexistent/list"}},
+      {"unknown short option", {"-x", "http://127.0.0.1:1/"}},
+      {"flag with an attached value", {"-qfoo", "http://127.0.0.1:1/"}},
+      {"version with an address", {"--version", "http://127.0.0.1:1/"}},
+  };
+  for (const auto& [name, args] : cases) {
+    SCOPED_TRACE(name);
+    const CliResult run = Run(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(Has(run.err, "tarnwick-cli: ")) << run.err;
+  }
+}
+
+// A good job and a refused one: what went well on standard output, the refusal and its reason
+// on standard error, exit 1.
+TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
+  test::WatchSite refusing;
+  refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
+  const std::string good = Address(1);
+  const std::string bad = refusing.WatchUrl();
+  const CliResult run = Run({"--video", "--save-to", m_save.path(), good, bad});
+
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "[1] Starting " + good + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "[2] Starting " + bad + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "[1] Saved " + (m_save / "Harbour at Dawn.mp4") + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "[1] Done.\n")) << run.out;
+  EXPECT_TRUE(Has(run.err, "[2] Downloading failed.\n")) << run.err;
+  EXPECT_TRUE(Has(run.err, "[2] Failed: Downloading failed. (" + kRefusal + ")\n")) << run.err;
+  EXPECT_FALSE(Has(run.out, "Failed")) << run.out;
+  EXPECT_FALSE(Has(run.err, "[1]")) << run.err;
+}
+
+// Every event a job queued before its box is shown before the box: the reason of a refused
+// download is printed, and comes before "Downloading failed.", run after run.
+TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
+  m_site.SetMediaStatus("404 Not Found");
+  for (int run = 0; run < 5; ++run) {
+    SCOPED_TRACE(run);
+    const CliResult text = Run({"--video", "--save-to", m_save.path(), Address(1)});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_TRUE(Has(text.out, "[1] " + kRefusal + "\n")) << text.out;
+
+    const CliResult json = Run({"--json", "--video", "--save-to", m_save.path(), Address(1)});
+    EXPECT_EQ(json.status, 1);
+    std::vector<std::string> texts;
+    for (const test::JsonValue& object : ParseJsonLines(json.out)) {
+      texts.push_back(object["kind"].text + ": " + object["text"].text);
+    }
+    const auto reason = std::find(texts.begin(), texts.end(), "status: " + kRefusal);
+    const auto failure = std::find(texts.begin(), texts.end(), "message: Downloading failed.");
+    ASSERT_NE(reason, texts.end()) << json.out;
+    ASSERT_NE(failure, texts.end()) << json.out;
+    EXPECT_LT(reason, failure) << json.out;
+  }
+}
+
+TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
+  test::WatchSite refusing;
+  refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
+  m_site.SetMediaBytes(256 * 1024);
+  const std::string good = Address(1);
+  const CliResult run =
+      Run({"--json", "--video", "--save-to", m_save.path(), good, refusing.WatchUrl()});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::vector<test::JsonValue> objects = ParseJsonLines(run.out);
+  ASSERT_FALSE(objects.empty());
+  std::map<int, std::vector<const test::JsonValue*>> byJob;
+  for (const test::JsonValue& object : objects) {
+    for (const char* field : {"job", "url", "kind"}) EXPECT_TRUE(object.Has(field)) << field;
+    if (object["kind"].text != "end") {
+      for (const char* field : {"text", "percent", "bytes", "speed"})
+        EXPECT_TRUE(object.Has(field)) << field;
+    }
+    byJob[static_cast<int>(object["job"].number)].push_back(&object);
+  }
+  ASSERT_EQ(byJob.size(), 2u);
+
+  const auto& first = byJob[1];
+  EXPECT_EQ((*first.front())["kind"].text, "start");
+  EXPECT_EQ((*first.front())["url"].text, good);
+  double lastBytes = -1, lastPercent = -1;
+  for (const test::JsonValue* object : first) {
+    if ((*object)["kind"].text != "progress") continue;
+    EXPECT_GE((*object)["bytes"].number, lastBytes);
+    EXPECT_GT((*object)["percent"].number, lastPercent);  // one line per whole percent at most
+    lastBytes = (*object)["bytes"].number;
+    lastPercent = (*object)["percent"].number;
+  }
+  EXPECT_EQ(lastBytes, 256 * 1024);
+  EXPECT_EQ(lastPercent, 100);
+  const test::JsonValue& doneEnd = *first.back();
+  EXPECT_EQ(doneEnd["kind"].text, "end");
+  EXPECT_EQ(doneEnd["outcome"].text, "done");
+  ASSERT_EQ(doneEnd["paths"].items.size(), 1u);
+  EXPECT_EQ(doneEnd["paths"].items[0].text, m_save / "Harbour at Dawn.mp4");
+  EXPECT_EQ(doneEnd["reason"].text, "");
+  EXPECT_EQ(doneEnd["folder"].text, m_save.path());
+
+  const test::JsonValue& failedEnd = *byJob[2].back();
+  EXPECT_EQ(failedEnd["outcome"].text, "failed");
+  EXPECT_TRUE(failedEnd["paths"].items.empty());
+  EXPECT_EQ(failedEnd["reason"].text, "Downloading failed. (" + kRefusal + ")");
+}
+
+TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
+  m_site.SetMediaBytes(200 * 1024);
+  const CliResult quiet = Run({"-q", "--video", "--save-to", m_save.path(), Address(1)});
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_EQ(quiet.err, "");
+
+  test::WatchSite refusing;
+  refusing.SetMediaStatus("404 Not Found");
+  refusing.SetTitle("Refused Clip");  // its own name, so the good job's is not leased away
+  const CliResult quietFailure =
+      Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
+  EXPECT_EQ(quietFailure.status, 1);
+  EXPECT_EQ(quietFailure.out, "");
+  EXPECT_TRUE(Has(quietFailure.err, "[1] Failed: Downloading failed. (" + kRefusal + ") (" +
+                                        refusing.WatchUrl() + ")\n"))
+      << quietFailure.err;
+
+  const CliResult normal = Run({"--video", "--save-to", m_save.path(), Address(2)});
+  const CliResult verbose = Run({"-v", "--video", "--save-to", m_save.path(), Address(3)});
+  EXPECT_EQ(verbose.status, 0);
+  // 50 blocks of 4 KiB: a line per 10 percent, or per percent when verbose.
+  const size_t normalLines = Count(normal.out, "[1] Downloading..");
+  const size_t verboseLines = Count(verbose.out, "[1] Downloading..");
+  EXPECT_GE(normalLines, 2u) << normal.out;
+  EXPECT_LE(normalLines, 11u) << normal.out;
+  EXPECT_GT(verboseLines, normalLines) << verbose.out;
+  EXPECT_LE(verboseLines, 101u) << verbose.out;
+}
+
+// Output to a pipe, a file or TERM=dumb is whole lines only; a real terminal gets the live
+// lines.
+TEST_F(CliScriptTest, PlainOutputHasNoCursorMovesAndNoLinePerBlock) {
+  m_site.SetMediaBytes(1 << 20);  // 256 blocks
+  struct Case {
+    const char* name;
+    bool terminal;
+    const char* term;
+    bool live;
+  };
+  const Case cases[] = {
+      {"pipe", false, "xterm", false},
+      {"terminal with TERM=dumb", true, "dumb", false},
+      {"terminal", true, "xterm", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliCall call;
+    call.outputOnTerminal = c.terminal;
+    call.env.emplace("TERM", c.term);
+    const CliResult run = Run({"--video", "--save-to", m_save.path(), "--no", Address(1)}, call);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(Has(run.out, "\x1b["), c.live) << run.out;
+    if (c.live) continue;
+    EXPECT_FALSE(Has(run.out, "\r")) << run.out;
+    const size_t progress = Count(run.out, "[1] Downloading..");
+    EXPECT_GE(progress, 2u) << run.out;
+    EXPECT_LE(progress, 11u) << run.out;
+    EXPECT_TRUE(Has(run.out, "100%\n")) << run.out;
+  }
+}
+
+// 35 addresses from standard input (with a comment and blank lines): every one done, never more
+// running than --max-jobs, each started in order with its address.
+TEST_F(CliScriptTest, AddressesFromStandardInputAreQueuedBeyondTheSlots) {
+  m_site.SetMediaBytes(64 * 1024);
+  m_site.SetPace(16 * 1024, 20ms);
+  struct Case {
+    const char* name;
+    std::vector<std::string> limit;
+    int most;
+  };
+  const Case cases[] = {{"--max-jobs 4", {"--max-jobs", "4"}, 4}, {"default", {}, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WatchSite site;
+    site.SetMediaBytes(64 * 1024);
+    site.SetPace(16 * 1024, 20ms);
+    test::TempDir save;
+    CliCall call;
+    call.input = "# today's list\n\n";
+    std::vector<std::string> addresses;
+    for (int i = 1; i <= 35; ++i) {
+      addresses.push_back(site.WatchUrl() + "&n=" + std::to_string(i));
+      call.input += (i % 7 == 0 ? "  " : "") + addresses.back() + (i % 5 == 0 ? "\r\n" : "\n");
+    }
+    std::vector<std::string> args = {"-a", "-", "--video", "--save-to", save.path()};
+    args.insert(args.end(), c.limit.begin(), c.limit.end());
+    const CliResult run = Run(args, call);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "] Done.\n"), 35u);
+    EXPECT_LE(site.MostMediaAtOnce(), c.most) << run.out;
+    EXPECT_GE(site.MostMediaAtOnce(), 2);
+    size_t at = 0;
+    for (int i = 1; i <= 35; ++i) {
+      const std::string start = "[" + std::to_string(i) + "] Starting " + addresses[i - 1] + "\n";
+      const size_t found = run.out.find(start);
+      ASSERT_NE(found, std::string::npos) << start;
+      EXPECT_GE(found, at) << start;
+      at = found;
+    }
+    EXPECT_TRUE(FileExists(save / "Harbour at Dawn.mp4"));
+  }
+}
+
+TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
+  // CSI as a C1 byte pair, OSC (C1), a right-to-left override, ESC, BEL and a first-isolate.
+  m_site.SetTitle(
+      "Clip\xC2\x9B"
+      "31m\xC2\x9D"
+      "0;pwned\x07 \xE2\x80\xAE"
+      "4pm.exe\x1b[2J\xE2\x81\xA8"
+      "end");
+  for (bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    test::TempDir save;
+    std::vector<std::string> args = {"--video", "--save-to", save.path(), Address(1)};
+    if (json) args.insert(args.begin(), "--json");
+    const CliResult run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::string all = run.out + run.err;
+    for (const char* raw :
+         {"\xC2\x9B", "\xC2\x9D", "\xE2\x80\xAE", "\xE2\x81\xA8", "\x1b", "\x07"}) {
+      EXPECT_FALSE(Has(all, raw)) << "raw bytes " << testing::PrintToString(std::string(raw));
+    }
+    if (json) {
+      EXPECT_TRUE(
+          Has(run.out, "Clip\\u009B31m\\u009D0;pwned\\u0007 \\u202E4pm.exe\\u001B[2J\\u2068end"))
+          << run.out;
+      for (const test::JsonValue& object : ParseJsonLines(run.out)) (void)object;
+    } else {
+      EXPECT_TRUE(Has(run.out, "Clip?31m?0;pwned? ?4pm.exe?[2J?end")) << run.out;
+    }
+  }
+}
+
+TEST_F(CliScriptTest, NoSettingsIgnoresTheSavedChoices) {
+  test::TempDir savedFolder, here;
+  AppSettings saved;
+  saved.m_nType.store(0);  // music, which would need the converter
+  saved.SetSavedDir(savedFolder.path());
+  saved.m_nDelVideoCheck.store(1);
+  SaveSettings(saved);
+
+  CliCall call;
+  call.workingDir = here.path();
+  const CliResult run = Run({"--no-settings", Address(1)}, call);
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "[1] Saved " + (here / "Harbour at Dawn.mp4") + "\n")) << run.out;
+  EXPECT_FALSE(FileExists(savedFolder / "Harbour at Dawn.mp4"));
+
+  // A quality by name chooses its own mode over the saved one.
+  const CliResult named = Run({"--quality", "360p", "--save-to", "out", Address(2)}, call);
+  EXPECT_EQ(named.status, 0) << named.out << named.err;
+  EXPECT_TRUE(Has(named.out, "[1] Saved " + here.path() + "/out/Harbour at Dawn.mp4\n"))
+      << named.out;
+}
+
+}  // namespace
+}  // namespace tw

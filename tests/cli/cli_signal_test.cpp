@@ -1,0 +1,134 @@
+// Stopping tarnwick-cli: SIGINT, SIGTERM and SIGHUP stop every job and end the run with 130
+// after the jobs have let go of their files; a signal sent to the whole group (as `timeout -s
+// INT` sends it) counts once; a second signal a moment later quits at once.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/process.h"
+#include "support/cli_runner.h"
+#include "support/temp_dir.h"
+#include "support/user_dirs.h"
+#include "support/watch_site.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+using test::CliCall;
+using test::CliResult;
+
+bool Has(const std::string& output, const std::string& text) {
+  return output.find(text) != std::string::npos;
+}
+
+class CliSignalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SendPublisherNowhere();
+    ::mkdir(Bin().c_str(), 0777);
+    m_site.SetMediaBytes(1 << 20);
+  }
+
+  std::string Bin() const { return m_user.dir() / "bin"; }
+
+  CliResult Run(std::vector<std::string> args, CliCall call) {
+    call.program = TARNWICK_CLI_PATH;
+    call.args = std::move(args);
+    call.env.emplace("PATH", Bin());
+    return test::RunCli(call);
+  }
+
+  test::ScopedUserDirs m_user;
+  test::TempDir m_save;
+  test::WatchSite m_site;
+};
+
+// One signal while the download waits for its body: every job is told to stop, the job says it
+// was stopped, and only then does the run end, with 130.
+TEST_F(CliSignalTest, EachStopSignalStopsTheJobsAndEndsWith130) {
+  struct Case {
+    const char* name;
+    int signal;
+    bool group;  // the signal to the program and then to its whole group, as timeout sends it
+  };
+  const Case cases[] = {
+      {"SIGINT", SIGINT, false},
+      {"SIGTERM", SIGTERM, false},
+      {"SIGHUP", SIGHUP, false},
+      {"SIGINT to the group", SIGINT, true},
+      {"SIGTERM to the group", SIGTERM, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_site.HoldMedia(true);
+    CliCall call;
+    bool signalled = false;
+    call.whileRunning = [&](pid_t pid, const CliResult& seen) {
+      if (!signalled && Has(seen.out, "[1] Saving as ")) {
+        ::kill(pid, c.signal);
+        if (c.group) ::kill(-pid, c.signal);
+        signalled = true;
+      }
+      if (!signalled || !Has(seen.err, "Stopping every job")) return false;
+      m_site.HoldMedia(false);
+      return true;
+    };
+    const CliResult run = Run({"--video", "--save-to", m_save.path(), m_site.WatchUrl()}, call);
+    m_site.HoldMedia(false);
+    EXPECT_EQ(run.status, 130) << run.out << run.err;
+    EXPECT_TRUE(Has(run.err, "tarnwick-cli: Stopping every job...\n")) << run.err;
+    EXPECT_TRUE(Has(run.err, "[1] Download canceled by user.\n")) << run.err;
+    EXPECT_TRUE(Has(run.err, "[1] Stopped.\n")) << run.err;
+    EXPECT_FALSE(Has(run.out, "[1] Done.")) << run.out;
+  }
+}
+
+// A job that cannot be stopped (a converter at work) keeps the run going after the first
+// signal; a second one, later than a group signal's echo, ends the program at once.
+TEST_F(CliSignalTest, ASecondSignalQuitsAtOnce) {
+  const std::string pidFile = m_save / "converter.pid";
+  test::WriteFileBytes(Bin() + "/ffmpeg",
+                       "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 30\n");
+  ::chmod((Bin() + "/ffmpeg").c_str(), 0755);
+  m_site.SetMediaBytes(65536);
+
+  const auto started = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point firstAt{};
+  int signals = 0;
+  CliCall call;
+  call.whileRunning = [&](pid_t pid, const CliResult& seen) {
+    if (signals == 0 && Has(seen.out, "[1] Converting...")) {
+      ::kill(pid, SIGTERM);
+      firstAt = std::chrono::steady_clock::now();
+      signals = 1;
+    }
+    if (signals == 1 && Has(seen.err, "Stopping every job")) {
+      std::this_thread::sleep_for(700ms);
+      ::kill(pid, SIGTERM);
+      signals = 2;
+      return true;
+    }
+    return false;
+  };
+  const CliResult run = Run({"--music", "--save-to", m_save.path(), m_site.WatchUrl()}, call);
+  const auto ended = std::chrono::steady_clock::now();
+  // The stand-in converter is no child of ours any more; it goes with the test.
+  const std::string pid = test::ReadFileBytes(pidFile);
+  if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
+
+  EXPECT_EQ(signals, 2) << run.out << run.err;
+  EXPECT_EQ(run.status, 130) << run.out << run.err;
+  EXPECT_FALSE(Has(run.out + run.err, "Done.")) << run.out << run.err;
+  // Well before the converter's 30 seconds.
+  EXPECT_LT(ended - started, 20s);
+  EXPECT_GT(ended - firstAt, 500ms);
+}
+
+}  // namespace
+}  // namespace tw

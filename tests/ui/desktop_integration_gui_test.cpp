@@ -1,0 +1,518 @@
+// The main window on the Linux desktop: addresses handed over by a second real `tarnwick`
+// process, dropped links, notifications and the sleep inhibitor. The notification service and
+// logind are small fakes of this test on a private session bus (a real dbus-daemon).
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusUnixFileDescriptor>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/app_identity.h"
+#include "app/brindle_dlg.h"
+#include "app/desktop_integration.h"
+#include "app/link_drop.h"
+#include "app/notifications.h"
+#include "app/single_instance.h"
+#include "app/sleep_inhibitor.h"
+#include "core/job_table.h"
+#include "core/settings.h"
+#include "gui_test_support.h"
+#include "support/job_media.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+#include "support/user_dirs.h"
+#include "ui/downloader_page.h"
+
+namespace tw {
+namespace {
+
+using test::BoxPerson;
+using test::WaitUntil;
+
+constexpr const char* kTitle = "Evening Tide";
+constexpr const char* kNotifyName = "org.freedesktop.Notifications";
+constexpr const char* kNotifyPath = "/org/freedesktop/Notifications";
+constexpr const char* kLoginName = "org.freedesktop.login1";
+
+// The notification service as a desktop runs it, reduced to what the program uses.
+class FakeNotifications : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct Shown {
+    QString app, icon, summary, body;
+    QStringList actions;
+    QVariantMap hints;
+  };
+  std::vector<Shown> shown;
+  QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+
+ public slots:
+  QStringList GetCapabilities() { return capabilities; }
+  uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
+              const QString& body, const QStringList& actions, const QVariantMap& hints,
+              int timeout) {
+    (void)replaces;
+    (void)timeout;
+    shown.push_back({app, icon, summary, body, actions, hints});
+    return static_cast<uint>(shown.size());
+  }
+};
+
+// logind's Manager: Inhibit hands out one end of a pipe; the lock is held while the caller keeps
+// it open, which this side sees as the other end not yet hung up.
+class FakeLogin : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+ public:
+  ~FakeLogin() override {
+    for (int fd : readEnds) ::close(fd);
+  }
+  std::vector<QStringList> requests;
+  std::vector<int> readEnds;
+
+  // True while the lock handed out last is still held by somebody.
+  bool LastHeld() const {
+    if (readEnds.empty()) return false;
+    pollfd p{readEnds.back(), POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+  }
+
+ public slots:
+  QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why,
+                                  const QString& mode) {
+    requests.push_back({what, who, why, mode});
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return {};
+    readEnds.push_back(fds[0]);
+    QDBusUnixFileDescriptor handed(fds[1]);  // keeps its own duplicate
+    ::close(fds[1]);
+    return handed;
+  }
+};
+
+// A dbus-daemon of our own for the suite, with the two fakes on one connection and the program's
+// side on another, as two processes would be.
+class PrivateBus {
+ public:
+  PrivateBus() {
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+    if (!m_daemon.waitForStarted(10000)) return;
+    while (!m_address.contains('\n') && m_daemon.waitForReadyRead(10000)) {
+      m_address += m_daemon.readAllStandardOutput();
+    }
+    m_address = m_address.trimmed();
+    if (m_address.isEmpty()) return;
+    QDBusConnection services = Services();
+    services.registerObject(QString::fromLatin1(kNotifyPath), &notifications,
+                            QDBusConnection::ExportAllSlots);
+    services.registerService(QString::fromLatin1(kNotifyName));
+    services.registerObject(QStringLiteral("/org/freedesktop/login1"), &login,
+                            QDBusConnection::ExportAllSlots);
+    services.registerService(QString::fromLatin1(kLoginName));
+  }
+  ~PrivateBus() {
+    QDBusConnection::disconnectFromBus(QStringLiteral("test-services"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("test-program"));
+    m_daemon.kill();
+    m_daemon.waitForFinished(5000);
+  }
+
+  bool Ready() { return Services().isConnected() && Program().isConnected(); }
+  QDBusConnection Services() {
+    return QDBusConnection::connectToBus(QString::fromUtf8(m_address),
+                                         QStringLiteral("test-services"));
+  }
+  QDBusConnection Program() {
+    return QDBusConnection::connectToBus(QString::fromUtf8(m_address),
+                                         QStringLiteral("test-program"));
+  }
+
+  // The service says the user pressed one of a notification's actions.
+  void PressAction(uint id, const QString& action) {
+    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kNotifyPath),
+                                                     QString::fromLatin1(kNotifyName),
+                                                     QStringLiteral("ActionInvoked"));
+    signal << id << action;
+    Services().send(signal);
+  }
+
+  FakeNotifications notifications;
+  FakeLogin login;
+
+ private:
+  QProcess m_daemon;
+  QByteArray m_address;
+};
+
+class DesktopFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_bus = new PrivateBus; }
+  static void TearDownTestSuite() {
+    delete s_bus;
+    s_bus = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(s_bus->Ready()) << "dbus-daemon did not start";
+    s_bus->notifications.shown.clear();
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    ASSERT_TRUE(test::SendPublisherToClosedPort());
+    m_media.assign(64 * 1024, 'v');
+    m_server.server().Get("/watch", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(test::WatchPage(m_server.Url("/media"), 22, kTitle), "text/html");
+    });
+    m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
+      if (req.method == "HEAD") {
+        res.set_content(m_media, "video/mp4");
+        return;
+      }
+      res.set_content_provider(m_media.size(), "video/mp4",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 // After the first block the stream waits for the test.
+                                 for (int i = 0; offset > 0 && m_hold && i < 30000; ++i) {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 }
+                                 size_t n = std::min<size_t>(4096, m_media.size() - offset);
+                                 return sink.write(m_media.data() + offset, n);
+                               });
+    });
+    m_server.Start();
+    g_appSettings.m_nType.store(1);
+    g_appSettings.m_nNotify.store(1);
+    g_appSettings.SetSavedDir(m_save.path());
+    QGuiApplication::clipboard()->clear();
+
+    m_window = std::make_unique<CBrindleDlg>();
+    m_desktop = std::make_unique<DesktopIntegration>(*m_window, &m_instance, s_bus->Program(),
+                                                     s_bus->Program());
+    m_desktop->Notifier().SetFolderOpener(
+        [this](const QString& folder) { m_opened.push_back(folder); });
+    m_window->SinglePage()->SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
+    m_window->show();
+    // The window system's activation of a new window comes later; let it come first, so that
+    // what a test does with the activation afterwards stays as it set it.
+    m_window->activateWindow();
+    ASSERT_TRUE(WaitUntil([this] { return m_window->isActiveWindow(); }));
+    test::Settle();
+  }
+
+  void TearDown() override {
+    m_hold = false;
+    EXPECT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    m_desktop.reset();
+    m_window.reset();
+  }
+
+  QString Address() const { return m_window->SinglePage()->AddressEdit()->text(); }
+  // Leaves every window of the program, as switching to another program does.
+  void UserLooksElsewhere() {
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activeWindow() == nullptr; }));
+  }
+  void UserComesBack() {
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(WaitUntil([this] { return m_window->isActiveWindow(); }));
+  }
+
+  static PrivateBus* s_bus;
+  test::TempDir m_save;
+  test::TempDir m_runtime;
+  std::string m_media;
+  std::atomic<bool> m_hold{false};
+  test::LoopbackServer m_server;
+  SingleInstance m_instance;
+  std::unique_ptr<CBrindleDlg> m_window;
+  std::unique_ptr<DesktopIntegration> m_desktop;
+  std::vector<QString> m_opened;
+};
+PrivateBus* DesktopFixture::s_bus = nullptr;
+
+// A job that ends while the user is elsewhere is announced once, naming its file, and the
+// machine stays awake from the job's start until its box is answered and the job is over.
+TEST_F(DesktopFixture, JobEndedBehindOtherWindowsIsNotifiedAndSleepIsHeldWhileItRuns) {
+  BoxPerson person;
+  person.Hold(true);
+  m_hold = true;
+  UserLooksElsewhere();
+  const QString url = QString::fromStdString(m_server.Url("/watch"));
+  m_desktop->TakeRequest(LaunchRequest{{url}, true}, false);
+
+  ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().Held(); }));
+  EXPECT_TRUE(s_bus->login.LastHeld());
+  ASSERT_EQ(s_bus->login.requests.size(), 1u);
+  EXPECT_EQ(s_bus->login.requests[0],
+            (QStringList{"sleep", "Tarnwick", "Downloads are running", "block"}));
+
+  m_hold = false;
+  ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+  ASSERT_TRUE(WaitUntil([] { return !s_bus->notifications.shown.empty(); }));
+  const FakeNotifications::Shown& shown = s_bus->notifications.shown[0];
+  EXPECT_EQ(shown.app, "Tarnwick");
+  EXPECT_EQ(shown.icon, kAppId);
+  EXPECT_EQ(shown.summary, "Download finished");
+  EXPECT_EQ(shown.body,
+            QStringLiteral("Evening Tide.mp4\nSaved in ") + QString::fromStdString(m_save.path()));
+  EXPECT_EQ(shown.actions, (QStringList{"open-folder", "Open folder"}));
+  EXPECT_EQ(shown.hints.value("desktop-entry").toString(), kAppId);
+  EXPECT_EQ(shown.hints.value("category").toString(), "transfer.complete");
+  // The window's own question is there as always.
+  EXPECT_EQ(person.Seen()[0].text, "Job completed successfully. Open the directory?");
+
+  // "Open folder" opens the job's folder; another program's notification id is not ours.
+  s_bus->PressAction(99, "open-folder");
+  s_bus->PressAction(1, "open-folder");
+  ASSERT_TRUE(WaitUntil([this] { return !m_opened.empty(); }));
+  test::Settle();
+  EXPECT_EQ(m_opened, std::vector<QString>{QString::fromStdString(m_save.path())});
+
+  // The box still waits, so the job still runs and the lock stays; the answer ends both.
+  EXPECT_TRUE(s_bus->login.LastHeld());
+  person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+  ASSERT_TRUE(WaitUntil([] { return !s_bus->login.LastHeld(); }));
+  EXPECT_FALSE(m_desktop->Inhibitor().Held());
+  EXPECT_EQ(m_desktop->Inhibitor().RunningJobs(), 0);
+  EXPECT_EQ(s_bus->notifications.shown.size(), 1u);
+}
+
+// Notifications only when they are wanted and the user is not at the program.
+TEST_F(DesktopFixture, NotificationFollowsTheSettingAndTheActiveWindow) {
+  struct Case {
+    const char* name;
+    int notify;
+    bool elsewhere;
+    const char* path;     // of the address started
+    const char* summary;  // empty: no notification
+  };
+  const Case cases[] = {
+      {"on, user elsewhere, success", 1, true, "/watch", "Download finished"},
+      {"off, user elsewhere", 0, true, "/watch", ""},
+      {"on, user at the window", 1, false, "/watch", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxPerson person;
+    person.Hold(true);
+    s_bus->notifications.shown.clear();
+    g_appSettings.m_nNotify.store(c.notify);
+    if (c.elsewhere) {
+      UserLooksElsewhere();
+    } else {
+      UserComesBack();
+    }
+    const QString url = QString::fromStdString(m_server.Url(c.path));
+    m_desktop->TakeRequest(LaunchRequest{{url}, true}, false);
+    ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+    // The notification call goes out before the box opens; one more round trip to the service
+    // lets it arrive.
+    QDBusMessage ping = QDBusMessage::createMethodCall(kNotifyName, kNotifyPath, kNotifyName,
+                                                       QStringLiteral("GetCapabilities"));
+    QDBusPendingCall pending = s_bus->Program().asyncCall(ping);
+    ASSERT_TRUE(WaitUntil([&] { return pending.isFinished(); }));
+    test::Settle();
+    if (c.summary[0] == '\0') {
+      EXPECT_TRUE(s_bus->notifications.shown.empty());
+    } else {
+      ASSERT_EQ(s_bus->notifications.shown.size(), 1u);
+      EXPECT_EQ(s_bus->notifications.shown[0].summary, c.summary);
+    }
+    person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().RunningJobs() == 0; }));
+  }
+}
+
+TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
+  struct Case {
+    const char* name;
+    JobEnd end;
+    const char* summary;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"done",
+       {JobOutcome::kDone, "Job completed successfully. Open the directory?", "/v/a b.mp3", "/v",
+        "http://x/w"},
+       "Download finished",
+       "a b.mp3\nSaved in /v"},
+      {"stopped",
+       {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w"},
+       "Download stopped",
+       "c.mp4\nDownload canceled by user."},
+      {"tool failed",
+       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
+       "Download failed",
+       "http://x/w\nDownload failed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NotificationText text = NotificationFor(c.end);
+    EXPECT_EQ(text.summary, c.summary);
+    EXPECT_EQ(text.body, c.body);
+  }
+}
+
+// A second real `tarnwick` hands its addresses to the running one (this test's window), which
+// takes them and comes to the front; the second one ends with 0.
+TEST_F(DesktopFixture, SecondProcessHandsItsAddressesOver) {
+  qputenv("XDG_RUNTIME_DIR", m_runtime.path().c_str());
+  ASSERT_TRUE(m_instance.Listen(SingleInstance::SocketPath()));
+  ASSERT_TRUE(SingleInstance::SocketPath().startsWith(QString::fromStdString(m_runtime.path())));
+  BoxPerson person;
+  person.Hold(true);
+  m_hold = true;
+
+  auto runSecond = [](const QStringList& args) {
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TARNWICK_GUI_PATH), args);
+    EXPECT_TRUE(second.waitForStarted(10000));
+    // This window answers the socket, so it must go on handling events while waiting.
+    EXPECT_TRUE(WaitUntil([&] { return second.state() == QProcess::NotRunning; }, 60));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.readAllStandardError().trimmed().toStdString(), "");
+    return second.exitCode();
+  };
+
+  // Plain addresses: the first goes into the field and the window comes back to the front,
+  // here from the task bar.
+  m_window->showMinimized();
+  ASSERT_TRUE(WaitUntil([this] { return m_window->isMinimized(); }));
+  UserLooksElsewhere();
+  QGuiApplication::clipboard()->setText(QStringLiteral("what the clipboard held"));
+  EXPECT_EQ(runSecond({"https://example.org/watch?v=first", "https://example.org/second"}), 0);
+  EXPECT_EQ(Address(), "https://example.org/watch?v=first");
+  EXPECT_FALSE(m_window->isMinimized());
+  EXPECT_TRUE(m_window->isVisible());
+  // The activation the raise brings does not paste the older clipboard over it.
+  UserComesBack();
+  test::Settle();
+  EXPECT_EQ(Address(), "https://example.org/watch?v=first");
+  EXPECT_EQ(g_nActiveJobs.load(), 0);
+
+  // --start: one job per address.
+  const QString one = QString::fromStdString(m_server.Url("/watch"));
+  const QString two = QString::fromStdString(m_server.Url("/watch?two"));
+  EXPECT_EQ(runSecond({"--start", one, two}), 0);
+  EXPECT_EQ(m_desktop->Inhibitor().RunningJobs(), 2);
+  EXPECT_EQ(Address(), two);
+  m_hold = false;
+  ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 2; }));
+  person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+  ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().RunningJobs() == 0; }));
+  qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(DesktopFixture, DroppedLinksBecomeTheAddressWhereverTheyLand) {
+  struct Case {
+    const char* name;
+    QList<QUrl> urls;
+    QString text;
+    const char* expected;  // empty: the drop is refused
+  };
+  const Case cases[] = {
+      {"browser link",
+       {QUrl("https://example.org/watch?v=a&t=1")},
+       {},
+       "https://example.org/watch?v=a&t=1"},
+      {"local file first, then a link",
+       {QUrl::fromLocalFile("/tmp/x.mp4"), QUrl("http://example.org/b")},
+       {},
+       "http://example.org/b"},
+      {"text with spaces and a second line",
+       {},
+       "  https://example.org/c \nmore",
+       "https://example.org/c"},
+      {"only a local file", {QUrl::fromLocalFile("/tmp/x.mp4")}, {}, ""},
+      {"empty text", {}, "  \n ", ""},
+  };
+  QLineEdit* folder = m_window->SinglePage()->SaveFolderEdit();
+  const QString folderBefore = folder->text();
+  QWidget* targets[] = {m_window.get(), m_window->SinglePage()->AddressEdit(), folder};
+  for (const Case& c : cases) {
+    for (QWidget* target : targets) {
+      // A refused drop onto a field is the field's own business (text fields take text).
+      if (c.expected[0] == '\0' && target != m_window.get()) continue;
+      SCOPED_TRACE(std::string(c.name) + " onto " + target->metaObject()->className());
+      m_window->SinglePage()->AddressEdit()->setText(QStringLiteral("before"));
+      QMimeData data;
+      if (!c.urls.isEmpty()) data.setUrls(c.urls);
+      if (!c.text.isNull()) data.setText(c.text);
+      const QPoint at = target->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &enter);
+      EXPECT_EQ(enter.isAccepted(), c.expected[0] != '\0');
+      if (!enter.isAccepted()) continue;
+      QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &drop);
+      EXPECT_TRUE(drop.isAccepted());
+      EXPECT_EQ(Address(), c.expected);
+      EXPECT_EQ(folder->text(), folderBefore);
+    }
+  }
+
+  // Dropped while the user was elsewhere, the link outlives the clipboard paste of coming back.
+  UserLooksElsewhere();
+  QGuiApplication::clipboard()->setText(QStringLiteral("clipboard text"));
+  QMimeData link;
+  link.setUrls({QUrl("https://example.org/dropped")});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &link, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m_window.get(), &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &link, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m_window.get(), &drop);
+  EXPECT_EQ(Address(), "https://example.org/dropped");
+  UserComesBack();
+  test::Settle();
+  EXPECT_EQ(Address(), "https://example.org/dropped");
+  // The next change of activation pastes as it always did.
+  UserLooksElsewhere();
+  test::Settle();
+  EXPECT_EQ(Address(), "clipboard text");
+}
+
+// The inhibitor follows the count of running jobs, even when logind answers only after the
+// last job has already ended.
+TEST_F(DesktopFixture, SleepLockIsNotKeptWhenTheJobsEndedBeforeLogindAnswered) {
+  SleepInhibitor inhibitor(s_bus->Program());
+  const size_t before = s_bus->login.readEnds.size();
+  inhibitor.JobStarted();
+  inhibitor.JobFinished();
+  ASSERT_TRUE(WaitUntil([&] { return s_bus->login.readEnds.size() == before + 1; }));
+  ASSERT_TRUE(WaitUntil([] { return !s_bus->login.LastHeld(); }));
+  EXPECT_FALSE(inhibitor.Held());
+  // A finish without a start does not drive the count below zero.
+  inhibitor.JobFinished();
+  inhibitor.JobStarted();
+  ASSERT_TRUE(WaitUntil([&] { return inhibitor.Held(); }));
+  EXPECT_TRUE(s_bus->login.LastHeld());
+  inhibitor.JobFinished();
+  EXPECT_FALSE(inhibitor.Held());
+  ASSERT_TRUE(WaitUntil([] { return !s_bus->login.LastHeld(); }));
+}
+
+}  // namespace
+}  // namespace tw
+
+#include "desktop_integration_gui_test.moc"
