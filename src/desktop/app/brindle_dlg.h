@@ -4,7 +4,8 @@
 // ends the program (after the download page's close check when jobs are running).
 //
 // "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free
-// spot) and on F1, where a desktop without a window system menu offers it.
+// spot) and on F1, where a desktop without a window system menu offers it; "Settings..." and
+// "Update yt-dlp" sit beside it.
 
 #include <QDialog>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <string>
 
 namespace tw {
 namespace ui {
@@ -39,6 +41,13 @@ class CBrindleDlg : public QDialog {
   void OnSkin();
   void OnUpdate();
   void OnAbout();
+  void OnSettings();
+  // Fetches, checks and installs a new user-level yt-dlp on a thread of its own, with its
+  // progress and outcome on the single page's status line.
+  void OnUpdateTool();
+  // Writes a text on the single page's status line; callable from any thread.
+  void ShowToolStatus(const std::string& text);
+  bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
   void PasteClipboardIntoAddress();
   // An address from outside (command line, another start, a drop). Given while the window is
   // not active, it survives the clipboard paste of the activation that follows: it is newer
@@ -79,6 +88,7 @@ class CBrindleDlg : public QDialog {
   std::function<void()> m_updateAction;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
+  bool m_bToolUpdateRunning = false;
   bool m_bKeepOutsideAddress = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <strings.h>
 
 namespace tw {
@@ -37,7 +38,26 @@ long ParseStatusLine(std::string_view line) {
   return code;
 }
 
+std::mutex& ChoicesLock() {
+  static std::mutex* const lock = new std::mutex;
+  return *lock;
+}
+TransferChoices& Choices() {
+  static TransferChoices* const choices = new TransferChoices;
+  return *choices;
+}
+
 }  // namespace
+
+void SetTransferChoices(const TransferChoices& choices) {
+  std::lock_guard<std::mutex> hold(ChoicesLock());
+  Choices() = choices;
+}
+
+TransferChoices CurrentTransferChoices() {
+  std::lock_guard<std::mutex> hold(ChoicesLock());
+  return Choices();
+}
 
 bool InitHttp() {
   // Once per process and never undone: worker threads may still be inside libcurl at exit.
@@ -154,7 +174,13 @@ void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
   // Cookies set by one response go with the next requests of this session, as a browser's would.
   curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  if (!config.proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, config.proxy.c_str());
+  const TransferChoices choices = CurrentTransferChoices();
+  m_proxy = config.proxy.empty() ? choices.proxy : config.proxy;
+  m_receiveLimit = config.maxReceiveBytesPerSecond > 0 ? config.maxReceiveBytesPerSecond
+                                                       : choices.maxReceiveBytesPerSecond;
+  if (!m_proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, m_proxy.c_str());
+  if (m_receiveLimit > 0)
+    curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Callbacks::OnHeader);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Callbacks::OnWrite);
