@@ -245,10 +245,14 @@ class Sampler(threading.Thread):
         while not self.stop.is_set():
             sizes = []
             for p in self.paths:
+                # tarnwick writes into "<name>.part" and renames the file once it is whole.
                 try:
                     sizes.append(os.path.getsize(p))
                 except OSError:
-                    sizes.append(0)
+                    try:
+                        sizes.append(os.path.getsize(p + ".part"))
+                    except OSError:
+                        sizes.append(0)
             self.samples.append((time.monotonic() - self.start_time, sizes))
             time.sleep(0.1)
 
@@ -317,10 +321,10 @@ def narrow(a):
             sampler.start()
             with tempfile.NamedTemporaryFile("r") as t:
                 if name.startswith("curl"):
-                    subprocess.run(argv, check=True)
+                    subprocess.run(argv, check=False)
                     peak = sum(int(open(os.path.join(peaks, n)).read().split()[-1]) for n in numbers)
                 else:
-                    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", t.name] + argv, check=True,
+                    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", t.name] + argv, check=False,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                     peak = int(t.read().split()[-1])
             time.sleep(0.15)
@@ -328,7 +332,11 @@ def narrow(a):
             sampler.join()
             fig = link_figures(sampler.samples, part_bytes, rate_bytes)
             if fig is None:
-                sys.exit(f"{name}: not every file was complete")
+                # A transfer broken off (a reset under the queue's drops) spoils that tool's
+                # round, not the whole run.
+                print(f"  round {k + 1} {name}: not every file was complete; round left out",
+                      flush=True)
+                continue
             fig["peak_kib"] = peak
             fig["samples"] = sampler.samples
             got[name] = fig
@@ -346,21 +354,25 @@ def narrow(a):
           "peak memory MiB |")
     print("|---|---:|---:|---:|---:|---:|")
     for name in tools:
-        figs = [r[name] for r in rounds]
+        figs = [r[name] for r in rounds if name in r]
+        if not figs:
+            print(f"| {name} | no complete round | | | | |")
+            continue
         print(f"| {name} | {100 * med([f['fill'] for f in figs]):.1f} % | "
               f"{100 * med([f['fill_whole_run'] for f in figs]):.1f} % | "
               f"{med([f['jain'] for f in figs]):.3f} | "
               f"{med([f['finish_spread_s'] for f in figs]):.1f} | "
               f"{med([f['peak_kib'] for f in figs]) / 1024:.1f} |")
-    tw = med([r["tarnwick"]["peak_kib"] for r in rounds])
-    cu = med([r[f"curl x{a.parts}"]["peak_kib"] for r in rounds])
+    tw = med([r["tarnwick"]["peak_kib"] for r in rounds if "tarnwick" in r])
+    cu = med([r[f"curl x{a.parts}"]["peak_kib"] for r in rounds if f"curl x{a.parts}" in r])
     print()
     print(f"tarnwick's memory for {a.parts} jobs: {tw / cu:.3f} of the {a.parts} curls' "
           f"({tw / 1024:.1f} MiB against {cu / 1024:.1f} MiB)")
     print()
     json.dump({"rounds": rounds, "rate_mbit": a.rate_mbit, "part_mib": a.part_mib},
               open(a.json, "w"))
-    plot_rates(rounds[-1], part_bytes, a.rate_mbit, a.plot)
+    complete = [r for r in rounds if len(r) == len(tools)]
+    plot_rates((complete or rounds)[-1], part_bytes, a.rate_mbit, a.plot)
 
 
 def plot_rates(one_round, part_bytes, rate_mbit, path):
@@ -369,7 +381,8 @@ def plot_rates(one_round, part_bytes, rate_mbit, path):
     import matplotlib.pyplot as plt
 
     names = list(one_round)
-    fig, axes = plt.subplots(1, len(names), figsize=(12, 3.8), sharey=True)
+    fig, axes = plt.subplots(1, len(names), figsize=(12, 3.8), sharey=True, squeeze=False)
+    axes = axes[0]
     for ax, name in zip(axes, names):
         samples = one_round[name]["samples"]
         n = len(samples[0][1])

@@ -69,9 +69,11 @@ double ProcessCpuSeconds() {
   return now.tv_sec + now.tv_nsec / 1e9;
 }
 
+// A job writes into "<name>.part" and renames it once the file is whole.
 long long FileSize(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+  if (stat(path.c_str(), &st) == 0) return static_cast<long long>(st.st_size);
+  return stat((path + ".part").c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
 std::string Arg(int argc, char** argv, const char* name, const char* fallback) {

@@ -5,13 +5,12 @@
 namespace tw::cli {
 
 void MessageQueue::Push(const PageMessage& message) {
-  bool wasEmpty;
-  {
-    std::lock_guard<std::mutex> guard(m_lock);
-    wasEmpty = m_messages.empty();
-    m_messages.push_back(message);
-  }
-  // The taker only ever waits for an empty queue to fill.
+  std::lock_guard<std::mutex> guard(m_lock);
+  const bool wasEmpty = m_messages.empty();
+  m_messages.push_back(message);
+  // The taker only ever waits for an empty queue to fill. Notified under the lock: a worker's
+  // last message may let the main thread end the run and destroy the queue, which must not
+  // happen while this call still touches it.
   if (wasEmpty) m_ready.notify_one();
 }
 

@@ -20,6 +20,8 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "cli/tool_run.h"
+#include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
 namespace {
@@ -52,7 +54,7 @@ int PrintVersion() {
   uint32_t high = 0, low = 0;
   tw::GetOwnFileVersion(high, low);
   std::printf("tarnwick-cli %u.%u.%u.%u\n", high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF);
-  std::printf("downloader tool: %s\n", tw::DescribeSystemDownloader().c_str());
+  std::printf("downloader tool: %s\n", tw::DescribeDownloaderTool().c_str());
   std::printf("converter: %s\n", tw::DescribeConverter().c_str());
   return tw::cli::kExitAllDone;
 }
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
   if (options.keepVideo >= 0) tw::g_appSettings.m_nDelVideoCheck.store(options.keepVideo);
   if (options.resume >= 0) tw::g_appSettings.m_nResume.store(options.resume);
   if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(AbsoluteFolder(options.saveTo));
+  tw::cli::ApplyToolOptions(options);
+  if (options.updateTool) return tw::cli::RunToolUpdate(options);
 
   std::vector<std::string> urls;
   bool readsStdin = false;

@@ -6,6 +6,7 @@
 #include "cli/qualities.h"
 #include "core/job_table.h"
 #include "platform/window.h"
+#include "tools/tool_options.h"
 
 namespace tw::cli {
 namespace {
@@ -112,6 +113,73 @@ const OptionRow kOptions[] = {
      "ignore the saved settings: video mode, best available, the\ncurrent folder, no kept video, "
      "every other setting at its\ndefault",
      [](CliOptions& o, const std::string&, std::string&) { return o.noSettings = true; }},
+    // The downloader tool; each overrides its saved setting for this run only.
+    {0, "cookies-from-browser", "NAME", Complete::kNothing,
+     "the tool uses this browser's cookies (brave, chrome,\nchromium, edge, firefox, opera, "
+     "safari, vivaldi, whale)",
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (!IsToolCookieBrowser(v)) {
+         error = "--cookies-from-browser: unknown browser \"" + v + "\"";
+         return false;
+       }
+       o.cookiesBrowser = {true, v};
+       return true;
+     }},
+    {0, "cookies", "FILE", Complete::kFile, "the tool uses the cookies in FILE (Netscape format)",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.cookiesFile = {true, v};
+       return true;
+     }},
+    {0, "proxy", "URL", Complete::kNothing,
+     "proxy for the tool and for Tarnwick's own transfers\n(host:port or scheme://host:port)",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.proxy = {true, v};
+       return true;
+     }},
+    {0, "limit-rate", "KIB", Complete::kNothing,
+     "download speed limit in KiB/s for every transfer and the\ntool (0 = none)",
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, 0, 10 * 1024 * 1024, o.speedLimitKiB)) return true;
+       error = "--limit-rate must be a number of KiB/s (0 = no limit), not \"" + v + "\"";
+       return false;
+     }},
+    {0, "playlists", nullptr, Complete::kNothing, "the tool downloads whole playlists",
+     [](CliOptions& o, const std::string&, std::string&) { return o.playlists = 1, true; }},
+    {0, "no-playlists", nullptr, Complete::kNothing, "the tool downloads the one video only",
+     [](CliOptions& o, const std::string&, std::string&) { return o.playlists = 0, true; }},
+    {0, "tool-follows-mode", nullptr, Complete::kNothing,
+     "in video mode the tool keeps the video at the chosen\nquality instead of extracting MP3",
+     [](CliOptions& o, const std::string&, std::string&) { return o.followMode = 1, true; }},
+    {0, "no-tool-follows-mode", nullptr, Complete::kNothing, "the tool always extracts MP3",
+     [](CliOptions& o, const std::string&, std::string&) { return o.followMode = 0, true; }},
+    {0, "tool-args", "TEXT", Complete::kNothing,
+     "extra tool arguments, split like a shell splits words\n(never given to a shell)",
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       std::vector<std::string> words;
+       std::string why;
+       if (!SplitLikeShell(v, words, why)) {
+         error = "--tool-args: " + why;
+         return false;
+       }
+       o.toolArgs = {true, v};
+       return true;
+     }},
+    {0, "update-tool", nullptr, Complete::kNothing,
+     "fetch, check and install the newest yt-dlp for this user,\nprinting the old and the new "
+     "version",
+     [](CliOptions& o, const std::string&, std::string&) { return o.updateTool = true; }},
+    {0, "tool-release", "URL", Complete::kNothing,
+     "with --update-tool: the release folder to fetch from",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.toolRelease = {true, v};
+       return true;
+     }},
+    {0, "tool-key", "FILE", Complete::kFile,
+     "with --update-tool: the armored OpenPGP key that must\nsign the release",
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.toolKey = {true, v};
+       return true;
+     }},
     {0, "bash-completion", nullptr, Complete::kNothing,
      "print a bash completion script (source it, or put it in\n"
      "~/.local/share/bash-completion/completions/tarnwick-cli)",
@@ -200,6 +268,14 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
       return false;
     }
     options.mode = options.qualityMode;
+  }
+  if ((options.toolRelease.set || options.toolKey.set) && !options.updateTool) {
+    error = "--tool-release and --tool-key go with --update-tool";
+    return false;
+  }
+  if (options.updateTool && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = "--update-tool takes no address";
+    return false;
   }
   const bool printsOnly =
       options.help || options.version || options.listQualities || options.bashCompletion;

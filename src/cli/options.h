@@ -32,6 +32,23 @@ struct CliOptions {
   bool version = false;
   bool listQualities = false;
   bool bashCompletion = false;
+
+  // The downloader tool's options for this run; unset ones keep the saved settings.
+  struct Text {
+    bool set = false;
+    std::string value;
+  };
+  Text cookiesBrowser;   // --cookies-from-browser NAME
+  Text cookiesFile;      // --cookies FILE
+  Text proxy;            // --proxy URL (our transfers and the tool's)
+  int speedLimitKiB = -1;  // --limit-rate KIB; -1 = the saved setting, 0 = none
+  int playlists = -1;    // --playlists / --no-playlists
+  int followMode = -1;   // --tool-follows-mode / --no-tool-follows-mode
+  Text toolArgs;         // --tool-args TEXT
+  // Keeping the tool current instead of downloading.
+  bool updateTool = false;  // --update-tool
+  Text toolRelease;         // --tool-release URL
+  Text toolKey;             // --tool-key FILE
 };
 
 // Exit statuses, the same in --help, the README and the program.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/folders.h"
 #include "platform/process.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
@@ -32,7 +33,6 @@ class CliSignalTest : public ::testing::Test {
   void SetUp() override {
     test::SendPublisherNowhere();
     ::mkdir(Bin().c_str(), 0777);
-    m_site.SetMediaBytes(1 << 20);
   }
 
   std::string Bin() const { return m_user.dir() / "bin"; }
@@ -49,8 +49,8 @@ class CliSignalTest : public ::testing::Test {
   test::WatchSite m_site;
 };
 
-// One signal while the download waits for its body: every job is told to stop, the job says it
-// was stopped, and only then does the run end, with 130.
+// One signal mid-download: every job is told to stop, the job says it was stopped, what it wrote
+// is flushed and kept as its .part file, and only then does the run end, with 130.
 TEST_F(CliSignalTest, EachStopSignalStopsTheJobsAndEndsWith130) {
   struct Case {
     const char* name;
@@ -64,28 +64,30 @@ TEST_F(CliSignalTest, EachStopSignalStopsTheJobsAndEndsWith130) {
       {"SIGINT to the group", SIGINT, true},
       {"SIGTERM to the group", SIGTERM, true},
   };
+  const size_t kBytes = 1 << 20;
+  m_site.SetMediaBytes(kBytes);
+  m_site.SetPace(4096, 5ms);  // over a second for the whole body
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_site.HoldMedia(true);
+    test::TempDir save;
     CliCall call;
-    bool signalled = false;
     call.whileRunning = [&](pid_t pid, const CliResult& seen) {
-      if (!signalled && Has(seen.out, "[1] Saving as ")) {
-        ::kill(pid, c.signal);
-        if (c.group) ::kill(-pid, c.signal);
-        signalled = true;
-      }
-      if (!signalled || !Has(seen.err, "Stopping every job")) return false;
-      m_site.HoldMedia(false);
+      if (!Has(seen.out, "[1] Downloading..")) return false;
+      ::kill(pid, c.signal);
+      if (c.group) ::kill(-pid, c.signal);
       return true;
     };
-    const CliResult run = Run({"--video", "--save-to", m_save.path(), m_site.WatchUrl()}, call);
-    m_site.HoldMedia(false);
+    const CliResult run = Run({"--video", "--save-to", save.path(), m_site.WatchUrl()}, call);
     EXPECT_EQ(run.status, 130) << run.out << run.err;
     EXPECT_TRUE(Has(run.err, "tarnwick-cli: Stopping every job...\n")) << run.err;
     EXPECT_TRUE(Has(run.err, "[1] Download canceled by user.\n")) << run.err;
     EXPECT_TRUE(Has(run.err, "[1] Stopped.\n")) << run.err;
     EXPECT_FALSE(Has(run.out, "[1] Done.")) << run.out;
+    const std::string part = test::ReadFileBytes(save / "Harbour at Dawn.mp4.part");
+    EXPECT_GT(part.size(), 0u);
+    EXPECT_LT(part.size(), kBytes);
+    EXPECT_EQ(part, test::WatchSite::MediaBody(kBytes).substr(0, part.size()));
+    EXPECT_FALSE(FileExists(save / "Harbour at Dawn.mp4"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "core/registry.h"
+#include "core/settings.h"
 #include "publisher/publisher.h"
 
 namespace tw::test {
@@ -17,7 +18,15 @@ void PointUserDirsAt(const std::string& home) {
 
 bool SendPublisherToClosedPort() {
   CRegistry registry;
-  return registry.SetKey(kPublisherKey, 1) && registry.WriteString("UpdateServer", "http://127.0.0.1:1");
+  if (!registry.SetKey(kPublisherKey, 1) ||
+      !registry.WriteString("UpdateServer", "http://127.0.0.1:1"))
+    return false;
+  // The downloader tool's releases too: no test may reach the real release address, and no
+  // program a test starts may look for one on its own.
+  CRegistry settings;
+  return settings.SetKey(kSettingsKey, 1) &&
+         settings.WriteString("ToolRelease", "http://127.0.0.1:1/releases") &&
+         settings.WriteInt("ToolDailyCheck", 0);
 }
 
 ScopedUserDirs::ScopedUserDirs() {

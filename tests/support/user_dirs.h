@@ -10,7 +10,8 @@ namespace tw::test {
 // Points HOME, XDG_CONFIG_HOME (home/config) and XDG_DATA_HOME (home/data) at `home`, for good.
 void PointUserDirsAt(const std::string& home);
 
-// Points the publisher's server setting at a closed loopback port, so any fetch a test's job
+// Points the publisher's server and the tool release settings at a closed loopback port (and
+// turns the daily tool check off), so any fetch a test's job
 // tries fails at once instead of looking a name up past loopback. False when it cannot be written.
 bool SendPublisherToClosedPort();
 

@@ -1,12 +1,17 @@
 #include "app/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+
+#include <thread>
 
 #include "app/web_addresses.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/external_open.h"
+#include "tools/tool_source.h"
 #include "ui/skin.h"
 
 namespace tw {
@@ -14,7 +19,7 @@ namespace tw {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tarnwick"));
   ui::DialogUnits du(font());
-  setFixedSize(du.Size(190, 66));
+  setFixedSize(du.Size(190, 84));
 
   auto* icon = new QLabel(this);
   icon->setPixmap(ui::Skin::Instance().AppIcon().pixmap(du.X(24), du.X(24)));
@@ -33,10 +38,24 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   connect(link, &QLabel::linkActivated, this,
           [](const QString& address) { ui::OpenExternal(address.toStdString()); });
 
+  // Which downloader tool runs, and from where: asking it for its version takes a moment, so
+  // the line is filled in when the answer comes.
+  m_pTool = new QLabel(QStringLiteral("Downloader tool: looking..."), this);
+  m_pTool->setWordWrap(true);
+  m_pTool->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pTool->setGeometry(du.Rect(10, 40, 174, 20));
+  QPointer<QLabel> tool(m_pTool);
+  std::thread([tool] {
+    const QString text = QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [tool, text] {
+      if (tool) tool->setText(text);
+    }, Qt::QueuedConnection);
+  }).detach();
+
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ui::SetControlId(ok, 1);
   ok->setDefault(true);
-  ok->setGeometry(du.Rect(133, 46, 50, 14));
+  ok->setGeometry(du.Rect(133, 64, 50, 14));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

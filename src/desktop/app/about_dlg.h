@@ -1,6 +1,8 @@
 #pragma once
-// "About Tarnwick": icon, name and version, and a link to the product page.
+// "About Tarnwick": icon, name and version, a link to the product page, and the downloader tool
+// in use with its version and where it comes from.
 #include <QDialog>
+#include <QLabel>
 
 namespace tw {
 
@@ -9,6 +11,11 @@ class CAboutDlg : public QDialog {
 
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);
+
+  QLabel* ToolLine() const { return m_pTool; }
+
+ private:
+  QLabel* m_pTool = nullptr;
 };
 
 }  // namespace tw

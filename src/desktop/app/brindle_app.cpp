@@ -1,6 +1,7 @@
 #include "app/brindle_app.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDBusConnection>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "app/desktop_integration.h"
 #include "app/screenshots.h"
 #include "core/settings.h"
+#include "tools/tool_update.h"
 #include "ui/message_boxes.h"
 #include "ui/skin.h"
 #include "ui/widget_window.h"
@@ -29,6 +31,14 @@ bool CBrindleApp::InitInstance() {
     // end the process here).
     CBrindleDlg::SetInitFinishedHook([](CBrindleDlg& window) {
       StartUpdateThreads();
+      // Silent unless it installed something; then the status line says so.
+      QPointer<CBrindleDlg> shown(&window);
+      StartDailyToolCheck([shown](const ToolUpdateResult& result) {
+        const std::string text = DescribeToolUpdate(result);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [shown, text] {
+          if (shown) shown->ShowToolStatus(text);
+        }, Qt::QueuedConnection);
+      });
       ui::WidgetWindow owner(&window);
       RunUpgradeAtStartup(&owner);
     });

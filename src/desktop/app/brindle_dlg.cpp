@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QUrl>
+
+#include <thread>
 
 #include "app/about_dlg.h"
 #include "app/converter_page.h"
@@ -21,7 +24,9 @@
 #include "ui/dialog_units.h"
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
+#include "tools/tool_update.h"
 #include "ui/multiple_down_page.h"
+#include "ui/settings_dialog.h"
 #include "ui/skin.h"
 #include "ui/theme_dialog.h"
 
@@ -183,12 +188,59 @@ void CBrindleDlg::OnAbout() {
   about.exec();
 }
 
+void CBrindleDlg::OnSettings() {
+  ui::SettingsDialog dialog(this);
+  dialog.exec();
+}
+
+void CBrindleDlg::ShowToolStatus(const std::string& text) {
+  QPointer<QLabel> status(m_pSingle->StatusLine());
+  QMetaObject::invokeMethod(this, [status, text] {
+    if (status) status->setText(QString::fromStdString(text));
+  }, Qt::QueuedConnection);
+}
+
+void CBrindleDlg::OnUpdateTool() {
+  if (m_bToolUpdateRunning) return;
+  ToolUpdateRequest request;
+  std::string reason;
+  if (!ToolUpdateRequestFromSettings(request, reason)) {
+    ShowToolStatus("yt-dlp update failed: " + reason);
+    return;
+  }
+  m_bToolUpdateRunning = true;
+  ShowToolStatus("Looking for a new yt-dlp..");
+  QPointer<CBrindleDlg> self(this);
+  // The thread outlives the window if it must: it touches the window only through queued calls
+  // that check it is still there.
+  std::thread([self, request] {
+    auto show = [self](const std::string& text) {
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [self, text] {
+        if (self) self->ShowToolStatus(text);
+      }, Qt::QueuedConnection);
+    };
+    ToolUpdateResult result = UpdateUserTool(request, show);
+    const std::string text = DescribeToolUpdate(result);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [self, text] {
+      if (!self) return;
+      self->m_bToolUpdateRunning = false;
+      self->ShowToolStatus(text);
+    }, Qt::QueuedConnection);
+  }).detach();
+}
+
 void CBrindleDlg::ShowContextMenu(const QPoint& globalPos) {
   QMenu menu(this);
   QAction* about = menu.addAction(QStringLiteral("&About Tarnwick..."));
   about->setData(IDM_ABOUTBOX);
   about->setShortcut(QKeySequence(Qt::Key_F1));
-  if (menu.exec(globalPos) == about) OnAbout();
+  QAction* updateTool = menu.addAction(QStringLiteral("Update yt-dlp"));
+  updateTool->setEnabled(!m_bToolUpdateRunning);
+  QAction* settings = menu.addAction(QStringLiteral("Settings..."));
+  QAction* chosen = menu.exec(globalPos);
+  if (chosen == about) OnAbout();
+  else if (chosen == updateTool) OnUpdateTool();
+  else if (chosen == settings) OnSettings();
 }
 
 bool CBrindleDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,8 @@
 // close it: a key pressed in a field by mistake must not end the downloads.
 //
 // "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free
-// spot) and on F1, where a desktop without a window system menu offers it.
+// spot) and on F1, where a desktop without a window system menu offers it; "Settings..." and
+// "Update yt-dlp" sit beside it.
 
 #include <QDialog>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <string>
 
 namespace tw {
 namespace ui {
@@ -40,6 +42,13 @@ class CBrindleDlg : public QDialog {
   void OnSkin();
   void OnUpdate();
   void OnAbout();
+  void OnSettings();
+  // Fetches, checks and installs a new user-level yt-dlp on a thread of its own, with its
+  // progress and outcome on the single page's status line.
+  void OnUpdateTool();
+  // Writes a text on the single page's status line; callable from any thread.
+  void ShowToolStatus(const std::string& text);
+  bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
   void PasteClipboardIntoAddress();
   // An http or https address with a host and no blanks.
   static bool IsWebAddress(const QString& text);
@@ -85,6 +94,7 @@ class CBrindleDlg : public QDialog {
   std::function<void()> m_updateAction;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
+  bool m_bToolUpdateRunning = false;
   bool m_bKeepOutsideAddress = false;
 };
 

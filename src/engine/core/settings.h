@@ -10,6 +10,29 @@
 
 namespace tw {
 
+// A text setting that the GUI thread rewrites while workers read it: copied in and out under
+// its own lock, so no reader ever sees half a text.
+class LockedText {
+ public:
+  explicit LockedText(std::string initial = std::string()) : m_text(std::move(initial)) {}
+  std::string Get() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_text;
+  }
+  void Set(const std::string& text) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_text = text;
+  }
+
+ private:
+  mutable std::mutex m_lock;
+  std::string m_text;
+};
+
+// Where the downloader tool's releases come from unless the user names a mirror.
+inline constexpr const char* kDefaultToolRelease =
+    "https://github.com/yt-dlp/yt-dlp/releases/latest/download";
+
 struct AppSettings {
   AppSettings();  // the defaults: the user's videos folder, 249, 110, 1, 0
 
@@ -24,6 +47,19 @@ struct AppSettings {
   std::atomic<int32_t> m_nResume{1};  // "Resume": 1 = continue a job's .part file where it stopped
   std::atomic<int32_t> m_nNotify{1};  // "Notify": 1 = a desktop notification when a job ends
 
+  // The downloader tool's options; each one reaches its command line only when set.
+  LockedText m_strToolCookiesBrowser;     // "ToolCookiesBrowser": --cookies-from-browser NAME
+  LockedText m_strToolCookiesFile;        // "ToolCookiesFile": --cookies FILE
+  LockedText m_strProxy;                  // "Proxy": our transfers and the tool's; "" = environment
+  std::atomic<int32_t> m_nSpeedLimit{0};  // "SpeedLimit": KiB/s for every download; 0 = none
+  std::atomic<int32_t> m_nToolPlaylists{0};    // "ToolPlaylists": 1 = whole playlists
+  std::atomic<int32_t> m_nToolFollowsMode{0};  // "ToolFollowsMode": 1 = Video mode keeps video
+  LockedText m_strToolExtraArgs;          // "ToolExtraArgs": split like a shell, never run by one
+  // The user-level copy of the tool and its updates.
+  LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
+  LockedText m_strToolKey;                // "ToolKey": armored release key; "" = the shipped key
+  std::atomic<int32_t> m_nToolDailyCheck{1};  // "ToolDailyCheck": 1 = look once a day at start
+
  private:
   mutable std::mutex m_lock;
   std::string m_strSavedDir;  // "SavedDir"
@@ -35,6 +71,9 @@ inline AppSettings& g_appSettings = *new AppSettings;
 inline constexpr const char* kSettingsKey = "Software\\TarnwickSoft\\Settings";
 
 void LoadSettings();  // from HKEY_CURRENT_USER\Software\TarnwickSoft\Settings; keeps defaults
+// Hands the proxy and the speed limit of g_appSettings to every HTTP session opened from now on.
+// LoadSettings does it; call it again after changing either.
+void ApplyTransferSettings();
 void SaveSettings();  // creates the key when missing; failures are silent
 // The same on a record of the caller's; each read takes the record's current value as default.
 void LoadSettings(AppSettings& settings);

@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <strings.h>
 
 namespace tw {
@@ -37,7 +40,26 @@ long ParseStatusLine(std::string_view line) {
   return code;
 }
 
+std::mutex& ChoicesLock() {
+  static std::mutex* const lock = new std::mutex;
+  return *lock;
+}
+TransferChoices& Choices() {
+  static TransferChoices* const choices = new TransferChoices;
+  return *choices;
+}
+
 }  // namespace
+
+void SetTransferChoices(const TransferChoices& choices) {
+  std::lock_guard<std::mutex> hold(ChoicesLock());
+  Choices() = choices;
+}
+
+TransferChoices CurrentTransferChoices() {
+  std::lock_guard<std::mutex> hold(ChoicesLock());
+  return Choices();
+}
 
 bool InitHttp() {
   // Once per process and never undone: worker threads may still be inside libcurl at exit.
@@ -58,6 +80,8 @@ struct HttpSession::Callbacks {
   bool timedOut = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastActivity = Clock::now();
+  int64_t throttled = 0;  // body bytes counted against the receive limit
+  Clock::time_point throttleStart = Clock::time_point();
 
   bool Announce() {
     announced = true;
@@ -97,10 +121,32 @@ struct HttpSession::Callbacks {
     return bytes;
   }
 
+  // libcurl's own limit is checked only between its rounds of reads, and one round drains
+  // whatever the socket holds: on a fast line a short download comes in at full speed. So the
+  // body is also held back here until its bytes are due, in short naps that still let the
+  // receiver stop the request.
+  bool Throttle(size_t bytes) {
+    const int64_t limit = session->m_receiveLimit;
+    if (limit <= 0) return true;
+    if (throttled == 0) throttleStart = Clock::now();
+    throttled += bytes;
+    const auto due = throttleStart + std::chrono::microseconds(throttled * 1000000 / limit);
+    for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
+      std::this_thread::sleep_for(std::min<Clock::duration>(due - now, std::chrono::milliseconds(100)));
+      if (!receiver->KeepGoing()) return false;
+      lastActivity = Clock::now();  // held back by us, not silent
+    }
+    return true;
+  }
+
   static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Callbacks*>(user);
     size_t bytes = size * count;
     if (!self->announced && !self->Announce()) return 0;
+    if (!self->Throttle(bytes)) {
+      self->stopped = true;
+      return bytes == 0 ? 1 : 0;
+    }
     if (!self->receiver->OnBody(data, bytes)) {
       self->stopped = true;
       return bytes == 0 ? 1 : 0;  // any count but `bytes` makes libcurl end the transfer
@@ -154,7 +200,19 @@ void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
   // Cookies set by one response go with the next requests of this session, as a browser's would.
   curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  if (!config.proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, config.proxy.c_str());
+  const TransferChoices choices = CurrentTransferChoices();
+  m_proxy = config.proxy.empty() ? choices.proxy : config.proxy;
+  m_receiveLimit = config.maxReceiveBytesPerSecond > 0 ? config.maxReceiveBytesPerSecond
+                                                       : choices.maxReceiveBytesPerSecond;
+  if (!m_proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, m_proxy.c_str());
+  if (m_receiveLimit > 0) {
+    curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
+    // libcurl holds to the limit between reads; one large read on a fast line can carry more
+    // than a second's worth and overshoot it, so reads are kept to a tenth of the budget.
+    const long buffer = static_cast<long>(
+        std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, buffer);
+  }
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Callbacks::OnHeader);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Callbacks::OnWrite);

@@ -24,8 +24,18 @@ bool InitHttp();
 struct HttpSessionConfig {
   std::string agent;
   uint32_t receiveTimeoutMs = 0;  // silence that fails a request; 0 = kDefaultTimeoutMs
-  std::string proxy;              // "host:port"; empty = the environment's settings
+  std::string proxy;              // "host:port" or a proxy URL; empty = the user's choice
+  int64_t maxReceiveBytesPerSecond = 0;  // libcurl's receive-speed limit; 0 = the user's choice
 };
+
+// What the user chose for every transfer of ours. A session takes them when it is opened and its
+// config leaves the field empty; an empty proxy leaves the environment's proxies in force.
+struct TransferChoices {
+  std::string proxy;
+  int64_t maxReceiveBytesPerSecond = 0;  // 0 = no limit
+};
+void SetTransferChoices(const TransferChoices& choices);
+TransferChoices CurrentTransferChoices();
 
 // Gets the events of one request, on the thread that runs it.
 class IHttpReceiver {
@@ -74,6 +84,11 @@ class HttpSession {
   // Every header of that response with this name, in the order they came.
   std::vector<std::string> HeaderValues(std::string_view name) const;
 
+  // What this session handed to libcurl: the proxy (empty = the environment's) and the
+  // receive-speed limit in bytes per second (0 = none).
+  const std::string& Proxy() const { return m_proxy; }
+  int64_t ReceiveLimit() const { return m_receiveLimit; }
+
  private:
   struct Callbacks;
   explicit HttpSession(void* handle);
@@ -84,6 +99,8 @@ class HttpSession {
   std::vector<char> m_errorBuffer;
   std::string m_error;
   long m_status = 0;
+  std::string m_proxy;
+  int64_t m_receiveLimit = 0;
   std::vector<std::pair<std::string, std::string>> m_headers;  // of the response being read
 };
 

@@ -9,17 +9,13 @@
 #include "tools/tool_commands.h"
 #include "core/tool_flags.h"
 #include "tools/tool_output.h"
+#include "tools/tool_source.h"
+#include "tools/tool_update.h"
 
 namespace tw {
 namespace {
 
 void Tell(const char* text) { ShowMessageBox(nullptr, text, ApplicationName(), MB_OK); }
-
-// The tool unpacked into the run's folder, else the one installed on the system.
-std::string ToolToRun(const std::string& toolFolder) {
-  std::string own = toolFolder + "/youtube-dl";
-  return FileExists(own) ? own : SystemDownloaderTool();
-}
 
 // The tool writes into the job's own folder; a caller outside a job may leave it to the settings.
 std::string JobFolder(const JobParams& params) {
@@ -43,14 +39,21 @@ int RunDownloaderTool(JobParams* params) {
   std::string toolFolder;
   if (PrepareToolFolder(params, toolFolder) == -1) return -1;
 
-  const std::string tool = ToolToRun(toolFolder);
+  const ToolChoice tool = ChooseDownloaderTool(toolFolder);
   const std::string converterFolder = FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
+  std::vector<std::string> argv;
+  if (!tool.launch.empty()) {
+    argv = DownloaderArguments(tool.path, params->m_strUrl,
+                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
+                               ToolOptionsFrom(g_appSettings), g_appSettings.m_nType.load() == 1,
+                               params->m_nQuality);
+    // The tool's own path is argv[0]; an interpreter in front of it takes its place.
+    argv.erase(argv.begin());
+    argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
+  }
   ChildProcess child;
-  if (tool.empty() ||
-      !child.Start(DownloaderArguments(tool, params->m_strUrl,
-                                       g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder),
-                   JobFolder(*params), true)) {
-    Tell(StartFailureText(tool.empty() ? ChildProcess::kSpawnFailed : child.LastStartFailure()));
+  if (argv.empty() || !child.Start(argv, JobFolder(*params), true)) {
+    Tell(StartFailureText(argv.empty() ? ChildProcess::kSpawnFailed : child.LastStartFailure()));
     RemoveToolFolder(toolFolder);
     return -1;
   }
@@ -85,7 +88,9 @@ int RunDownloaderTool(JobParams* params) {
   RemoveToolFolder(toolFolder);
 
   if (cancelled) return -1;
-  return (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
+  return result;
 }
 
 }  // namespace tw

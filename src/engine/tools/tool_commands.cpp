@@ -35,13 +35,39 @@ std::string SystemDownloaderTool() { return FirstOnPath({"yt-dlp", "youtube-dl"}
 
 std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
                                              bool keepVideo, const std::string& converterFolder) {
-  std::vector<std::string> argv = {tool, "--no-playlist", "-x", "--audio-format", "mp3",
-                                   "-o", "%(title)s.%(ext)s"};
-  if (keepVideo) argv.push_back("-k");
+  return DownloaderArguments(tool, address, keepVideo, converterFolder, ToolOptions(), false, -1);
+}
+
+std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
+                                             bool keepVideo, const std::string& converterFolder,
+                                             const ToolOptions& options, bool videoMode,
+                                             int videoQuality) {
+  std::vector<std::string> argv = {tool};
+  if (!options.playlists) argv.push_back("--no-playlist");
+  if (options.followMode && videoMode) {
+    argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality), "-o", "%(title)s.%(ext)s"});
+  } else {
+    argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
+    if (keepVideo) argv.push_back("-k");
+  }
   if (!converterFolder.empty()) {
     argv.push_back("--ffmpeg-location");
     argv.push_back(converterFolder);
   }
+  if (!options.cookiesBrowser.empty())
+    argv.insert(argv.end(), {"--cookies-from-browser", options.cookiesBrowser});
+  if (!options.cookiesFile.empty()) argv.insert(argv.end(), {"--cookies", options.cookiesFile});
+  if (!options.proxy.empty()) {
+    // libcurl reads a bare "host:port" as an HTTP proxy; the tool wants the scheme spelled out.
+    const bool hasScheme = options.proxy.find("://") != std::string::npos;
+    argv.insert(argv.end(), {"--proxy", hasScheme ? options.proxy : "http://" + options.proxy});
+  }
+  if (options.speedLimitKiB > 0)
+    argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
+  std::vector<std::string> extra;
+  std::string error;
+  if (SplitLikeShell(options.extraArguments, extra, error))
+    argv.insert(argv.end(), extra.begin(), extra.end());
   argv.push_back("--");
   argv.push_back(address);
   return argv;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/tool_options.h"
+
 namespace tw {
 
 // g_strAppDir/unrar when present, else 7zz, 7z or unrar found on PATH; empty when none exists.
@@ -25,5 +27,12 @@ std::string SystemDownloaderTool();
 // is. The address comes last, after "--", so it can never be read as an option.
 std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
                                              bool keepVideo, const std::string& converterFolder);
+// The same with the user's tool options. `videoMode` and `videoQuality` (the video list's
+// index) matter only with options.followMode. Extra arguments that do not split are left out
+// (the places that take them refuse such a text).
+std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
+                                             bool keepVideo, const std::string& converterFolder,
+                                             const ToolOptions& options, bool videoMode,
+                                             int videoQuality);
 
 }  // namespace tw

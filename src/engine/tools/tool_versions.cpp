@@ -56,14 +56,4 @@ std::string DescribeConverter() {
   return version + (own ? " (program folder: " : " (PATH: ") + path + ")";
 }
 
-std::string DescribeSystemDownloader() {
-  // The publisher's tool comes out of its cached archive only for a run.
-  if (FileExists(g_strAppDir + "/vozeze.dat")) return "youtube-dl (program folder archive)";
-  const std::string path = SystemDownloaderTool();
-  if (path.empty()) return "none found";
-  const char* name = path.find("youtube-dl") != std::string::npos ? "youtube-dl" : "yt-dlp";
-  const std::string version = ProgramVersionLine({path});
-  return std::string(name) + (version.empty() ? "" : " " + version) + " (PATH: " + path + ")";
-}
-
 }  // namespace tw

@@ -15,8 +15,7 @@ std::string ProgramVersionLine(const std::vector<std::string>& argv);
 // /opt/tarnwick/ffmpeg/ffmpeg)", "... (PATH: /usr/bin/ffmpeg)", or "none found".
 std::string DescribeConverter();
 
-// The downloader tool a fallback would run: the publisher's copy when its archive is cached in
-// the program folder, else yt-dlp or youtube-dl on PATH, or "none found".
-std::string DescribeSystemDownloader();
+// The downloader tool a fallback would run is described by DescribeDownloaderTool
+// (tools/tool_source.h), which knows the user-level copy as well.
 
 }  // namespace tw

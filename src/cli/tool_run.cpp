@@ -1,0 +1,48 @@
+#include "cli/tool_run.h"
+
+#include <cstdio>
+
+#include "core/settings.h"
+#include "tools/tool_update.h"
+
+namespace tw::cli {
+
+void ApplyToolOptions(const CliOptions& options) {
+  AppSettings& s = g_appSettings;
+  if (options.cookiesBrowser.set) s.m_strToolCookiesBrowser.Set(options.cookiesBrowser.value);
+  if (options.cookiesFile.set) s.m_strToolCookiesFile.Set(options.cookiesFile.value);
+  if (options.proxy.set) s.m_strProxy.Set(options.proxy.value);
+  if (options.speedLimitKiB >= 0) s.m_nSpeedLimit.store(options.speedLimitKiB);
+  if (options.playlists >= 0) s.m_nToolPlaylists.store(options.playlists);
+  if (options.followMode >= 0) s.m_nToolFollowsMode.store(options.followMode);
+  if (options.toolArgs.set) s.m_strToolExtraArgs.Set(options.toolArgs.value);
+  ApplyTransferSettings();
+}
+
+int RunToolUpdate(const CliOptions& options) {
+  ToolUpdateRequest request;
+  std::string reason;
+  if (!ToolUpdateRequestFromSettings(request, reason) && !options.toolKey.set) {
+    std::fprintf(stderr, "tarnwick-cli: %s\n", reason.c_str());
+    return 1;
+  }
+  if (options.toolRelease.set) request.releaseUrl = options.toolRelease.value;
+  if (options.toolKey.set && !ReadToolReleaseKey(options.toolKey.value, request.keyText, reason)) {
+    std::fprintf(stderr, "tarnwick-cli: %s\n", reason.c_str());
+    return 1;
+  }
+  std::printf("Updating yt-dlp from %s\n", request.releaseUrl.c_str());
+  std::fflush(stdout);
+  ToolUpdateResult result = UpdateUserTool(request);
+  std::printf("old version: %s\n",
+              result.oldVersion.empty() ? "(none)" : result.oldVersion.c_str());
+  if (result.outcome == ToolUpdateOutcome::kFailed) {
+    std::fprintf(stderr, "tarnwick-cli: %s\n", DescribeToolUpdate(result).c_str());
+    return 1;
+  }
+  std::printf("new version: %s\n", result.newVersion.c_str());
+  std::printf("%s\n", DescribeToolUpdate(result).c_str());
+  return 0;
+}
+
+}  // namespace tw::cli

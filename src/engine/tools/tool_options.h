@@ -1,0 +1,41 @@
+#pragma once
+// The user's options for the downloader tool and how they change its command line. Each option
+// adds its arguments only when it is set, so with none set the command line is the plain one.
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct AppSettings;
+
+// The browsers whose cookies the tool can read (its --cookies-from-browser names).
+inline constexpr const char* kToolCookieBrowsers[] = {
+    "brave", "chrome", "chromium", "edge", "firefox", "opera", "safari", "vivaldi", "whale",
+};
+bool IsToolCookieBrowser(const std::string& name);
+
+struct ToolOptions {
+  std::string cookiesBrowser;  // --cookies-from-browser NAME
+  std::string cookiesFile;     // --cookies FILE
+  std::string proxy;           // --proxy URL
+  int speedLimitKiB = 0;       // --limit-rate NK; 0 = none
+  bool playlists = false;      // drops --no-playlist
+  bool followMode = false;     // Video mode downloads the video instead of extracting MP3
+  std::string extraArguments;  // split like a shell, placed before "--"
+};
+
+// The options as the settings hold them at this moment.
+ToolOptions ToolOptionsFrom(const AppSettings& settings);
+
+// Splits a text into words as a POSIX shell would split a simple command: blanks separate words,
+// single quotes keep everything, double quotes keep everything but \" \\ \$ \` and a backslash
+// keeps the next character. Nothing is expanded or run. False (with `error`) on an unclosed
+// quote or a trailing backslash.
+bool SplitLikeShell(const std::string& text, std::vector<std::string>& words, std::string& error);
+
+// The tool's format selection for the video quality list's entry `qualityIndex` (0-6): the best
+// video no higher than that entry's height with the best sound, else the best single file.
+std::string VideoFormatFor(int qualityIndex);
+
+}  // namespace tw

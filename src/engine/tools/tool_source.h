@@ -1,0 +1,36 @@
+#pragma once
+// Which downloader tool a run uses and where it came from: the copy unpacked from the program
+// folder's verified archive, else the user-level copy kept current by the tool update, else
+// yt-dlp or youtube-dl on PATH.
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+enum class ToolSource { kNone, kProgramFolder, kUserCopy, kPath };
+
+struct ToolChoice {
+  ToolSource source = ToolSource::kNone;
+  std::string path;                 // the tool's file
+  std::vector<std::string> launch;  // what goes before the tool's own arguments
+};
+
+// $XDG_DATA_HOME/tarnwick/tools (g_strLocalAppData/tarnwick/tools).
+std::string UserToolFolder();
+// The user-level copy: UserToolFolder()/yt-dlp, a zipapp that python3 runs.
+std::string UserToolCopy();
+
+// The tool for a run whose tool folder is `toolFolder` (empty: no program-folder copy).
+ToolChoice ChooseDownloaderTool(const std::string& toolFolder);
+
+// The tool's version as `--version` prints it (first line, trimmed); empty when it does not run
+// or prints nothing within a few seconds.
+std::string ToolVersion(const std::vector<std::string>& launch);
+
+// One line for --version and the About box: "yt-dlp 2024.08.06 (user-level copy: PATH)",
+// "youtube-dl (program folder)", "yt-dlp 2023.03.04 (PATH: /usr/bin/yt-dlp)" or "none found".
+// Runs the tool, so it takes a moment; call it off the GUI thread where that matters.
+std::string DescribeDownloaderTool();
+
+}  // namespace tw

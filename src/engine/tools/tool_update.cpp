@@ -1,0 +1,302 @@
+#include "tools/tool_update.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "core/registry.h"
+#include "core/settings.h"
+#include "platform/file_read.h"
+#include "platform/folders.h"
+#include "platform/http.h"
+#include "tools/delete_tree.h"
+#include "tools/release_check.h"
+#include "tools/tool_source.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kToolName = "yt-dlp";
+constexpr const char* kSumsName = "SHA2-256SUMS";
+constexpr const char* kSignatureName = "SHA2-256SUMS.sig";
+constexpr const char* kLastCheckValue = "ToolLastCheck";
+constexpr std::time_t kCheckInterval = 24 * 60 * 60;
+// Far above any real release; keeps a broken mirror from filling the disk.
+constexpr size_t kMaxToolBytes = 256u * 1024 * 1024;
+constexpr size_t kMaxSmallBytes = 1024 * 1024;
+
+std::string PreviousCopy() { return UserToolCopy() + ".previous"; }
+
+// Writes a response body to a file, refusing more than `limit` bytes.
+class FileReceiver : public IHttpReceiver {
+ public:
+  FileReceiver(FILE* file, size_t limit, const std::string& name,
+               const ToolUpdateProgress& progress)
+      : m_file(file), m_limit(limit), m_name(name), m_progress(progress) {}
+  bool OnBody(const char* data, size_t size) override {
+    m_written += size;
+    if (m_written > m_limit) {
+      m_tooLarge = true;
+      return false;
+    }
+    if (std::fwrite(data, 1, size, m_file) != size) {
+      m_writeFailed = true;
+      return false;
+    }
+    // About every 256 KiB, so a fast line does not flood the status line.
+    if (m_progress && m_written / (256 * 1024) != m_reported) {
+      m_reported = m_written / (256 * 1024);
+      char amount[32];
+      std::snprintf(amount, sizeof(amount), "%.1f MB", static_cast<double>(m_written) / 1e6);
+      m_progress("Downloading " + m_name + ".. " + amount);
+    }
+    return true;
+  }
+  bool m_tooLarge = false;
+  bool m_writeFailed = false;
+
+ private:
+  FILE* m_file;
+  size_t m_limit;
+  std::string m_name;
+  const ToolUpdateProgress& m_progress;
+  size_t m_written = 0;
+  size_t m_reported = 0;
+};
+
+bool SyncAndClose(FILE* file) {
+  bool ok = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  return std::fclose(file) == 0 && ok;
+}
+
+bool SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool Fetch(HttpSession& session, const std::string& url, const std::string& path, size_t limit,
+           const std::string& name, const ToolUpdateProgress& progress, std::string& reason) {
+  FILE* file = std::fopen(path.c_str(), "wbe");
+  if (file == nullptr) {
+    reason = "cannot write " + path;
+    return false;
+  }
+  if (progress) progress("Downloading " + name + "..");
+  FileReceiver receiver(file, limit, name, progress);
+  HttpRequest request;
+  request.url = url;
+  request.reload = true;
+  request.failOnHttpError = true;
+  HttpOutcome outcome = session.Get(request, receiver);
+  const bool closed = SyncAndClose(file);
+  if (receiver.m_tooLarge) {
+    reason = name + " is larger than any release should be";
+  } else if (receiver.m_writeFailed || !closed) {
+    reason = "cannot write " + path;
+  } else if (outcome != HttpOutcome::Complete) {
+    reason = session.StatusCode() >= 400
+                 ? name + ": the server answered " + std::to_string(session.StatusCode())
+                 : name + ": " + session.ErrorText();
+  } else {
+    return true;
+  }
+  return false;
+}
+
+// Turns of every thread and every process that updates the copy.
+class UpdateTurn {
+ public:
+  UpdateTurn() : m_hold(ThreadLock()) {
+    m_fd = ::open((UserToolFolder() + "/.update.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+  }
+  ~UpdateTurn() {
+    if (m_fd >= 0) ::close(m_fd);  // closing drops the lock
+  }
+
+ private:
+  static std::mutex& ThreadLock() {
+    static std::mutex* const lock = new std::mutex;
+    return *lock;
+  }
+  std::lock_guard<std::mutex> m_hold;
+  int m_fd = -1;
+};
+
+// Puts the verified file in place of the copy: the old copy is linked as "yt-dlp.previous"
+// first, so there is no moment without a copy, then the new file is renamed over it.
+bool Install(const std::string& fresh, std::string& reason) {
+  if (FileExists(UserToolCopy())) {
+    const std::string previousTemp = PreviousCopy() + ".new";
+    ::unlink(previousTemp.c_str());
+    if (::link(UserToolCopy().c_str(), previousTemp.c_str()) != 0 ||
+        ::rename(previousTemp.c_str(), PreviousCopy().c_str()) != 0) {
+      ::unlink(previousTemp.c_str());
+      reason = "cannot keep the previous copy";
+      return false;
+    }
+  }
+  if (::rename(fresh.c_str(), UserToolCopy().c_str()) != 0) {
+    reason = "cannot put the new copy in place";
+    return false;
+  }
+  SyncFolder(UserToolFolder());
+  return true;
+}
+
+ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::string& staging,
+                                 const ToolUpdateProgress& progress) {
+  ToolUpdateResult result;
+  if (FileExists(UserToolCopy())) result.oldVersion = ToolVersion({"python3", UserToolCopy()});
+
+  std::string base = request.releaseUrl;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  HttpSessionConfig config;
+  config.agent = "Tarnwick";
+  std::unique_ptr<HttpSession> session(HttpSession::Open(config));
+  if (!session) {
+    result.reason = "no HTTP session";
+    return result;
+  }
+  const std::string tool = staging + "/" + kToolName;
+  const std::string sums = staging + "/" + kSumsName;
+  const std::string signature = staging + "/" + kSignatureName;
+  if (!Fetch(*session, base + "/" + kSumsName, sums, kMaxSmallBytes, kSumsName, nullptr,
+             result.reason) ||
+      !Fetch(*session, base + "/" + kSignatureName, signature, kMaxSmallBytes, kSignatureName,
+             nullptr, result.reason) ||
+      !Fetch(*session, base + "/" + kToolName, tool, kMaxToolBytes, kToolName, progress,
+             result.reason))
+    return result;
+
+  if (progress) progress("Checking yt-dlp..");
+  const std::string gpgHome = staging + "/gnupg";
+  ::mkdir(gpgHome.c_str(), 0700);
+  if (!VerifyDetachedSignature(sums, signature, request.keyText, gpgHome, result.reason))
+    return result;
+  std::string sumsText;
+  if (ReadWholeFile(sums, sumsText) != 1) {
+    result.reason = "cannot read SHA2-256SUMS";
+    return result;
+  }
+  const std::string listed = ListedSha256(sumsText, kToolName);
+  if (listed.empty()) {
+    result.reason = "yt-dlp is not listed in SHA2-256SUMS";
+    return result;
+  }
+  if (FileSha256(tool) != listed) {
+    result.reason = "the SHA-256 of yt-dlp does not match SHA2-256SUMS";
+    return result;
+  }
+
+  // Only now may it run: still not executable, so python3 runs it.
+  result.newVersion = ToolVersion({"python3", tool});
+  if (result.newVersion.empty()) {
+    result.reason = "the new yt-dlp does not run (--version failed)";
+    return result;
+  }
+  if (!result.oldVersion.empty()) {
+    const int order = CompareToolVersions(result.newVersion, result.oldVersion);
+    if (order < 0) {
+      result.reason = "the release (" + result.newVersion + ") is older than the installed copy (" +
+                      result.oldVersion + ")";
+      return result;
+    }
+    if (order == 0) {
+      result.outcome = ToolUpdateOutcome::kAlreadyCurrent;
+      return result;
+    }
+  }
+  ::chmod(tool.c_str(), 0755);
+  if (!Install(tool, result.reason)) return result;
+  result.outcome = ToolUpdateOutcome::kInstalled;
+  return result;
+}
+
+}  // namespace
+
+bool ReadToolReleaseKey(const std::string& file, std::string& keyText, std::string& reason) {
+  if (ReadWholeFile(file, keyText) == 1) return true;
+  reason = "cannot read the release key " + file;
+  return false;
+}
+
+bool ToolUpdateRequestFromSettings(ToolUpdateRequest& request, std::string& reason) {
+  request.releaseUrl = g_appSettings.m_strToolRelease.Get();
+  const std::string keyFile = g_appSettings.m_strToolKey.Get();
+  if (keyFile.empty()) {
+    request.keyText = ShippedToolReleaseKey();
+    return true;
+  }
+  return ReadToolReleaseKey(keyFile, request.keyText, reason);
+}
+
+ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
+                                const ToolUpdateProgress& progress) {
+  std::error_code ec;
+  std::filesystem::create_directories(UserToolFolder(), ec);
+  if (!DirectoryExists(UserToolFolder())) {
+    ToolUpdateResult result;
+    result.reason = "cannot create " + UserToolFolder();
+    return result;
+  }
+  UpdateTurn turn;
+  // Beside the copy, so that the final rename stays on one file system.
+  std::string staging = UserToolFolder() + "/.release-XXXXXX";
+  if (::mkdtemp(staging.data()) == nullptr) {
+    ToolUpdateResult result;
+    result.reason = "cannot create a folder in " + UserToolFolder();
+    return result;
+  }
+  ToolUpdateResult result = UpdateInStaging(request, staging, progress);
+  DeleteTree(staging);
+  return result;
+}
+
+std::string DescribeToolUpdate(const ToolUpdateResult& result) {
+  switch (result.outcome) {
+    case ToolUpdateOutcome::kInstalled:
+      return "yt-dlp " + result.newVersion + " installed" +
+             (result.oldVersion.empty() ? std::string(".") : " (was " + result.oldVersion + ").");
+    case ToolUpdateOutcome::kAlreadyCurrent: return "yt-dlp " + result.newVersion + " is current.";
+    default: return "yt-dlp update failed: " + result.reason;
+  }
+}
+
+void UserToolCopyServed() { ::unlink(PreviousCopy().c_str()); }
+
+bool StartDailyToolCheck(std::function<void(const ToolUpdateResult&)> onInstalled) {
+  if (g_appSettings.m_nToolDailyCheck.load() == 0) return false;
+  CRegistry reg;
+  reg.SetRootKey(HKEY_CURRENT_USER);
+  if (!reg.SetKey(kSettingsKey, 1)) return false;
+  const std::time_t now = std::time(nullptr);
+  const std::string last = reg.ReadString(kLastCheckValue, "0");
+  const long long lastTime = std::strtoll(last.c_str(), nullptr, 10);
+  // A clock set back (a stamp in the future) counts as a day gone by.
+  if (lastTime <= now && now - lastTime < kCheckInterval) return false;
+  // Noted before the check, so a check that fails or hangs is not retried at every start.
+  reg.WriteString(kLastCheckValue, std::to_string(static_cast<long long>(now)));
+  ToolUpdateRequest request;
+  std::string reason;
+  if (!ToolUpdateRequestFromSettings(request, reason)) return false;
+  std::thread([request, onInstalled = std::move(onInstalled)] {
+    ToolUpdateResult result = UpdateUserTool(request);
+    if (result.outcome == ToolUpdateOutcome::kInstalled && onInstalled) onInstalled(result);
+  }).detach();
+  return true;
+}
+
+}  // namespace tw
