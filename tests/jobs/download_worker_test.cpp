@@ -151,7 +151,9 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].outcome, c.outcome);
     EXPECT_EQ(ends[0].text, c.box);
-    if (page.Rows().empty()) EXPECT_EQ(ends[0].file, "");  // no file was begun
+    if (page.Rows().empty()) {
+      EXPECT_EQ(ends[0].file, "");  // no file was begun
+    }
     EXPECT_EQ(ends[0].url, Params(6, &page).m_strUrl);
     FailMediaDownloads(0);
   }
