@@ -59,11 +59,11 @@ void FillList(QComboBox* list, const char* const* entries, int count, int select
 
 CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   g_bToolReady.store(0);
-  m_window = PageWindow::Create(this);
+  m_pWindow = PageWindow::Create(this);
   // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
   SetWorkerNiceness(kWorkerNiceness);
-  m_jobParams.m_hPageWnd = m_window;
-  m_jobParams.m_pEndListener = m_window;
+  m_jobParams.m_hPageWnd = m_pWindow;
+  m_jobParams.m_pEndListener = m_pWindow;
 
   BuildControls();
 
@@ -89,9 +89,9 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   connect(&m_statusTimer, &QTimer::timeout, this, &CDownloaderPage::FlushStatus);
 }
 
-CDownloaderPage::~CDownloaderPage() { m_window->Detach(); }
+CDownloaderPage::~CDownloaderPage() { m_pWindow->Detach(); }
 
-IDownloadPage* CDownloaderPage::Window() const { return m_window; }
+IDownloadPage* CDownloaderPage::Window() const { return m_pWindow; }
 
 void CDownloaderPage::BuildControls() {
   DialogUnits du(font());
@@ -222,7 +222,7 @@ void CDownloaderPage::ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& ev
     if (event.kind == 1) SetProgress(event.percent);
     SetStatus(event.text);
   }
-  if (m_jobList != nullptr) m_jobList->UpdateJobRow(event.text, event.percent, slot);
+  if (m_pJobList != nullptr) m_pJobList->UpdateJobRow(event.text, event.percent, slot);
 }
 
 void CDownloaderPage::OnJobProgress(int percent) {
@@ -234,7 +234,7 @@ void CDownloaderPage::OnJobProgress(int percent) {
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   emit JobFinished();
-  if (m_jobList != nullptr) m_jobList->EndJobRow(slot, JobEndText(outcome, JobEndReason(slot)));
+  if (m_pJobList != nullptr) m_pJobList->EndJobRow(slot, JobEndText(outcome, JobEndReason(slot)));
   if (slot == g_nCurrentSlot.load()) {
     m_bShownJobEnded = true;
     SetQualitySelection(m_jobParams.m_nStartQuality);
@@ -257,8 +257,8 @@ void CDownloaderPage::OnStartDownload() {
   m_jobParams.m_strUrl = m_pUrl->text().toStdString();
   m_jobParams.m_nStartQuality = m_pQuality->currentIndex();
   m_jobParams.m_nQuality = m_pQuality->currentIndex();
-  m_jobParams.m_hPageWnd = m_window;
-  m_jobParams.m_pEndListener = m_window;
+  m_jobParams.m_hPageWnd = m_pWindow;
+  m_jobParams.m_pEndListener = m_pWindow;
   m_jobParams.m_dwContentLength = 0;
   // The job keeps the folder it was started with; the settings remember it for the next run.
   m_jobParams.m_strSavedDir = m_pSavedDir->text().toStdString();
@@ -309,7 +309,7 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
             }
             CancelAllJobs();
             // The jobs get a moment to notice and close their files; the window stays responsive.
-            QTimer::singleShot(m_closeGraceMs, this, [this, closeNow] {
+            QTimer::singleShot(m_nCloseGraceMs, this, [this, closeNow] {
               m_bCloseCheckRunning = false;
               closeNow();
             });
@@ -333,19 +333,19 @@ void CDownloaderPage::EnableStartButton(bool enable) {
 }
 
 void CDownloaderPage::AddJobRow(const std::string& name, int slot) {
-  if (m_jobList != nullptr) m_jobList->AddJobRow(name, slot);
+  if (m_pJobList != nullptr) m_pJobList->AddJobRow(name, slot);
 }
 
 void CDownloaderPage::SetStatus(const std::string& text) {
   // Assigned into the kept buffer: a stream of progress texts costs no allocation here.
-  m_pendingStatus = text;
+  m_strPendingStatus = text;
   m_bStatusDirty = true;
   ScheduleStatusFlush();
 }
 
 void CDownloaderPage::SetProgress(int percent) {
   // The bar's range is 0..100; values outside it are pinned to its ends, as the control did.
-  m_pendingPercent = std::clamp(percent, 0, 100);
+  m_nPendingPercent = std::clamp(percent, 0, 100);
   m_bPercentDirty = true;
   ScheduleStatusFlush();
 }
@@ -358,11 +358,11 @@ void CDownloaderPage::FlushStatus() {
   m_statusTimer.stop();
   if (m_bStatusDirty) {
     m_bStatusDirty = false;
-    m_pStatus->setText(QString::fromStdString(m_pendingStatus));
+    m_pStatus->setText(QString::fromStdString(m_strPendingStatus));
   }
   if (m_bPercentDirty) {
     m_bPercentDirty = false;
-    m_pProgress->setValue(m_pendingPercent);
+    m_pProgress->setValue(m_nPendingPercent);
   }
 }
 

@@ -45,7 +45,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   // The handle jobs of this page hold.
   IDownloadPage* Window() const;
-  void SetJobList(MultipleDownPage* list) { m_jobList = list; }
+  void SetJobList(MultipleDownPage* list) { m_pJobList = list; }
 
   // Posted messages, on the GUI thread (page_messages.h unpacks them).
   void OnMessage(const PostedMessage& message);
@@ -69,7 +69,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   // otherwise it asks first, and only when the user agrees to leave does it stop every job,
   // give them a moment, and call `closeNow`.
   void OnClose(std::function<void()> closeNow);
-  void SetCloseGraceMs(int ms) { m_closeGraceMs = ms; }
+  void SetCloseGraceMs(int ms) { m_nCloseGraceMs = ms; }
 
   // What workers reach, on the GUI thread.
   int GetQualitySelection() const;
@@ -125,8 +125,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void ScheduleStatusFlush();
   void BrowseForFolder();
 
-  PageWindow* m_window = nullptr;
-  MultipleDownPage* m_jobList = nullptr;
+  PageWindow* m_pWindow = nullptr;
+  MultipleDownPage* m_pJobList = nullptr;
   JobParams m_jobParams;
 
   QComboBox* m_pQuality = nullptr;
@@ -142,13 +142,13 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   QPushButton* m_pHelp = nullptr;
   QButtonGroup* m_pMode = nullptr;
 
-  std::string m_pendingStatus;
+  std::string m_strPendingStatus;
   bool m_bStatusDirty = false;
-  int m_pendingPercent = 0;
+  int m_nPendingPercent = 0;
   bool m_bPercentDirty = false;
   QTimer m_statusTimer;
 
-  int m_closeGraceMs = 1000;
+  int m_nCloseGraceMs = 1000;
   bool m_bCloseCheckRunning = false;
   bool m_bShownJobEnded = true;  // the job the page follows has ended (or none was started)
   int m_nStartHolds = 0;         // jobs in their tool run that disabled the start button

@@ -194,7 +194,7 @@ void MultipleDownPage::OnDeleteSelected() {
 }
 
 void MultipleDownPage::OnOpenFolder() {
-  if (m_singlePage != nullptr) m_singlePage->OnOpenFolder();
+  if (m_pSinglePage != nullptr) m_pSinglePage->OnOpenFolder();
 }
 
 void MultipleDownPage::OnSetActive() { g_nLastDownloadPage.store(1); }

@@ -28,7 +28,7 @@ class MultipleDownPage : public QWidget {
  public:
   explicit MultipleDownPage(QWidget* parent = nullptr);
 
-  void SetSinglePage(CDownloaderPage* page) { m_singlePage = page; }
+  void SetSinglePage(CDownloaderPage* page) { m_pSinglePage = page; }
 
   // Appends the job's row: `name` in "Video", an empty "Speed", 0% progress.
   void AddJobRow(const std::string& name, int slot);
@@ -72,7 +72,7 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pStop = nullptr;
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
-  CDownloaderPage* m_singlePage = nullptr;
+  CDownloaderPage* m_pSinglePage = nullptr;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
   int m_nFirstViewportWidth = 0;  // the list's width when it was first shown

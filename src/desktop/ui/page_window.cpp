@@ -27,10 +27,10 @@ PageWindow* PageWindow::Create(CDownloaderPage* page) {
   return windows->back();
 }
 
-void PageWindow::Detach() { m_bAttached.store(false); }
+void PageWindow::Detach() { m_attached.store(false); }
 
 void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
-  if (!m_bAttached.load(std::memory_order_relaxed)) return;
+  if (!m_attached.load(std::memory_order_relaxed)) return;
   bool wakeGui;
   {
     std::lock_guard<std::mutex> hold(m_queueLock);
@@ -102,17 +102,17 @@ void PageWindow::DeliverWaiting(bool mayWait) {
   }
   // Whatever could not be had now (the queue, or a grabber's events) is tried again shortly:
   // no worker posts another Qt event while its queue still holds messages.
-  if ((!queueTaken || left) && !m_bRetrySet) {
-    m_bRetrySet = true;
+  if ((!queueTaken || left) && !m_retrySet) {
+    m_retrySet = true;
     QTimer::singleShot(1, this, [this] {
-      m_bRetrySet = false;
+      m_retrySet = false;
       DeliverWaiting(false);
     });
   }
 }
 
 void PageWindow::CallOnPage(const std::function<void()>& fn) {
-  if (!m_bAttached.load()) return;
+  if (!m_attached.load()) return;
   CallOnGui([this, &fn] {
     DeliverWaiting(true);
     fn();
@@ -122,7 +122,7 @@ void PageWindow::CallOnPage(const std::function<void()>& fn) {
 // Each control call runs on the GUI thread while the worker waits; once the page is gone it is
 // skipped and the worker gets the default.
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
-  if (!m_bAttached.load()) return DefaultAnswer(type);
+  if (!m_attached.load()) return DefaultAnswer(type);
   return AskAndWait(
       [this]() -> QWidget* {
         DeliverWaiting(true);
@@ -159,7 +159,7 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
 
 // Not a blocking call: the worker goes straight on to its box, which opens after this.
 void PageWindow::JobEnded(const JobEnd& end) {
-  if (!m_bAttached.load()) return;
+  if (!m_attached.load()) return;
   QMetaObject::invokeMethod(
       this, [this, end] {
         if (m_page) emit m_page->JobEnded(end);

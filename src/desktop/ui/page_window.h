@@ -72,7 +72,7 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   void DeliverWaiting(bool mayWait);
 
   QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
-  std::atomic<bool> m_bAttached{true};
+  std::atomic<bool> m_attached{true};
   // Qt's own hand-over of the posted event between threads is invisible to the thread checker;
   // this release and acquire pair states it in our code (one atomic add per batch).
   std::atomic<uint64_t> m_handoff{0};
@@ -81,7 +81,7 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   std::vector<PostedMessage> m_spare;   // GUI thread only: room for the next batch
   std::vector<PostedMessage> m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
   size_t m_nextWaiting = 0;
-  bool m_bRetrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
+  bool m_retrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
   uint64_t m_delivered = 0;         // GUI thread only
 };
 

@@ -23,7 +23,7 @@ QSlider* MakeSlider(QWidget* parent, int id, const QRect& rect, int low, int hig
 
 }  // namespace
 
-ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow) {
+ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWindow(mainWindow) {
   setWindowTitle(QStringLiteral("Theme"));
   DialogUnits du(font());
   setFixedSize(du.Size(219, 86));
@@ -58,7 +58,7 @@ void ThemeDialog::OnSliderMoved(QSlider* sender) {
   Skin::Instance().Colourise(static_cast<double>(g_appSettings.m_nHue.load()),
                              (g_appSettings.m_nSatu.load() - 100) / 100.0);
   update();
-  if (m_mainWindow != nullptr) m_mainWindow->update();
+  if (m_pMainWindow != nullptr) m_pMainWindow->update();
 }
 
 }  // namespace tw::ui

@@ -20,7 +20,7 @@ class ThemeDialog : public QDialog {
  private:
   void OnSliderMoved(QSlider* sender);
 
-  QWidget* m_mainWindow;
+  QWidget* m_pMainWindow;
   QSlider* m_pHue = nullptr;
   QSlider* m_pSatu = nullptr;
 };

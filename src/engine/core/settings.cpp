@@ -17,12 +17,12 @@ constexpr const char* kFirstRunValue = "InitVer";
 AppSettings::AppSettings() : m_strSavedDir(VideosFolder()) {}
 
 std::string AppSettings::GetSavedDir() const {
-  std::lock_guard<std::mutex> hold(m_lock);
+  std::lock_guard<std::mutex> hold(m_csSavedDir);
   return m_strSavedDir;
 }
 
 void AppSettings::SetSavedDir(const std::string& dir) {
-  std::lock_guard<std::mutex> hold(m_lock);
+  std::lock_guard<std::mutex> hold(m_csSavedDir);
   m_strSavedDir = dir;
 }
 

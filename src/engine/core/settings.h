@@ -16,16 +16,16 @@ class LockedText {
  public:
   explicit LockedText(std::string initial = std::string()) : m_text(std::move(initial)) {}
   std::string Get() const {
-    std::lock_guard<std::mutex> hold(m_lock);
+    std::lock_guard<std::mutex> hold(m_csSavedDir);
     return m_text;
   }
   void Set(const std::string& text) {
-    std::lock_guard<std::mutex> hold(m_lock);
+    std::lock_guard<std::mutex> hold(m_csSavedDir);
     m_text = text;
   }
 
  private:
-  mutable std::mutex m_lock;
+  mutable std::mutex m_csSavedDir;
   std::string m_text;
 };
 
@@ -61,7 +61,7 @@ struct AppSettings {
   std::atomic<int32_t> m_nToolDailyCheck{1};  // "ToolDailyCheck": 1 = look once a day at start
 
  private:
-  mutable std::mutex m_lock;
+  mutable std::mutex m_csSavedDir;
   std::string m_strSavedDir;  // "SavedDir"
 };
 
