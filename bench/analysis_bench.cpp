@@ -165,7 +165,10 @@ void BM_RebuildManyUrlKeys(benchmark::State& state) {
 BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransfersOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisWithoutTransfer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RebuildManyUrlKeys)->RangeMultiplier(4)->Range(1 << 10, 1 << 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildManyUrlKeys)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -79,10 +79,11 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     done = true;
     receiver.join();
-    std::printf("receiver taking one event per %ld us: download %s in %.2f s, %zu events, "
-                "longest queue %zu events\n",
-                pauseUs, ok == 1 ? "done" : "FAILED", seconds, window.m_posted.load(),
-                window.m_longest.load());
+    std::printf(
+        "receiver taking one event per %ld us: download %s in %.2f s, %zu events, "
+        "longest queue %zu events\n",
+        pauseUs, ok == 1 ? "done" : "FAILED", seconds, window.m_posted.load(),
+        window.m_longest.load());
   }
   return 0;
 }

@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
   std::string last;
   {
     DrainingWindow window(grab);
-    result = grab.SaveUrlToFile(&window, argv[1], argv[2], "start", "end", "Tarnwick",
-                                "Downloading");
+    result =
+        grab.SaveUrlToFile(&window, argv[1], argv[2], "start", "end", "Tarnwick", "Downloading");
     window.Finish();
     taken = window.taken();
     last = window.lastText();

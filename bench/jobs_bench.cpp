@@ -18,8 +18,8 @@
 #include <string>
 #include <thread>
 
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "platform/folders.h"
 
 namespace {
@@ -43,7 +43,9 @@ class BenchPage : public tw::IDownloadPage {
     return (type & 0xF) == tw::MB_YESNO ? tw::IDNO : tw::IDOK;
   }
   int GetQualitySelection() override { return m_selection.load(); }
-  void SetQualitySelection(int index) override { m_selection = index >= 0 && index < 7 ? index : -1; }
+  void SetQualitySelection(int index) override {
+    m_selection = index >= 0 && index < 7 ? index : -1;
+  }
   void EnableStartButton(bool) override {}
   void AddJobRow(const std::string&, int) override {}
 

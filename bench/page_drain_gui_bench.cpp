@@ -83,7 +83,8 @@ void Capacity(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t eve
   slot.m_nSlot.store(1);
   slot.m_dwContentLength.store(static_cast<uint32_t>(events));
   tw::g_nCurrentSlot.store(1);
-  for (size_t i = 0; i < events; ++i) slot.QueueProgress("Downloading..   Read 1.0 MBytes (1.0 KB/s)", static_cast<uint32_t>(i));
+  for (size_t i = 0; i < events; ++i)
+    slot.QueueProgress("Downloading..   Read 1.0 MBytes (1.0 KB/s)", static_cast<uint32_t>(i));
 
   counter.Reset();
   tw::IDownloadPage* window = page.Window();
@@ -154,9 +155,10 @@ void Download(tw::ui::CDownloaderPage& page, MessageCounter& counter, size_t mib
 
   double wall = Seconds(lastByte - start);
   std::printf("download: %zu MiB, result %d, %.3f s, %.1f MiB/s\n", mib, result, wall, mib / wall);
-  std::printf("download: %zu events handled, %.0f events/s over the transfer, GUI thread busy "
-              "%.2f s of CPU\n",
-              counter.count, counter.count / Seconds(counter.last - start), cpu);
+  std::printf(
+      "download: %zu events handled, %.0f events/s over the transfer, GUI thread busy "
+      "%.2f s of CPU\n",
+      counter.count, counter.count / Seconds(counter.last - start), cpu);
   std::printf("download: last byte to end shown: %.1f ms\n", 1000.0 * Seconds(shown - lastByte));
   std::printf("download: peak memory %ld KiB\n", PeakRssKiB());
 }

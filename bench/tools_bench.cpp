@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "publisher/signature.h"
 #include "support/minisign_signer.h"
 #include "support/temp_dir.h"
-#include "publisher/signature.h"
 #include "tools/tool_output.h"
 
 namespace {
@@ -18,7 +18,8 @@ std::string ProgressChunk() {
   int tenths = 0;
   while (chunk.size() < 4095) {
     char line[96];
-    std::snprintf(line, sizeof(line), "\r[download] %5.1f%% of   48.12MiB at    3.21MiB/s ETA 00:12",
+    std::snprintf(line, sizeof(line),
+                  "\r[download] %5.1f%% of   48.12MiB at    3.21MiB/s ETA 00:12",
                   (tenths++ % 1000) / 10.0);
     chunk += line;
   }

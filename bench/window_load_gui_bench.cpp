@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
   const long long partBytes = std::atoll(Arg(argc, argv, "--part-bytes", "0").c_str());
   const double stopAt = std::atof(Arg(argc, argv, "--stop-at", "0.4").c_str());
   if (base.empty() || out.empty() || parts < 1 || parts > tw::MAX_JOBS) {
-    std::fprintf(stderr, "usage: window_load_gui_bench --base URL --out DIR [--parts N] "
-                         "[--part-bytes N] [--stop-at F]\n");
+    std::fprintf(stderr,
+                 "usage: window_load_gui_bench --base URL --out DIR [--parts N] "
+                 "[--part-bytes N] [--stop-at F]\n");
     return 2;
   }
   std::atomic<int> stopJob{0};  // the job whose row gets the Stop click, once chosen
@@ -193,19 +194,23 @@ int main(int argc, char** argv) {
         if (size != lastSize) {
           lastSize = size;
           lastGrowth = now;
-          stopFileLastGrowthNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     lastGrowth.time_since_epoch()).count();
+          stopFileLastGrowthNs =
+              std::chrono::duration_cast<std::chrono::nanoseconds>(lastGrowth.time_since_epoch())
+                  .count();
         } else if (Ms(now - lastGrowth) > 500 && cancelBoxSeen.load()) {
           stopFileStopped = true;
         }
       }
       if (Ms(now - lastPost) >= 9.5) {
         lastPost = now;
-        QMetaObject::invokeMethod(&probeTarget, [&postedWait, &longWaits, now] {
-          double waited = Ms(Clock::now() - now);
-          postedWait.push_back(waited);
-          if (waited > 50) longWaits.emplace_back(now, waited);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &probeTarget,
+            [&postedWait, &longWaits, now] {
+              double waited = Ms(Clock::now() - now);
+              postedWait.push_back(waited);
+              if (waited > 50) longWaits.emplace_back(now, waited);
+            },
+            Qt::QueuedConnection);
       }
       if (stopAt <= 0 || stopPosted.load() || totalBytes <= 0 || Ms(now - lastLook) < 100) {
         continue;
@@ -215,28 +220,33 @@ int main(int argc, char** argv) {
       for (int job = 1; job <= parts; ++job) done += std::max(0LL, FileSize(fileOf(job)));
       if (static_cast<double>(done) < stopAt * static_cast<double>(totalBytes)) continue;
       stopPosted = true;
-      QMetaObject::invokeMethod(&probeTarget, [&] {
-        // The row of a job that is still far from its end, so that the click has work to stop.
-        QTableWidget* list = multiple->JobList();
-        for (int row = 0; row < list->rowCount() && stopJob.load() == 0; ++row) {
-          QTableWidgetItem* name = list->item(row, 0);
-          if (name == nullptr) continue;
-          int job = name->text().mid(11, 2).toInt();  // "Bench Part NN.mp4"
-          if (job >= 1 && job <= parts && FileSize(fileOf(job)) < partBytes / 2) {
-            list->selectRow(row);
-            stopJob = job;
-          }
-        }
-        if (stopJob.load() == 0) return;  // nothing left to stop: no figure this run
-        // A real click: press and release through the event queue, behind whatever waits there.
-        QPoint centre = rowStop->rect().center();
-        QPointF global = rowStop->mapToGlobal(QPointF(centre));
-        stopClick = Clock::now();
-        QCoreApplication::postEvent(rowStop, new QMouseEvent(QEvent::MouseButtonPress,
-            QPointF(centre), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(rowStop, new QMouseEvent(QEvent::MouseButtonRelease,
-            QPointF(centre), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &probeTarget,
+          [&] {
+            // The row of a job that is still far from its end, so that the click has work to stop.
+            QTableWidget* list = multiple->JobList();
+            for (int row = 0; row < list->rowCount() && stopJob.load() == 0; ++row) {
+              QTableWidgetItem* name = list->item(row, 0);
+              if (name == nullptr) continue;
+              int job = name->text().mid(11, 2).toInt();  // "Bench Part NN.mp4"
+              if (job >= 1 && job <= parts && FileSize(fileOf(job)) < partBytes / 2) {
+                list->selectRow(row);
+                stopJob = job;
+              }
+            }
+            if (stopJob.load() == 0) return;  // nothing left to stop: no figure this run
+            // A real click: press and release through the event queue, behind whatever waits there.
+            QPoint centre = rowStop->rect().center();
+            QPointF global = rowStop->mapToGlobal(QPointF(centre));
+            stopClick = Clock::now();
+            QCoreApplication::postEvent(
+                rowStop, new QMouseEvent(QEvent::MouseButtonPress, QPointF(centre), global,
+                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                rowStop, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(centre), global,
+                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+          },
+          Qt::QueuedConnection);
     }
   });
 
@@ -295,17 +305,18 @@ int main(int argc, char** argv) {
     if (cancelBoxShown != Clock::time_point{}) stopToBox = Ms(cancelBoxShown - stopClick);
   }
 
-  std::printf("{\"platform\": \"%s\", \"parts\": %d, \"bytes\": %lld, \"seconds\": %.4f, "
-              "\"mib_per_s\": %.2f, \"gui_cpu_s\": %.4f, \"process_cpu_s\": %.4f, "
-              "\"gui_cpu_s_per_gib\": %.4f, \"process_cpu_s_per_gib\": %.4f, "
-              "\"peak_rss_kib\": %ld, \"posted_wait_ms\": %s, \"timer_late_ms\": %s, "
-              "\"stop_to_last_byte_ms\": %.2f, \"stop_to_box_ms\": %.2f, "
-              "\"unexpected_boxes\": %d}\n",
-              QGuiApplication::platformName().toUtf8().constData(), parts, moved, seconds,
-              static_cast<double>(moved) / 1048576.0 / seconds, guiCpu, processCpu,
-              gib > 0 ? guiCpu / gib : 0.0, gib > 0 ? processCpu / gib : 0.0, usage.ru_maxrss,
-              Percentiles(postedWait).c_str(), Percentiles(timerLate).c_str(), stopToLastByte,
-              stopToBox, otherBoxes);
+  std::printf(
+      "{\"platform\": \"%s\", \"parts\": %d, \"bytes\": %lld, \"seconds\": %.4f, "
+      "\"mib_per_s\": %.2f, \"gui_cpu_s\": %.4f, \"process_cpu_s\": %.4f, "
+      "\"gui_cpu_s_per_gib\": %.4f, \"process_cpu_s_per_gib\": %.4f, "
+      "\"peak_rss_kib\": %ld, \"posted_wait_ms\": %s, \"timer_late_ms\": %s, "
+      "\"stop_to_last_byte_ms\": %.2f, \"stop_to_box_ms\": %.2f, "
+      "\"unexpected_boxes\": %d}\n",
+      QGuiApplication::platformName().toUtf8().constData(), parts, moved, seconds,
+      static_cast<double>(moved) / 1048576.0 / seconds, guiCpu, processCpu,
+      gib > 0 ? guiCpu / gib : 0.0, gib > 0 ? processCpu / gib : 0.0, usage.ru_maxrss,
+      Percentiles(postedWait).c_str(), Percentiles(timerLate).c_str(), stopToLastByte, stopToBox,
+      otherBoxes);
   std::fflush(stdout);
   tw::ui::SetBoxObserver({});
   // The window and the job table go down with the process, as in the program itself.

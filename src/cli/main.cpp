@@ -15,12 +15,12 @@
 #include "cli/qualities.h"
 #include "cli/stop_signals.h"
 #include "cli/terminal_view.h"
+#include "cli/tool_run.h"
 #include "core/file_version.h"
 #include "core/settings.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
-#include "cli/tool_run.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 

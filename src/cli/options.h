@@ -38,13 +38,13 @@ struct CliOptions {
     bool set = false;
     std::string value;
   };
-  Text cookiesBrowser;   // --cookies-from-browser NAME
-  Text cookiesFile;      // --cookies FILE
-  Text proxy;            // --proxy URL (our transfers and the tool's)
+  Text cookiesBrowser;     // --cookies-from-browser NAME
+  Text cookiesFile;        // --cookies FILE
+  Text proxy;              // --proxy URL (our transfers and the tool's)
   int speedLimitKiB = -1;  // --limit-rate KIB; -1 = the saved setting, 0 = none
-  int playlists = -1;    // --playlists / --no-playlists
-  int followMode = -1;   // --tool-follows-mode / --no-tool-follows-mode
-  Text toolArgs;         // --tool-args TEXT
+  int playlists = -1;      // --playlists / --no-playlists
+  int followMode = -1;     // --tool-follows-mode / --no-tool-follows-mode
+  Text toolArgs;           // --tool-args TEXT
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

@@ -6,7 +6,12 @@ namespace tw {
 namespace {
 
 TEST(ExtractAfterKey, RunsToTheKeysNextOccurrenceOrTheEnd) {
-  struct Row { const char* text; const char* key; bool found; const char* want; };
+  struct Row {
+    const char* text;
+    const char* key;
+    bool found;
+    const char* want;
+  };
   const Row rows[] = {
       {"a K1 b K1 c", "K1", true, " b "},
       {"a K1 b", "K1", true, " b"},
@@ -22,7 +27,12 @@ TEST(ExtractAfterKey, RunsToTheKeysNextOccurrenceOrTheEnd) {
 }
 
 TEST(ExtractTitle, ReadsTheMetaTitleOrTheTitleElement) {
-  struct Row { const char* name; const char* page; bool found; const char* title; };
+  struct Row {
+    const char* name;
+    const char* page;
+    bool found;
+    const char* title;
+  };
   const Row rows[] = {
       {"meta with entities",
        "<head><meta name=\"title\" content=\"Tom &amp; Jerry&#39;s &quot;day&quot;\">"

@@ -6,7 +6,10 @@ namespace tw {
 namespace {
 
 TEST(NormaliseWatchUrl, RewritesOnlyThePlainHttpEmbedForm) {
-  struct Row { const char* in; const char* want; };
+  struct Row {
+    const char* in;
+    const char* want;
+  };
   const Row rows[] = {
       {"http://www.youtube.com/v/Ab3_x", "http://www.youtube.com/watch?v=Ab3_x"},
       {"https://www.youtube.com/v/Ab3_x", "https://www.youtube.com/v/Ab3_x"},
@@ -20,7 +23,12 @@ TEST(NormaliseWatchUrl, RewritesOnlyThePlainHttpEmbedForm) {
 }
 
 TEST(FindStreamMap, TriesTheJsonFormsBeforeTheFormEncodedOne) {
-  struct Row { const char* name; const char* page; bool found; const char* map; };
+  struct Row {
+    const char* name;
+    const char* page;
+    bool found;
+    const char* map;
+  };
   const Row rows[] = {
       {"JSON with a blank",
        "{\"url_encoded_fmt_stream_map\": \"itag=22\\u0026url=http:\\/\\/m\\/a,itag=18\"}", true,
@@ -48,10 +56,13 @@ TEST(FindStreamMap, TriesTheJsonFormsBeforeTheFormEncodedOne) {
 }
 
 TEST(RebuildMediaUrl, PutsTheAddressFirstAndKeepsOneItag) {
-  struct Row { const char* name; const char* entry; const char* want; };
+  struct Row {
+    const char* name;
+    const char* entry;
+    const char* want;
+  };
   const Row rows[] = {
-      {"url= first, own itag removed",
-       "url=http%3A%2F%2Fm.test%2Fvp%3Fid%3D7&itag=22&sig=S1",
+      {"url= first, own itag removed", "url=http%3A%2F%2Fm.test%2Fvp%3Fid%3D7&itag=22&sig=S1",
        "http://m.test/vp?id=7&signature=S1&"},
       {"url= later, the address's itag removed",
        "itag=22&url=http%3A%2F%2Fm.test%2Fvp%3Fid%3D7%26itag%3D22&sig=S1",
@@ -81,7 +92,11 @@ TEST(RebuildMediaUrl, PutsTheAddressFirstAndKeepsOneItag) {
 }
 
 TEST(BringAddressToFront, PutsTheTextAfterTheLastUrlFirst) {
-  struct Row { const char* name; const char* params; const char* want; };
+  struct Row {
+    const char* name;
+    const char* params;
+    const char* want;
+  };
   const Row rows[] = {
       {"no url=", "a=1&b=2", "a=1&b=2"},
       {"several url=", "a=1&url=b&url=http://m/x", "http://m/x&a=1&b"},
@@ -99,10 +114,17 @@ TEST(BringAddressToFront, PutsTheTextAfterTheLastUrlFirst) {
 }
 
 TEST(ExtensionForContentType, MatchesTheWholeTypeIgnoringCase) {
-  struct Row { const char* type; const char* want; };
+  struct Row {
+    const char* type;
+    const char* want;
+  };
   const Row rows[] = {
-      {"video/x-flv", ".flv"}, {"video/mp4", ".mp4"},  {"VIDEO/MP4", ".mp4"},
-      {"video/webm", ".mkv"},  {"video/3gpp", ""},     {"video/mp4; codecs=avc1", ""},
+      {"video/x-flv", ".flv"},
+      {"video/mp4", ".mp4"},
+      {"VIDEO/MP4", ".mp4"},
+      {"video/webm", ".mkv"},
+      {"video/3gpp", ""},
+      {"video/mp4; codecs=avc1", ""},
       {"", ""},
   };
   for (const Row& r : rows) {

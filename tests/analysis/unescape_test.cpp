@@ -55,13 +55,12 @@ TEST(Unescape, DecodeHtmlEntities) {
 }
 
 TEST(Unescape, Utf8ToWide) {
-  for (const Case& c : std::vector<Case>{
-           {"plain", "plain"},
-           {std::string("before\0after", 12), "before"},
-           {"Gr\xC3\xBC\xC3\x9F", "Gr\xC3\xBC\xC3\x9F"},
-           {"bad \xC3 byte", "bad \xEF\xBF\xBD byte"},
-           {"\xF0\x9F\x8E\xAC", "\xF0\x9F\x8E\xAC"},
-           {"", ""}}) {
+  for (const Case& c : std::vector<Case>{{"plain", "plain"},
+                                         {std::string("before\0after", 12), "before"},
+                                         {"Gr\xC3\xBC\xC3\x9F", "Gr\xC3\xBC\xC3\x9F"},
+                                         {"bad \xC3 byte", "bad \xEF\xBF\xBD byte"},
+                                         {"\xF0\x9F\x8E\xAC", "\xF0\x9F\x8E\xAC"},
+                                         {"", ""}}) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(Utf8ToWide(c.in), c.out);
   }

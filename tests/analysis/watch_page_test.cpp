@@ -17,9 +17,9 @@ namespace {
 // How the media route answers the header query of one analysis.
 struct MediaAnswer {
   int status = 200;
-  std::string type;           // empty: no Content-Type at all (and no body)
+  std::string type;  // empty: no Content-Type at all (and no body)
   bool lastModified = true;
-  bool chunked = false;       // no Content-Length
+  bool chunked = false;  // no Content-Length
 };
 
 constexpr size_t kMediaBytes = 1000;
@@ -44,8 +44,8 @@ class FakeSite {
 
   // Loads a fixture and points its stream entries at this server.
   void ServePage(const std::string& fixture) {
-    std::string page =
-        test::ReadFileBytes(std::string(TARNWICK_SOURCE_DIR) + "/tests/analysis/fixtures/" + fixture);
+    std::string page = test::ReadFileBytes(std::string(TARNWICK_SOURCE_DIR) +
+                                           "/tests/analysis/fixtures/" + fixture);
     std::string base = m_server.Base();
     ReplaceAll(base, ":", "%3A");
     ReplaceAll(base, "/", "%2F");
@@ -138,32 +138,150 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
       "&signature=SIG22.A";
   const char* kUnset = "unset";
   const Row rows[] = {
-      {"JSON map, 720p, mp4", "watch_json_blank.html", 1, 3, {}, mp4, 2, k22, ".mp4",
-       "Otters & the Tide '23", 3, kMediaBytes},
-      {"1080p missing, Yes to 720p, webm", "watch_json_blank.html", 1, 4, {IDYES},
-       {200, "video/webm", true, false}, 2, k22, ".mkv", "Otters & the Tide '23", 3, kMediaBytes},
+      {"JSON map, 720p, mp4",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       mp4,
+       2,
+       k22,
+       ".mp4",
+       "Otters & the Tide '23",
+       3,
+       kMediaBytes},
+      {"1080p missing, Yes to 720p, webm",
+       "watch_json_blank.html",
+       1,
+       4,
+       {IDYES},
+       {200, "video/webm", true, false},
+       2,
+       k22,
+       ".mkv",
+       "Otters & the Tide '23",
+       3,
+       kMediaBytes},
       {"JSON map without the blank, Best Available, enciphered signature",
-       "watch_json_tight.html", 1, 6, {}, {200, "video/x-flv", false, false}, 2,
-       "/media/18?id=v2&signature=ENC.18.XY", ".flv", "A Quiet Harbour at Dawn", 1, kMediaBytes},
-      {"form-encoded map, audio mode, upper-case type, generic title", "watch_form.html", 0, 1,
-       {}, {200, "VIDEO/MP4", true, false}, 1, "/media/43?id=v3&signature=F43", ".mp4",
-       " Broadcast Yourself.", 1, kMediaBytes},
-      {"no Content-Length", "watch_json_blank.html", 1, 3, {}, {200, "video/mp4", false, true}, 2,
-       k22, ".mp4", "Otters & the Tide '23", 3, 0},
-      {"an unknown media type", "watch_json_blank.html", 1, 3, {},
-       {200, "video/3gpp", true, false}, 0, k22, kUnset, kUnset, 3, 0},
-      {"no Content-Type", "watch_json_blank.html", 1, 3, {}, {200, "", true, false}, 0, k22, kUnset,
-       kUnset, 3, 0},
-      {"404 without Last-Modified", "watch_json_blank.html", 1, 3, {},
-       {404, "text/html", false, false}, 0, k22, kUnset, kUnset, 3, 0},
-      {"404 with Last-Modified and an error page", "watch_json_blank.html", 1, 3, {},
-       {404, "text/html", true, false}, 0, k22, kUnset, kUnset, 3, 0},
-      {"lower quality declined", "watch_json_blank.html", 1, 4, {IDNO}, mp4, 0, nullptr, kUnset,
-       kUnset, 4, 0},
-      {"no selection in the list", "watch_json_blank.html", 1, -1, {}, mp4, 0, nullptr, kUnset,
-       kUnset, -1, 0},
-      {"a page without video_id", "channel_page.html", 1, 3, {}, mp4, 0, nullptr, kUnset, kUnset,
-       3, 0},
+       "watch_json_tight.html",
+       1,
+       6,
+       {},
+       {200, "video/x-flv", false, false},
+       2,
+       "/media/18?id=v2&signature=ENC.18.XY",
+       ".flv",
+       "A Quiet Harbour at Dawn",
+       1,
+       kMediaBytes},
+      {"form-encoded map, audio mode, upper-case type, generic title",
+       "watch_form.html",
+       0,
+       1,
+       {},
+       {200, "VIDEO/MP4", true, false},
+       1,
+       "/media/43?id=v3&signature=F43",
+       ".mp4",
+       " Broadcast Yourself.",
+       1,
+       kMediaBytes},
+      {"no Content-Length",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       {200, "video/mp4", false, true},
+       2,
+       k22,
+       ".mp4",
+       "Otters & the Tide '23",
+       3,
+       0},
+      {"an unknown media type",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       {200, "video/3gpp", true, false},
+       0,
+       k22,
+       kUnset,
+       kUnset,
+       3,
+       0},
+      {"no Content-Type",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       {200, "", true, false},
+       0,
+       k22,
+       kUnset,
+       kUnset,
+       3,
+       0},
+      {"404 without Last-Modified",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       {404, "text/html", false, false},
+       0,
+       k22,
+       kUnset,
+       kUnset,
+       3,
+       0},
+      {"404 with Last-Modified and an error page",
+       "watch_json_blank.html",
+       1,
+       3,
+       {},
+       {404, "text/html", true, false},
+       0,
+       k22,
+       kUnset,
+       kUnset,
+       3,
+       0},
+      {"lower quality declined",
+       "watch_json_blank.html",
+       1,
+       4,
+       {IDNO},
+       mp4,
+       0,
+       nullptr,
+       kUnset,
+       kUnset,
+       4,
+       0},
+      {"no selection in the list",
+       "watch_json_blank.html",
+       1,
+       -1,
+       {},
+       mp4,
+       0,
+       nullptr,
+       kUnset,
+       kUnset,
+       -1,
+       0},
+      {"a page without video_id",
+       "channel_page.html",
+       1,
+       3,
+       {},
+       mp4,
+       0,
+       nullptr,
+       kUnset,
+       kUnset,
+       3,
+       0},
   };
 
   FakeSite site;
@@ -180,8 +298,8 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
     int32_t quality = r.quality;
     std::string mediaUrl = kUnset, extension = kUnset, title = kUnset;
     uint32_t length = 12345;
-    int result = AnalyseWatchPage(site.Url("/watch?v=tWfixture"), quality, &page, grabber,
-                                  mediaUrl, extension, title, length);
+    int result = AnalyseWatchPage(site.Url("/watch?v=tWfixture"), quality, &page, grabber, mediaUrl,
+                                  extension, title, length);
 
     EXPECT_EQ(result, r.result);
     EXPECT_EQ(quality, r.qualityAfter);
@@ -213,7 +331,8 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
   };
   const Row rows[] = {
       {"a trailing line break", "", "/watch?v=tWfixture", "\n", "/watch?v=tWfixture"},
-      {"blanks and tabs at both ends", " \t ", "/watch?v=tWfixture", "\r\n  ", "/watch?v=tWfixture"},
+      {"blanks and tabs at both ends", " \t ", "/watch?v=tWfixture", "\r\n  ",
+       "/watch?v=tWfixture"},
       {"a blank and a quote inside", "", "/watch?v=tW fix\"ture", "", "/watch?v=tW%20fix%22ture"},
   };
   FakeSite site;
@@ -229,7 +348,8 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
     std::string mediaUrl, extension, title;
     uint32_t length = 0;
     const std::string typed = r.before + site.Url(r.path) + r.after;
-    EXPECT_EQ(AnalyseWatchPage(typed, quality, &page, grabber, mediaUrl, extension, title, length), 2);
+    EXPECT_EQ(AnalyseWatchPage(typed, quality, &page, grabber, mediaUrl, extension, title, length),
+              2);
     ASSERT_FALSE(site.PageTargets().empty());
     EXPECT_EQ(site.PageTargets().back(), r.requested);
     EXPECT_EQ(extension, ".mp4");

@@ -18,11 +18,11 @@
 #include "core/settings.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "publisher/publisher.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "publisher/publisher.h"
 
 namespace tw {
 namespace {
@@ -149,9 +149,11 @@ TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
 
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ReadFileBytes(m_save / "Clip.mp4"), m_media);
-  EXPECT_TRUE(Has(run.output, "Job completed successfully. Open the directory? -> no")) << run.output;
+  EXPECT_TRUE(Has(run.output, "Job completed successfully. Open the directory? -> no"))
+      << run.output;
   EXPECT_TRUE(Has(run.output, "Saved " + (m_save / "Clip.mp4"))) << run.output;
-  EXPECT_TRUE(Has(run.output, "Analysis completed successfully. Now start downloading..")) << run.output;
+  EXPECT_TRUE(Has(run.output, "Analysis completed successfully. Now start downloading.."))
+      << run.output;
   CRegistry registry;
   EXPECT_FALSE(registry.SetKey(kSettingsKey, 0) && registry.ValueExists("SavedDir"));
 }
@@ -163,8 +165,8 @@ TEST_F(CliTest, MusicJobsRunTogetherAndAnyFailureFailsTheRun) {
   ServeMedia(test::MakeClip(clips, "aac.mp4", "mpeg4", "aac"));
   ASSERT_FALSE(m_media.empty());
   const std::string song = Page("1", 18, "Song");
-  const CliRun run = Run({"--music", "--quality", "2", "--no-keep-video", "--save-to", m_save.path(),
-                          "--", song, "-not-an-address"});
+  const CliRun run = Run({"--music", "--quality", "2", "--no-keep-video", "--save-to",
+                          m_save.path(), "--", song, "-not-an-address"});
 
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_EQ(test::AudioCodecOf(m_save / "Song.aac"), "aac");
@@ -183,7 +185,8 @@ TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {
     const char* answer;
   };
   const Case cases[] = {
-      {"--yes takes the lower quality", "--yes", 0, "This format is not available. Try 720p quality? -> yes"},
+      {"--yes takes the lower quality", "--yes", 0,
+       "This format is not available. Try 720p quality? -> yes"},
       {"--no declines it", "--no", 1, "This format is not available. Try 720p quality? -> no"},
       {"without a terminal the answer is no", nullptr, 1,
        "This format is not available. Try 720p quality? -> no"},
@@ -205,18 +208,18 @@ TEST_F(CliTest, InterruptStopsTheJobsAndEndsTheRunWith130) {
   ServeMedia(std::string(1 << 20, 'm'));
   m_holdMedia = true;
   const std::string url = Page("1", 22, "Clip");
-  const CliRun run = Run({"--video", "--save-to", m_save.path(), url},
-                         [this, interrupted = false](ChildProcess& child,
-                                                     const std::string& output) mutable {
-                           if (!interrupted && Has(output, "Saving as Clip.mp4")) {
-                             child.Interrupt();
-                             interrupted = true;
-                           }
-                           // The program says so once every job has been told to stop.
-                           if (!interrupted || !Has(output, "Stopping every job")) return false;
-                           m_holdMedia = false;
-                           return true;
-                         });
+  const CliRun run =
+      Run({"--video", "--save-to", m_save.path(), url},
+          [this, interrupted = false](ChildProcess& child, const std::string& output) mutable {
+            if (!interrupted && Has(output, "Saving as Clip.mp4")) {
+              child.Interrupt();
+              interrupted = true;
+            }
+            // The program says so once every job has been told to stop.
+            if (!interrupted || !Has(output, "Stopping every job")) return false;
+            m_holdMedia = false;
+            return true;
+          });
 
   EXPECT_EQ(run.status, 130) << run.output;
   EXPECT_TRUE(Has(run.output, "[1] Download canceled by user.")) << run.output;

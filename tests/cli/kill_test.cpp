@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 off_t FileSize(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
@@ -66,15 +66,30 @@ TEST(CliKill, AnEndedDownloadIsContinuedOrStartedOverByTheNextRun) {
   const Row rows[] = {
       {"stopped with Ctrl+C", [](ChildProcess& p) { p.Interrupt(); }, nullptr, kBytes, true, {}},
       {"killed with SIGKILL", [](ChildProcess& p) { p.Terminate(); }, nullptr, kBytes, true, {}},
-      {"terminated with SIGTERM", [](ChildProcess& p) { ::kill(p.pid(), SIGTERM); }, nullptr,
-       kBytes, true, {}},
-      {"killed, then the file changed its date", [](ChildProcess& p) { p.Terminate(); },
-       [](test::WatchSite& s) { s.SetLastModified("Thu, 22 Oct 2015 07:28:00 GMT"); }, kBytes,
-       false, {}},
-      {"killed, then the file changed its length", [](ChildProcess& p) { p.Terminate(); },
-       [&](test::WatchSite& s) { s.SetMediaBytes(kBytes + 4096); }, kBytes + 4096, false, {}},
-      {"killed, then run with --no-continue", [](ChildProcess& p) { p.Terminate(); }, nullptr,
-       kBytes, false, {"--no-continue"}},
+      {"terminated with SIGTERM",
+       [](ChildProcess& p) { ::kill(p.pid(), SIGTERM); },
+       nullptr,
+       kBytes,
+       true,
+       {}},
+      {"killed, then the file changed its date",
+       [](ChildProcess& p) { p.Terminate(); },
+       [](test::WatchSite& s) { s.SetLastModified("Thu, 22 Oct 2015 07:28:00 GMT"); },
+       kBytes,
+       false,
+       {}},
+      {"killed, then the file changed its length",
+       [](ChildProcess& p) { p.Terminate(); },
+       [&](test::WatchSite& s) { s.SetMediaBytes(kBytes + 4096); },
+       kBytes + 4096,
+       false,
+       {}},
+      {"killed, then run with --no-continue",
+       [](ChildProcess& p) { p.Terminate(); },
+       nullptr,
+       kBytes,
+       false,
+       {"--no-continue"}},
   };
   test::ScopedUserDirs user;
   test::SendPublisherNowhere();

@@ -42,12 +42,12 @@ TEST_F(RegistryAccess, RootKeys) {
     int result;
     HKEY after;
   };
-  for (const Row& row : std::vector<Row>{
-           {"local machine", HKEY_LOCAL_MACHINE, 1, HKEY_LOCAL_MACHINE},
-           {"classes root refused", HKEY_CLASSES_ROOT, 0, HKEY_LOCAL_MACHINE},
-           {"users", HKEY_USERS, 1, HKEY_USERS},
-           {"current config refused", static_cast<HKEY>(0x80000005u), 0, HKEY_USERS},
-           {"current user", HKEY_CURRENT_USER, 1, HKEY_CURRENT_USER}}) {
+  for (const Row& row :
+       std::vector<Row>{{"local machine", HKEY_LOCAL_MACHINE, 1, HKEY_LOCAL_MACHINE},
+                        {"classes root refused", HKEY_CLASSES_ROOT, 0, HKEY_LOCAL_MACHINE},
+                        {"users", HKEY_USERS, 1, HKEY_USERS},
+                        {"current config refused", static_cast<HKEY>(0x80000005u), 0, HKEY_USERS},
+                        {"current user", HKEY_CURRENT_USER, 1, HKEY_CURRENT_USER}}) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(reg.SetRootKey(row.root), row.result);
     EXPECT_EQ(reg.m_hRootKey, row.after);
@@ -62,16 +62,16 @@ TEST_F(RegistryAccess, SetKeyOpensCreatesAndClears) {
     int result;
     const char* key_after;
   };
-  for (const Row& row : std::vector<Row>{
-           {"Software\\Maker\\Settings", 0, 0, ""},  // nothing there yet
-           {"Software\\Maker\\Settings", 1, 1, "Software\\Maker\\Settings"},
-           {"", 0, 1, ""},
-           {"SOFTWARE\\maker\\settings", 0, 1, "SOFTWARE\\maker\\settings"},
-           {"Software", 0, 1, "Software"},  // the levels above were created with it
-           {"Software\\Other", 0, 0, "Software"},
-           {"\\Leading", 1, 0, "Software"},
-           {"Two\\\\Slashes", 1, 0, "Software"},
-           {"", 1, 1, ""}}) {
+  for (const Row& row :
+       std::vector<Row>{{"Software\\Maker\\Settings", 0, 0, ""},  // nothing there yet
+                        {"Software\\Maker\\Settings", 1, 1, "Software\\Maker\\Settings"},
+                        {"", 0, 1, ""},
+                        {"SOFTWARE\\maker\\settings", 0, 1, "SOFTWARE\\maker\\settings"},
+                        {"Software", 0, 1, "Software"},  // the levels above were created with it
+                        {"Software\\Other", 0, 0, "Software"},
+                        {"\\Leading", 1, 0, "Software"},
+                        {"Two\\\\Slashes", 1, 0, "Software"},
+                        {"", 1, 1, ""}}) {
     SCOPED_TRACE(std::string(row.path) + (row.create ? " create" : " open"));
     EXPECT_EQ(reg.SetKey(row.path, row.create), row.result);
     EXPECT_EQ(reg.m_strKey, row.key_after);
@@ -106,21 +106,20 @@ TEST_F(RegistryAccess, ReadsFollowTheValueType) {
     const char* text;  // ReadString with "def"
     int32_t number;    // ReadInt with -7
   };
-  for (const Row& row : std::vector<Row>{
-           {"Sz", "text", -7},  // ten bytes are too long for a number
-           {"sZ", "text", -7},
-           {"Short", "a", 0x61},
-           {"Expand", "%HOME%/x", -7},  // literal, never expanded
-           {"NoTerminator", "ab", 0x00620061},
-           {"InnerZero", "a", -7},
-           {"Dword", "def", 10},
-           {"Bin4", "def", 249},
-           {"Bin2", "def", 0x1234},
-           {"Negative", "def", -2},
-           {"Bin8", "def", -7},
-           {"Empty", "def", 0},
-           {"Multi", "def", -7},
-           {"Missing", "def", -7}}) {
+  for (const Row& row : std::vector<Row>{{"Sz", "text", -7},  // ten bytes are too long for a number
+                                         {"sZ", "text", -7},
+                                         {"Short", "a", 0x61},
+                                         {"Expand", "%HOME%/x", -7},  // literal, never expanded
+                                         {"NoTerminator", "ab", 0x00620061},
+                                         {"InnerZero", "a", -7},
+                                         {"Dword", "def", 10},
+                                         {"Bin4", "def", 249},
+                                         {"Bin2", "def", 0x1234},
+                                         {"Negative", "def", -2},
+                                         {"Bin8", "def", -7},
+                                         {"Empty", "def", 0},
+                                         {"Multi", "def", -7},
+                                         {"Missing", "def", -7}}) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(reg.ReadString(row.name, "def"), row.text);
     EXPECT_EQ(reg.ReadInt(row.name, -7), row.number);
@@ -139,7 +138,8 @@ TEST_F(RegistryAccess, WritesStoreTheirOwnTypes) {
   const RegValue num = StoredValue("K", "Num");
   EXPECT_EQ(num.type, REG_BINARY);
   EXPECT_EQ(num.data, std::string("\xfe\xff\xff\xff", 4));
-  EXPECT_NE(ReadFileBytes(UserFile()).find("\"Dir\"=\"/home/u/Vid\xC3\xA9os\"\n\"Num\"=hex:fe,ff,ff,ff\n"),
+  EXPECT_NE(ReadFileBytes(UserFile())
+                .find("\"Dir\"=\"/home/u/Vid\xC3\xA9os\"\n\"Num\"=hex:fe,ff,ff,ff\n"),
             std::string::npos);
 
   // A number stored as REG_DWORD becomes REG_BINARY when written, under its old spelling.
@@ -174,7 +174,8 @@ TEST_F(RegistryAccess, EachRootHasItsOwnFile) {
   // Values straight below the root need no SetKey.
   ASSERT_EQ(user.WriteString("Top", "t"), 1);
   EXPECT_EQ(user.ReadString("top", ""), "t");
-  EXPECT_NE(ReadFileBytes(UserFile()).find("[HKEY_CURRENT_USER]\n\"Top\"=\"t\"\n"), std::string::npos);
+  EXPECT_NE(ReadFileBytes(UserFile()).find("[HKEY_CURRENT_USER]\n\"Top\"=\"t\"\n"),
+            std::string::npos);
 }
 
 }  // namespace

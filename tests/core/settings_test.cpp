@@ -63,7 +63,9 @@ TEST_F(Settings, FirstRunKeepsDefaultsAndSavesAllFive) {
   SaveSettings(s);
   EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
                 .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
-                      "\"SavedDir\"=\"" + videos + "\"\n"
+                      "\"SavedDir\"=\"" +
+                      videos +
+                      "\"\n"
                       "\"HUE\"=hex:00,00,00,00\n"
                       "\"Satu\"=hex:6e,00,00,00\n"
                       "\"DelVideoCheck\"=hex:01,00,00,00\n"
@@ -104,7 +106,8 @@ TEST_F(Settings, StoredFormsAreReadByTheirTypes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    PutUserFile(std::string("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n") + row.values);
+    PutUserFile(std::string("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n") +
+                row.values);
     AppSettings s;
     const std::string def = s.GetSavedDir();
     LoadSettings(s);

@@ -23,11 +23,21 @@ inline bool IsValidUtf8(std::string_view s) {
     auto b = static_cast<unsigned char>(s[i]);
     size_t extra;
     unsigned cp;
-    if (b < 0x80) { ++i; continue; }
-    if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1Fu; }
-    else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0Fu; }
-    else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07u; }
-    else return false;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((b & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = b & 0x1Fu;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = b & 0x0Fu;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = b & 0x07u;
+    } else
+      return false;
     if (i + extra >= s.size()) return false;
     for (size_t k = 1; k <= extra; ++k) {
       auto c = static_cast<unsigned char>(s[i + k]);

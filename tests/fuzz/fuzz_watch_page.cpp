@@ -19,10 +19,11 @@ namespace {
 std::string HeaderAnswer(uint8_t pick) {
   static const char* const kStatus[] = {"200 OK", "206 Partial Content", "403 Forbidden",
                                         "404 Not Found", "302 Found"};
-  static const char* const kType[] = {"video/mp4", "video/x-flv", "video/x-matroska",
-                                      "VIDEO/MP4", "text/html", "", "video/webm", "video/mp4; x"};
-  static const char* const kLength[] = {"", "0", "1000", "4294967295", "4294967296", "abc", "-1",
-                                        "12 34"};
+  static const char* const kType[] = {"video/mp4",  "video/x-flv", "video/x-matroska",
+                                      "VIDEO/MP4",  "text/html",   "",
+                                      "video/webm", "video/mp4; x"};
+  static const char* const kLength[] = {"",           "0",   "1000", "4294967295",
+                                        "4294967296", "abc", "-1",   "12 34"};
   std::string head = std::string("HTTP/1.1 ") + kStatus[pick % 5] + "\r\nConnection: close\r\n";
   if (pick % 5 == 4) head += "Location: /elsewhere\r\n";
   const char* type = kType[(pick / 5) % 8];

@@ -6,8 +6,8 @@
 // nothing an input names can reach past 127.0.0.1.
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "support/raw_server.h"
 
@@ -33,8 +33,7 @@ class LoopbackReply {
   }
 
  private:
-  LoopbackReply()
-      : m_server([this](test::RawConnection& c) { Answer(c); }) {
+  LoopbackReply() : m_server([this](test::RawConnection& c) { Answer(c); }) {
     const std::string proxy = "http://127.0.0.1:" + std::to_string(m_server.port());
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
       setenv(name, proxy.c_str(), 1);

@@ -27,7 +27,8 @@ TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
     SCOPED_TRACE(c.quality);
     EXPECT_STREQ(AudioFormatFor(c.quality).extension, c.extension);
     const std::vector<std::string> codec =
-        c.reencode ? std::vector<std::string>{"libmp3lame", "-ab", "128k"} : std::vector<std::string>{"copy"};
+        c.reencode ? std::vector<std::string>{"libmp3lame", "-ab", "128k"}
+                   : std::vector<std::string>{"copy"};
     std::vector<std::string> expected = {"/x/ffmpeg", "-i", "/v/a b.mp4", "-y", "-vn", "-acodec"};
     expected.insert(expected.end(), codec.begin(), codec.end());
     expected.insert(expected.end(), {"-f", c.container, "/v/a b.mp3.part"});
@@ -71,7 +72,8 @@ TEST_F(MusicJobTest, ExtractsTheSoundTrackAndKeepsTheVideoOnlyWhenAsked) {
       {"index 1 encodes mp3", 1, 22, &s_aacMp4, "video/mp4", ".mp4", 0, ".mp3", "mp3"},
       {"index 2 copies aac, video kept", 2, 18, &s_aacMp4, "video/mp4", ".mp4", 1, ".aac", "aac"},
       {"index 3 copies vorbis", 3, 43, &s_vorbisMkv, "video/webm", ".mkv", 0, ".ogg", "vorbis"},
-      {"an aac track cannot be copied into mp3", 0, 5, &s_aacMp4, "video/mp4", ".mp4", 0, ".mp3", ""},
+      {"an aac track cannot be copied into mp3", 0, 5, &s_aacMp4, "video/mp4", ".mp4", 0, ".mp3",
+       ""},
   };
   g_appSettings.m_nType.store(0);
   for (const Case& c : cases) {

@@ -1,18 +1,18 @@
 #include <algorithm>
 #include <regex>
 
-#include "jobs/job_fixture.h"
 #include "core/job_table.h"
-#include "jobs/download_worker.h"
 #include "core/job_texts.h"
 #include "core/tool_flags.h"
+#include "jobs/download_worker.h"
+#include "jobs/job_fixture.h"
 #include "net/page_messages.h"
 
 namespace tw {
 namespace {
 
-using test::ShownBox;
 using test::ReadFileBytes;
+using test::ShownBox;
 
 constexpr uint32_t kInfo = MB_OK | MB_ICONINFORMATION;
 constexpr uint32_t kQuestion = MB_YESNO | MB_ICONINFORMATION;
@@ -113,8 +113,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
          ::setenv("PATH", m_save.path().c_str(), 1);
        },
        "Download failed.", true, true, JobOutcome::kFailed, "Download failed."},
-      {"the stream's download is refused",
-       [this] { FailMediaDownloads(404); },
+      {"the stream's download is refused", [this] { FailMediaDownloads(404); },
        "Downloading failed.", true, false, JobOutcome::kFailed,
        "The server answered 404 instead of sending the file."},
   };
@@ -204,7 +203,8 @@ TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNo
 TEST_F(DownloadWorkerTest, ToolFallbackRunsAndOpensInTheJobsOwnFolder) {
   test::PathStandIns standIns;
   standIns.RecordOpens();
-  standIns.Add("yt-dlp", "pwd > tool-ran-here\necho '[download] Clip.mp3 has already been downloaded'\n");
+  standIns.Add("yt-dlp",
+               "pwd > tool-ran-here\necho '[download] Clip.mp3 has already been downloaded'\n");
   SetPage("<html>no stream here</html>");
   test::WriteFileBytes(m_save / "file", "x");
   g_appSettings.SetSavedDir(m_save / "file/sub");
@@ -238,7 +238,8 @@ TEST_F(DownloadWorkerTest, ThirtyJobsAtTheirLastBoxHoldEverySlot) {
   for (int i = 0; i < MAX_JOBS; ++i) ASSERT_TRUE(StartDownloadWorker(Params(6)));
   {
     std::unique_lock<std::mutex> guard(lock);
-    ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] { return open == MAX_JOBS; }));
+    ASSERT_TRUE(
+        changed.wait_for(guard, std::chrono::seconds(60), [&] { return open == MAX_JOBS; }));
   }
   EXPECT_EQ(g_nActiveJobs.load(), MAX_JOBS);
 

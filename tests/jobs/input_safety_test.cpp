@@ -40,8 +40,10 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (m_had) setenv(m_name, m_old.c_str(), 1);
-    else unsetenv(m_name);
+    if (m_had)
+      setenv(m_name, m_old.c_str(), 1);
+    else
+      unsetenv(m_name);
   }
 
  private:
@@ -97,7 +99,9 @@ TEST(InputSafety, TitlesNeverWriteOutsideTheSaveFolder) {
       {"leading dash", "-rf --help"},
       {"home folder", "~"},
       {"shell text", "$(touch escaped)`id`"},
-      {"control characters", std::string("a\x01" "b\x1b[2Jc\x7f" "d\r\ne\tf")},
+      {"control characters", std::string("a\x01"
+                                         "b\x1b[2Jc\x7f"
+                                         "d\r\ne\tf")},
       {"entity-made slash", "..&#47;..&#x2F;escaped&amp;"},
       {"ten thousand characters", std::string(10000, 'n')},
   };
@@ -139,8 +143,9 @@ TEST(InputSafety, AddressesNeverBecomeOptionsOfTheDownloaderTool) {
   // The system's downloader tool, as far as the job can tell: it writes its arguments down,
   // one per line, and reports a finished download.
   const std::string log = bin / "argv.log";
-  test::WriteFileBytes(bin / "yt-dlp", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                           log + "'\necho '[download] 100% of 1.00MiB in 00:01'\n");
+  test::WriteFileBytes(bin / "yt-dlp",
+                       "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + log +
+                           "'\necho '[download] 100% of 1.00MiB in 00:01'\n");
   ::chmod((bin / "yt-dlp").c_str(), 0755);
   ScopedEnv path("PATH", bin.path() + ":" + (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin"));
 

@@ -15,19 +15,19 @@
 #include <thread>
 #include <vector>
 
+#include "core/job_table.h"
 #include "core/registry.h"
 #include "core/settings.h"
-#include "core/job_table.h"
 #include "jobs/download_worker.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "publisher/publisher.h"
 #include "support/fake_page.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "publisher/publisher.h"
 
 namespace tw::test {
 
@@ -86,7 +86,8 @@ class JobFixture : public ::testing::Test {
       {
         std::lock_guard<std::mutex> guard(m_lock);
         hook = m_onPage;
-        res.set_content(req.has_param("second") ? m_secondPage : m_page, "text/html; charset=utf-8");
+        res.set_content(req.has_param("second") ? m_secondPage : m_page,
+                        "text/html; charset=utf-8");
       }
       if (hook) hook();
     });

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "jobs/download_worker.h"
 #include "support/fake_page.h"
 #include "support/temp_dir.h"
@@ -74,7 +74,9 @@ class LoadTest : public ::testing::Test {
     g_appSettings.SetSavedDir(m_save.path());
     g_appSettings.m_nType = 1;  // video: the download is the whole job
   }
-  void TearDown() override { EXPECT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; })); }
+  void TearDown() override {
+    EXPECT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; }));
+  }
 
   test::ScopedUserDirs m_user;
   test::TempDir m_save;

@@ -17,7 +17,7 @@ using test::TempDir;
 TEST(EnsureFolder, CreatesOrAcceptsFolders) {
   struct Case {
     const char* name;
-    std::string path;        // relative to the temp folder unless absolute
+    std::string path;  // relative to the temp folder unless absolute
     bool expected;
     std::vector<std::string> mustExist;
     std::vector<std::string> mustNotExist;
@@ -27,7 +27,11 @@ TEST(EnsureFolder, CreatesOrAcceptsFolders) {
   test::WriteFileBytes(dir / "file", "x");
   const Case cases[] = {
       {"existing folder", "present", true, {"present"}, {}},
-      {"three missing levels", "new/deeper/folder", true, {"new", "new/deeper", "new/deeper/folder"}, {}},
+      {"three missing levels",
+       "new/deeper/folder",
+       true,
+       {"new", "new/deeper", "new/deeper/folder"},
+       {}},
       {"trailing slash", "trail/", true, {"trail"}, {}},
       {"doubled slash", "two//levels", true, {"two", "two/levels"}, {}},
       {"backslash is part of a name", "back\\slash", true, {"back\\slash"}, {"back"}},

@@ -66,16 +66,15 @@ struct Fault {
   const char* name;
   RawServer::Handler serve;
   int saveResult;
-  std::string fileAfter;    // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
+  std::string fileAfter;  // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
   bool prefixOnly;
-  std::string errorPart;    // a piece of the status text of a failure
+  std::string errorPart;  // a piece of the status text of a failure
 };
 
 TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
   // Another server's port, where a redirect that was followed would show up as a connection.
-  RawServer elsewhere([](RawConnection& c) {
-    c.Send(Head("200 OK", "Content-Length: 5\r\n") + "owned");
-  });
+  RawServer elsewhere(
+      [](RawConnection& c) { c.Send(Head("200 OK", "Content-Length: 5\r\n") + "owned"); });
   const std::string other = "127.0.0.1:" + std::to_string(elsewhere.port());
 
   std::vector<Fault> faults = {
@@ -99,13 +98,15 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
        1, Body(1000), false, ""},
       {"header line of 10 MiB",
        [](RawConnection& c) {
-         c.Send(Head("200 OK", "X-Filler: " + std::string(10 << 20, 'a') +
-                                   "\r\nContent-Length: 5\r\n") +
+         c.Send(Head("200 OK",
+                     "X-Filler: " + std::string(10 << 20, 'a') + "\r\nContent-Length: 5\r\n") +
                 "hello");
        },
        0, "", false, ""},
       {"redirect loop",
-       [](RawConnection& c) { c.Send(Head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n")); },
+       [](RawConnection& c) {
+         c.Send(Head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n"));
+       },
        0, "", false, "redirect"},
       {"closes without a reply", [](RawConnection&) {}, 0, "", false, "Empty reply"},
       {"speaks something other than HTTP",
@@ -123,7 +124,8 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
   };
   for (const char* scheme : {"ftp", "gopher", "dict", "telnet", "smb", "ldap", "rtmp", "scp"}) {
     std::string to = std::string(scheme) + "://" + other + "/x";
-    faults.push_back({scheme, [to](RawConnection& c) {
+    faults.push_back({scheme,
+                      [to](RawConnection& c) {
                         c.Send(Head("302 Found", "Location: " + to + "\r\nContent-Length: 0\r\n"));
                       },
                       0, "", false, ""});

@@ -15,7 +15,9 @@ namespace {
 class RecordingSink : public IPageMessageSink {
  public:
   void OnGrabEvent(CWebGrab& grabber) override { calls.push_back("grab " + Name(&grabber)); }
-  void OnJobProgress(int percent) override { calls.push_back("progress " + std::to_string(percent)); }
+  void OnJobProgress(int percent) override {
+    calls.push_back("progress " + std::to_string(percent));
+  }
   void OnJobFinished(int32_t slot, JobOutcome outcome) override {
     calls.push_back("finished " + std::to_string(slot) + " " +
                     std::to_string(static_cast<int>(outcome)));
@@ -43,8 +45,8 @@ TEST(PageMessages, WhatIsPostedArrivesAtTheTypedHandler) {
   int dispatched = 0;
   for (const PostedMessage& m : page.Messages()) dispatched += DispatchPageMessage(m, sink);
   EXPECT_EQ(dispatched, 7);
-  const std::vector<std::string> expected = {"grab known",   "progress 0",    "progress 100",
-                                             "finished 7 0", "finished 0 1",  "finished 29 2",
+  const std::vector<std::string> expected = {"grab known",   "progress 0",   "progress 100",
+                                             "finished 7 0", "finished 0 1", "finished 29 2",
                                              "finished 30 3"};
   EXPECT_EQ(sink.calls, expected);
   EXPECT_EQ(GrabberOf(page.Messages()[0]), &grabber);

@@ -23,8 +23,8 @@ TEST(ProgressText, ElapsedTimeCountsWholeSeconds) {
     int ms;
     int64_t seconds;
   };
-  const Row rows[] = {{0, 0}, {499, 0}, {500, 0}, {999, 0}, {1000, 1}, {1500, 1}, {1999, 1},
-                      {2000, 2}, {61999, 61}};
+  const Row rows[] = {{0, 0},    {499, 0},  {500, 0},  {999, 0},   {1000, 1},
+                      {1500, 1}, {1999, 1}, {2000, 2}, {61999, 61}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.ms) + " ms");
     EXPECT_EQ(WholeSeconds(milliseconds(row.ms)), row.seconds);
@@ -40,14 +40,14 @@ TEST(ProgressText, ReadsAsPrintfWouldPrintIt) {
   const Row rows[] = {
       {0, 0, 0.0},
       {4095, 0, 0.0},
-      {1048575, 3, 341.33},           // just below 1 MiB: KBytes
-      {1048576, 1, 1024.0},           // exactly 1 MiB: "1.0 MBytes"
-      {52, 1, 0.05},                  // 0.05078125 KB rounds up
-      {51, 1, 0.25},                  // a tie in the speed: to even
-      {1075, 2, 0.35},                // 1.0498046875 KB
-      {3174, 1, 0.75},                // 3.099609375 KB
-      {1153433, 7, 160.9},            // 1.09999942779541015625 MB
-      {4294967295, 61, 68760.06},     // beyond 32 bits of bytes and printf's %d
+      {1048575, 3, 341.33},        // just below 1 MiB: KBytes
+      {1048576, 1, 1024.0},        // exactly 1 MiB: "1.0 MBytes"
+      {52, 1, 0.05},               // 0.05078125 KB rounds up
+      {51, 1, 0.25},               // a tie in the speed: to even
+      {1075, 2, 0.35},             // 1.0498046875 KB
+      {3174, 1, 0.75},             // 3.099609375 KB
+      {1153433, 7, 160.9},         // 1.09999942779541015625 MB
+      {4294967295, 61, 68760.06},  // beyond 32 bits of bytes and printf's %d
       {123456789012, 1000, 120563.27},
   };
   for (const Row& row : rows) {
@@ -59,11 +59,10 @@ TEST(ProgressText, ReadsAsPrintfWouldPrintIt) {
       download = Printed("%s..   Read %llu Bytes", "Downloading", total);
     } else {
       page = Printed("Analyse the video page..  Read %llu Bytes (%0.1f KB/s)", total, row.speed);
-      download = row.total < 1048576
-                     ? Printed("%s..   Read %0.01f KBytes (%0.1f KB/s)", "Downloading",
-                               row.total / 1024.0, row.speed)
-                     : Printed("%s..   Read %0.01f MBytes (%0.1f KB/s)", "Downloading",
-                               row.total / 1048576.0, row.speed);
+      download = row.total < 1048576 ? Printed("%s..   Read %0.01f KBytes (%0.1f KB/s)",
+                                               "Downloading", row.total / 1024.0, row.speed)
+                                     : Printed("%s..   Read %0.01f MBytes (%0.1f KB/s)",
+                                               "Downloading", row.total / 1048576.0, row.speed);
     }
     EXPECT_EQ(DownloadProgressText("Downloading", row.total, row.elapsed, row.speed), download);
     EXPECT_EQ(PageProgressText(row.total, row.elapsed, row.speed), page);

@@ -8,7 +8,13 @@ namespace tw {
 namespace {
 
 TEST(ReplyFields, NumbersAndFieldsAsTheServicesSendThem) {
-  struct Row { const char* name; std::string text; int32_t number; size_t firstNumber; const char* field2; };
+  struct Row {
+    const char* name;
+    std::string text;
+    int32_t number;
+    size_t firstNumber;
+    const char* field2;
+  };
   const Row rows[] = {
       {"plain reply", "9|1|http://h/a|yes", 9, 0, "http://h/a"},
       {"byte-order mark and blank line first", "\xEF\xBB\xBF\r\n9|1", 0, 3, ""},
@@ -17,7 +23,11 @@ TEST(ReplyFields, NumbersAndFieldsAsTheServicesSendThem) {
       {"a sign alone", "+-5|a|b", 0, 1, "b"},
       {"clamped to 32 bits", "99999999999|a|b", 2147483647, 0, "b"},
       {"clamped below", "-99999999999", -2147483647 - 1, 0, ""},
-      {"zero byte ends the number", std::string("1\0" "2|a|b", 7), 1, 0, "b"},
+      {"zero byte ends the number",
+       std::string("1\0"
+                   "2|a|b",
+                   7),
+       1, 0, "b"},
       {"no number", "<html>", 0, 6, ""},
       {"empty", "", 0, 0, ""},
   };

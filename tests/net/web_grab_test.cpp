@@ -110,12 +110,11 @@ class WebGrabTest : public ::testing::Test {
       res.set_content(req.get_header_value("User-Agent"), "text/plain");
     });
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("video/mp4",
-                                       [this](size_t offset, httplib::DataSink& sink) {
-                                         if (offset == 0) return sink.write(Body(5000).data(), 5000);
-                                         while (!m_release) std::this_thread::sleep_for(5ms);
-                                         return false;
-                                       });
+      res.set_chunked_content_provider("video/mp4", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write(Body(5000).data(), 5000);
+        while (!m_release) std::this_thread::sleep_for(5ms);
+        return false;
+      });
     });
     m_server.Start();
   }
@@ -147,8 +146,7 @@ std::vector<GrabEvent> Drain(CWebGrab& grab) {
 size_t GrabMessages(const FakePage& page, const CWebGrab& grab) {
   size_t count = 0;
   for (const auto& m : page.Messages())
-    if (GrabberOf(m) == &grab && m.lParam == 0)
-      ++count;
+    if (GrabberOf(m) == &grab && m.lParam == 0) ++count;
   return count;
 }
 
@@ -217,9 +215,8 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
     // Blocks run over the stream, whatever sizes the reads had.
     EXPECT_EQ(progress.size(), (row.size + 4094) / 4095);
     if (row.size == 0) continue;
-    int32_t expected = row.contentLength == 0
-                           ? -1
-                           : static_cast<int32_t>(row.size * 100 / row.contentLength);
+    int32_t expected =
+        row.contentLength == 0 ? -1 : static_cast<int32_t>(row.size * 100 / row.contentLength);
     EXPECT_EQ(progress.back().percent, expected);
     for (size_t i = 1; i < progress.size(); ++i)
       EXPECT_GE(progress[i].percent, progress[i - 1].percent);
@@ -268,7 +265,8 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
         << e.text;
   }
   // past the pause the speed is shown
-  EXPECT_TRUE(HasShape(status.back().text, "Analyse the video page..  Read 1048576 Bytes (#.0 KB/s)"))
+  EXPECT_TRUE(
+      HasShape(status.back().text, "Analyse the video page..  Read 1048576 Bytes (#.0 KB/s)"))
       << status.back().text;
 }
 
@@ -421,9 +419,9 @@ TEST_F(WebGrabTest, QueryUrlInfoReadsTheStatusOnlyWhenAHeaderIsMissing) {
     grab.m_dwContentLength = 77;
     std::string lastModified = "x", type = "x";
     uint32_t length = 5, status = 9;
-    EXPECT_EQ(grab.QueryUrlInfo(&m_page, m_server.Url(row.path), lastModified, length, type,
-                                status),
-              row.result);
+    EXPECT_EQ(
+        grab.QueryUrlInfo(&m_page, m_server.Url(row.path), lastModified, length, type, status),
+        row.result);
     EXPECT_EQ(status, row.status);
     if (row.result == 0) {
       EXPECT_EQ(grab.m_dwContentLength, 77u);
@@ -488,8 +486,8 @@ TEST(WebGrabQueue, TryTakeEventNeverWaitsForTheLock) {
 
 TEST_F(WebGrabTest, UnwritableTargetShowsABoxAndQueuesNothing) {
   CWebGrab grab;
-  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), m_dir / "no/such/dir/x.mp4",
-                               kStart, kEnd, "Tarnwick", "Downloading"),
+  EXPECT_EQ(grab.SaveUrlToFile(&m_page, m_server.Url("/video"), m_dir / "no/such/dir/x.mp4", kStart,
+                               kEnd, "Tarnwick", "Downloading"),
             0);
   std::vector<test::ShownBox> boxes = m_page.Boxes();
   ASSERT_EQ(boxes.size(), 1u);

@@ -10,7 +10,12 @@ namespace tw {
 namespace {
 
 TEST(VideosFolder, FollowsUserDirsAndFallsBackToHomeVideos) {
-  struct Row { const char* name; const char* line; const char* want; bool belowHome; };
+  struct Row {
+    const char* name;
+    const char* line;
+    const char* want;
+    bool belowHome;
+  };
   const Row rows[] = {
       {"home relative", "XDG_VIDEOS_DIR=\"$HOME/Filme\"\n", "/Filme", true},
       {"absolute", "XDG_VIDEOS_DIR=\"/srv/clips\"\n", "/srv/clips", false},
@@ -24,7 +29,8 @@ TEST(VideosFolder, FollowsUserDirsAndFallsBackToHomeVideos) {
     std::string home = dirs.dir().path();
     if (r.line != nullptr) {
       ::mkdir(dirs.configHome().c_str(), 0700);
-      test::WriteFileBytes(dirs.configHome() + "/user-dirs.dirs", std::string("# made by a test\n") + r.line);
+      test::WriteFileBytes(dirs.configHome() + "/user-dirs.dirs",
+                           std::string("# made by a test\n") + r.line);
     }
     EXPECT_EQ(VideosFolder(), r.belowHome ? home + r.want : std::string(r.want));
   }

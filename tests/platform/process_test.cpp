@@ -29,10 +29,18 @@ std::string ReadAll(ChildProcess& child) {
 }
 
 TEST(ChildProcess, CapturesOutputAndExitStatus) {
-  struct Row { const char* name; std::vector<std::string> argv; const char* out; int status; };
+  struct Row {
+    const char* name;
+    std::vector<std::string> argv;
+    const char* out;
+    int status;
+  };
   const Row rows[] = {
       {"both streams in order", {"sh", "-c", "echo out; echo err >&2; exit 3"}, "out\nerr\n", 3},
-      {"argv is not re-split", {"printf", "%s|", "a b", "$HOME", "; rm -rf x"}, "a b|$HOME|; rm -rf x|", 0},
+      {"argv is not re-split",
+       {"printf", "%s|", "a b", "$HOME", "; rm -rf x"},
+       "a b|$HOME|; rm -rf x|",
+       0},
       {"stdin is an empty pipe", {"sh", "-c", "cat; echo done"}, "done\n", 0},
       {"killed by a signal", {"sh", "-c", "kill -9 $$"}, "", 128 + SIGKILL},
   };
@@ -61,7 +69,11 @@ TEST(ChildProcess, RunsInTheWorkingFolder) {
 TEST(ChildProcess, RefusesWhatCannotStart) {
   test::TempDir dir;
   test::WriteFileBytes(dir / "plain", "#!/bin/sh\n");
-  struct Row { const char* name; std::vector<std::string> argv; std::string cwd; };
+  struct Row {
+    const char* name;
+    std::vector<std::string> argv;
+    std::string cwd;
+  };
   const Row rows[] = {
       {"empty argv", {}, ""},
       {"unknown name", {"tarnwick-no-such-program"}, ""},
@@ -137,8 +149,12 @@ TEST(RunAndWait, ReturnsTheStatusAndDiscardsOutput) {
 }
 
 TEST(FindOnPath, FindsOnlyExecutablesByBareName) {
-  struct Row { const char* name; bool found; };
-  const Row rows[] = {{"sh", true}, {"tarnwick-no-such-program", false}, {"bin/sh", false}, {"", false}};
+  struct Row {
+    const char* name;
+    bool found;
+  };
+  const Row rows[] = {
+      {"sh", true}, {"tarnwick-no-such-program", false}, {"bin/sh", false}, {"", false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     std::string path = FindOnPath(r.name);
@@ -162,7 +178,8 @@ TEST(ShellOpen, HandsTheTargetToXdgOpenAsOneArgument) {
   bool opened = ShellOpen("/tmp/a folder; echo x");
   bool dashed = false;
   if (opened) {
-    while (!test::ReadFileBytes(record).size()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!test::ReadFileBytes(record).size())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(test::ReadFileBytes(record), "[/tmp/a folder; echo x]");
     ::unlink(record.c_str());
     dashed = ShellOpen("-x");

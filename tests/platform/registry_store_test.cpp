@@ -34,7 +34,8 @@ RegHive EveryKindOfValue() {
   hive.SetValue(key, "", REG_SZ, RegTextBytes("default value"));
   hive.SetValue(key, "Plain", REG_SZ, RegTextBytes("/home/u/Videos"));
   hive.SetValue(key, "Quote\"And\\Slash", REG_SZ, RegTextBytes("a \"b\" c:\\d\\"));
-  hive.SetValue(key, "Unicode", REG_SZ, RegTextBytes("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x8E\xAC"));
+  hive.SetValue(key, "Unicode", REG_SZ,
+                RegTextBytes("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x8E\xAC"));
   hive.SetValue(key, "Empty", REG_SZ, RegTextBytes(""));
   hive.SetValue(key, "TwoLines", REG_SZ, RegTextBytes("one\ntwo"));
   hive.SetValue(key, "NoTerminator", REG_SZ, Bytes({'a', 0, 'b', 0}));
@@ -54,15 +55,14 @@ TEST(RegistryText, EveryValueKindSurvivesARoundTrip) {
   EXPECT_TRUE(ParseRegFile(text, kRoot, back)) << text;
   EXPECT_EQ(back, hive) << text;
 
-  for (const char* line : {"Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER]\n",
-                           "\n[HKEY_CURRENT_USER\\Software\\Maker]\n\n",
-                           "\n@=\"default value\"\n",
-                           "\n\"Quote\\\"And\\\\Slash\"=\"a \\\"b\\\" c:\\\\d\\\\\"\n",
-                           "\n\"Empty\"=\"\"\n",
-                           "\n\"NoTerminator\"=hex(1):61,00,62,00\n",
-                           "\n\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,2f,00,78,00,00,00\n",
-                           "\n\"HUE\"=hex:f9,00,00,00\n", "\n\"NoBytes\"=hex:\n",
-                           "\n\"Dword\"=dword:0000000a\n", "\n\"MultiSz\"=hex(7):61,00,00,00,00,00\n"}) {
+  for (const char* line :
+       {"Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER]\n",
+        "\n[HKEY_CURRENT_USER\\Software\\Maker]\n\n", "\n@=\"default value\"\n",
+        "\n\"Quote\\\"And\\\\Slash\"=\"a \\\"b\\\" c:\\\\d\\\\\"\n", "\n\"Empty\"=\"\"\n",
+        "\n\"NoTerminator\"=hex(1):61,00,62,00\n",
+        "\n\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,2f,00,78,00,00,00\n",
+        "\n\"HUE\"=hex:f9,00,00,00\n", "\n\"NoBytes\"=hex:\n", "\n\"Dword\"=dword:0000000a\n",
+        "\n\"MultiSz\"=hex(7):61,00,00,00,00,00\n"}) {
     SCOPED_TRACE(line);
     EXPECT_NE(text.find(line), std::string::npos) << text;
   }
@@ -205,7 +205,12 @@ TEST_F(RegistryFile, ADamagedFileStaysUntilAWriteChangesSomething) {
   EXPECT_EQ(LoadRegistry(HKEY_CURRENT_USER, hive), RegLoad::kDamaged);
   // Neither a refused edit nor one that changes nothing touches the file.
   EXPECT_EQ(UpdateRegistry(HKEY_CURRENT_USER, [](RegHive&) { return false; }), 0);
-  EXPECT_EQ(UpdateRegistry(HKEY_CURRENT_USER, [](RegHive& h) { h.CreateKey("L"); return true; }), 1);
+  EXPECT_EQ(UpdateRegistry(HKEY_CURRENT_USER,
+                           [](RegHive& h) {
+                             h.CreateKey("L");
+                             return true;
+                           }),
+            1);
   EXPECT_EQ(SetString("K", "A", "1"), 1);
   EXPECT_EQ(ReadFileBytes(path()), damaged);
 
@@ -238,8 +243,9 @@ TEST_F(RegistryFile, TwoProcessesWritingAtOnceLoseNothing) {
     if (children[c] == 0) {
       int failures = 0;
       for (int i = 0; i < kWrites; ++i)
-        failures += SetString("Shared", std::string(1, static_cast<char>('a' + c)) + std::to_string(i),
-                              std::to_string(i)) != 1;
+        failures +=
+            SetString("Shared", std::string(1, static_cast<char>('a' + c)) + std::to_string(i),
+                      std::to_string(i)) != 1;
       ::_exit(failures == 0 ? 0 : 1);
     }
   }

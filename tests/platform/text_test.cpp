@@ -6,12 +6,16 @@ namespace tw {
 namespace {
 
 TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanning) {
-  struct Row { const char* text; const char* from; const char* to; const char* want; size_t count; };
+  struct Row {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* want;
+    size_t count;
+  };
   const Row rows[] = {
-      {"aaa", "a", "aa", "aaaaaa", 3},
-      {"u0026u0026", "u0026", "&", "&&", 2},
-      {"abc", "x", "y", "abc", 0},
-      {"", "a", "b", "", 0},
+      {"aaa", "a", "aa", "aaaaaa", 3}, {"u0026u0026", "u0026", "&", "&&", 2},
+      {"abc", "x", "y", "abc", 0},     {"", "a", "b", "", 0},
       {"a.b.c", ".", "", "abc", 2},
   };
   for (const Row& r : rows) {

@@ -23,13 +23,27 @@ TEST(VerifyMinisign, AcceptsOnlyTheRightFileKeyAndComment) {
   std::string algorithmSwapped = signer.Sign(content, false);  // "Ed" signature relabelled "ED"
   algorithmSwapped[algorithmSwapped.find("\nRW") + 2] = 'U';
 
-  struct Row { const char* name; std::string signature; std::string key; std::string path; bool ok; };
+  struct Row {
+    const char* name;
+    std::string signature;
+    std::string key;
+    std::string path;
+    bool ok;
+  };
   const Row rows[] = {
       {"prehashed", good, signer.PublicKeyBase64(), file, true},
       {"legacy", signer.Sign(content, false), signer.PublicKeyBase64(), file, true},
-      {"crlf line ends", [&] { std::string s = good; size_t at = 0;
-         while ((at = s.find('\n', at)) != std::string::npos) { s.insert(at, "\r"); at += 2; }
-         return s; }(), signer.PublicKeyBase64(), file, true},
+      {"crlf line ends",
+       [&] {
+         std::string s = good;
+         size_t at = 0;
+         while ((at = s.find('\n', at)) != std::string::npos) {
+           s.insert(at, "\r");
+           at += 2;
+         }
+         return s;
+       }(),
+       signer.PublicKeyBase64(), file, true},
       {"other content", signer.Sign(content + "x"), signer.PublicKeyBase64(), file, false},
       {"other key", stranger.Sign(content), signer.PublicKeyBase64(), file, false},
       {"trusted comment changed", commentChanged, signer.PublicKeyBase64(), file, false},
@@ -51,11 +65,15 @@ TEST(VerifyMinisign, AcceptsOnlyTheRightFileKeyAndComment) {
 TEST(VerifyMinisign, ReadsSignaturesOfTheMinisignProgram) {
   if (FindOnPath("minisign").empty()) GTEST_SKIP() << "minisign is not installed";
   test::TempDir dir;
-  ASSERT_EQ(RunAndWait({"minisign", "-G", "-W", "-p", dir / "key.pub", "-s", dir / "key.sec"}, ""), 0);
+  ASSERT_EQ(RunAndWait({"minisign", "-G", "-W", "-p", dir / "key.pub", "-s", dir / "key.sec"}, ""),
+            0);
   std::string publicKeyFile = test::ReadFileBytes(dir / "key.pub");
   std::string publicKey = publicKeyFile.substr(publicKeyFile.find('\n') + 1);
   test::WriteFileBytes(dir / "file", std::string(100000, 'z'));
-  struct Row { const char* name; std::vector<std::string> extra; };
+  struct Row {
+    const char* name;
+    std::vector<std::string> extra;
+  };
   const Row rows[] = {{"prehashed", {}}, {"legacy", {"-l"}}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

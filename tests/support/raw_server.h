@@ -20,7 +20,7 @@ class RawConnection {
   RawConnection(int fd, std::string head, const std::atomic<bool>& stopping)
       : m_fd(fd), m_head(std::move(head)), m_stopping(stopping) {}
   const std::string& head() const { return m_head; }  // request line and headers
-  std::string Path() const;                             // from the request line
+  std::string Path() const;                           // from the request line
 
   // Writes everything; false once the peer has gone or the server is stopping.
   bool Send(std::string_view bytes);
@@ -49,7 +49,7 @@ class RawServer {
   std::string Url(const std::string& path) const;
   int port() const { return m_port; }
   int Connections() const { return m_connections.load(); }  // accepted so far
-  int Active() const { return m_active.load(); }  // connections still being served
+  int Active() const { return m_active.load(); }            // connections still being served
   // Wakes every handler (Send fails, Idle returns), closes the sockets and joins the threads.
   void Stop();
 

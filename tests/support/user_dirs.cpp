@@ -38,8 +38,10 @@ ScopedUserDirs::ScopedUserDirs() {
 
 ScopedUserDirs::~ScopedUserDirs() {
   for (int i = 0; i < 3; ++i) {
-    if (m_saved[i]) setenv(kNames[i], m_saved[i]->c_str(), 1);
-    else unsetenv(kNames[i]);
+    if (m_saved[i])
+      setenv(kNames[i], m_saved[i]->c_str(), 1);
+    else
+      unsetenv(kNames[i]);
   }
 }
 }  // namespace tw::test

@@ -61,8 +61,9 @@ class WatchSite {
   std::atomic<int> m_pagesAsked{0};
   std::string m_mediaStatus = "200 OK";
   // When each body sent whole began and ended.
-  std::vector<std::pair<std::chrono::steady_clock::time_point,
-                        std::chrono::steady_clock::time_point>> m_bodies;
+  std::vector<
+      std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
+      m_bodies;
   RawServer m_server;
 };
 

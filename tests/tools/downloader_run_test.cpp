@@ -15,7 +15,8 @@ namespace {
 
 // The tool stand-in notes how it was called in the save folder, then plays `body`.
 std::string ToolScript(const std::string& body) {
-  return "#!/bin/sh\npwd > cwd.txt\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt\n" + body;
+  return "#!/bin/sh\npwd > cwd.txt\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt\n" +
+         body;
 }
 
 // Lets the stand-in wait until the test has seen what it printed so far, so that what follows
@@ -80,12 +81,16 @@ TEST_F(DownloaderRunTest, ResultFollowsOutputAndExitStatus) {
   };
   const Row rows[] = {
       {"several progress texts in one chunk",
-       "printf '[download]  10.0%% of 1MiB\\r[download]  55.5%% of 1MiB\\r[download] 100%% of 1MiB in 00:01\\n'\n",
-       {10, 55, 100}, 1},
+       "printf '[download]  10.0%% of 1MiB\\r[download]  55.5%% of 1MiB\\r[download] 100%% of 1MiB "
+       "in 00:01\\n'\n",
+       {10, 55, 100},
+       1},
       {"already downloaded", "echo '[download] clip.mp3 has already been downloaded'\n", {}, 1},
       {"neither", "echo 'ERROR: Unsupported URL: x'\nexit 1\n", {}, 0},
-      {"progress, then a failing exit", "printf '[download]  50.0%% of 1MiB\\n'\necho 'ERROR: boom'\nexit 1\n",
-       {50}, 0},
+      {"progress, then a failing exit",
+       "printf '[download]  50.0%% of 1MiB\\n'\necho 'ERROR: boom'\nexit 1\n",
+       {50},
+       0},
       {"silence", "exit 0\n", {}, 0},
   };
   for (const Row& r : rows) {
@@ -103,7 +108,11 @@ TEST_F(DownloaderRunTest, ResultFollowsOutputAndExitStatus) {
 
 TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
   ServeTool(ToolScript("echo '[download] x has already been downloaded'\n"));
-  struct Row { const char* name; int keep; const char* address; };
+  struct Row {
+    const char* name;
+    int keep;
+    const char* address;
+  };
   const Row rows[] = {
       {"keep video", 1, "https://video.example/watch?v=1&list=2"},
       {"drop video", 0, "-o /tmp/x; rm -rf \"$HOME\" `id`"},
@@ -175,7 +184,8 @@ TEST_F(DownloaderRunTest, ToolThatCannotStartIsReported) {
   int result = RunDownloaderTool(&params);
   setenv("PATH", oldPath.c_str(), 1);
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{ApplicationName() + ": can not create downloading."});
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{ApplicationName() + ": can not create downloading."});
   EXPECT_FALSE(FileExists(ToolFolderParent()));
 }
 
@@ -215,11 +225,12 @@ using SystemToolTest = test::ToolTest;
 TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
   if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
   test::TempDir media;
-  ASSERT_EQ(RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
-                        "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v",
-                        "mpeg4", "-c:a", "aac", media / "clip.mp4"},
-                       ""),
-            0);
+  ASSERT_EQ(
+      RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                  "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v", "mpeg4",
+                  "-c:a", "aac", media / "clip.mp4"},
+                 ""),
+      0);
   server.Serve("/media/clip.mp4", test::ReadFileBytes(media / "clip.mp4"), test::Signed::kNone);
   params.m_strUrl = server.Url("/media/clip.mp4");
 

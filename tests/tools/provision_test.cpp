@@ -18,8 +18,10 @@ class ProvisionTest : public test::ToolTest {
  protected:
   void ServeEverything() {
     server.Serve("/download/updates/UnRAR.exe", test::ExtractorScript());
-    server.Serve("/download/updates/ffmpeg.rar", test::MakeArchive({{"ffmpeg", "#!/bin/sh\necho converter\n"}}));
-    server.Serve("/download/updates/ffprobe.rar", test::MakeArchive({{"ffprobe", "#!/bin/sh\necho probe\n"}}));
+    server.Serve("/download/updates/ffmpeg.rar",
+                 test::MakeArchive({{"ffmpeg", "#!/bin/sh\necho converter\n"}}));
+    server.Serve("/download/updates/ffprobe.rar",
+                 test::MakeArchive({{"ffprobe", "#!/bin/sh\necho probe\n"}}));
     ServeTool("#!/bin/sh\necho tool\n");
   }
 };
@@ -52,7 +54,10 @@ TEST_F(ProvisionTest, FreshProgramFolderIsFetchedCheckedAndUnpacked) {
             std::string("e -y ffmpeg.rar\ne -y ffprobe.rar\ne -p") + test::kArchivePassword +
                 " -y vozeze.rar\n");
 
-  struct Row { ToolGrabber grabber; const char* start; };
+  struct Row {
+    ToolGrabber grabber;
+    const char* start;
+  };
   const Row rows[] = {{ToolGrabber::kExtractor, "Downloading updates.."},
                       {ToolGrabber::kConverter, "Downloading updates1 for conversion.."},
                       {ToolGrabber::kProbe, "Downloading updates2 for conversion.."},
@@ -86,15 +91,38 @@ TEST_F(ProvisionTest, NothingThatFailsItsSignatureIsKeptOrRun) {
   };
   const Row rows[] = {
       // Without an extractor of its own the system's 7zz unpacks the rest.
-      {"extractor", "/download/updates/UnRAR.exe", test::ExtractorScript(), Signed::kBad,
-       ToolGrabber::kExtractor, {"unrar"}, {"ffmpeg/ffmpeg", "ffmpeg/ffprobe", "vozeze.dat"}, true},
-      {"converter", "/download/updates/ffmpeg.rar", test::MakeArchive({{"ffmpeg", "x"}}), Signed::kBad,
-       ToolGrabber::kConverter, {"ffmpeg/ffmpeg", "ffmpeg/ffmpeg.rar"}, {"unrar", "ffmpeg/ffprobe"}, true},
-      {"probe unsigned", "/download/updates/ffprobe.rar", test::MakeArchive({{"ffprobe", "x"}}),
-       Signed::kNone, ToolGrabber::kProbe, {"ffmpeg/ffprobe", "ffmpeg/ffprobe.rar"}, {"ffmpeg/ffmpeg"}, true},
-      {"tool archive", "/download/updates/vozeze.dat",
-       test::MakeArchive({{"youtube-dl", "x"}}, test::kArchivePassword), Signed::kBad,
-       ToolGrabber::kToolArchive, {"vozeze.dat", "vozeze.dat.new", "vozeze.dat.minisig"}, {"unrar"}, false},
+      {"extractor",
+       "/download/updates/UnRAR.exe",
+       test::ExtractorScript(),
+       Signed::kBad,
+       ToolGrabber::kExtractor,
+       {"unrar"},
+       {"ffmpeg/ffmpeg", "ffmpeg/ffprobe", "vozeze.dat"},
+       true},
+      {"converter",
+       "/download/updates/ffmpeg.rar",
+       test::MakeArchive({{"ffmpeg", "x"}}),
+       Signed::kBad,
+       ToolGrabber::kConverter,
+       {"ffmpeg/ffmpeg", "ffmpeg/ffmpeg.rar"},
+       {"unrar", "ffmpeg/ffprobe"},
+       true},
+      {"probe unsigned",
+       "/download/updates/ffprobe.rar",
+       test::MakeArchive({{"ffprobe", "x"}}),
+       Signed::kNone,
+       ToolGrabber::kProbe,
+       {"ffmpeg/ffprobe", "ffmpeg/ffprobe.rar"},
+       {"ffmpeg/ffmpeg"},
+       true},
+      {"tool archive",
+       "/download/updates/vozeze.dat",
+       test::MakeArchive({{"youtube-dl", "x"}}, test::kArchivePassword),
+       Signed::kBad,
+       ToolGrabber::kToolArchive,
+       {"vozeze.dat", "vozeze.dat.new", "vozeze.dat.minisig"},
+       {"unrar"},
+       false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -144,12 +172,19 @@ TEST_F(ProvisionTest, CachedArchiveIsReplacedOnlyByAStrictlyNewerCheckedOne) {
   const std::time_t cachedAt = test::LocalMinute(2020, 1, 2, 3, 4);
   const std::string newUrl = server.Url("/files/new.dat");
 
-  struct Row { const char* name; std::string reply; Signed newSigned; const char* tool; int fetches; };
+  struct Row {
+    const char* name;
+    std::string reply;
+    Signed newSigned;
+    const char* tool;
+    int fetches;
+  };
   const Row rows[] = {
       {"same minute", "2020|1|2|3|4|" + newUrl, Signed::kGood, "old", 0},
       {"a minute later", "2020|1|2|3|5|" + newUrl, Signed::kGood, "new", 1},
       {"later but badly signed", "2021|1|1|0|0|" + newUrl, Signed::kBad, "old", 1},
-      {"1025-byte reply", "2021|1|1|0|0|" + newUrl + "?" + std::string(1025, 'a'), Signed::kGood, "old", 0},
+      {"1025-byte reply", "2021|1|1|0|0|" + newUrl + "?" + std::string(1025, 'a'), Signed::kGood,
+       "old", 0},
       {"reply holding 0xFF", "2021|1|1|0|0|" + newUrl + "\xFF", Signed::kGood, "old", 0},
       {"no reply", "", Signed::kGood, "old", 0},
   };
@@ -160,8 +195,10 @@ TEST_F(ProvisionTest, CachedArchiveIsReplacedOnlyByAStrictlyNewerCheckedOne) {
     struct utimbuf times = {cachedAt, cachedAt};
     ASSERT_EQ(::utime((app / "vozeze.dat").c_str(), &times), 0);
     server.Serve("/files/new.dat", newArchive, r.newSigned);
-    if (r.reply.empty()) server.Remove("/php/CheckUpdateFile/udl.php");
-    else server.Serve("/php/CheckUpdateFile/udl.php", r.reply, Signed::kNone);
+    if (r.reply.empty())
+      server.Remove("/php/CheckUpdateFile/udl.php");
+    else
+      server.Serve("/php/CheckUpdateFile/udl.php", r.reply, Signed::kNone);
     const int before = server.Hits("/files/new.dat");
 
     std::string folder;
@@ -227,8 +264,10 @@ TEST_F(ProvisionTest, PlaceholderServerIsNotAskedForAnything) {
   const int prepared = PrepareToolFolder(&params, folder);
   EnsureConverter(&params);
   for (size_t i = 0; i < saved.size(); ++i) {
-    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-    else unsetenv(names[i]);
+    if (saved[i])
+      setenv(names[i], saved[i]->c_str(), 1);
+    else
+      unsetenv(names[i]);
   }
 
   ASSERT_EQ(prepared, 0);
@@ -254,9 +293,9 @@ TEST_F(ProvisionTest, UnusableDataFolderStopsTheRunWithAMessage) {
   std::string folder;
   EXPECT_EQ(PrepareToolFolder(&params, folder), -1);
   SetOwnerlessBoxHandler(nullptr);
-  EXPECT_EQ(*boxes, std::vector<std::string>{ApplicationName() +
-                                             ": Engine Init Failed. Is there any antivirus software "
-                                             "blocks our downloading?"});
+  EXPECT_EQ(*boxes, std::vector<std::string>{
+                        ApplicationName() + ": Engine Init Failed. Is there any antivirus software "
+                                            "blocks our downloading?"});
   EXPECT_EQ(g_bToolReady.load(), 0);
 }
 

@@ -9,15 +9,26 @@ using Argv = std::vector<std::string>;
 
 TEST(DownloaderArguments, AddressIsOneElementAfterTheOptions) {
   const std::string hostile = "-o /etc/x --exec 'rm -rf ~' https://a.example/v?id=1&b=2";
-  struct Row { const char* name; bool keep; const char* converter; Argv want; };
+  struct Row {
+    const char* name;
+    bool keep;
+    const char* converter;
+    Argv want;
+  };
   const Row rows[] = {
-      {"keep video", true, "",
-       {"tool", "--no-playlist", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "-k", "--",
-        hostile}},
-      {"drop video", false, "",
+      {"keep video",
+       true,
+       "",
+       {"tool", "--no-playlist", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "-k",
+        "--", hostile}},
+      {"drop video",
+       false,
+       "",
        {"tool", "--no-playlist", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--",
         hostile}},
-      {"own converter", false, "/run/f",
+      {"own converter",
+       false,
+       "/run/f",
        {"tool", "--no-playlist", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s",
         "--ffmpeg-location", "/run/f", "--", hostile}},
   };
@@ -28,8 +39,10 @@ TEST(DownloaderArguments, AddressIsOneElementAfterTheOptions) {
 }
 
 TEST(UnpackArguments, PasswordOnlyWhenGiven) {
-  EXPECT_EQ(UnpackArguments("/a/unrar", "ffmpeg.rar", ""), (Argv{"/a/unrar", "e", "-y", "ffmpeg.rar"}));
-  EXPECT_EQ(UnpackArguments("7zz", "vozeze.rar", "pw"), (Argv{"7zz", "e", "-ppw", "-y", "vozeze.rar"}));
+  EXPECT_EQ(UnpackArguments("/a/unrar", "ffmpeg.rar", ""),
+            (Argv{"/a/unrar", "e", "-y", "ffmpeg.rar"}));
+  EXPECT_EQ(UnpackArguments("7zz", "vozeze.rar", "pw"),
+            (Argv{"7zz", "e", "-ppw", "-y", "vozeze.rar"}));
 }
 
 }  // namespace

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
+#include "core/tool_flags.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "publisher/signed_fetch.h"
 #include "support/fake_page.h"
 #include "support/publisher_stand_in.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "publisher/signed_fetch.h"
-#include "core/tool_flags.h"
 
 namespace tw::test {
 
@@ -105,8 +105,8 @@ class ToolTest : public ::testing::Test {
   void ServeTool(const std::string& toolScript, Signed how = Signed::kGood) {
     ::unlink((app / "vozeze.dat").c_str());
     ::unlink((app / "vozeze.dat.minisig").c_str());
-    server.Serve("/download/updates/vozeze.dat", MakeArchive({{"youtube-dl", toolScript}}, kArchivePassword),
-                 how);
+    server.Serve("/download/updates/vozeze.dat",
+                 MakeArchive({{"youtube-dl", toolScript}}, kArchivePassword), how);
   }
 
   std::string ToolFolderParent() const { return g_strLocalAppData + "/ZedovaRer"; }

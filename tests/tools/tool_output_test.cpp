@@ -8,7 +8,12 @@ namespace tw {
 namespace {
 
 TEST(ScanToolOutput, PostsOnePercentPerProgressText) {
-  struct Row { const char* name; const char* chunk; std::vector<int32_t> percents; bool already; };
+  struct Row {
+    const char* name;
+    const char* chunk;
+    std::vector<int32_t> percents;
+    bool already;
+  };
   const Row rows[] = {
       {"a space and 45.9", "[download]  45.9% of 10.00MiB at 1.00MiB/s", {45}, false},
       {"100.0", "[download] 100.0% of 10.00MiB", {100}, false},
@@ -18,7 +23,8 @@ TEST(ScanToolOutput, PostsOnePercentPerProgressText) {
       {"at the very start", "% of 1MiB", {0}, false},
       {"no number", "[download] abc% of 1MiB", {0}, false},
       {"several rewrites in one chunk",
-       "[download]  10.0% of 1MiB\r[download]  20.5% of 1MiB\r[download]  99.9% of 1MiB", {10, 20, 99},
+       "[download]  10.0% of 1MiB\r[download]  20.5% of 1MiB\r[download]  99.9% of 1MiB",
+       {10, 20, 99},
        false},
       {"nonsense above 100", "[download] 999.9% of 1MiB", {100}, false},
       {"already there", "[download] a.mp4 has already been downloaded", {}, true},

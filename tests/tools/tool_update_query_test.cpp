@@ -4,15 +4,19 @@
 
 #include "platform/small_reply.h"
 #include "tools/provision.h"
-#include "tools/tool_update_query.h"
 #include "tools/tool_fixture.h"
+#include "tools/tool_update_query.h"
 
 namespace tw {
 namespace {
 
 TEST(ReadSmallReply, AcceptsUpTo1024BytesWithoutFF) {
   test::PublisherStandIn server;
-  struct Row { const char* name; std::string body; int status; };
+  struct Row {
+    const char* name;
+    std::string body;
+    int status;
+  };
   const Row rows[] = {
       {"exactly 1024", std::string(1024, 'a'), 1},
       {"1025", std::string(1025, 'a'), 0},
@@ -37,10 +41,19 @@ TEST(ReadSmallReply, AcceptsUpTo1024BytesWithoutFF) {
 TEST(QueryToolUpdate, ReadsStampAndAddress) {
   test::PublisherStandIn server;
   const std::time_t june = test::LocalMinute(2016, 6, 15, 2, 49);
-  struct Row { const char* name; std::string reply; bool ok; std::time_t stamp; const char* address; };
+  struct Row {
+    const char* name;
+    std::string reply;
+    bool ok;
+    std::time_t stamp;
+    const char* address;
+  };
   const Row rows[] = {
       {"plain", "2016|6|15|2|49|http://h/new.dat", true, june, "http://h/new.dat"},
-      {"byte-order mark before the year", "\xEF\xBB\xBF" "2016|6|15|2|49|http://h/a", true, june, "http://h/a"},
+      {"byte-order mark before the year",
+       "\xEF\xBB\xBF"
+       "2016|6|15|2|49|http://h/a",
+       true, june, "http://h/a"},
       {"line end after the address", "2016|6|15|2|49|http://h/a\r\n", true, june, "http://h/a"},
       {"zero before the year", "0 2016|6|15|2|49|a", true, june, "a"},
       {"no address", "2016|6|15|2|49", true, june, ""},

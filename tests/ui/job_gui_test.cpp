@@ -8,15 +8,15 @@
 #include <string>
 #include <thread>
 
+#include "core/job_table.h"
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
-#include "core/job_table.h"
+#include "publisher/publisher.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "publisher/publisher.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"
@@ -39,7 +39,8 @@ class JobPageFixture : public ::testing::Test {
 
     m_media.assign(40 * kBlock, 'v');
     m_server.server().Get("/watch", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(test::WatchPage(m_server.Url("/media"), 22, kTitle), "text/html; charset=utf-8");
+      res.set_content(test::WatchPage(m_server.Url("/media"), 22, kTitle),
+                      "text/html; charset=utf-8");
     });
     m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
       if (req.method == "HEAD") {

@@ -68,7 +68,9 @@ BoxPerson::BoxPerson() {
 
 BoxPerson::~BoxPerson() { ui::SetBoxObserver({}); }
 
-void BoxPerson::Script(std::vector<int> answers) { m_script.assign(answers.begin(), answers.end()); }
+void BoxPerson::Script(std::vector<int> answers) {
+  m_script.assign(answers.begin(), answers.end());
+}
 
 void BoxPerson::Answer(QMessageBox* box, int answer) {
   QMessageBox::StandardButton which = answer == IDYES  ? QMessageBox::Yes

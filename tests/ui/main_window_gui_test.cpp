@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 
 #include "app/about_dlg.h"
 #include "app/brindle_dlg.h"
-#include "core/settings.h"
 #include "app/web_addresses.h"
-#include "gui_test_support.h"
 #include "core/job_table.h"
+#include "core/settings.h"
+#include "gui_test_support.h"
 #include "ui/control_id.h"
 #include "ui/downloader_page.h"
 #include "ui/skin.h"
@@ -122,12 +122,13 @@ TEST_F(MainWindowFixture, OnlyANewWebAddressIsPasted) {
     const char* after;
   };
   const Row rows[] = {
-      {"a web address", "https://video.example/watch?v=abc", "typed", "https://video.example/watch?v=abc"},
+      {"a web address", "https://video.example/watch?v=abc", "typed",
+       "https://video.example/watch?v=abc"},
       {"the same again, after typing", "https://video.example/watch?v=abc", "typed since",
        "typed since"},
       {"text that is no address", "my shopping list: eggs", "typed", "typed"},
-      {"an address with a line break, trimmed", "  http://video.example/watch?v=def\n",
-       "typed", "http://video.example/watch?v=def"},
+      {"an address with a line break, trimmed", "  http://video.example/watch?v=def\n", "typed",
+       "http://video.example/watch?v=def"},
       {"another scheme", "ftp://files.example/clip.mp4", "typed", "typed"},
       {"blanks inside", "https://video.example/a clip", "typed", "typed"},
       {"no host", "https://", "typed", "typed"},
@@ -199,7 +200,8 @@ TEST_F(MainWindowFixture, ClosingWithJobsRunningAsksFirst) {
   person.Script({IDYES});
   m_dialog->close();
   bool closed = WaitUntil([&] { return !m_dialog->isVisible(); });
-  bool cancelledAfterYes = g_aJobSlots[0].m_bCancel.load() == 1 && g_aJobSlots[29].m_bCancel.load() == 1;
+  bool cancelledAfterYes =
+      g_aJobSlots[0].m_bCancel.load() == 1 && g_aJobSlots[29].m_bCancel.load() == 1;
   g_nActiveJobs.store(0);
 
   ASSERT_TRUE(asked);

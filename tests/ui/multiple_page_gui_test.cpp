@@ -2,8 +2,8 @@
 
 #include <QHeaderView>
 
-#include "gui_test_support.h"
 #include "core/job_table.h"
+#include "gui_test_support.h"
 #include "net/page_messages.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
-#include "core/job_table.h"
 #include "platform/window.h"
 #include "ui/downloader_page.h"
 #include "ui/message_boxes.h"
@@ -38,12 +38,9 @@ const std::vector<std::string> kVideoList = {
     "Best Available",
 };
 const std::vector<std::string> kAudioList = {
-    "22KHz MP3 (64kbps - if available)",
-    "44KHz MP3 (128kbps - if available)",
-    "44KHz AAC (96kbps - if available)",
-    "44KHz Vorbis/ogg (128kbps - if available)",
-    "44KHz AAC (128kbps - if available)",
-    "44KHz AAC (192kbps - if available)",
+    "22KHz MP3 (64kbps - if available)",         "44KHz MP3 (128kbps - if available)",
+    "44KHz AAC (96kbps - if available)",         "44KHz Vorbis/ogg (128kbps - if available)",
+    "44KHz AAC (128kbps - if available)",        "44KHz AAC (192kbps - if available)",
     "44KHz Vorbis/ogg (192kpbs - if available)",
 };
 

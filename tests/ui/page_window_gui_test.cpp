@@ -28,13 +28,14 @@ using test::WaitUntil;
 // in the middle of queueing does.
 class LockHolder {
  public:
-  explicit LockHolder(std::mutex& lock) : m_thread([this, &lock] {
-    std::unique_lock<std::mutex> held(lock);
-    std::unique_lock<std::mutex> state(m_stateLock);
-    m_holding = true;
-    m_changed.notify_all();
-    m_changed.wait(state, [this] { return m_release; });
-  }) {
+  explicit LockHolder(std::mutex& lock)
+      : m_thread([this, &lock] {
+          std::unique_lock<std::mutex> held(lock);
+          std::unique_lock<std::mutex> state(m_stateLock);
+          m_holding = true;
+          m_changed.notify_all();
+          m_changed.wait(state, [this] { return m_release; });
+        }) {
     std::unique_lock<std::mutex> state(m_stateLock);
     m_changed.wait(state, [this] { return m_holding; });
   }

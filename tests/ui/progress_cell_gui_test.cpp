@@ -71,8 +71,9 @@ TEST(ProgressCell, PaintsFilledPartInSkinColours) {
   ProgressCellLayout layout = LayoutProgressCell(image.rect(), 50, 100, textWidth);
   ASSERT_TRUE(layout.drawBar);
   QPoint inFill(layout.barRect.left() + layout.filled / 2, layout.barRect.center().y());
-  QPoint inTrough(layout.barRect.left() + layout.filled + (layout.barRect.width() - layout.filled) / 2,
-                  layout.barRect.center().y());
+  QPoint inTrough(
+      layout.barRect.left() + layout.filled + (layout.barRect.width() - layout.filled) / 2,
+      layout.barRect.center().y());
   QColor fill = image.pixelColor(inFill);
   QColor trough = image.pixelColor(inTrough);
   EXPECT_GT(fill.hslSaturation(), 60) << "the filled part carries the accent colour";

@@ -56,7 +56,8 @@ TEST(Skin, SamePairIsSkippedAndPaletteFollows) {
   ASSERT_TRUE(skin.Colourise(180, 0.1));
   QColor after = QApplication::palette().color(QPalette::Highlight);
   EXPECT_NE(before.name().toStdString(), after.name().toStdString());
-  EXPECT_EQ(after.rgb(), ColourisePixel(BaseDarkPalette().color(QPalette::Highlight).rgb(), 180, 0.1));
+  EXPECT_EQ(after.rgb(),
+            ColourisePixel(BaseDarkPalette().color(QPalette::Highlight).rgb(), 180, 0.1));
   skin.Colourise(0, 0.1);
 }
 

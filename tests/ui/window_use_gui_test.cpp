@@ -71,12 +71,17 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
   Control<QPushButton>(ui::id::kSkinButton)->setFocus(Qt::TabFocusReason);
   // In music mode, with Stop disabled while no job runs.
   const std::vector<QWidget*> expected = {
-      Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
-      m_dialog->PageHost()->tabBar(),            Page()->MusicRadio(),
-      Page()->VideoRadio(),                      Page()->QualityList(),
+      Control<QPushButton>(ui::id::kSkinButton),
+      Control<QPushButton>(ui::id::kUpdateButton),
+      m_dialog->PageHost()->tabBar(),
+      Page()->MusicRadio(),
+      Page()->VideoRadio(),
+      Page()->QualityList(),
       Control<QPushButton>(ui::id::kHelpButton),
-      Page()->AddressEdit(),                     Page()->SaveFolderEdit(),
-      Page()->KeepVideoCheck(),                  Page()->StartButton(),
+      Page()->AddressEdit(),
+      Page()->SaveFolderEdit(),
+      Page()->KeepVideoCheck(),
+      Page()->StartButton(),
       Control<QPushButton>(ui::id::kSkinButton),
   };
   std::vector<QWidget*> seen = {m_dialog->focusWidget()};
@@ -137,7 +142,8 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   watch("Start", Page()->StartButton());
   watch("Stop", Page()->StopButton());
   watch("quality", Page()->QualityList());
-  const int skinGap = m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right();
+  const int skinGap =
+      m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right();
   const int updateGap =
       m_dialog->width() - Control<QPushButton>(ui::id::kUpdateButton)->geometry().right();
 
@@ -148,14 +154,16 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   for (const Watched& w : watched) {
     SCOPED_TRACE(w.name);
     const QRect now = w.control->geometry();
-    const bool widens = w.control == Page()->AddressEdit() || w.control == Page()->SaveFolderEdit() ||
+    const bool widens = w.control == Page()->AddressEdit() ||
+                        w.control == Page()->SaveFolderEdit() ||
                         w.control == Page()->StatusLine() || w.control == Page()->ProgressBar();
     const bool keepsRight = w.control != Page()->QualityList() && !widens;
     EXPECT_EQ(now.width(), w.before.width() + (widens ? kMore : 0));
     EXPECT_EQ(now.x(), w.before.x() + (keepsRight ? kMore : 0));
     EXPECT_EQ(now.y(), w.before.y());
   }
-  EXPECT_EQ(m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right(), skinGap);
+  EXPECT_EQ(m_dialog->width() - Control<QPushButton>(ui::id::kSkinButton)->geometry().right(),
+            skinGap);
   EXPECT_EQ(m_dialog->width() - Control<QPushButton>(ui::id::kUpdateButton)->geometry().right(),
             updateGap);
 
@@ -178,7 +186,8 @@ TEST_F(WindowUseFixture, BoxesWithoutAnOwnerBlockNothing) {
   QPointer<QMessageBox> box;
   ui::SetBoxObserver([&](QMessageBox* shown) { box = shown; });
   std::atomic<int> answer{0};
-  std::thread worker([&] { answer = ShowMessageBox(nullptr, "canceled by user.", ApplicationName(), MB_OK); });
+  std::thread worker(
+      [&] { answer = ShowMessageBox(nullptr, "canceled by user.", ApplicationName(), MB_OK); });
   bool opened = WaitUntil([&] { return !box.isNull(); });
   QWidget* owner = opened ? box->parentWidget() : nullptr;
   Qt::WindowModality modality = opened ? box->windowModality() : Qt::ApplicationModal;
@@ -232,7 +241,8 @@ TEST_F(WindowUseFixture, HelpLeadsToTheReadmeUntilThereIsAPublisher) {
     CAboutDlg about;
     auto* link = ui::FindControl<QLabel>(&about, ui::id::kAboutLink);
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->text().contains(QString::fromStdString(row.about))) << link->text().toStdString();
+    EXPECT_TRUE(link->text().contains(QString::fromStdString(row.about)))
+        << link->text().toStdString();
   }
   g_strAppDir = savedAppDir;
   registry.WriteString("UpdateServer", "http://127.0.0.1:1");

@@ -16,8 +16,8 @@ namespace {
 const std::string kInfo = "http://127.0.0.1/info";
 
 std::string Question(const std::string& current, const std::string& newest) {
-  return "You currently use version " + current + " of this program. The newest version " +
-         newest + " is available online for Free. Do you want to see more information?";
+  return "You currently use version " + current + " of this program. The newest version " + newest +
+         " is available online for Free. Do you want to see more information?";
 }
 
 ShownBox QuestionBox(const std::string& newest) {
@@ -43,12 +43,13 @@ class UpdateCheckTest : public UpdateTest {
  protected:
   void SetUp() override {
     UpdateTest::SetUp();
-    m_server.server().Get("/php/update.php", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard<std::mutex> lock(m_lock);
-      m_asked.push_back(req.target);
-      res.status = m_status;
-      res.set_content(m_reply, "text/plain");
-    });
+    m_server.server().Get("/php/update.php",
+                          [this](const httplib::Request& req, httplib::Response& res) {
+                            std::lock_guard<std::mutex> lock(m_lock);
+                            m_asked.push_back(req.target);
+                            res.status = m_status;
+                            res.set_content(m_reply, "text/plain");
+                          });
     m_server.Start();
     PointPublisherAt(m_server.Base());
   }
@@ -93,34 +94,118 @@ TEST_F(UpdateCheckTest, TurnsEachReplyIntoItsOutcome) {
   const std::vector<Case> cases = {
       {"equal version, silent", "9|0|" + kInfo + "|no", 200, 0, {}, {}, {}, {}},
       {"equal version, interactive", "9|0|" + kInfo + "|no", 200, 1, {}, {kLatestBox}, {}, {}},
-      {"newer minor, more information", "9|1|" + kInfo + "|no", 200, 0, {IDYES},
-       {QuestionBox("9.1")}, {kInfo}, {}},
-      {"newer minor, declined", "9|1|" + kInfo + "|no", 200, 0, {IDNO}, {QuestionBox("9.1")}, {}, {}},
-      {"withdrawn", "10|0|http://127.0.0.1/withdrawn|yes", 200, 0, {}, {kWithdrawnBox},
-       {"http://127.0.0.1/withdrawn"}, {1}},
-      {"withdrawn flag in capitals", "10|0|" + kInfo + "|YES", 200, 0, {}, {QuestionBox("10.0")}, {}, {}},
-      {"withdrawn flag with a blank", "10|0|" + kInfo + "|yes ", 200, 0, {}, {QuestionBox("10.0")}, {}, {}},
-      {"byte-order mark in front", "\xEF\xBB\xBF" "9|1|" + kInfo + "|no", 200, 0, {IDYES},
-       {QuestionBox("9.1")}, {kInfo}, {}},
-      {"1,024 bytes", padded + std::string(1024 - padded.size(), ' '), 200, 1, {},
-       {QuestionBox("9.1")}, {}, {}},
+      {"newer minor, more information",
+       "9|1|" + kInfo + "|no",
+       200,
+       0,
+       {IDYES},
+       {QuestionBox("9.1")},
+       {kInfo},
+       {}},
+      {"newer minor, declined",
+       "9|1|" + kInfo + "|no",
+       200,
+       0,
+       {IDNO},
+       {QuestionBox("9.1")},
+       {},
+       {}},
+      {"withdrawn",
+       "10|0|http://127.0.0.1/withdrawn|yes",
+       200,
+       0,
+       {},
+       {kWithdrawnBox},
+       {"http://127.0.0.1/withdrawn"},
+       {1}},
+      {"withdrawn flag in capitals",
+       "10|0|" + kInfo + "|YES",
+       200,
+       0,
+       {},
+       {QuestionBox("10.0")},
+       {},
+       {}},
+      {"withdrawn flag with a blank",
+       "10|0|" + kInfo + "|yes ",
+       200,
+       0,
+       {},
+       {QuestionBox("10.0")},
+       {},
+       {}},
+      {"byte-order mark in front",
+       "\xEF\xBB\xBF"
+       "9|1|" +
+           kInfo + "|no",
+       200,
+       0,
+       {IDYES},
+       {QuestionBox("9.1")},
+       {kInfo},
+       {}},
+      {"1,024 bytes",
+       padded + std::string(1024 - padded.size(), ' '),
+       200,
+       1,
+       {},
+       {QuestionBox("9.1")},
+       {},
+       {}},
       {"1,025 bytes", padded + std::string(1025 - padded.size(), ' '), 200, 1, {}, {}, {}, {}},
       {"byte 0xFF", padded + "\xFF", 200, 1, {}, {}, {}, {}},
-      {"byte 0xFF behind a zero byte", padded + std::string(1, '\0') + "\xFF", 200, 1, {},
-       {QuestionBox("9.1")}, {}, {}},
+      {"byte 0xFF behind a zero byte",
+       padded + std::string(1, '\0') + "\xFF",
+       200,
+       1,
+       {},
+       {QuestionBox("9.1")},
+       {},
+       {}},
       {"empty, interactive", "", 200, 1, {}, {kFailedBox}, {}, {}},
       {"empty, silent", "", 200, 0, {}, {}, {}, {}},
-      {"major of 70000 keeps its low 16 bits", "70000|0|" + kInfo + "|no", 200, 0, {},
-       {QuestionBox("4464.0")}, {}, {}},
-      {"minor of 65537 keeps its low 16 bits", "9|65537|" + kInfo + "|no", 200, 0, {},
-       {QuestionBox("9.1")}, {}, {}},
-      {"negative major compares unsigned", "-1|0|" + kInfo + "|no", 200, 0, {},
-       {QuestionBox("65535.0")}, {}, {}},
+      {"major of 70000 keeps its low 16 bits",
+       "70000|0|" + kInfo + "|no",
+       200,
+       0,
+       {},
+       {QuestionBox("4464.0")},
+       {},
+       {}},
+      {"minor of 65537 keeps its low 16 bits",
+       "9|65537|" + kInfo + "|no",
+       200,
+       0,
+       {},
+       {QuestionBox("9.1")},
+       {},
+       {}},
+      {"negative major compares unsigned",
+       "-1|0|" + kInfo + "|no",
+       200,
+       0,
+       {},
+       {QuestionBox("65535.0")},
+       {},
+       {}},
       {"not a version at all", "<html>busy</html>", 200, 1, {}, {kLatestBox}, {}, {}},
       {"server error page", "9|1|" + kInfo + "|no", 500, 1, {}, {kFailedBox}, {}, {}},
-      {"information address that is no web address", "9|1|file:///etc/passwd|no", 200, 0,
-       {IDYES}, {QuestionBox("9.1")}, {}, {}},
-      {"withdrawn with a program path", "10|0|/usr/bin/xterm|yes", 200, 0, {}, {kWithdrawnBox}, {}, {1}},
+      {"information address that is no web address",
+       "9|1|file:///etc/passwd|no",
+       200,
+       0,
+       {IDYES},
+       {QuestionBox("9.1")},
+       {},
+       {}},
+      {"withdrawn with a program path",
+       "10|0|/usr/bin/xterm|yes",
+       200,
+       0,
+       {},
+       {kWithdrawnBox},
+       {},
+       {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,8 +240,12 @@ TEST_F(UpdateCheckTest, OutcomesCanBeReplaced) {
                       const std::string& withdrawn) override {
       seen = StrFormat("new %x %x %x %s %s", high, low, announced, info.c_str(), withdrawn.c_str());
     }
-    void OnLatestVersion(uint32_t high, uint32_t low) override { seen = StrFormat("latest %x %x", high, low); }
-    void OnCheckFailed(uint32_t high, uint32_t low) override { seen = StrFormat("failed %x %x", high, low); }
+    void OnLatestVersion(uint32_t high, uint32_t low) override {
+      seen = StrFormat("latest %x %x", high, low);
+    }
+    void OnCheckFailed(uint32_t high, uint32_t low) override {
+      seen = StrFormat("failed %x %x", high, low);
+    }
     std::string seen;
   };
   const std::vector<std::pair<std::string, std::string>> cases = {

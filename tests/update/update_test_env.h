@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <sstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,12 +24,12 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "publisher/publisher.h"
 #include "support/fake_page.h"
 #include "support/loopback_server.h"
 #include "support/minisign_signer.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "publisher/publisher.h"
 #include "update/process_end.h"
 
 namespace tw::test {
@@ -104,7 +104,8 @@ class UpdateTest : public ::testing::Test {
     PointPublisherAt("http://127.0.0.1:9");  // tests that need a server start one
 
     // The desktop's opener is a script on PATH that notes each address on its own line.
-    WriteProgram(m_bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + m_bin / "opened" + "'\n");
+    WriteProgram(m_bin / "xdg-open",
+                 "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + m_bin / "opened" + "'\n");
     const char* path = std::getenv("PATH");
     m_savedPath = path ? path : "";
     ::setenv("PATH", (m_bin.path() + ":" + m_savedPath).c_str(), 1);
@@ -141,7 +142,8 @@ class UpdateTest : public ::testing::Test {
     EXPECT_FALSE(OpenerRunning());
     std::vector<std::string> lines;
     std::string text = ReadFileBytes(m_bin / "opened");
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1)
       lines.push_back(text.substr(start, end - start));
     ::unlink((m_bin / "opened").c_str());
     return lines;
@@ -156,7 +158,8 @@ class UpdateTest : public ::testing::Test {
       if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
       std::string stat = ReadFileBytes("/proc/" + pid + "/stat");
       size_t close = stat.rfind(')');
-      if (close == std::string::npos || stat.compare(0, close + 1, pid + " (xdg-open)") != 0) continue;
+      if (close == std::string::npos || stat.compare(0, close + 1, pid + " (xdg-open)") != 0)
+        continue;
       std::istringstream rest(stat.substr(close + 1));
       std::string state, ppid;
       rest >> state >> ppid;

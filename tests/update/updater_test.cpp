@@ -10,8 +10,7 @@ namespace {
 // The server keeps the updater's historical name; the local copy is "update".
 const std::string kUpdaterPath = "/download/updates/update.exe";
 // The updater stand-in writes down how it was started: its path, its arguments, its folder.
-const std::string kUpdater =
-    "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" \"$(pwd)\" > updater-ran\n";
+const std::string kUpdater = "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" \"$(pwd)\" > updater-ran\n";
 
 class UpdaterTest : public UpdateTest {
  protected:

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "app/web_addresses.h"
+#include "tools/tool_source.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/external_open.h"
-#include "tools/tool_source.h"
 #include "ui/skin.h"
 
 namespace tw {
@@ -32,7 +32,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* link = new QLabel(this);
   ui::SetControlId(link, ui::id::kAboutLink);
   link->setTextFormat(Qt::RichText);
-  link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), url.toHtmlEscaped()));
+  link->setText(
+      QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), url.toHtmlEscaped()));
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   link->setGeometry(du.Rect(44, 26, 140, 10));
   connect(link, &QLabel::linkActivated, this,
@@ -46,10 +47,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   m_pTool->setGeometry(du.Rect(10, 40, 174, 20));
   QPointer<QLabel> tool(m_pTool);
   std::thread([tool] {
-    const QString text = QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [tool, text] {
-      if (tool) tool->setText(text);
-    }, Qt::QueuedConnection);
+    const QString text =
+        QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [tool, text] {
+          if (tool) tool->setText(text);
+        },
+        Qt::QueuedConnection);
   }).detach();
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);

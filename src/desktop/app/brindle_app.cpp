@@ -1,8 +1,8 @@
 #include "app/brindle_app.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QDBusConnection>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -35,9 +35,12 @@ bool CBrindleApp::InitInstance() {
       QPointer<CBrindleDlg> shown(&window);
       StartDailyToolCheck([shown](const ToolUpdateResult& result) {
         const std::string text = DescribeToolUpdate(result);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [shown, text] {
-          if (shown) shown->ShowToolStatus(text);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [shown, text] {
+              if (shown) shown->ShowToolStatus(text);
+            },
+            Qt::QueuedConnection);
       });
       ui::WidgetWindow owner(&window);
       RunUpgradeAtStartup(&owner);
@@ -48,10 +51,11 @@ bool CBrindleApp::InitInstance() {
   if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
   std::unique_ptr<DesktopIntegration> desktop;
   if (m_bDesktop) {
-    desktop = std::make_unique<DesktopIntegration>(dialog, m_pInstance, QDBusConnection::sessionBus(),
-                                                   QDBusConnection::systemBus());
+    desktop = std::make_unique<DesktopIntegration>(
+        dialog, m_pInstance, QDBusConnection::sessionBus(), QDBusConnection::systemBus());
     // The command line's addresses once the window runs, as a later start's would be.
-    QTimer::singleShot(0, desktop.get(), [&desktop, this] { desktop->TakeRequest(m_launch, false); });
+    QTimer::singleShot(0, desktop.get(),
+                       [&desktop, this] { desktop->TakeRequest(m_launch, false); });
   }
   dialog.exec();
   return false;

@@ -17,14 +17,14 @@
 
 #include "app/about_dlg.h"
 #include "app/converter_page.h"
-#include "core/settings.h"
 #include "app/web_addresses.h"
 #include "core/job_table.h"
+#include "core/settings.h"
+#include "tools/tool_update.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
-#include "tools/tool_update.h"
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
@@ -104,8 +104,8 @@ void CBrindleDlg::OnInitDialog() {
   // The host sits 7 pixels left of and above its placeholder, sized for the pages.
   int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pHost);
   QSize pageSize = du.Size(354, 195);
-  QSize hostSize(pageSize.width() + frame, pageSize.height() + frame +
-                                               m_pHost->tabBar()->sizeHint().height());
+  QSize hostSize(pageSize.width() + frame,
+                 pageSize.height() + frame + m_pHost->tabBar()->sizeHint().height());
   m_hostOrigin = m_pPlaceholder->geometry().topLeft() - QPoint(7, 7);
   m_pHost->setGeometry(QRect(m_hostOrigin, hostSize));
 
@@ -195,9 +195,12 @@ void CBrindleDlg::OnSettings() {
 
 void CBrindleDlg::ShowToolStatus(const std::string& text) {
   QPointer<QLabel> status(m_pSingle->StatusLine());
-  QMetaObject::invokeMethod(this, [status, text] {
-    if (status) status->setText(QString::fromStdString(text));
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [status, text] {
+        if (status) status->setText(QString::fromStdString(text));
+      },
+      Qt::QueuedConnection);
 }
 
 void CBrindleDlg::OnUpdateTool() {
@@ -215,17 +218,23 @@ void CBrindleDlg::OnUpdateTool() {
   // that check it is still there.
   std::thread([self, request] {
     auto show = [self](const std::string& text) {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [self, text] {
-        if (self) self->ShowToolStatus(text);
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [self, text] {
+            if (self) self->ShowToolStatus(text);
+          },
+          Qt::QueuedConnection);
     };
     ToolUpdateResult result = UpdateUserTool(request, show);
     const std::string text = DescribeToolUpdate(result);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [self, text] {
-      if (!self) return;
-      self->m_bToolUpdateRunning = false;
-      self->ShowToolStatus(text);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, text] {
+          if (!self) return;
+          self->m_bToolUpdateRunning = false;
+          self->ShowToolStatus(text);
+        },
+        Qt::QueuedConnection);
   }).detach();
 }
 
@@ -238,15 +247,19 @@ void CBrindleDlg::ShowContextMenu(const QPoint& globalPos) {
   updateTool->setEnabled(!m_bToolUpdateRunning);
   QAction* settings = menu.addAction(QStringLiteral("Settings..."));
   QAction* chosen = menu.exec(globalPos);
-  if (chosen == about) OnAbout();
-  else if (chosen == updateTool) OnUpdateTool();
-  else if (chosen == settings) OnSettings();
+  if (chosen == about)
+    OnAbout();
+  else if (chosen == updateTool)
+    OnUpdateTool();
+  else if (chosen == settings)
+    OnSettings();
 }
 
 bool CBrindleDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pBanner && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && m_pBanner->rect().contains(mouse->position().toPoint())) {
+    if (mouse->button() == Qt::LeftButton &&
+        m_pBanner->rect().contains(mouse->position().toPoint())) {
       OnHomePage();
       return true;
     }

@@ -88,9 +88,9 @@ class CBrindleDlg : public QDialog {
   CConverterDlg* m_pConverter = nullptr;
   ui::MultipleDownPage* m_pMultiple = nullptr;
   QPoint m_hostOrigin;
-  QSize m_hostMargin;  // space kept right of and below the host when the window grows
+  QSize m_hostMargin;      // space kept right of and below the host when the window grows
   int m_buttonMargin = 0;  // space kept right of Skin and Update
-  QString m_lastPasted;  // the clipboard text pasted last, not pasted again
+  QString m_lastPasted;    // the clipboard text pasted last, not pasted again
   std::function<void()> m_updateAction;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;

@@ -41,15 +41,12 @@ int main(int argc, char** argv) {
   tw::SingleInstance instance;
   if (!photographing) {
     switch (instance.Claim(request)) {
-      case tw::SingleInstance::Role::kHandedOver:
-        return 0;
+      case tw::SingleInstance::Role::kHandedOver: return 0;
       case tw::SingleInstance::Role::kUnanswered:
         std::fprintf(stderr, "Tarnwick is running but does not answer.\n");
         return 1;
       case tw::SingleInstance::Role::kFirst:
-      case tw::SingleInstance::Role::kAlone:
-        theApp.SetLaunch(request, &instance);
-        break;
+      case tw::SingleInstance::Role::kAlone: theApp.SetLaunch(request, &instance); break;
     }
   }
   theApp.InitInstance();

@@ -31,10 +31,12 @@ void FillSampleRows(ui::MultipleDownPage* page) {
     bool ended;
   };
   const Sample samples[] = {
-      {"Harbour lights at dusk.mp4", "Download completed, Converting audio.. Please wait.", 100, true},
+      {"Harbour lights at dusk.mp4", "Download completed, Converting audio.. Please wait.", 100,
+       true},
       {"Live session - Side B.mp4", "Downloading..   Read 41.3 MBytes (2860.4 KB/s)", 63, false},
       {"Morning birdsong, 3 hours.mp4", "Downloading..   Read 812.5 KBytes (406.2 KB/s)", 7, false},
-      {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0, false},
+      {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0,
+       false},
   };
   int slot = 0;
   for (const Sample& sample : samples) {

@@ -10,11 +10,11 @@
 
 #include "analysis/quality.h"
 #include "core/job_texts.h"
-#include "jobs/download_worker.h"
 #include "core/settings.h"
+#include "core/tool_flags.h"
+#include "jobs/download_worker.h"
 #include "platform/folders.h"
 #include "platform/window.h"
-#include "core/tool_flags.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/display_tick.h"
@@ -102,8 +102,10 @@ void CDownloaderPage::BuildControls() {
   auto* statusFrame = new QGroupBox(QStringLiteral("Status:"), this);
   statusFrame->setGeometry(du.Rect(6, 128, 340, 57));
 
-  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), id::kMusicRadio, du.Rect(68, 13, 52, 12));
-  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), id::kVideoRadio, du.Rect(130, 11, 52, 16));
+  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), id::kMusicRadio,
+                   du.Rect(68, 13, 52, 12));
+  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), id::kVideoRadio,
+                   du.Rect(130, 11, 52, 16));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
@@ -126,13 +128,17 @@ void CDownloaderPage::BuildControls() {
   browse->setToolTip(QStringLiteral("Choose the folder"));
   connect(browse, &QAction::triggered, this, &CDownloaderPage::BrowseForFolder);
 
-  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck, du.Rect(16, 101, 130, 12));
+  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck,
+                       du.Rect(16, 101, 130, 12));
   m_pStart = Place(new QPushButton(QStringLiteral("Download and Convert!"), this), id::kStartButton,
                    du.Rect(230, 100, 106, 14));
-  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), id::kHelpButton, du.Rect(298, 32, 40, 14));
+  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), id::kHelpButton,
+                  du.Rect(298, 32, 40, 14));
 
-  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText, du.Rect(18, 144, 273, 11));
-  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), id::kStopButton, du.Rect(298, 141, 40, 14));
+  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText,
+                    du.Rect(18, 144, 273, 11));
+  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), id::kStopButton,
+                  du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
 
@@ -162,7 +168,7 @@ void CDownloaderPage::BuildControls() {
 void CDownloaderPage::SetTabOrder() {
   // Reading order: the modes, the quality list and Help beside it, the address, the folder,
   // Keep Video and the start button, then Stop.
-  QWidget* order[] = {m_pMusic, m_pVideo,     m_pQuality, m_pHelp, m_pUrl,
+  QWidget* order[] = {m_pMusic,    m_pVideo,     m_pQuality, m_pHelp, m_pUrl,
                       m_pSavedDir, m_pKeepVideo, m_pStart,   m_pStop};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
@@ -200,7 +206,9 @@ void CDownloaderPage::FillAudioQualities() {
   FillList(m_pQuality, kAudioQualityTexts, kQualityCount, kAudioDefault);
 }
 
-void CDownloaderPage::OnMessage(const PostedMessage& message) { DispatchPageMessage(message, *this); }
+void CDownloaderPage::OnMessage(const PostedMessage& message) {
+  DispatchPageMessage(message, *this);
+}
 
 void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
   GrabEvent event;
@@ -367,8 +375,8 @@ void CDownloaderPage::FlushStatus() {
 }
 
 void CDownloaderPage::BrowseForFolder() {
-  QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"),
-                                                     m_pSavedDir->text());
+  QString chosen =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"), m_pSavedDir->text());
   if (!chosen.isEmpty()) m_pSavedDir->setText(chosen);
 }
 

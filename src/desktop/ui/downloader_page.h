@@ -152,8 +152,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   bool m_bCloseCheckRunning = false;
   bool m_bShownJobEnded = true;  // the job the page follows has ended (or none was started)
   int m_nStartHolds = 0;         // jobs in their tool run that disabled the start button
-  int m_nDesignedWidth = 0;  // the template's width
-  int m_nFirstWidth = 0;     // the page's width when it was first laid out
+  int m_nDesignedWidth = 0;      // the template's width
+  int m_nFirstWidth = 0;         // the page's width when it was first laid out
   std::vector<Grows> m_grows;
 };
 

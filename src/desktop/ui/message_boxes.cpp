@@ -75,8 +75,8 @@ QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string&
   return box;
 }
 
-int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
-               const std::string& caption, uint32_t type) {
+int AskAndWait(std::function<QWidget*()> owner, const std::string& text, const std::string& caption,
+               uint32_t type) {
   if (QCoreApplication::instance() == nullptr) return DefaultAnswer(type);
 
   if (OnGuiThread()) {

@@ -28,8 +28,8 @@ QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string&
 // GUI thread (owned by whatever `owner` returns there, nullptr for the active window) and the
 // worker waits; on the GUI thread itself it runs modally. Without a GUI the default answer comes
 // back at once.
-int AskAndWait(std::function<QWidget*()> owner, const std::string& text,
-               const std::string& caption, uint32_t type);
+int AskAndWait(std::function<QWidget*()> owner, const std::string& text, const std::string& caption,
+               uint32_t type);
 
 // Boxes that have no owner window (the tool run's, the update check's) open as windows of their
 // own, so the main window stays usable while they wait.

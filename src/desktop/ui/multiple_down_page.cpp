@@ -37,8 +37,8 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
 
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
-  m_pJobList->setHorizontalHeaderLabels({QStringLiteral("Video"), QStringLiteral("Speed"),
-                                         QStringLiteral("Progress")});
+  m_pJobList->setHorizontalHeaderLabels(
+      {QStringLiteral("Video"), QStringLiteral("Speed"), QStringLiteral("Progress")});
   for (int column = 0; column < 3; ++column) {
     m_pJobList->setColumnWidth(column, kColumnWidths[column]);
   }

@@ -161,7 +161,8 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
 void PageWindow::JobEnded(const JobEnd& end) {
   if (!m_attached.load()) return;
   QMetaObject::invokeMethod(
-      this, [this, end] {
+      this,
+      [this, end] {
         if (m_page) emit m_page->JobEnded(end);
       },
       Qt::QueuedConnection);

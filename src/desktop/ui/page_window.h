@@ -12,9 +12,9 @@
 // the CPU for a hundred milliseconds and more, and the window would freeze that long. When a lock
 // is taken, the messages not yet delivered wait for the next turn (a millisecond later), in
 // order; a blocking call from a worker first delivers everything still waiting, so what a worker
-// posted before the call still reaches the page before it. The blocking calls (boxes, the quality list,
-// the start button, job rows) are carried out on the GUI thread while the calling worker waits;
-// called on the GUI thread they run directly.
+// posted before the call still reaches the page before it. The blocking calls (boxes, the quality
+// list, the start button, job rows) are carried out on the GUI thread while the calling worker
+// waits; called on the GUI thread they run directly.
 
 #include <QEvent>
 #include <QObject>
@@ -77,12 +77,14 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   // this release and acquire pair states it in our code (one atomic add per batch).
   std::atomic<uint64_t> m_handoff{0};
   std::mutex m_queueLock;
-  std::vector<PostedMessage> m_queued;  // under m_queueLock; a Qt event is on its way while not empty
-  std::vector<PostedMessage> m_spare;   // GUI thread only: room for the next batch
-  std::vector<PostedMessage> m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
+  std::vector<PostedMessage>
+      m_queued;  // under m_queueLock; a Qt event is on its way while not empty
+  std::vector<PostedMessage> m_spare;  // GUI thread only: room for the next batch
+  std::vector<PostedMessage>
+      m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
   size_t m_nextWaiting = 0;
-  bool m_retrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
-  uint64_t m_delivered = 0;         // GUI thread only
+  bool m_retrySet = false;   // GUI thread only: a retry of DeliverWaiting is on its way
+  uint64_t m_delivered = 0;  // GUI thread only
 };
 
 }  // namespace tw::ui

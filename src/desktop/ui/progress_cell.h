@@ -10,10 +10,10 @@ namespace tw::ui {
 
 // Where the parts of a progress cell go; pure, so the geometry can be checked without painting.
 struct ProgressCellLayout {
-  QString text;     // value * 100 / max, as "42%"
-  QRect textRect;   // the cell less 2 pixels left and right
-  QRect barRect;    // right of the text, less 2 pixels at the sides and 4 at top and bottom
-  int filled = 0;   // pixels of barRect that are filled, 0..barRect.width()
+  QString text;          // value * 100 / max, as "42%"
+  QRect textRect;        // the cell less 2 pixels left and right
+  QRect barRect;         // right of the text, less 2 pixels at the sides and 4 at top and bottom
+  int filled = 0;        // pixels of barRect that are filled, 0..barRect.width()
   bool drawBar = false;  // only when barRect is wider than 10 pixels
 };
 

@@ -89,8 +89,9 @@ QImage DrawBanner(int width, int height, qreal scale) {
   small.setPixelSize(qMax(8, qRound(height * 0.3)));
   painter.setFont(small);
   painter.setPen(accent.lighter(150));
-  QRectF tagRect(textRect.left() + QFontMetricsF(font).horizontalAdvance(QStringLiteral("Tarnwick")) + 12.0,
-                 0.0, width, height);
+  QRectF tagRect(
+      textRect.left() + QFontMetricsF(font).horizontalAdvance(QStringLiteral("Tarnwick")) + 12.0,
+      0.0, width, height);
   painter.drawText(tagRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("video downloader"));
   return image;
 }

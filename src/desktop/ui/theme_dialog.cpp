@@ -33,8 +33,10 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   auto* satuLabel = new QLabel(QStringLiteral("Saturation:"), this);
   satuLabel->setGeometry(du.Rect(9, 41, 39, 13));
 
-  m_pHue = MakeSlider(this, id::kHueSlider, du.Rect(50, 14, 161, 18), 0, 359, g_appSettings.m_nHue.load());
-  m_pSatu = MakeSlider(this, id::kSaturationSlider, du.Rect(50, 37, 162, 21), 84, 200, g_appSettings.m_nSatu.load());
+  m_pHue = MakeSlider(this, id::kHueSlider, du.Rect(50, 14, 161, 18), 0, 359,
+                      g_appSettings.m_nHue.load());
+  m_pSatu = MakeSlider(this, id::kSaturationSlider, du.Rect(50, 37, 162, 21), 84, 200,
+                       g_appSettings.m_nSatu.load());
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   SetControlId(ok, 1);

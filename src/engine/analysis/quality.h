@@ -27,12 +27,9 @@ inline constexpr const char* kVideoQualityTexts[kQualityCount] = {
     "Best Available",
 };
 inline constexpr const char* kAudioQualityTexts[kQualityCount] = {
-    "22KHz MP3 (64kbps - if available)",
-    "44KHz MP3 (128kbps - if available)",
-    "44KHz AAC (96kbps - if available)",
-    "44KHz Vorbis/ogg (128kbps - if available)",
-    "44KHz AAC (128kbps - if available)",
-    "44KHz AAC (192kbps - if available)",
+    "22KHz MP3 (64kbps - if available)",         "44KHz MP3 (128kbps - if available)",
+    "44KHz AAC (96kbps - if available)",         "44KHz Vorbis/ogg (128kbps - if available)",
+    "44KHz AAC (128kbps - if available)",        "44KHz AAC (192kbps - if available)",
     "44KHz Vorbis/ogg (192kpbs - if available)",
 };
 

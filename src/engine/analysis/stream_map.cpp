@@ -18,8 +18,8 @@ bool FindStreamMap(std::string_view pageText, std::string& mapText) {
   // Inside the JSON string the page escapes '&' as \u0026 and '/' as \/. The piece runs to
   // the end of the page, so it is copied once, without its backslashes, on the way out.
   std::string_view piece;
-  for (std::string_view key : {"\"url_encoded_fmt_stream_map\": \"",
-                               "\"url_encoded_fmt_stream_map\":\""}) {
+  for (std::string_view key :
+       {"\"url_encoded_fmt_stream_map\": \"", "\"url_encoded_fmt_stream_map\":\""}) {
     if (ExtractAfterKey(pageText, key, piece)) {
       mapText.clear();
       mapText.reserve(piece.size());

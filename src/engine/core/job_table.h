@@ -15,16 +15,16 @@ inline constexpr int MAX_JOBS = 30;
 
 // The job slots, indexes 0..29. A slot's identity is its index.
 inline CWebGrab* const g_aJobSlots = new CWebGrab[MAX_JOBS];
-inline std::atomic<int32_t> g_nActiveJobs{0};        // workers entered and not yet left
+inline std::atomic<int32_t> g_nActiveJobs{0};          // workers entered and not yet left
 inline std::atomic<int32_t> g_nCurrentSlot{MAX_JOBS};  // slot of the newest job; 30 = none
-inline std::atomic<int32_t> g_nLastDownloadPage{0};  // 0 single page, 1 multiple page
+inline std::atomic<int32_t> g_nLastDownloadPage{0};    // 0 single page, 1 multiple page
 
 class IJobEndListener;
 
 struct JobParams {
-  std::string m_strUrl;         // as typed, untrimmed
-  int32_t m_nQuality = -1;      // the quality list's selection; the analysis writes back
-  int32_t m_nStartQuality = -1; // the same index as read at start (the page restores it)
+  std::string m_strUrl;          // as typed, untrimmed
+  int32_t m_nQuality = -1;       // the quality list's selection; the analysis writes back
+  int32_t m_nStartQuality = -1;  // the same index as read at start (the page restores it)
   uint32_t m_dwContentLength = 0;
   IDownloadPage* m_hPageWnd = nullptr;  // receives the messages, owns every box of the job
   // The job's own save folder. The page fills it in as the job starts (empty: the worker takes

@@ -28,14 +28,10 @@ inline std::string ToolProgressText(int percent) {
 // or "Failed: " and the reason the worker gave (JobEndReason).
 inline std::string JobEndText(JobOutcome outcome, const std::string& reason) {
   switch (outcome) {
-    case JobOutcome::kDone:
-      return "Done.";
-    case JobOutcome::kStopped:
-      return "Stopped.";
-    case JobOutcome::kNotRun:
-      return "Failed: no free job slot.";
-    case JobOutcome::kFailed:
-      break;
+    case JobOutcome::kDone: return "Done.";
+    case JobOutcome::kStopped: return "Stopped.";
+    case JobOutcome::kNotRun: return "Failed: no free job slot.";
+    case JobOutcome::kFailed: break;
   }
   return reason.empty() ? std::string("Failed.") : "Failed: " + reason;
 }

@@ -53,7 +53,8 @@ int32_t CRegistry::ReadInt(const std::string& name, int32_t def) const {
   const RegValue* value = Find(hive, name);
   if (value == nullptr || value->data.size() > 4) return def;
   uint32_t v = 0;
-  for (size_t i = value->data.size(); i-- > 0;) v = (v << 8) | static_cast<unsigned char>(value->data[i]);
+  for (size_t i = value->data.size(); i-- > 0;)
+    v = (v << 8) | static_cast<unsigned char>(value->data[i]);
   return static_cast<int32_t>(v);
 }
 

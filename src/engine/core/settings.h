@@ -54,10 +54,10 @@ struct AppSettings {
   std::atomic<int32_t> m_nSpeedLimit{0};  // "SpeedLimit": KiB/s for every download; 0 = none
   std::atomic<int32_t> m_nToolPlaylists{0};    // "ToolPlaylists": 1 = whole playlists
   std::atomic<int32_t> m_nToolFollowsMode{0};  // "ToolFollowsMode": 1 = Video mode keeps video
-  LockedText m_strToolExtraArgs;          // "ToolExtraArgs": split like a shell, never run by one
+  LockedText m_strToolExtraArgs;  // "ToolExtraArgs": split like a shell, never run by one
   // The user-level copy of the tool and its updates.
   LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
-  LockedText m_strToolKey;                // "ToolKey": armored release key; "" = the shipped key
+  LockedText m_strToolKey;  // "ToolKey": armored release key; "" = the shipped key
   std::atomic<int32_t> m_nToolDailyCheck{1};  // "ToolDailyCheck": 1 = look once a day at start
 
  private:

@@ -45,7 +45,8 @@ std::vector<std::string> ConverterArguments(const std::string& converter,
 bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
                   const std::string& folder, const std::string& stem) {
   EnsureConverter(&params);
-  const std::string audioPath = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
+  const std::string audioPath =
+      PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   // The converter writes beside the audio name and its file takes that name only when it is
   // done and holds something: an audio file already there is never lost to a failed run. The
   // stem is leased to this job, so the temporary name is ours; whatever is under it (a link

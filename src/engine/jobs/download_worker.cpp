@@ -9,6 +9,7 @@
 #include "core/job_table.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
+#include "core/tool_flags.h"
 #include "jobs/audio.h"
 #include "jobs/naming.h"
 #include "jobs/output_names.h"
@@ -17,7 +18,6 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tools/downloader_run.h"
-#include "core/tool_flags.h"
 
 namespace tw {
 namespace {
@@ -43,7 +43,8 @@ struct JobTrace {
 int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outcome,
                 const char* text, uint32_t type) {
   if (params.m_pEndListener != nullptr) {
-    params.m_pEndListener->JobEnded(JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl});
+    params.m_pEndListener->JobEnded(
+        JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl});
   }
   return Tell(params, text, type);
 }
@@ -104,9 +105,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
 
   std::string mediaUrl, extension, title;
-  const int analysis = AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd,
-                                        slot, mediaUrl, extension, title,
-                                        params.m_dwContentLength);
+  const int analysis = AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot,
+                                        mediaUrl, extension, title, params.m_dwContentLength);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {
@@ -119,15 +119,15 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
   SanitizeFileName(title);
   const std::string stem = lease.Acquire(folder, title);
-  if (params.m_hPageWnd != nullptr) params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
+  if (params.m_hPageWnd != nullptr)
+    params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
   const std::string mediaPath = PathInFolder(folder, stem + extension);
   trace.file = mediaPath;
   // Read now, like the other settings: a partial file of an earlier run is continued.
   slot.m_bResume = g_appSettings.m_nResume.load();
-  if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath,
-                         kDownloadStartText, kDownloadEndText, kCaption,
-                         "Downloading") == 0) {
+  if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath, kDownloadStartText,
+                         kDownloadEndText, kCaption, "Downloading") == 0) {
     // The transfer's own error says more than the box does, where there is one.
     return ReportFailure(params, trace, "Downloading failed.", JobOutcome::kFailed,
                          slot.m_strError);
@@ -135,7 +135,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (g_appSettings.m_nType.load() != 1) {
     if (!ExtractAudio(params, slot, mediaPath, folder, stem)) {
-      return ReportFailure(params, trace, "Audio conversion failed. The downloaded video was kept.");
+      return ReportFailure(params, trace,
+                           "Audio conversion failed. The downloaded video was kept.");
     }
     trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   }

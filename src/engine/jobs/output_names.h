@@ -37,7 +37,7 @@ class OutputStemLease {
   const std::string& stem() const { return m_stem; }
 
  private:
-  std::string m_key;   // the folder's resolved path + "/" + stem
+  std::string m_key;  // the folder's resolved path + "/" + stem
   std::string m_stem;
   std::string m_lockPath;
   int m_lockFd = -1;

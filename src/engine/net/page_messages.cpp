@@ -5,7 +5,8 @@
 namespace tw {
 
 void PostGrabEvent(INotifyWindow* window, const CWebGrab* grabber) {
-  if (window != nullptr) window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(grabber), 0);
+  if (window != nullptr)
+    window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(grabber), 0);
 }
 
 void PostJobProgress(INotifyWindow* window, int percent) {
@@ -31,15 +32,12 @@ bool DispatchPageMessage(const PostedMessage& message, IPageMessageSink& sink) {
       // TakeEvent is for, so handing it back without const is safe.
       if (message.wParam != 0) sink.OnGrabEvent(*const_cast<CWebGrab*>(GrabberOf(message)));
       return true;
-    case WM_JOB_PROGRESS:
-      sink.OnJobProgress(static_cast<int>(message.wParam));
-      return true;
+    case WM_JOB_PROGRESS: sink.OnJobProgress(static_cast<int>(message.wParam)); return true;
     case WM_JOB_FINISHED:
       sink.OnJobFinished(static_cast<int32_t>(message.wParam),
                          static_cast<JobOutcome>(message.lParam));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -32,7 +32,8 @@ void AppendRatio(std::string& out, uint64_t numerator, uint64_t denominator) {
   uint64_t scaled = numerator * 10;
   uint64_t tenths = scaled / denominator;
   uint64_t twiceRest = (scaled % denominator) * 2;
-  AppendTenths(out, tenths, twiceRest > denominator || (twiceRest == denominator && tenths % 2 == 1));
+  AppendTenths(out, tenths,
+               twiceRest > denominator || (twiceRest == denominator && tenths % 2 == 1));
 }
 
 }  // namespace
@@ -61,8 +62,8 @@ void AppendOneDecimal(std::string& out, double value) {
   AppendTenths(out, tenths, rest > half || (rest == half && tenths % 2 == 1));
 }
 
-std::string DownloadProgressText(const std::string& prefix, uint64_t total,
-                                 int64_t elapsedSeconds, double speedKBs) {
+std::string DownloadProgressText(const std::string& prefix, uint64_t total, int64_t elapsedSeconds,
+                                 double speedKBs) {
   std::string text;
   text.reserve(prefix.size() + 48);
   text.append(prefix);

@@ -14,8 +14,8 @@ namespace tw {
 
 // A download's block: "<prefix>..   Read N Bytes" while `elapsedSeconds` is 0, then the amount
 // in KBytes (below 1,048,576 bytes) or MBytes with the speed.
-std::string DownloadProgressText(const std::string& prefix, uint64_t total,
-                                 int64_t elapsedSeconds, double speedKBs);
+std::string DownloadProgressText(const std::string& prefix, uint64_t total, int64_t elapsedSeconds,
+                                 double speedKBs);
 
 // A page read's block: "Analyse the video page..  Read N Bytes", with " (S KB/s)" once
 // `elapsedSeconds` is above 0.

@@ -22,8 +22,8 @@ struct GrabEvent {
   std::string text;      // what the status line and the job's row show
   int32_t percent = -1;  // kind 1 with a known length: bytes * 100 / length, truncated; else -1
   // The figures behind a block's text, for readers that want numbers (the CLI's JSON lines).
-  uint64_t bytes = 0;    // bytes of the transfer so far
-  double speed = 0.0;    // KB/s, average since the response came; 0 in its first second
+  uint64_t bytes = 0;  // bytes of the transfer so far
+  double speed = 0.0;  // KB/s, average since the response came; 0 in its first second
 };
 
 // The status a page read begins with.

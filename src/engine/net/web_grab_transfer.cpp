@@ -115,7 +115,9 @@ class BlockReceiver : public IHttpReceiver {
   uint64_t m_total = 0;
 
  private:
-  int64_t ElapsedSeconds() const { return WholeSeconds(std::chrono::steady_clock::now() - m_start); }
+  int64_t ElapsedSeconds() const {
+    return WholeSeconds(std::chrono::steady_clock::now() - m_start);
+  }
 
   void EndBlock(int64_t elapsed) {
     m_blockFill = 0;
@@ -322,15 +324,14 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   return 1;
 }
 
-int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
-                            const std::string& path, const std::string& startText,
-                            const std::string& endText, const std::string& agent,
-                            const std::string& progressPrefix) {
+int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
+                            const std::string& startText, const std::string& endText,
+                            const std::string& agent, const std::string& progressPrefix) {
   PartFile file;
   std::string openError;
   if (!file.Open(path, openError)) {
-    ShowMessageBox(notify, "can not open file to save, please change the save directory.",
-                   kCaption, MB_OK);
+    ShowMessageBox(notify, "can not open file to save, please change the save directory.", kCaption,
+                   MB_OK);
     return 0;
   }
   if (m_pSession == nullptr && OpenSession(agent) == 0) {
@@ -402,9 +403,9 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url,
   return 1;
 }
 
-int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url,
-                           std::string& lastModified, uint32_t& contentLength,
-                           std::string& contentType, uint32_t& statusCode) {
+int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::string& lastModified,
+                           uint32_t& contentLength, std::string& contentType,
+                           uint32_t& statusCode) {
   statusCode = 0;
   m_strQueriedUrl.clear();
   m_nQueriedLength = 0;
@@ -435,7 +436,8 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url,
   }
   contentLength = 0;
   std::string lengthText;
-  if (!m_pSession->Header("Content-Length", lengthText) || !ParseLength(lengthText, contentLength)) {
+  if (!m_pSession->Header("Content-Length", lengthText) ||
+      !ParseLength(lengthText, contentLength)) {
     contentLength = 0;
     if (refused()) return 0;
   }

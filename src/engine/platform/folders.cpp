@@ -39,7 +39,9 @@ std::string ProgramFolder() {
 
 std::string LocalAppDataFolder() { return EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share"); }
 
-std::string ConfigFolder() { return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/tarnwick"; }
+std::string ConfigFolder() {
+  return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/tarnwick";
+}
 
 std::string VideosFolder() {
   // The same answer `xdg-user-dir VIDEOS` gives, read straight from user-dirs.dirs: the settings

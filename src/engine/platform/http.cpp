@@ -2,12 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
 #include <thread>
-#include <strings.h>
 
 namespace tw {
 namespace {
@@ -19,8 +19,8 @@ constexpr long kReceiveBufferBytes = 512 * 1024;
 using Clock = std::chrono::steady_clock;
 
 std::string_view TrimLine(std::string_view s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' ||
-                        s.back() == '\t'))
+  while (!s.empty() &&
+         (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
     s.remove_suffix(1);
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   return s;
@@ -72,7 +72,7 @@ struct HttpSession::Callbacks {
   HttpSession* session;
   IHttpReceiver* receiver;
   bool headersOnly;
-  long blockStatus = 0;        // status line of the header block being read
+  long blockStatus = 0;         // status line of the header block being read
   bool blockRedirects = false;  // that block names a Location to go on to
   bool announced = false;       // OnResponse was called
   bool endedEarly = false;      // headersOnly: we ended it once the headers were in
@@ -132,7 +132,8 @@ struct HttpSession::Callbacks {
     throttled += bytes;
     const auto due = throttleStart + std::chrono::microseconds(throttled * 1000000 / limit);
     for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
-      std::this_thread::sleep_for(std::min<Clock::duration>(due - now, std::chrono::milliseconds(100)));
+      std::this_thread::sleep_for(
+          std::min<Clock::duration>(due - now, std::chrono::milliseconds(100)));
       if (!receiver->KeepGoing()) return false;
       lastActivity = Clock::now();  // held back by us, not silent
     }
@@ -209,8 +210,8 @@ void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
     curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
     // libcurl holds to the limit between reads; one large read on a fast line can carry more
     // than a second's worth and overshoot it, so reads are kept to a tenth of the budget.
-    const long buffer = static_cast<long>(
-        std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
+    const long buffer =
+        static_cast<long>(std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, buffer);
   }
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
@@ -257,8 +258,8 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   if (code == CURLE_OK || state.endedEarly) return HttpOutcome::Complete;
   if (state.stopped) return HttpOutcome::Stopped;
   if (state.timedOut) {
-    m_error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) + ": nothing received for " +
-              std::to_string(m_timeoutMs) + " ms";
+    m_error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) +
+              ": nothing received for " + std::to_string(m_timeoutMs) + " ms";
   } else if (m_errorBuffer[0] != '\0') {
     m_error = m_errorBuffer.data();
   } else {

@@ -23,8 +23,8 @@ bool InitHttp();
 
 struct HttpSessionConfig {
   std::string agent;
-  uint32_t receiveTimeoutMs = 0;  // silence that fails a request; 0 = kDefaultTimeoutMs
-  std::string proxy;              // "host:port" or a proxy URL; empty = the user's choice
+  uint32_t receiveTimeoutMs = 0;         // silence that fails a request; 0 = kDefaultTimeoutMs
+  std::string proxy;                     // "host:port" or a proxy URL; empty = the user's choice
   int64_t maxReceiveBytesPerSecond = 0;  // libcurl's receive-speed limit; 0 = the user's choice
 };
 

@@ -33,11 +33,11 @@ class ChildProcess {
   // Waits up to `timeoutMs` until ReadOutput would not block (output, its end, or an error);
   // false when the time passed first.
   bool WaitForOutput(int timeoutMs);
-  void CloseInput();        // closes the child's stdin pipe (parent end)
-  void CloseOutput();       // closes the output pipe (parent end)
-  void Interrupt();         // SIGINT to the child's process group
-  void Terminate();         // SIGKILL to the group, then reap
-  int Wait();               // waits; the exit status (0..255), or 128+signal, or -1
+  void CloseInput();   // closes the child's stdin pipe (parent end)
+  void CloseOutput();  // closes the output pipe (parent end)
+  void Interrupt();    // SIGINT to the child's process group
+  void Terminate();    // SIGKILL to the group, then reap
+  int Wait();          // waits; the exit status (0..255), or 128+signal, or -1
   pid_t pid() const { return m_pid; }
 
  private:

@@ -231,8 +231,10 @@ bool ParseRegFile(std::string_view text, std::string_view root_name, RegHive& ou
     }
     if (line.front() == '[' && line.back() == ']') {
       in_section = ParseSection(line, root_name, section);
-      if (in_section) out.CreateKey(section);
-      else clean = false;
+      if (in_section)
+        out.CreateKey(section);
+      else
+        clean = false;
       continue;
     }
     // A hex list continues on the next line after a trailing backslash; no other value form

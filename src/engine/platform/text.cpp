@@ -38,7 +38,9 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 }  // namespace
 
 std::string TrimLeft(std::string_view text) {
@@ -112,13 +114,25 @@ std::string ToValidUtf8(std::string_view bytes) {
     }
     size_t len = 0;
     uint32_t min = 0, cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; min = 0x80; }
-    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; min = 0x800; }
-    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; min = 0x10000; }
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+      cp = c & 0x1F;
+      min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      cp = c & 0x0F;
+      min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      cp = c & 0x07;
+      min = 0x10000;
+    }
     bool ok = len != 0 && i + len <= n;
     for (size_t k = 1; ok && k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (p[i + k] & 0x3F);
+      if ((p[i + k] & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (p[i + k] & 0x3F);
     }
     if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (ok) {
@@ -128,7 +142,10 @@ std::string ToValidUtf8(std::string_view bytes) {
       // Skip the lead byte plus whatever continuation bytes follow it, as one bad sequence.
       out.append(kReplacement);
       ++i;
-      while (i < n && (p[i] & 0xC0) == 0x80 && len > 1) { ++i; --len; }
+      while (i < n && (p[i] & 0xC0) == 0x80 && len > 1) {
+        ++i;
+        --len;
+      }
     }
   }
   return out;

@@ -12,7 +12,9 @@ namespace tw {
 // rescanning replaced text. Returns the number of replacements.
 size_t ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // Removes every occurrence of `what`.
-inline size_t RemoveAll(std::string& text, std::string_view what) { return ReplaceAll(text, what, ""); }
+inline size_t RemoveAll(std::string& text, std::string_view what) {
+  return ReplaceAll(text, what, "");
+}
 
 bool Contains(std::string_view text, std::string_view what);
 bool StartsWith(std::string_view text, std::string_view prefix);

@@ -45,7 +45,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 // BLAKE2b-512 of the file, read in pieces so that a large archive is never held whole.
-bool HashFile(const std::string& path, std::array<unsigned char, crypto_generichash_BYTES_MAX>& digest) {
+bool HashFile(const std::string& path,
+              std::array<unsigned char, crypto_generichash_BYTES_MAX>& digest) {
   FILE* file = std::fopen(path.c_str(), "rbe");
   if (file == nullptr) return false;
   crypto_generichash_state state;
@@ -98,7 +99,8 @@ bool VerifyMinisignText(const std::string& path, const std::string& signatureTex
   } else {
     std::string content;
     if (ReadWholeFile(path, content) != 1 ||
-        crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(content.data()),
+        crypto_sign_verify_detached(signature,
+                                    reinterpret_cast<const unsigned char*>(content.data()),
                                     content.size(), publicKey) != 0)
       return false;
   }

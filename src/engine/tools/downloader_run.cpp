@@ -1,13 +1,13 @@
 #include "tools/downloader_run.h"
 
 #include "core/settings.h"
+#include "core/tool_flags.h"
 #include "net/page_messages.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/window.h"
 #include "tools/provision.h"
 #include "tools/tool_commands.h"
-#include "core/tool_flags.h"
 #include "tools/tool_output.h"
 #include "tools/tool_source.h"
 #include "tools/tool_update.h"
@@ -24,12 +24,9 @@ std::string JobFolder(const JobParams& params) {
 
 const char* StartFailureText(ChildProcess::StartFailure failure) {
   switch (failure) {
-    case ChildProcess::kInputPipeFailed:
-      return "create pipe1 failed.";
-    case ChildProcess::kOutputPipeFailed:
-      return "create pipe2 failed.";
-    default:
-      return "can not create downloading.";
+    case ChildProcess::kInputPipeFailed: return "create pipe1 failed.";
+    case ChildProcess::kOutputPipeFailed: return "create pipe2 failed.";
+    default: return "can not create downloading.";
   }
 }
 
@@ -40,13 +37,13 @@ int RunDownloaderTool(JobParams* params) {
   if (PrepareToolFolder(params, toolFolder) == -1) return -1;
 
   const ToolChoice tool = ChooseDownloaderTool(toolFolder);
-  const std::string converterFolder = FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
+  const std::string converterFolder =
+      FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
   std::vector<std::string> argv;
   if (!tool.launch.empty()) {
-    argv = DownloaderArguments(tool.path, params->m_strUrl,
-                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
-                               ToolOptionsFrom(g_appSettings), g_appSettings.m_nType.load() == 1,
-                               params->m_nQuality);
+    argv = DownloaderArguments(
+        tool.path, params->m_strUrl, g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
+        ToolOptionsFrom(g_appSettings), g_appSettings.m_nType.load() == 1, params->m_nQuality);
     // The tool's own path is argv[0]; an interpreter in front of it takes its place.
     argv.erase(argv.begin());
     argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
@@ -75,9 +72,8 @@ int RunDownloaderTool(JobParams* params) {
       break;
     }
     buffer[n] = '\0';
-    ScanToolOutput(std::string_view(buffer, static_cast<size_t>(n)), seen, [page](int32_t percent) {
-      PostJobProgress(page, percent);
-    });
+    ScanToolOutput(std::string_view(buffer, static_cast<size_t>(n)), seen,
+                   [page](int32_t percent) { PostJobProgress(page, percent); });
   }
   if (!cancelled) child.CloseInput();
   child.CloseOutput();

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <mutex>
 
+#include "core/tool_flags.h"
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "tools/delete_tree.h"
-#include "tools/tool_update_query.h"
 #include "platform/window.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
 #include "publisher/signed_fetch.h"
+#include "tools/delete_tree.h"
 #include "tools/tool_commands.h"
-#include "core/tool_flags.h"
+#include "tools/tool_update_query.h"
 
 namespace tw {
 namespace {
@@ -26,9 +26,10 @@ constexpr const char* kUpdatesPath = "/download/updates/";
 constexpr const char* kToolQueryPath = "/php/CheckUpdateFile/udl.php";
 constexpr const char* kSignatureSuffix = ".minisig";
 
-constexpr FetchTexts kExtractorTexts = {"Downloading updates", "Downloading updates..", "Please wait."};
-constexpr FetchTexts kConverterTexts = {"Downloading updates1", "Downloading updates1 for conversion..",
+constexpr FetchTexts kExtractorTexts = {"Downloading updates", "Downloading updates..",
                                         "Please wait."};
+constexpr FetchTexts kConverterTexts = {"Downloading updates1",
+                                        "Downloading updates1 for conversion..", "Please wait."};
 constexpr FetchTexts kProbeTexts = {"Downloading updates2", "Downloading updates2 for conversion..",
                                     "Please wait."};
 constexpr FetchTexts kToolArchiveTexts = {"Downloading updates3", "Downloading updates..",
@@ -51,7 +52,8 @@ std::string CachedArchive() { return g_strAppDir + "/vozeze.dat"; }
 
 bool CopyOver(const std::string& from, const std::string& to) {
   std::error_code ec;
-  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                    ec);
 }
 
 void Unpack(const std::string& archive, const std::string& folder, const std::string& password) {
@@ -64,7 +66,8 @@ void FetchAndUnpack(CWebGrab& grabber, JobParams* params, const std::string& nam
                     const FetchTexts& texts) {
   const std::string archive = name + ".rar";
   const std::string archivePath = ConverterFolder() + "/" + archive;
-  if (FetchSigned(grabber, params, PublisherServer() + kUpdatesPath + archive, archivePath, texts)) {
+  if (FetchSigned(grabber, params, PublisherServer() + kUpdatesPath + archive, archivePath,
+                  texts)) {
     Unpack(archive, ConverterFolder(), std::string());
     MakeExecutable(ConverterFolder() + "/" + name);
   }

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "net/reply_fields.h"
-#include "platform/text.h"
 #include "platform/small_reply.h"
+#include "platform/text.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "update/startup_upgrade.h"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "platform/folders.h"
 #include "platform/process.h"

@@ -6,12 +6,9 @@ namespace tw {
 
 std::string UpdateServiceAddress(int id) {
   switch (id) {
-    case kVersionServiceId:
-      return PublisherServer() + kVersionServicePath;
-    case kUpdaterServiceId:
-      return PublisherServer() + kUpdaterServicePath;
-    default:
-      return std::string();
+    case kVersionServiceId: return PublisherServer() + kVersionServicePath;
+    case kUpdaterServiceId: return PublisherServer() + kUpdaterServicePath;
+    default: return std::string();
   }
 }
 

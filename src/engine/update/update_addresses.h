@@ -10,8 +10,8 @@
 
 namespace tw {
 
-inline constexpr int kVersionServiceId = 102;   // the version query of the update check
-inline constexpr int kUpdaterServiceId = 106;   // handed to the separate updater program
+inline constexpr int kVersionServiceId = 102;  // the version query of the update check
+inline constexpr int kUpdaterServiceId = 106;  // handed to the separate updater program
 
 inline constexpr const char* kVersionServicePath = "/php/update.php";
 inline constexpr const char* kUpdaterServicePath = "/php/update_s.php";

@@ -2,9 +2,9 @@
 
 #include "core/file_version.h"
 #include "platform/process.h"
+#include "platform/small_reply.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "platform/small_reply.h"
 #include "update/process_end.h"
 #include "update/update_addresses.h"
 #include "update/version_reply.h"
@@ -61,11 +61,13 @@ void CUpdateCheck::OnNewVersion(uint32_t currentHigh, uint32_t, uint32_t announc
 }
 
 void CUpdateCheck::OnLatestVersion(uint32_t, uint32_t) {
-  if (m_bInteractive) ShowMessageBox(nullptr, kLatestVersionText, kUpdateCaption, MB_OK | MB_ICONINFORMATION);
+  if (m_bInteractive)
+    ShowMessageBox(nullptr, kLatestVersionText, kUpdateCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 void CUpdateCheck::OnCheckFailed(uint32_t, uint32_t) {
-  if (m_bInteractive) ShowMessageBox(nullptr, kCheckFailedText, kUpdateCaption, MB_OK | MB_ICONINFORMATION);
+  if (m_bInteractive)
+    ShowMessageBox(nullptr, kCheckFailedText, kUpdateCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace tw

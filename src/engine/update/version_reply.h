@@ -11,9 +11,9 @@
 namespace tw {
 
 struct VersionReply {
-  uint32_t announced = 0;    // major << 16 | minor, each cut to its low 16 bits
-  std::string infoAddress;   // field 2: where to read about the new version
-  std::string withdrawn;     // field 3: "yes" (exactly) when the running version is withdrawn
+  uint32_t announced = 0;   // major << 16 | minor, each cut to its low 16 bits
+  std::string infoAddress;  // field 2: where to read about the new version
+  std::string withdrawn;    // field 3: "yes" (exactly) when the running version is withdrawn
 };
 
 // Parses the reply bytes (already known to be at most 1,024 bytes without 0xFF). Field 0 starts
