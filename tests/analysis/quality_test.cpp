@@ -166,9 +166,12 @@ TEST(CutStreamEntry, KeepsTheItemAroundThePosition) {
     const char* want;
   };
   const Cut rows[] = {
-      {"a=1,b=2,c=3", 0, "a=1"}, {"a=1,b=2,c=3", 5, "b=2"},   {"a=1,b=2,c=3\"", 9, "c=3"},
-      {"only", 2, "only"},       {"a=1,b=2\"}", 5, "b=2\"}"},  // a quote only goes when it ends the
-                                                               // kept text
+      {"a=1,b=2,c=3", 0, "a=1"},
+      {"a=1,b=2,c=3", 5, "b=2"},
+      {"a=1,b=2,c=3\"", 9, "c=3"},
+      {"only", 2, "only"},
+      {"a=1,b=2\"}", 5, "b=2\"}"},  // a quote only goes when it ends the
+                                    // kept text
       {"a=1,", 4, ""},
   };
   for (const Cut& r : rows) {
