@@ -20,7 +20,7 @@ inline constexpr const char* kOpenFolderLabel = "Open folder";
 struct NotificationText {
   QString summary;
   QString body;      // plain text; the sender escapes it for servers that read markup
-  QString category;  // the notification spec's "transfer.complete" or "transfer.error"
+  QString category;  // the notification standard's "transfer.complete" or "transfer.error"
 };
 
 // What a notification about a job's end says: the outcome as its summary, the file's name (or
