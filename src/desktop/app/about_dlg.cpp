@@ -12,6 +12,7 @@
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/external_open.h"
+#include "ui/gui_call.h"
 #include "ui/skin.h"
 
 namespace tw {
@@ -49,12 +50,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   std::thread([tool] {
     const QString text =
         QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [tool, text] {
-          if (tool) tool->setText(text);
-        },
-        Qt::QueuedConnection);
+    ui::PostToGui([tool, text] {
+      if (tool) tool->setText(text);
+    });
   }).detach();
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);

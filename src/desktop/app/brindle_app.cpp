@@ -12,6 +12,7 @@
 #include "app/screenshots.h"
 #include "core/settings.h"
 #include "tools/tool_update.h"
+#include "ui/gui_call.h"
 #include "ui/message_boxes.h"
 #include "ui/skin.h"
 #include "ui/widget_window.h"
@@ -35,12 +36,9 @@ bool CBrindleApp::InitInstance() {
       QPointer<CBrindleDlg> shown(&window);
       StartDailyToolCheck([shown](const ToolUpdateResult& result) {
         const std::string text = DescribeToolUpdate(result);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [shown, text] {
-              if (shown) shown->ShowToolStatus(text);
-            },
-            Qt::QueuedConnection);
+        ui::PostToGui([shown, text] {
+          if (shown) shown->ShowToolStatus(text);
+        });
       });
       ui::WidgetWindow owner(&window);
       RunUpgradeAtStartup(&owner);

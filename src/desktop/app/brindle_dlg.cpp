@@ -25,6 +25,7 @@
 #include "ui/dialog_units.h"
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
+#include "ui/gui_call.h"
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
@@ -218,23 +219,17 @@ void CBrindleDlg::OnUpdateTool() {
   // that check it is still there.
   std::thread([self, request] {
     auto show = [self](const std::string& text) {
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [self, text] {
-            if (self) self->ShowToolStatus(text);
-          },
-          Qt::QueuedConnection);
+      ui::PostToGui([self, text] {
+        if (self) self->ShowToolStatus(text);
+      });
     };
     ToolUpdateResult result = UpdateUserTool(request, show);
     const std::string text = DescribeToolUpdate(result);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, text] {
-          if (!self) return;
-          self->m_bToolUpdateRunning = false;
-          self->ShowToolStatus(text);
-        },
-        Qt::QueuedConnection);
+    ui::PostToGui([self, text] {
+      if (!self) return;
+      self->m_bToolUpdateRunning = false;
+      self->ShowToolStatus(text);
+    });
   }).detach();
 }
 

@@ -60,8 +60,9 @@ std::atomic<uint64_t> g_handoff{0};
 class Receiver : public QObject {
  protected:
   bool event(QEvent* event) override {
-    if (event->type() != CallEvent::Type()) return QObject::event(event);
+    // First of all: the event object itself was built on the posting thread.
     g_handoff.load(std::memory_order_acquire);
+    if (event->type() != CallEvent::Type()) return QObject::event(event);
     static_cast<CallEvent*>(event)->Run();
     return true;
   }

@@ -160,12 +160,11 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
 // Not a blocking call: the worker goes straight on to its box, which opens after this.
 void PageWindow::JobEnded(const JobEnd& end) {
   if (!m_attached.load()) return;
-  QMetaObject::invokeMethod(
-      this,
-      [this, end] {
-        if (m_page) emit m_page->JobEnded(end);
-      },
-      Qt::QueuedConnection);
+  // Through the same hand-over as the boxes, so it arrives before the box that follows, and the
+  // thread checker sees the hand-over (the window is never destroyed, so `this` stays valid).
+  PostToGui([this, end] {
+    if (m_page) emit m_page->JobEnded(end);
+  });
 }
 
 }  // namespace tw::ui
