@@ -32,4 +32,8 @@ std::string AbsolutePath(const std::string& path);
 bool FileExists(const std::string& path);       // any kind of file
 bool DirectoryExists(const std::string& path);  // a folder (following links)
 
+// Flushes a folder's entries to disk, so a file just renamed into it survives a crash; false
+// when the folder cannot be opened or synced.
+bool SyncFolder(const std::string& folder);
+
 }  // namespace tw

@@ -34,14 +34,6 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-bool SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 // Only ever called under the lock, so one fixed temporary name serves and a copy left behind
 // by a killed writer is simply replaced by the next save.
 bool ReplaceFile(const std::string& folder, const std::string& path, const std::string& bytes) {

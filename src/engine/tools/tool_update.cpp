@@ -78,14 +78,6 @@ bool SyncAndClose(FILE* file) {
   return std::fclose(file) == 0 && ok;
 }
 
-bool SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 bool Fetch(HttpSession& session, const std::string& url, const std::string& path, size_t limit,
            const std::string& name, const ToolUpdateProgress& progress, std::string& reason) {
   FILE* file = std::fopen(path.c_str(), "wbe");

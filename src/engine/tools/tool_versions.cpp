@@ -8,7 +8,6 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tools/provision.h"
-#include "tools/tool_commands.h"
 
 namespace tw {
 namespace {
