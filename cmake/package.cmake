@@ -55,10 +55,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://updates.tarnwick.invalid/tarnwick/")
-# The libraries come from the binaries themselves; the converter is needed for every music
-# download, the downloader tool only where Tarnwick's own reading of a page fails.
+# The libraries come from the binaries themselves, but for libcurl, which the programs open
+# when they first transfer (so the binaries do not name it; 7.85 brought the protocol options
+# they set); the converter is needed for every music download, the downloader tool only where
+# Tarnwick's own reading of a page fails.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libcurl4 (>= 7.85.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "7zip")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <strings.h>
 #include <algorithm>
@@ -61,11 +62,57 @@ TransferChoices CurrentTransferChoices() {
   return Choices();
 }
 
-bool InitHttp() {
-  // Once per process and never undone: worker threads may still be inside libcurl at exit.
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
+namespace {
+
+// libcurl is opened when the first transfer needs it rather than linked: it brings about thirty
+// libraries (two TLS stacks, Kerberos, LDAP, SSH...) whose loading and relocation would otherwise
+// sit between the desktop program's start and its first window. Only what this file calls is
+// looked up; the names are the library's own, taken with dlsym.
+struct CurlLibrary {
+  CURLcode (*globalInit)(long flags) = nullptr;
+  CURL* (*easyInit)() = nullptr;
+  void (*easyCleanup)(CURL* handle) = nullptr;
+  CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...) = nullptr;
+  CURLcode (*easyPerform)(CURL* handle) = nullptr;
+  const char* (*easyStrerror)(CURLcode code) = nullptr;
+  curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
+  void (*slistFreeAll)(curl_slist* list) = nullptr;
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
 }
+
+// Opened and set up once per process and never closed or undone: worker threads may still be
+// inside libcurl at exit. Null when the library cannot be opened or set up.
+const CurlLibrary* Curl() {
+  static const CurlLibrary* const curl = []() -> const CurlLibrary* {
+    // The ABI of every libcurl 7 and 8 is libcurl.so.4.
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    auto* functions = new CurlLibrary;
+    if (!Resolve(library, "curl_global_init", functions->globalInit) ||
+        !Resolve(library, "curl_easy_init", functions->easyInit) ||
+        !Resolve(library, "curl_easy_cleanup", functions->easyCleanup) ||
+        !Resolve(library, "curl_easy_setopt", functions->easySetopt) ||
+        !Resolve(library, "curl_easy_perform", functions->easyPerform) ||
+        !Resolve(library, "curl_easy_strerror", functions->easyStrerror) ||
+        !Resolve(library, "curl_slist_append", functions->slistAppend) ||
+        !Resolve(library, "curl_slist_free_all", functions->slistFreeAll) ||
+        functions->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      delete functions;
+      return nullptr;
+    }
+    return functions;
+  }();
+  return curl;
+}
+
+}  // namespace
+
+bool InitHttp() { return Curl() != nullptr; }
 
 // State of the request that is running; the three libcurl callbacks share it.
 struct HttpSession::Callbacks {
@@ -175,8 +222,9 @@ struct HttpSession::Callbacks {
 };
 
 HttpSession* HttpSession::Open(const HttpSessionConfig& config) {
-  if (!InitHttp()) return nullptr;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* api = Curl();
+  if (api == nullptr) return nullptr;
+  CURL* curl = api->easyInit();
   if (curl == nullptr) return nullptr;
   auto* session = new HttpSession(curl);
   session->ApplySessionOptions(config);
@@ -185,43 +233,45 @@ HttpSession* HttpSession::Open(const HttpSessionConfig& config) {
 
 HttpSession::HttpSession(void* handle) : m_curl(handle), m_errorBuffer(CURL_ERROR_SIZE + 1, 0) {}
 
-HttpSession::~HttpSession() { curl_easy_cleanup(static_cast<CURL*>(m_curl)); }
+HttpSession::~HttpSession() { Curl()->easyCleanup(static_cast<CURL*>(m_curl)); }
 
 void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
+  const CurlLibrary& api = *Curl();
   CURL* curl = static_cast<CURL*>(m_curl);
   m_timeoutMs = config.receiveTimeoutMs != 0 ? config.receiveTimeoutMs : kDefaultTimeoutMs;
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, config.agent.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // many threads; no SIGALRM around lookups
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeoutMs));
-  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+  api.easySetopt(curl, CURLOPT_USERAGENT, config.agent.c_str());
+  api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // many threads; no SIGALRM around lookups
+  api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  api.easySetopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+  api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeoutMs));
+  api.easySetopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   // Cookies set by one response go with the next requests of this session, as a browser's would.
-  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-  curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  api.easySetopt(curl, CURLOPT_COOKIEFILE, "");
+  api.easySetopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   const TransferChoices choices = CurrentTransferChoices();
   m_proxy = config.proxy.empty() ? choices.proxy : config.proxy;
   m_receiveLimit = config.maxReceiveBytesPerSecond > 0 ? config.maxReceiveBytesPerSecond
                                                        : choices.maxReceiveBytesPerSecond;
-  if (!m_proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, m_proxy.c_str());
+  if (!m_proxy.empty()) api.easySetopt(curl, CURLOPT_PROXY, m_proxy.c_str());
   if (m_receiveLimit > 0) {
-    curl_easy_setopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
+    api.easySetopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
     // libcurl holds to the limit between reads; one large read on a fast line can carry more
     // than a second's worth and overshoot it, so reads are kept to a tenth of the budget.
     const long buffer =
         static_cast<long>(std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
-    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, buffer);
+    api.easySetopt(curl, CURLOPT_BUFFERSIZE, buffer);
   }
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Callbacks::OnHeader);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Callbacks::OnWrite);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Callbacks::OnProgress);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api.easySetopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
+  api.easySetopt(curl, CURLOPT_HEADERFUNCTION, &Callbacks::OnHeader);
+  api.easySetopt(curl, CURLOPT_WRITEFUNCTION, &Callbacks::OnWrite);
+  api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &Callbacks::OnProgress);
+  api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
 
 HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver) {
+  const CurlLibrary& api = *Curl();
   CURL* curl = static_cast<CURL*>(m_curl);
   Callbacks state{this, &receiver, request.headersOnly};
   m_error.clear();
@@ -230,40 +280,40 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   m_errorBuffer[0] = '\0';
 
   std::string url(request.url);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(curl, CURLOPT_FAILONERROR, request.failOnHttpError ? 1L : 0L);
+  api.easySetopt(curl, CURLOPT_URL, url.c_str());
+  api.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+  api.easySetopt(curl, CURLOPT_FAILONERROR, request.failOnHttpError ? 1L : 0L);
   curl_slist* extra = nullptr;
   if (request.reload) {
-    extra = curl_slist_append(extra, "Cache-Control: no-cache");
-    extra = curl_slist_append(extra, "Pragma: no-cache");
+    extra = api.slistAppend(extra, "Cache-Control: no-cache");
+    extra = api.slistAppend(extra, "Pragma: no-cache");
   }
   // Said as a header of our own rather than through libcurl's range option, so that the reply
   // is judged by the caller alone: libcurl would fail a 200 that ignores the range itself.
   std::string range;
   if (request.rangeFrom > 0) {
     range = "Range: bytes=" + std::to_string(request.rangeFrom) + "-";
-    extra = curl_slist_append(extra, range.c_str());
+    extra = api.slistAppend(extra, range.c_str());
   }
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, extra);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+  api.easySetopt(curl, CURLOPT_HTTPHEADER, extra);
+  api.easySetopt(curl, CURLOPT_HEADERDATA, &state);
+  api.easySetopt(curl, CURLOPT_WRITEDATA, &state);
+  api.easySetopt(curl, CURLOPT_XFERINFODATA, &state);
 
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = api.easyPerform(curl);
 
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
-  curl_slist_free_all(extra);
+  api.easySetopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+  api.slistFreeAll(extra);
 
   if (code == CURLE_OK || state.endedEarly) return HttpOutcome::Complete;
   if (state.stopped) return HttpOutcome::Stopped;
   if (state.timedOut) {
-    m_error = std::string(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)) +
-              ": nothing received for " + std::to_string(m_timeoutMs) + " ms";
+    m_error = std::string(api.easyStrerror(CURLE_OPERATION_TIMEDOUT)) + ": nothing received for " +
+              std::to_string(m_timeoutMs) + " ms";
   } else if (m_errorBuffer[0] != '\0') {
     m_error = m_errorBuffer.data();
   } else {
-    m_error = curl_easy_strerror(code);
+    m_error = api.easyStrerror(code);
   }
   return HttpOutcome::Failed;
 }

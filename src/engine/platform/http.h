@@ -15,10 +15,11 @@
 
 namespace tw {
 
-// Sets libcurl up for the whole process; later calls do nothing. Programs call it first thing in
-// main, while no other thread runs: the set-up is not meant to run beside other threads, and the
-// TLS library it starts keeps state for the thread that ran it, which should be one that lives
-// to the end. Opening a session calls it too, for callers that did not. False when it failed.
+// Opens libcurl (it is not linked: loading it costs a start-up that may never transfer anything)
+// and sets it up for the whole process; later calls do nothing. Safe on any thread, also beside
+// others: libcurl 7.84 and later set up thread-safely, and the first caller's set-up is waited
+// for by the rest. Opening a session calls it, so callers need not; a program may call it early
+// to take the cost where it suits. False when libcurl cannot be opened or set up.
 bool InitHttp();
 
 struct HttpSessionConfig {
