@@ -3,15 +3,16 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
 #include "app/brindle_dlg.h"
 #include "app/desktop_integration.h"
 #include "app/screenshots.h"
+#include "app/single_instance.h"
 #include "core/settings.h"
 #include "tools/tool_update.h"
+#include "ui/after_first_paint.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
 #include "ui/skin.h"
@@ -28,16 +29,19 @@ bool CBrindleApp::InitInstance() {
   MarkFirstRun();
 
   if (m_screenshotFolder.isEmpty()) {
-    // Last in the main window's start: the update threads, then a waiting upgrade (which may
-    // end the process here).
+    // Last in the main window's start: a waiting upgrade (which may end the process here). The
+    // update threads wait for the window's first paint; their start does not belong between
+    // the program's start and its window. libcurl is opened by the first transfer.
     CBrindleDlg::SetInitFinishedHook([](CBrindleDlg& window) {
-      StartUpdateThreads();
-      // Silent unless it installed something; then the status line says so.
       QPointer<CBrindleDlg> shown(&window);
-      StartDailyToolCheck([shown](const ToolUpdateResult& result) {
-        const std::string text = DescribeToolUpdate(result);
-        ui::PostToGui([shown, text] {
-          if (shown) shown->ShowToolStatus(text);
+      ui::RunAfterFirstPaint(&window, [shown] {
+        StartUpdateThreads();
+        // Silent unless it installed something; then the status line says so.
+        StartDailyToolCheck([shown](const ToolUpdateResult& result) {
+          const std::string text = DescribeToolUpdate(result);
+          ui::PostToGui([shown, text] {
+            if (shown) shown->ShowToolStatus(text);
+          });
         });
       });
       ui::WidgetWindow owner(&window);
@@ -49,11 +53,21 @@ bool CBrindleApp::InitInstance() {
   if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
   std::unique_ptr<DesktopIntegration> desktop;
   if (m_bDesktop) {
-    desktop = std::make_unique<DesktopIntegration>(
-        dialog, m_pInstance, QDBusConnection::sessionBus(), QDBusConnection::systemBus());
-    // The command line's addresses once the window runs, as a later start's would be.
-    QTimer::singleShot(0, desktop.get(),
-                       [&desktop, this] { desktop->TakeRequest(m_launch, false); });
+    // The buses are reached once the window is on the screen. A later start that calls before
+    // that is answered at once; its request waits here and follows the command line's.
+    auto early = std::make_shared<QList<LaunchRequest>>();
+    QMetaObject::Connection waiting;
+    if (m_pInstance != nullptr) {
+      waiting = QObject::connect(m_pInstance, &SingleInstance::Received,
+                                 [early](const LaunchRequest& request) { early->append(request); });
+    }
+    ui::RunAfterFirstPaint(&dialog, [&desktop, &dialog, this, early, waiting] {
+      QObject::disconnect(waiting);
+      desktop = std::make_unique<DesktopIntegration>(
+          dialog, m_pInstance, QDBusConnection::sessionBus(), QDBusConnection::systemBus());
+      desktop->TakeRequest(m_launch, false);
+      for (const LaunchRequest& request : *early) desktop->TakeRequest(request, true);
+    });
   }
   dialog.exec();
   return false;

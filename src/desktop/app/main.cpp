@@ -11,12 +11,11 @@
 #include "app/launch_request.h"
 #include "app/single_instance.h"
 #include "core/job_table.h"
-#include "platform/http.h"
 #include "platform/window.h"
 #include "ui/skin_images.h"
 
 int main(int argc, char** argv) {
-  tw::InitHttp();
+  // libcurl is not set up here: the first transfer opens it, after the window is on the screen.
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
   QApplication::setDesktopFileName(QString::fromLatin1(tw::kAppId));

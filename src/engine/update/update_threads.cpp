@@ -58,7 +58,12 @@ void UpdaterThread() {
 
 void StartUpdateThreads() {
   std::thread([] { UpdateCheckThread(); }).detach();
-  std::thread(UpdaterThread).detach();
+  // The updater waits as long as the check: the first seconds of a start belong to what the user
+  // came for, and a program that has transferred nothing yet need not carry libcurl.
+  std::thread([] {
+    std::this_thread::sleep_for(kStartupCheckDelay);
+    UpdaterThread();
+  }).detach();
 }
 
 void RunInteractiveUpdateCheck() {

@@ -17,7 +17,8 @@ void UpdateCheckThread(std::chrono::milliseconds delay = kStartupCheckDelay);
 // waiting for it to end.
 void UpdaterThread();
 
-// Starts UpdateCheckThread, then UpdaterThread, both detached. g_strAppDir must be set.
+// Starts UpdateCheckThread, then UpdaterThread after kStartupCheckDelay, both detached.
+// g_strAppDir must be set.
 void StartUpdateThreads();
 
 // The Update button: an interactive check (the latest-version and failed outcomes show boxes
