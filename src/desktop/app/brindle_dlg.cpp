@@ -61,9 +61,9 @@ void CBrindleDlg::OnInitDialog() {
   // Only a marker for where the tabs go; the tabs cover it.
   m_pPlaceholder->hide();
 
+  // Its picture comes with the skin's tint, below: asking for it now would tint it twice.
   m_pBanner = new QLabel(this);
   ui::SetControlId(m_pBanner, ui::id::kBanner);
-  m_pBanner->setPixmap(ui::Skin::Instance().Banner());
   m_pBanner->setGeometry(QRect(du.Rect(28, 7, 0, 0).topLeft(), ui::Skin::BannerSize()));
   m_pBanner->setCursor(Qt::PointingHandCursor);
   m_pBanner->setToolTip(QStringLiteral("Tarnwick on the web"));
@@ -85,8 +85,6 @@ void CBrindleDlg::OnInitDialog() {
           [this](const QPoint& pos) { ShowContextMenu(mapToGlobal(pos)); });
   auto* aboutKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(aboutKey, &QShortcut::activated, this, &CBrindleDlg::OnAbout);
-
-  setWindowIcon(ui::Skin::Instance().AppIcon());
 
   // The page host and its pages, in tab order.
   m_pHost = new QTabWidget(this);

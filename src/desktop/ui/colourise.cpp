@@ -57,9 +57,20 @@ QColor ColouriseColour(const QColor& colour, double hue, double satOffset) {
 
 QImage Colourise(const QImage& image, double hue, double satOffset) {
   QImage out = image.convertToFormat(QImage::Format_ARGB32);
+  // Drawn pictures come in runs of one colour (fills, the transparent margin): a pixel like the
+  // one before it takes that one's result.
+  QRgb lastIn = 0;
+  QRgb lastOut = ColourisePixel(lastIn, hue, satOffset);
+  const int width = out.width();
   for (int y = 0; y < out.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) line[x] = ColourisePixel(line[x], hue, satOffset);
+    for (int x = 0; x < width; ++x) {
+      if (line[x] != lastIn) {
+        lastIn = line[x];
+        lastOut = ColourisePixel(lastIn, hue, satOffset);
+      }
+      line[x] = lastOut;
+    }
   }
   return out;
 }

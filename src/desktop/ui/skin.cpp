@@ -75,7 +75,32 @@ Skin::Skin() {
   m_baseBanner = DrawBanner(banner.width(), banner.height(), DisplayScale());
   m_baseIcon = DrawAppIcon(256);
   m_baseProgress = DrawProgressFill(16);
-  Render(0.0, 0.0);
+  m_palette = ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second);
+}
+
+const Skin::Pictures& Skin::CurrentPictures() {
+  // Tinting goes pixel by pixel; a start would otherwise tint twice (untinted, then the saved
+  // tint) before its first paint.
+  for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
+    if (it->tint != m_tint) continue;
+    if (it != m_pictures.begin()) {
+      Pictures found = std::move(*it);
+      m_pictures.erase(it);
+      m_pictures.push_front(std::move(found));
+    }
+    return m_pictures.front();
+  }
+  Pictures pictures;
+  pictures.tint = m_tint;
+  QImage banner = tw::ui::Colourise(m_baseBanner, m_tint.first, m_tint.second);
+  banner.setDevicePixelRatio(m_baseBanner.devicePixelRatio());
+  pictures.banner = QPixmap::fromImage(std::move(banner));
+  pictures.icon =
+      QIcon(QPixmap::fromImage(tw::ui::Colourise(m_baseIcon, m_tint.first, m_tint.second)));
+  pictures.progressFill = tw::ui::Colourise(m_baseProgress, m_tint.first, m_tint.second);
+  m_pictures.push_front(std::move(pictures));
+  if (m_pictures.size() > kCachedTints) m_pictures.pop_back();
+  return m_pictures.front();
 }
 
 void Skin::Install() {
@@ -85,19 +110,11 @@ void Skin::Install() {
   QApplication::setPalette(m_palette);
 }
 
-void Skin::Render(double hue, double satOffset) {
-  QImage banner = tw::ui::Colourise(m_baseBanner, hue, satOffset);
-  banner.setDevicePixelRatio(m_baseBanner.devicePixelRatio());
-  m_banner = QPixmap::fromImage(banner);
-  m_icon = QIcon(QPixmap::fromImage(tw::ui::Colourise(m_baseIcon, hue, satOffset)));
-  m_progressFill = tw::ui::Colourise(m_baseProgress, hue, satOffset);
-  m_palette = ColourisePalette(BaseDarkPalette(), hue, satOffset);
-}
-
 bool Skin::Colourise(double hue, double satOffset) {
   if (m_lastPair && m_lastPair->first == hue && m_lastPair->second == satOffset) return false;
   m_lastPair = std::make_pair(hue, satOffset);
-  Render(hue, satOffset);
+  m_tint = Tint(hue, satOffset);
+  m_palette = ColourisePalette(BaseDarkPalette(), hue, satOffset);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     QApplication::setPalette(m_palette);
   }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -28,9 +29,10 @@ class Skin : public QObject {
   // last.
   bool Colourise(double hue, double satOffset);
 
-  const QPixmap& Banner() const { return m_banner; }
-  const QIcon& AppIcon() const { return m_icon; }
-  const QImage& ProgressFill() const { return m_progressFill; }
+  // The pictures in the tint applied last, drawn when first asked for in that tint.
+  const QPixmap& Banner() { return CurrentPictures().banner; }
+  const QIcon& AppIcon() { return CurrentPictures().icon; }
+  const QImage& ProgressFill() { return CurrentPictures().progressFill; }
   QPalette Palette() const { return m_palette; }
   std::optional<std::pair<double, double>> LastPair() const { return m_lastPair; }
 
@@ -40,16 +42,28 @@ class Skin : public QObject {
  signals:
   void Changed();
 
+ public:
+  // How many tints keep their pictures: dragging a theme slider back over its way, or opening
+  // the theme dialog again, shows pictures already tinted.
+  static constexpr size_t kCachedTints = 4;
+
  private:
+  using Tint = std::pair<double, double>;  // hue, saturation offset
+  struct Pictures {
+    Tint tint;
+    QPixmap banner;
+    QIcon icon;
+    QImage progressFill;
+  };
+
   Skin();
-  void Render(double hue, double satOffset);
+  const Pictures& CurrentPictures();
 
   QImage m_baseBanner;
   QImage m_baseIcon;
   QImage m_baseProgress;
-  QPixmap m_banner;
-  QIcon m_icon;
-  QImage m_progressFill;
+  Tint m_tint{0.0, 0.0};
+  std::deque<Pictures> m_pictures;  // by tint, the one used last first
   QPalette m_palette;
   std::optional<std::pair<double, double>> m_lastPair;
 };
