@@ -1,7 +1,9 @@
 // Loaded into a Qt Widgets program with LD_PRELOAD by scripts/bench, so that tarnwick and the
 // floor program are timed the same way and neither carries code for it:
 //  - when the first top-level window has been painted and flushed, writes CLOCK_MONOTONIC in
-//    nanoseconds to the file named by FIRST_PAINT_FILE ("paint_ns N");
+//    nanoseconds to the file named by FIRST_PAINT_FILE ("paint_ns N"), and the CPU time the
+//    process has used until then ("paint_cpu_ns N"): on a loaded machine the wall time mostly
+//    says how long the program waited for a CPU, the CPU time what it did;
 //  - FIRST_PAINT_IDLE_MS later (default 1500) appends the resident set of the now idle
 //    program ("rss_kib N", from /proc/self/status) and ends the process at once.
 // The launcher takes CLOCK_MONOTONIC just before it starts the program; the difference is the
@@ -22,9 +24,9 @@
 
 namespace {
 
-long long MonotonicNs() {
+long long ClockNs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
@@ -57,8 +59,9 @@ class FirstPaintFilter : public QObject {
       m_seen = true;
       // Painting and the flush to the screen happen in one go; the zero timer runs after both.
       QTimer::singleShot(0, [] {
-        char text[64];
-        std::snprintf(text, sizeof text, "paint_ns %lld\n", MonotonicNs());
+        char text[96];
+        std::snprintf(text, sizeof text, "paint_ns %lld\npaint_cpu_ns %lld\n",
+                      ClockNs(CLOCK_MONOTONIC), ClockNs(CLOCK_PROCESS_CPUTIME_ID));
         Append(text);
         const char* idle = std::getenv("FIRST_PAINT_IDLE_MS");
         QTimer::singleShot(idle != nullptr ? std::atoi(idle) : 1500, [] {

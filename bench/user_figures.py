@@ -197,7 +197,8 @@ def startup(a):
             subprocess.run([binary], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=60)
             got = dict(line.split() for line in open(mark))
-            return (int(got["paint_ns"]) - start) / 1e6, int(got["rss_kib"])
+            return ((int(got["paint_ns"]) - start) / 1e6, int(got["rss_kib"]),
+                    int(got["paint_cpu_ns"]) / 1e6)
 
         programs = [("tarnwick", a.tarnwick), ("floor", a.floor)]
         for _, binary in programs:  # warm-up: page cache, font cache, the first-run mark
@@ -215,6 +216,9 @@ def startup(a):
     f = [r["floor"][0] for r in rounds]
     ratio = [r["tarnwick"][0] / r["floor"][0] for r in rounds]
     above = [(r["tarnwick"][1] - r["floor"][1]) / 1024 for r in rounds]
+    tc = [r["tarnwick"][2] for r in rounds]
+    fc = [r["floor"][2] for r in rounds]
+    cpu_ratio = [r["tarnwick"][2] / r["floor"][2] for r in rounds]
     print()
     print(f"Start-up under Xvfb ({a.rounds} rounds, medians, ranges in brackets):")
     print()
@@ -222,8 +226,18 @@ def startup(a):
     print("|---|---:|---:|---:|")
     print(f"| exec to first paint, ms | {med(t):.0f} ({min(t):.0f}-{max(t):.0f}) | {med(f):.0f} "
           f"({min(f):.0f}-{max(f):.0f}) | {med(ratio):.2f} ({span(ratio)}) |")
+    print(f"| CPU time to first paint, ms | {med(tc):.0f} ({min(tc):.0f}-{max(tc):.0f}) | "
+          f"{med(fc):.0f} ({min(fc):.0f}-{max(fc):.0f}) | {med(cpu_ratio):.2f} ({span(cpu_ratio)}) |")
     print(f"| idle resident memory, MiB | {med([r['tarnwick'][1] for r in rounds]) / 1024:.1f} | "
           f"{med([r['floor'][1] for r in rounds]) / 1024:.1f} | {med(above):+.1f} MiB |")
+    print()
+    ratio_med, above_med = med(ratio), med(above)
+    print("| goal | measured | |")
+    print("|---|---|---|")
+    print(f"| first paint <= 1.15x the floor | {ratio_med:.2f}x (CPU {med(cpu_ratio):.2f}x) | "
+          f"{'met' if ratio_med <= 1.15 else 'missed'} |")
+    print(f"| idle memory <= 8 MiB above the floor | {above_med:+.1f} MiB | "
+          f"{'met' if above_med <= 8 else 'missed'} |")
     print()
     json.dump({"rounds": rounds}, open(a.json, "w"), indent=1)
 
