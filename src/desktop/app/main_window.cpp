@@ -195,13 +195,9 @@ void CBrindleDlg::OnSettings() {
 }
 
 void CBrindleDlg::ShowToolStatus(const std::string& text) {
-  QPointer<QLabel> status(m_pSingle->StatusLine());
-  QMetaObject::invokeMethod(
-      this,
-      [status, text] {
-        if (status) status->setText(QString::fromStdString(text));
-      },
-      Qt::QueuedConnection);
+  // Always called on the GUI thread (the update thread posts here), so the text goes up at once
+  // and in the order it was given.
+  m_pSingle->SetStatusLine(text);
 }
 
 void CBrindleDlg::OnUpdateTool() {
