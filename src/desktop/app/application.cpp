@@ -1,4 +1,4 @@
-#include "app/brindle_app.h"
+#include "app/application.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/brindle_dlg.h"
 #include "app/desktop_integration.h"
+#include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/single_instance.h"
 #include "core/settings.h"
