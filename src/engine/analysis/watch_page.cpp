@@ -5,21 +5,20 @@
 #include "analysis/stream_choice.h"
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
-#include "core/settings.h"
+#include "core/job_table.h"
 #include "platform/text.h"
 
 namespace tw {
 
 int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPage* page,
-                   std::string& mediaUrl) {
+                   std::string& mediaUrl, int32_t type) {
   // Error pages and channel pages carry no video at all.
   if (!Contains(pageText, "video_id")) return 0;
 
   std::string entry;
   if (!FindStreamMap(pageText, entry)) return 0;
 
-  const QualityMode mode =
-      g_appSettings.m_nType.load() == 1 ? QualityMode::kVideo : QualityMode::kAudio;
+  const QualityMode mode = IsVideoJob(type) ? QualityMode::kVideo : QualityMode::kAudio;
   // An index outside the list (nothing selected) runs no step and so chooses nothing.
   const int chosen = QualitySelector(mode, qualityIndex, entry, page);
   // The steps may have moved the list to a lower quality; the job goes on with what it shows.
@@ -32,7 +31,7 @@ int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPa
 
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength) {
+                     std::string& title, uint32_t& contentLength, int32_t type) {
   // A pasted address often brings a line break or blanks along; inside it, what a request line
   // cannot carry goes escaped, as for the media address.
   pageUrl = EscapeForRequest(NormaliseWatchUrl(Trim(pageUrl)));
@@ -45,7 +44,7 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   }
 
   std::string url;
-  if (ChooseMediaUrl(pageText, qualityIndex, notify, url) == 0) return 0;
+  if (ChooseMediaUrl(pageText, qualityIndex, notify, url, type) == 0) return 0;
 
   std::string lastModified;
   std::string contentType;
