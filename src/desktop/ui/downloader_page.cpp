@@ -278,8 +278,8 @@ void CDownloaderPage::OnStartDownload() {
   const QString typed = m_pUrl->text();
   // A paste of several links (one a line, or side by side) is several jobs; anything else is
   // one address, as typed.
-  const QStringList words = typed.split(QRegularExpression(QStringLiteral("\\s+")),
-                                        Qt::SkipEmptyParts);
+  const QStringList words =
+      typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
   const bool severalLinks =
       words.size() > 1 && std::all_of(words.begin(), words.end(), [](const QString& word) {
         return word.startsWith(QStringLiteral("http://")) ||
