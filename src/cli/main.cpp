@@ -10,6 +10,7 @@
 
 #include "cli/address_list.h"
 #include "cli/cli_app.h"
+#include "cli/history.h"
 #include "cli/json_view.h"
 #include "cli/options.h"
 #include "cli/qualities.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     std::fputs(QualityListText().c_str(), stdout);
     return kExitAllDone;
   }
+  if (options.history) return PrintHistory(options.json);
 
   tw::InitProcessFolders();
   if (options.noSettings) {

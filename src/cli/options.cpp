@@ -60,6 +60,10 @@ const OptionRow kOptions[] = {
     {0, "list-qualities", nullptr, Complete::kNothing,
      "print both quality lists with their numbers and names",
      [](CliOptions& o, const std::string&, std::string&) { return o.listQualities = true; }},
+    {0, "history", nullptr, Complete::kNothing,
+     "print the desktop program's download list, one job a line\n(with --json: one object a "
+     "line), and change nothing",
+     [](CliOptions& o, const std::string&, std::string&) { return o.history = true; }},
     {0, "save-to", "DIR", Complete::kFolder, "save folder (default: the saved folder)",
      [](CliOptions& o, const std::string& v, std::string&) {
        o.hasSaveTo = true;
@@ -277,10 +281,10 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
     error = "--update-tool takes no address";
     return false;
   }
-  const bool printsOnly =
-      options.help || options.version || options.listQualities || options.bashCompletion;
+  const bool printsOnly = options.help || options.version || options.listQualities ||
+                          options.bashCompletion || options.history;
   if (printsOnly && (!options.urls.empty() || !options.batchFiles.empty())) {
-    error = "--help, --version, --list-qualities and --bash-completion take no address";
+    error = "--help, --version, --list-qualities, --history and --bash-completion take no address";
     return false;
   }
   return true;

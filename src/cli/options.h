@@ -32,6 +32,7 @@ struct CliOptions {
   bool version = false;
   bool listQualities = false;
   bool bashCompletion = false;
+  bool history = false;  // --history: the desktop program's download list
 
   // The downloader tool's options for this run; unset ones keep the saved settings.
   struct Text {

@@ -216,12 +216,16 @@ TEST_F(PageFixture, StartButtonIsFreeOnceEveryHolderLetsGo) {
   }
 }
 
-TEST_F(PageFixture, ThirtyJobsRefuseAnotherStart) {
+TEST_F(PageFixture, ThirtyJobsMakeAnotherStartWaitAndSaySo) {
   BoxPerson person;
   g_nActiveJobs.store(MAX_JOBS);
   g_nCurrentSlot.store(7);
   m_single.StartButton()->click();
   bool shown = WaitUntil([&] { return !person.Seen().empty(); });
+  EXPECT_EQ(m_multiple.JobList()->rowCount(), 1);
+  EXPECT_EQ(RowText(0, 1), "Queued") << "the job waits for a free slot";
+  // Taken out of line before the slots free, so it never starts.
+  for (int64_t id : m_multiple.Queue().Ids()) m_multiple.Queue().Stop(id);
   g_nActiveJobs.store(0);
   ASSERT_TRUE(shown);
   EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");

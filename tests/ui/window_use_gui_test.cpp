@@ -109,6 +109,10 @@ TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
   Press(Qt::Key_Enter);
   Settle();
   Page()->EnableStartButton(true);
+  // The job waits in the list; taken out of line before the slots free, it never starts.
+  ui::MultipleDownPage* list = m_dialog->MultiplePage();
+  EXPECT_EQ(list->JobList()->rowCount(), 1);
+  for (int64_t id : list->Queue().Ids()) list->Queue().Stop(id);
   g_nActiveJobs.store(0);
 
   ASSERT_TRUE(asked);

@@ -11,16 +11,32 @@
 #include "app/screenshots.h"
 #include "core/settings.h"
 #include "linux/single_instance.h"
+#include "store/job_store.h"
 #include "tools/tool_update.h"
 #include "ui/after_first_paint.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
+#include "ui/multiple_down_page.h"
 #include "ui/skin.h"
 #include "ui/widget_window.h"
 #include "update/startup_upgrade.h"
 #include "update/update_threads.h"
 
 namespace tw {
+
+namespace {
+
+// The download list of earlier runs comes back, and what ran or waited goes on; a fault of its
+// file is said once, in a box of its own that blocks nothing.
+void OpenDownloadList(CBrindleDlg& window) {
+  ui::JobQueue& queue = window.MultiplePage()->Queue();
+  QObject::connect(&queue, &ui::JobQueue::StoreFault, &window, [](const QString& text) {
+    ui::OpenBox(nullptr, text.toStdString(), "Tarnwick", MB_OK | MB_ICONINFORMATION);
+  });
+  queue.Open(DefaultJobStorePath(), g_appSettings.m_nContinueAtStart.load() == 1);
+}
+
+}  // namespace
 
 bool CBrindleApp::InitInstance() {
   ui::InstallOwnerlessBoxHandler();
@@ -50,7 +66,11 @@ bool CBrindleApp::InitInstance() {
   }
   CBrindleDlg dialog;
   dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
-  if (!m_screenshotFolder.isEmpty()) ScheduleScreenshots(dialog, m_screenshotFolder);
+  if (m_screenshotFolder.isEmpty()) {
+    OpenDownloadList(dialog);
+  } else {
+    ScheduleScreenshots(dialog, m_screenshotFolder);
+  }
   std::unique_ptr<DesktopIntegration> desktop;
   if (m_bDesktop) {
     // The buses are reached once the window is on the screen. A later start that calls before

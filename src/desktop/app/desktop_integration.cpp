@@ -32,10 +32,12 @@ DesktopIntegration::DesktopIntegration(CBrindleDlg& window, SingleInstance* inst
 
 void DesktopIntegration::TakeRequest(const LaunchRequest& request, bool raise) {
   if (request.start) {
-    for (const QString& address : request.addresses) {
-      m_window.TakeAddressFromOutside(address);
-      m_window.SinglePage()->OnStartDownload();
-    }
+    // One hand-over: the jobs beyond the free places wait in the list, and the box that says
+    // every place is taken opens once at most.
+    std::vector<std::string> addresses;
+    for (const QString& address : request.addresses) addresses.push_back(address.toStdString());
+    if (!request.addresses.isEmpty()) m_window.TakeAddressFromOutside(request.addresses.last());
+    m_window.SinglePage()->StartAddresses(addresses);
   } else if (!request.addresses.isEmpty()) {
     // One field, so one address: the first, as the user listed it.
     m_window.TakeAddressFromOutside(request.addresses.first());

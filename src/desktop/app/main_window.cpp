@@ -189,7 +189,8 @@ void CBrindleDlg::OnAbout() {
 
 void CBrindleDlg::OnSettings() {
   ui::SettingsDialog dialog(this);
-  dialog.exec();
+  // A higher "Downloads at once" lets waiting jobs start now.
+  if (dialog.exec() == QDialog::Accepted) m_pMultiple->Queue().StartWaiting();
 }
 
 void CBrindleDlg::ShowToolStatus(const std::string& text) {

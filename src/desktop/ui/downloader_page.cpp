@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
@@ -242,7 +243,7 @@ void CDownloaderPage::OnJobProgress(int percent) {
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   emit JobFinished();
-  if (m_pJobList != nullptr) m_pJobList->EndJobRow(slot, JobEndText(outcome, JobEndReason(slot)));
+  if (m_pJobList != nullptr) m_pJobList->JobFinished(slot, outcome, JobEndReason(slot));
   if (slot == g_nCurrentSlot.load()) {
     m_bShownJobEnded = true;
     SetQualitySelection(m_jobParams.m_nStartQuality);
@@ -257,25 +258,90 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   SetStatus(kReady);
 }
 
+void CDownloaderPage::SetJobList(MultipleDownPage* list) {
+  m_pJobList = list;
+  if (list == nullptr) return;
+  list->Queue().SetStarter([this](const StoredJob& job) { return StartJob(job); });
+  connect(this, &CDownloaderPage::JobEnded, &list->Queue(), &JobQueue::OnJobEnded);
+}
+
+StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {
+  StoredJob job;
+  job.address = address;
+  job.mode = g_appSettings.m_nType.load() == 1 ? 1 : 0;
+  job.quality = m_pQuality->currentIndex();
+  job.folder = m_pSavedDir->text().toStdString();
+  return job;
+}
+
 void CDownloaderPage::OnStartDownload() {
-  if (g_nActiveJobs.load() >= MAX_JOBS) {
-    OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+  const QString typed = m_pUrl->text();
+  // A paste of several links (one a line, or side by side) is several jobs; anything else is
+  // one address, as typed.
+  const QStringList words =
+      typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  const bool severalLinks =
+      words.size() > 1 && std::all_of(words.begin(), words.end(), [](const QString& word) {
+        return word.startsWith(QStringLiteral("http://")) ||
+               word.startsWith(QStringLiteral("https://"));
+      });
+  if (!severalLinks) {
+    StartAddresses({typed.toStdString()});
     return;
   }
-  m_jobParams.m_strUrl = m_pUrl->text().toStdString();
-  m_jobParams.m_nStartQuality = m_pQuality->currentIndex();
-  m_jobParams.m_nQuality = m_pQuality->currentIndex();
+  std::vector<std::string> addresses;
+  for (const QString& word : words) addresses.push_back(word.toStdString());
+  StartAddresses(addresses);
+}
+
+void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) {
+  if (addresses.empty()) return;
+  // The settings remember the folder for the next run.
+  g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
+  if (m_pJobList == nullptr) {
+    for (const std::string& address : addresses) {
+      if (g_nActiveJobs.load() >= MAX_JOBS) {
+        OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+        return;
+      }
+      StartJob(JobFromFields(address));
+    }
+    return;
+  }
+  std::vector<StoredJob> jobs;
+  jobs.reserve(addresses.size());
+  for (const std::string& address : addresses) jobs.push_back(JobFromFields(address));
+  const int waiting = m_pJobList->Submit(std::move(jobs));
+  // Waiting because the user chose fewer at once is what they asked for; waiting because every
+  // slot is taken is worth the box, once for the whole hand-over.
+  const bool allSlotsTaken =
+      g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
+  if (waiting > 0 && allSlotsTaken) {
+    OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+  }
+}
+
+bool CDownloaderPage::StartJob(const StoredJob& job) {
+  m_jobParams.m_strUrl = job.address;
+  m_jobParams.m_nStartQuality = job.quality;
+  m_jobParams.m_nQuality = job.quality;
   m_jobParams.m_hPageWnd = m_pWindow;
   m_jobParams.m_pEndListener = m_pWindow;
   m_jobParams.m_dwContentLength = 0;
-  // The job keeps the folder it was started with; the settings remember it for the next run.
-  m_jobParams.m_strSavedDir = m_pSavedDir->text().toStdString();
-  g_appSettings.SetSavedDir(m_jobParams.m_strSavedDir);
-  if (!StartDownloadWorker(m_jobParams)) return;
+  m_jobParams.m_nJobId = job.id;
+  m_jobParams.m_nType = job.mode;
+  // The job keeps the folder it was started with.
+  m_jobParams.m_strSavedDir = job.folder;
+  if (!StartDownloadWorker(m_jobParams)) return false;
   m_bShownJobEnded = false;
   emit JobStarted();
   m_pStop->setEnabled(true);
   SetStatus("Starting Analysis. Please wait..");
+  return true;
+}
+
+void CDownloaderPage::JobSlotTaken(int64_t jobId, int slot) {
+  if (m_pJobList != nullptr) m_pJobList->Queue().OnSlotTaken(jobId, slot);
 }
 
 void CDownloaderPage::OnStopDownload() {

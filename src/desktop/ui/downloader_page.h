@@ -30,6 +30,7 @@
 #include "core/job_end.h"
 #include "core/job_table.h"
 #include "net/page_messages.h"
+#include "store/job_store.h"
 
 namespace tw::ui {
 
@@ -45,7 +46,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   // The handle jobs of this page hold.
   IDownloadPage* Window() const;
-  void SetJobList(MultipleDownPage* list) { m_pJobList = list; }
+  // The list that holds every job started here; without one a start beyond the free slots is
+  // refused with a box.
+  void SetJobList(MultipleDownPage* list);
 
   // Posted messages, on the GUI thread (page_messages.h unpacks them).
   void OnMessage(const PostedMessage& message);
@@ -56,8 +59,15 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void OnJobProgress(int percent) override;
   void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
-  // Controls.
+  // Controls. A start hands the address, with the page's mode, quality and folder, to the job
+  // list, which starts it now or when a place is free.
   void OnStartDownload();
+  // One hand-over of several addresses (another start of the program, a drop): each becomes a
+  // job as if started here; the box that says every place is taken opens once at most.
+  void StartAddresses(const std::vector<std::string>& addresses);
+  // Starts the list's job now; false when no worker could be started.
+  bool StartJob(const StoredJob& job);
+  void JobSlotTaken(int64_t jobId, int slot);
   void OnStopDownload();
   void OnOpenFolder();
   void OnKeepVideo();
@@ -129,6 +139,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void SetProgress(int percent);
   void ScheduleStatusFlush();
   void BrowseForFolder();
+  StoredJob JobFromFields(const std::string& address) const;
 
   PageWindow* m_pWindow = nullptr;
   MultipleDownPage* m_pJobList = nullptr;

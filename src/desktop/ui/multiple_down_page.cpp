@@ -2,18 +2,49 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMenu>
+
+#include <filesystem>
+
+#include "core/job_texts.h"
 
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/display_tick.h"
 #include "ui/downloader_page.h"
+#include "ui/external_open.h"
 #include "ui/progress_cell.h"
 
 namespace tw::ui {
 namespace {
 
 constexpr int kSlotRole = Qt::UserRole;
-constexpr int kNoSlot = -1;  // a finished job's row
+constexpr int kJobRole = Qt::UserRole + 1;  // the list's id of the row's job; 0 = not in the list
+constexpr int kNoSlot = -1;                 // a finished job's row
+
+constexpr const char* kQueuedText = "Queued";
+
+// What a row says of a job that does not run.
+QString StateText(const StoredJob& job) {
+  switch (job.state) {
+    case StoredJobState::kQueued: return QString::fromUtf8(kQueuedText);
+    case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
+    case StoredJobState::kStopped:
+      return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
+    case StoredJobState::kFailed:
+      return QString::fromStdString(JobEndText(JobOutcome::kFailed, job.reason));
+    case StoredJobState::kRunning: break;
+  }
+  return QString();
+}
+
+// The name a row shows: the file's name once the job has one, else the address.
+QString NameOf(const StoredJob& job) {
+  if (!job.file.empty()) {
+    return QString::fromStdString(std::filesystem::path(job.file).filename().string());
+  }
+  return QString::fromStdString(job.address);
+}
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
   auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -59,6 +90,37 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
   connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
 
+  // The filter sits right of the buttons, on their line.
+  m_pFilter = new QLineEdit(this);
+  m_pFilter->setPlaceholderText(QStringLiteral("Filter"));
+  m_pFilter->setClearButtonEnabled(true);
+  const QRect openRect = m_pOpen->geometry();
+  m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
+                         openRect.height());
+  connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
+
+  // A header click sorts once by that column; rows added later join at the end.
+  m_pJobList->horizontalHeader()->setSectionsClickable(true);
+  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    FlushRowUpdates();
+    QHeaderView* header = m_pJobList->horizontalHeader();
+    const Qt::SortOrder order = header->isSortIndicatorShown() &&
+                                        header->sortIndicatorSection() == column &&
+                                        header->sortIndicatorOrder() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, order);
+    m_pJobList->sortItems(column, order);
+  });
+  m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
+
+  connect(&m_queue, &JobQueue::ListOpened, this, &MultipleDownPage::AddOpenedRows);
+  connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
+  connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
+  connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
+
   m_flushTimer.setSingleShot(true);
   m_flushTimer.setInterval(kDisplayTickMs);
   connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
@@ -87,12 +149,16 @@ void MultipleDownPage::FitSpeedColumn() {
   m_pJobList->setColumnWidth(1, kColumnWidths[1] + qMax(0, width - m_nFirstViewportWidth));
 }
 
-void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
-  FlushRowUpdates();
+QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
   int row = m_pJobList->rowCount();
   m_pJobList->insertRow(row);
-  auto* nameItem = new QTableWidgetItem(QString::fromStdString(name));
+  return FillRow(row, name, slot);
+}
+
+QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int slot) {
+  auto* nameItem = new QTableWidgetItem(name);
   nameItem->setData(kSlotRole, slot);
+  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(0));
   auto* speedItem = new QTableWidgetItem(QString());
   auto* progressItem = new QTableWidgetItem();
   progressItem->setData(kProgressValueRole, 0);
@@ -103,6 +169,167 @@ void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
   m_pJobList->setItem(row, 0, nameItem);
   m_pJobList->setItem(row, 1, speedItem);
   m_pJobList->setItem(row, 2, progressItem);
+  return nameItem;
+}
+
+void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
+  FlushRowUpdates();
+  // A job of the list has its row already: it takes the name the job chose.
+  if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
+    m_queue.OnNamed(slot, name);
+    if (int row = RowOfJob(id); row >= 0) {
+      m_pJobList->item(row, 0)->setText(QString::fromStdString(name));
+      m_pJobList->item(row, 0)->setData(kSlotRole, slot);
+      ApplyFilter(row);
+      return;
+    }
+  }
+  AppendRow(QString::fromStdString(name), slot);
+  ApplyFilter(m_pJobList->rowCount() - 1);
+}
+
+void MultipleDownPage::AddListRow(qint64 id) {
+  const StoredJob* job = m_queue.Find(id);
+  if (job == nullptr) return;
+  FlushRowUpdates();
+  QTableWidgetItem* nameItem = AppendRow(NameOf(*job), kNoSlot);
+  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(id));
+  ShowJobStateAt(m_pJobList->rowCount() - 1, *job, m_queue.SlotOf(id));
+}
+
+void MultipleDownPage::AddOpenedRows(int count) {
+  // A long history goes in at once: one change of the row count, and no painting meanwhile.
+  FlushRowUpdates();
+  const int first = m_pJobList->rowCount();
+  const size_t from = m_queue.Count() - static_cast<size_t>(count);
+  m_pJobList->setUpdatesEnabled(false);
+  m_pJobList->setRowCount(first + count);
+  for (int i = 0; i < count; ++i) {
+    const StoredJob& job = m_queue.JobAt(from + static_cast<size_t>(i));
+    FillRow(first + i, NameOf(job), kNoSlot)
+        ->setData(kJobRole, QVariant::fromValue<qint64>(job.id));
+    ShowJobStateAt(first + i, job, kNoSlot);  // nothing runs yet
+  }
+  m_pJobList->setUpdatesEnabled(true);
+}
+
+void MultipleDownPage::ShowJobState(qint64 id) {
+  const StoredJob* job = m_queue.Find(id);
+  const int row = RowOfJob(id);
+  if (job == nullptr || row < 0) return;
+  ShowJobStateAt(row, *job, m_queue.SlotOf(id));
+}
+
+void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot) {
+  const StoredJob* job = &jobRef;
+  QTableWidgetItem* nameItem = m_pJobList->item(row, 0);
+  if (job->state == StoredJobState::kRunning) {
+    // Its events write the row from now on; until it has a slot the row is empty.
+    nameItem->setData(kSlotRole, slot);
+    if (slot == kNoSlot) m_pJobList->item(row, 1)->setText(QString());
+    ApplyFilter(row);
+    return;
+  }
+  nameItem->setData(kSlotRole, kNoSlot);
+  m_pJobList->item(row, 1)->setText(StateText(*job));
+  if (job->state == StoredJobState::kDone) {
+    m_pJobList->item(row, 2)->setData(kProgressValueRole, 100);
+  } else if (job->state == StoredJobState::kQueued) {
+    m_pJobList->item(row, 2)->setData(kProgressValueRole, 0);
+  }
+  ApplyFilter(row);
+}
+
+void MultipleDownPage::RemoveListRow(qint64 id) {
+  FlushRowUpdates();
+  if (int row = RowOfJob(id); row >= 0) m_pJobList->removeRow(row);
+}
+
+int MultipleDownPage::RowOfJob(int64_t id) const {
+  // From the bottom: the rows that change are the recent ones, below a long history.
+  for (int row = m_pJobList->rowCount() - 1; row >= 0; --row) {
+    if (JobOfRow(row) == id) return row;
+  }
+  return -1;
+}
+
+int64_t MultipleDownPage::JobOfRow(int row) const {
+  QTableWidgetItem* item = m_pJobList->item(row, 0);
+  return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
+}
+
+void MultipleDownPage::JobFinished(int slot, JobOutcome outcome, const std::string& reason) {
+  EndJobRow(slot, JobEndText(outcome, reason));
+  m_queue.OnJobFinished(slot, outcome, reason);
+}
+
+void MultipleDownPage::SetFilter(const QString&) {
+  for (int row = 0; row < m_pJobList->rowCount(); ++row) ApplyFilter(row);
+}
+
+void MultipleDownPage::ApplyFilter(int row) {
+  const QString filter = m_pFilter->text().trimmed();
+  bool shown = filter.isEmpty();
+  for (int column = 0; !shown && column < 2; ++column) {
+    QTableWidgetItem* item = m_pJobList->item(row, column);
+    shown = item != nullptr && item->text().contains(filter, Qt::CaseInsensitive);
+  }
+  if (m_pJobList->isRowHidden(row) == shown) m_pJobList->setRowHidden(row, !shown);
+}
+
+void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
+  const int row = m_pJobList->rowAt(pos.y());
+  if (row >= 0) m_pJobList->selectRow(row);
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
+                                        job->state == StoredJobState::kStopped);
+  const bool waitsOrRuns = job != nullptr && (job->state == StoredJobState::kQueued ||
+                                              job->state == StoredJobState::kRunning);
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Retry"), this, &MultipleDownPage::OnRetrySelected)
+      ->setEnabled(ended);
+  menu.addAction(QStringLiteral("Stop"), this, &MultipleDownPage::OnStopSelected)
+      ->setEnabled(waitsOrRuns || (row >= 0 && SlotOfRow(row) != kNoSlot));
+  menu.addAction(QStringLiteral("Remove from list"), this, &MultipleDownPage::OnRemoveSelected)
+      ->setEnabled(row >= 0);
+  menu.addAction(QStringLiteral("Clear finished"), this, &MultipleDownPage::OnClearFinished);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Open file"), this, &MultipleDownPage::OnOpenSelectedFile)
+      ->setEnabled(job != nullptr && job->state == StoredJobState::kDone && !job->file.empty());
+  menu.addAction(QStringLiteral("Open folder"), this, &MultipleDownPage::OnOpenSelectedFolder)
+      ->setEnabled(job != nullptr && !job->folder.empty());
+  menu.exec(m_pJobList->viewport()->mapToGlobal(pos));
+}
+
+void MultipleDownPage::OnRetrySelected() {
+  int row = SelectedRow();
+  if (row >= 0) m_queue.Retry(JobOfRow(row));
+}
+
+void MultipleDownPage::OnRemoveSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  const int64_t id = JobOfRow(row);
+  if (id != 0) {
+    m_queue.Remove(id);
+  } else {
+    OnDeleteSelected();
+  }
+  m_pJobList->selectionModel()->clear();
+}
+
+void MultipleDownPage::OnClearFinished() { m_queue.ClearFinished(); }
+
+void MultipleDownPage::OnOpenSelectedFile() {
+  int row = SelectedRow();
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  if (job != nullptr && !job->file.empty()) OpenExternal(job->file);
+}
+
+void MultipleDownPage::OnOpenSelectedFolder() {
+  int row = SelectedRow();
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  if (job != nullptr && !job->folder.empty()) OpenExternal(job->folder);
 }
 
 void MultipleDownPage::UpdateJobRow(const std::string& text, int percent, int slot) {
@@ -180,15 +407,24 @@ int MultipleDownPage::SelectedRow() const {
 void MultipleDownPage::OnStopSelected() {
   int row = SelectedRow();
   if (row < 0) return;
-  CancelJob(SlotOfRow(row));
+  if (const int64_t id = JobOfRow(row); id != 0) {
+    m_queue.Stop(id);
+  } else {
+    CancelJob(SlotOfRow(row));
+  }
 }
 
 void MultipleDownPage::OnDeleteSelected() {
   int row = SelectedRow();
   if (row < 0) return;
-  OnStopSelected();
   FlushRowUpdates();
-  m_pJobList->removeRow(row);
+  if (const int64_t id = JobOfRow(row); id != 0) {
+    // The list forgets it (a running job is stopped first); its files stay.
+    m_queue.Remove(id);
+  } else {
+    OnStopSelected();
+    m_pJobList->removeRow(row);
+  }
   // The next row does not become the one that the next Stop or Delete acts on by itself.
   m_pJobList->selectionModel()->clear();
 }

@@ -7,7 +7,13 @@
 // They are collected per slot and written into the grid once per display tick; anything that
 // changes which rows exist first writes what is collected, so each update lands in exactly the
 // row it would have reached had it been written at once.
+//
+// The rows show the window's download list (job_queue.h): a job gets its row when it is handed
+// over ("Queued" while it waits), keeps it while it runs and after, and the list's history comes
+// back at start. Its context menu retries, stops, removes, clears finished rows and opens a row's
+// file or folder; the box above the list filters it, and a column header sorts by that column.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -17,6 +23,8 @@
 #include <string>
 
 #include "core/job_table.h"
+#include "net/page_messages.h"
+#include "ui/job_queue.h"
 
 namespace tw::ui {
 
@@ -30,14 +38,35 @@ class MultipleDownPage : public QWidget {
 
   void SetSinglePage(CDownloaderPage* page) { m_pSinglePage = page; }
 
-  // Appends the job's row: `name` in "Video", an empty "Speed", 0% progress.
+  // The job in `slot` named its file: a row of the list takes `name` in "Video"; a job that is
+  // not in the list gets a new row (`name`, an empty "Speed", 0% progress).
   void AddJobRow(const std::string& name, int slot);
   // The job's latest text, and its percent unless it is -1, into the running row of `slot`.
   void UpdateJobRow(const std::string& text, int percent, int slot);
   // The job in `slot` ended: its row (if it has one) shows `finalText` and leaves the slot.
   void EndJobRow(int slot, const std::string& finalText);
+  // The job in `slot` ended with `outcome`: its row says so and the list goes on.
+  void JobFinished(int slot, JobOutcome outcome, const std::string& reason);
   // Writes the collected row updates into the grid now.
   void FlushRowUpdates();
+
+  JobQueue& Queue() { return m_queue; }
+  // Hands jobs to the list; returns how many of them wait for a free place.
+  int Submit(std::vector<StoredJob> jobs) { return m_queue.Submit(std::move(jobs)); }
+
+  // The row actions (also in the rows' context menu); each acts on the selected row.
+  void OnRetrySelected();
+  void OnRemoveSelected();
+  void OnClearFinished();
+  void OnOpenSelectedFile();
+  void OnOpenSelectedFolder();
+  // Shows only rows whose name or text holds `text` (any case).
+  void SetFilter(const QString& text);
+  // The row of the job with `id`, -1 when it has none.
+  int RowOfJob(int64_t id) const;
+  // The job the row shows, 0 for a row that is not in the list.
+  int64_t JobOfRow(int row) const;
+  QLineEdit* FilterBox() const { return m_pFilter; }
 
   void OnStopSelected();
   void OnDeleteSelected();
@@ -62,6 +91,15 @@ class MultipleDownPage : public QWidget {
   };
 
   int SelectedRow() const;
+  void AddListRow(qint64 id);
+  void AddOpenedRows(int count);
+  void ShowJobState(qint64 id);
+  void ShowJobStateAt(int row, const StoredJob& job, int slot);
+  void RemoveListRow(qint64 id);
+  void ApplyFilter(int row);
+  void ShowRowMenu(const QPoint& pos);
+  QTableWidgetItem* AppendRow(const QString& name, int slot);
+  QTableWidgetItem* FillRow(int row, const QString& name, int slot);
   int SlotOfRow(int row) const;  // -1 for a finished job's row
   int RunningRowOf(int slot) const;
   void FitSpeedColumn();
@@ -72,7 +110,9 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pStop = nullptr;
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
+  QLineEdit* m_pFilter = nullptr;
   CDownloaderPage* m_pSinglePage = nullptr;
+  JobQueue m_queue;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
   int m_nFirstViewportWidth = 0;  // the list's width when it was first shown

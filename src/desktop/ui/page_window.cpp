@@ -157,6 +157,12 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
   });
 }
 
+void PageWindow::JobSlotTaken(int64_t jobId, int slot) {
+  CallOnPage([this, jobId, slot] {
+    if (m_page) m_page->JobSlotTaken(jobId, slot);
+  });
+}
+
 // Not a blocking call: the worker goes straight on to its box, which opens after this.
 void PageWindow::JobEnded(const JobEnd& end) {
   if (!m_attached.load()) return;

@@ -53,6 +53,7 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   void SetQualitySelection(int index) override;
   void EnableStartButton(bool enable) override;
   void AddJobRow(const std::string& name, int slot) override;
+  void JobSlotTaken(int64_t jobId, int slot) override;
   void JobEnded(const JobEnd& end) override;
 
   // The page is going away: from now on messages are dropped and calls answer by default.

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/job_table.h"
 #include "core/settings.h"
 #include "tools/tool_options.h"
 
@@ -52,6 +54,15 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pNotify = MakeCheck("Notify me when a job ends", s.m_nNotify.load(), this);
   outer->addWidget(m_pResume);
   outer->addWidget(m_pNotify);
+  m_pContinueAtStart =
+      MakeCheck("Continue unfinished downloads at start", s.m_nContinueAtStart.load(), this);
+  outer->addWidget(m_pContinueAtStart);
+  auto* atOnceRow = new QFormLayout;
+  m_pAtOnce = new QSpinBox(this);
+  m_pAtOnce->setRange(1, MAX_JOBS);
+  m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
+  atOnceRow->addRow(QStringLiteral("Downloads at once:"), m_pAtOnce);
+  outer->addLayout(atOnceRow);
 
   auto* transfers = new QGroupBox(QStringLiteral("Connection"), this);
   auto* transferForm = new QFormLayout(transfers);
@@ -129,6 +140,8 @@ bool SettingsDialog::Store() {
   AppSettings& s = g_appSettings;
   s.m_nResume.store(m_pResume->isChecked() ? 1 : 0);
   s.m_nNotify.store(m_pNotify->isChecked() ? 1 : 0);
+  s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
+  s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
   s.m_strProxy.Set(ToUtf8(m_pProxy));
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
   const QString browser = m_pCookiesBrowser->currentText();

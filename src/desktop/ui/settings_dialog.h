@@ -24,6 +24,8 @@ class SettingsDialog : public QDialog {
 
   QCheckBox* ResumeBox() const { return m_pResume; }
   QCheckBox* NotifyBox() const { return m_pNotify; }
+  QSpinBox* DownloadsAtOnce() const { return m_pAtOnce; }
+  QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
   QComboBox* CookiesBrowser() const { return m_pCookiesBrowser; }
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
@@ -44,6 +46,8 @@ class SettingsDialog : public QDialog {
  private:
   QCheckBox* m_pResume = nullptr;
   QCheckBox* m_pNotify = nullptr;
+  QSpinBox* m_pAtOnce = nullptr;
+  QCheckBox* m_pContinueAtStart = nullptr;
   QComboBox* m_pCookiesBrowser = nullptr;
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;

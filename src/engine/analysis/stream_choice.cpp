@@ -2,21 +2,20 @@
 
 #include "analysis/quality.h"
 #include "analysis/stream_map.h"
-#include "core/settings.h"
+#include "core/job_table.h"
 #include "platform/text.h"
 
 namespace tw {
 
 int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPage* page,
-                   std::string& mediaUrl) {
+                   std::string& mediaUrl, int32_t type) {
   // Error pages and channel pages carry no video at all.
   if (!Contains(pageText, "video_id")) return 0;
 
   std::string entry;
   if (!FindStreamMap(pageText, entry)) return 0;
 
-  const QualityMode mode =
-      g_appSettings.m_nType.load() == 1 ? QualityMode::kVideo : QualityMode::kAudio;
+  const QualityMode mode = IsVideoJob(type) ? QualityMode::kVideo : QualityMode::kAudio;
   // An index outside the list (nothing selected) runs no step and so chooses nothing.
   const int chosen = QualitySelector(mode, qualityIndex, entry, page);
   // The steps may have moved the list to a lower quality; the job goes on with what it shows.

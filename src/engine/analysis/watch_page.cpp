@@ -10,7 +10,7 @@ namespace tw {
 
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength) {
+                     std::string& title, uint32_t& contentLength, int32_t type) {
   // A pasted address often brings a line break or blanks along; inside it, what a request line
   // cannot carry goes escaped, as for the media address.
   pageUrl = EscapeForRequest(NormaliseWatchUrl(Trim(pageUrl)));
@@ -23,7 +23,7 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   }
 
   std::string url;
-  if (ChooseMediaUrl(pageText, qualityIndex, notify, url) == 0) return 0;
+  if (ChooseMediaUrl(pageText, qualityIndex, notify, url, type) == 0) return 0;
 
   std::string lastModified;
   std::string contentType;

@@ -13,9 +13,10 @@
 namespace tw {
 
 // 0 = no usable media address; 1 = found, no usable title; 2 = found with a title.
-// `qualityIndex` is read on entry and, on return, holds the quality list's selection.
+// `qualityIndex` is read on entry and, on return, holds the quality list's selection. `type` is
+// the job's mode (JobParams::m_nType).
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength);
+                     std::string& title, uint32_t& contentLength, int32_t type = -1);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 // outcome box opens. The box may wait a long time for its answer (and WM_JOB_FINISHED with it);
 // this lets a window that is not in front say so at once, elsewhere.
 
+#include <cstdint>
 #include <string>
 
 #include "net/page_messages.h"
@@ -15,6 +16,9 @@ struct JobEnd {
   std::string file;    // the file the job made or was making; empty when the downloader tool ran
   std::string folder;  // the save folder the job wrote into
   std::string url;     // the address as typed
+  int64_t jobId = 0;   // JobParams::m_nJobId
+  std::string reason =
+      std::string();  // why it failed, in a few words (as JobEndReason gives it later)
 };
 
 class IJobEndListener {

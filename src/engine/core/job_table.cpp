@@ -3,6 +3,8 @@
 #include <array>
 #include <mutex>
 
+#include "core/settings.h"
+
 namespace tw {
 namespace {
 
@@ -38,6 +40,8 @@ int32_t ClaimJobSlot(int32_t& activeAfter) {
   g_nCurrentSlot.store(slot);
   return slot;
 }
+
+bool IsVideoJob(int32_t type) { return type >= 0 ? type == 1 : g_appSettings.m_nType.load() == 1; }
 
 void FreeJobSlot(int32_t slot) {
   if (slot < 0 || slot >= MAX_JOBS) return;

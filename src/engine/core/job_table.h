@@ -32,6 +32,12 @@ struct JobParams {
   // runs in or opens afterwards uses it, whatever folder later jobs are started with.
   std::string m_strSavedDir;
   IJobEndListener* m_pEndListener = nullptr;  // hears how the job ended (core/job_end.h); optional
+  // The caller's own name for the job (its download list's id); 0 = none. A job with one tells
+  // its page which slot it took (IDownloadPage::JobSlotTaken) and carries it in its JobEnd.
+  int64_t m_nJobId = 0;
+  // The job's own mode, fixed when it was handed over: 1 "Video", 0 "MP3/Music"; -1 reads the
+  // settings' "Type" at each step, as a job started from the page always has.
+  int32_t m_nType = -1;
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the
@@ -39,6 +45,9 @@ struct JobParams {
 // every slot is busy (g_nCurrentSlot is then MAX_JOBS too). `activeAfter` receives g_nActiveJobs
 // right after this worker was counted.
 int32_t ClaimJobSlot(int32_t& activeAfter);
+
+// Whether the job makes a video (mode 1) rather than music, by its own mode or else the settings'.
+bool IsVideoJob(int32_t type);
 
 // Marks the slot free again (nothing for MAX_JOBS).
 void FreeJobSlot(int32_t slot);

@@ -37,6 +37,8 @@ void LoadSettings(AppSettings& settings) {
   settings.m_nType = reg.ReadInt("Type", settings.m_nType);
   settings.m_nResume = reg.ReadInt("Resume", settings.m_nResume);
   settings.m_nNotify = reg.ReadInt("Notify", settings.m_nNotify);
+  settings.m_nDownloadsAtOnce = reg.ReadInt("DownloadsAtOnce", settings.m_nDownloadsAtOnce);
+  settings.m_nContinueAtStart = reg.ReadInt("ContinueAtStart", settings.m_nContinueAtStart);
   auto readText = [&reg](const char* name, LockedText& text) {
     text.Set(reg.ReadString(name, text.Get()));
   };
@@ -63,6 +65,8 @@ void SaveSettings(const AppSettings& settings) {
   reg.WriteInt("Type", settings.m_nType);
   reg.WriteInt("Resume", settings.m_nResume);
   reg.WriteInt("Notify", settings.m_nNotify);
+  reg.WriteInt("DownloadsAtOnce", settings.m_nDownloadsAtOnce);
+  reg.WriteInt("ContinueAtStart", settings.m_nContinueAtStart);
   reg.WriteString("ToolCookiesBrowser", settings.m_strToolCookiesBrowser.Get());
   reg.WriteString("ToolCookiesFile", settings.m_strToolCookiesFile.Get());
   reg.WriteString("Proxy", settings.m_strProxy.Get());

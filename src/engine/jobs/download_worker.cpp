@@ -44,7 +44,8 @@ int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outco
                 const char* text, uint32_t type) {
   if (params.m_pEndListener != nullptr) {
     params.m_pEndListener->JobEnded(
-        JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl});
+        JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl, params.m_nJobId,
+               outcome == JobOutcome::kFailed ? trace.reason : std::string()});
   }
   return Tell(params, text, type);
 }
@@ -105,8 +106,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
 
   std::string mediaUrl, extension, title;
-  const int analysis = AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot,
-                                        mediaUrl, extension, title, params.m_dwContentLength);
+  const int analysis =
+      AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
+                       extension, title, params.m_dwContentLength, params.m_nType);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {
@@ -133,7 +135,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
                          slot.m_strError);
   }
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
-  if (g_appSettings.m_nType.load() != 1) {
+  if (!IsVideoJob(params.m_nType)) {
     if (!ExtractAudio(params, slot, mediaPath, folder, stem)) {
       return ReportFailure(params, trace,
                            "Audio conversion failed. The downloaded video was kept.");
@@ -151,6 +153,9 @@ void DownloadWorker(JobParams params) {
   }
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);
+  if (params.m_nJobId != 0 && params.m_hPageWnd != nullptr) {
+    params.m_hPageWnd->JobSlotTaken(params.m_nJobId, slotIndex);
+  }
   JobOutcome outcome = JobOutcome::kNotRun;
   JobTrace trace;
   if (slotIndex != MAX_JOBS && activeAfter <= MAX_JOBS) {

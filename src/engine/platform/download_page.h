@@ -3,6 +3,7 @@
 // worker reaches on the user interface's thread. Every call blocks the worker until the user
 // interface has carried it out (the user interface never waits on a worker).
 
+#include <cstdint>
 #include <string>
 
 #include "platform/window.h"
@@ -19,6 +20,12 @@ class IDownloadPage : public INotifyWindow {
   virtual void EnableStartButton(bool enable) = 0;
   // Adds the job's row (shown name, slot) to the multiple-download list; returns when it exists.
   virtual void AddJobRow(const std::string& name, int slot) = 0;
+  // The job the caller named `jobId` took `slot` (MAX_JOBS: none was free, and it will not run);
+  // told before any of the job's events. Returns when the page has taken note.
+  virtual void JobSlotTaken(int64_t jobId, int slot) {
+    (void)jobId;
+    (void)slot;
+  }
 };
 
 }  // namespace tw

@@ -43,7 +43,7 @@ int RunDownloaderTool(JobParams* params) {
   if (!tool.launch.empty()) {
     argv = DownloaderArguments(
         tool.path, params->m_strUrl, g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
-        ToolOptionsFrom(g_appSettings), g_appSettings.m_nType.load() == 1, params->m_nQuality);
+        ToolOptionsFrom(g_appSettings), IsVideoJob(params->m_nType), params->m_nQuality);
     // The tool's own path is argv[0]; an interpreter in front of it takes its place.
     argv.erase(argv.begin());
     argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());

@@ -1,0 +1,106 @@
+#pragma once
+// The window's download list: every job handed over, oldest first, with its state, kept in the
+// download list's file (store/job_store.h) as it changes, once a file is opened. Jobs beyond the
+// "Downloads at once" setting wait as queued and start in order as running ones end (a job whose
+// download is over and whose closing box still waits no longer counts). Stopped,
+// failed and finished jobs stay as history until removed.
+//
+// GUI thread only. The queue starts a job through the starter it is given and learns the rest
+// from the job's page: which slot it took, its file, and how it ended.
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/job_end.h"
+#include "store/job_store.h"
+
+namespace tw::ui {
+
+class JobQueue : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts the job's worker with the job's id as JobParams::m_nJobId; false when it could not.
+  using Starter = std::function<bool(const StoredJob& job)>;
+
+  explicit JobQueue(QObject* parent = nullptr);
+
+  void SetStarter(Starter starter) { m_starter = std::move(starter); }
+
+  // Reads the list at `path` (made when missing) and keeps it there from now on. Jobs that were
+  // running or waiting when the last run ended wait again (`continueUnfinished`), else they are
+  // stopped; every other job comes back as history. Call once, before any Submit.
+  void Open(const std::string& path, bool continueUnfinished);
+
+  // Adds the jobs at the end as queued and starts what the limit allows. Returns how many of
+  // them have to wait.
+  int Submit(std::vector<StoredJob> jobs);
+  // Starts waiting jobs, oldest first, while fewer than the limit run.
+  void StartWaiting();
+
+  // What the job's page reports.
+  void OnSlotTaken(int64_t id, int slot);
+  void OnNamed(int slot, const std::string& fileName);
+  void OnJobEnded(const JobEnd& end);
+  void OnJobFinished(int slot, JobOutcome outcome, const std::string& reason);
+
+  // The row actions. Retry puts a failed or stopped job back in line (its .part is continued);
+  // Stop ends a running job or takes a waiting one out of line; Remove forgets a job (a running
+  // one is stopped first), never its files; ClearFinished forgets every finished job.
+  bool Retry(int64_t id);
+  void Stop(int64_t id);
+  bool Remove(int64_t id);
+  void ClearFinished();
+
+  const StoredJob* Find(int64_t id) const;
+  int SlotOf(int64_t id) const;       // -1 when the job holds no slot
+  int64_t JobInSlot(int slot) const;  // 0 when no job of the list holds it
+  int RunningCount() const { return m_nRunning; }
+  int Limit() const;
+  std::vector<int64_t> Ids() const;
+  // The jobs in the order handed over (Count() of them, removed running ones included).
+  size_t Count() const { return m_entries.size(); }
+  const StoredJob& JobAt(size_t index) const;
+
+  // Jobs started so far and the most that ever ran at once, for tests and benchmarks.
+  int MostRunning() const { return m_nMostRunning; }
+
+ signals:
+  // Open read `count` jobs: they are the last `count` of the list.
+  void ListOpened(int count);
+  void JobAdded(qint64 id);
+  void JobChanged(qint64 id);
+  void JobRemoved(qint64 id);
+  // The download list's file failed; said once per run.
+  void StoreFault(const QString& text);
+
+ private:
+  struct Entry {
+    StoredJob job;
+    int slot = -1;
+    bool launched = false;   // a worker runs (or is about to claim its slot)
+    bool stopAsked = false;  // Stop came before the worker had a slot
+    bool forget = false;     // removed from the list while running: dropped when it ends
+    bool counted = false;    // counts against the limit: launched, and its download not over
+  };
+
+  Entry* EntryOf(int64_t id);
+  const Entry* EntryOf(int64_t id) const;
+  void Save(Entry& entry);
+  void Launch(Entry& entry);
+  void CountOut(Entry& entry);
+
+  std::vector<Entry> m_entries;
+  JobStore m_store;
+  Starter m_starter;
+  QTimer m_retry;  // a slot of a job that just ended is not free yet: try again shortly
+  int m_nRunning = 0;
+  int m_nMostRunning = 0;
+};
+
+}  // namespace tw::ui

@@ -1,0 +1,327 @@
+#include "store/job_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/folders.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kStateNames[] = {"queued", "running", "done", "failed", "stopped"};
+
+// Each entry takes the file from the version of its index to the next one. Entries are only ever
+// added at the end: a file of any older version walks the steps it has not taken yet.
+constexpr const char* kMigrations[] = {
+    // 0 -> 1: the first list.
+    "CREATE TABLE jobs ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " address TEXT NOT NULL,"
+    " mode INTEGER NOT NULL,"
+    " quality INTEGER NOT NULL,"
+    " folder TEXT NOT NULL,"
+    " file TEXT NOT NULL DEFAULT '',"
+    " state TEXT NOT NULL,"
+    " reason TEXT NOT NULL DEFAULT '',"
+    " bytes INTEGER NOT NULL DEFAULT 0,"
+    " added INTEGER NOT NULL DEFAULT 0,"
+    " started INTEGER NOT NULL DEFAULT 0,"
+    " ended INTEGER NOT NULL DEFAULT 0)",
+};
+static_assert(std::size(kMigrations) == kJobStoreVersion);
+
+constexpr const char* kSelectAll =
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended"
+    " FROM jobs ORDER BY id";
+
+// The fault texts, each written once here.
+std::string CorruptText(const std::string& path, const std::string& error,
+                        const std::string& aside) {
+  return "The download list " + path + " could not be read (" + error + "). It was moved to " +
+         aside + " and a new list was begun.";
+}
+std::string NewerText(const std::string& path) {
+  return "The download list " + path +
+         " was written by a newer version of Tarnwick. It is left as it is; this run keeps its "
+         "list in memory only.";
+}
+std::string UnwritableText(const std::string& path, const std::string& error) {
+  return "The download list " + path + " cannot be written (" + error +
+         "). This run keeps its list in memory only.";
+}
+
+bool IsCorrupt(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+std::string Text(sqlite3_stmt* stmt, int column) {
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+// 0 done, else SQLite's code.
+int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  std::vector<StoredJob> read;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    StoredJob job;
+    job.id = sqlite3_column_int64(stmt, 0);
+    job.address = Text(stmt, 1);
+    job.mode = sqlite3_column_int(stmt, 2);
+    job.quality = sqlite3_column_int(stmt, 3);
+    job.folder = Text(stmt, 4);
+    job.file = Text(stmt, 5);
+    // A word this version does not know reads as failed: it ended somehow, and Retry is offered.
+    if (!ParseStoredJobState(Text(stmt, 6), job.state)) job.state = StoredJobState::kFailed;
+    job.reason = Text(stmt, 7);
+    job.bytes = sqlite3_column_int64(stmt, 8);
+    job.added = sqlite3_column_int64(stmt, 9);
+    job.started = sqlite3_column_int64(stmt, 10);
+    job.ended = sqlite3_column_int64(stmt, 11);
+    read.push_back(std::move(job));
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return rc;
+  jobs = std::move(read);
+  return 0;
+}
+
+// -1 when the version cannot be read; `rc` says why.
+int ReadVersion(sqlite3* db, int& rc) {
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return -1;
+  int version = -1;
+  rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    version = sqlite3_column_int(stmt, 0);
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(stmt);
+  return version;
+}
+
+// A name beside `path` that nothing else has taken: path.corrupt-<time>[-n].
+std::string AsideName(const std::string& path) {
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string base = path + ".corrupt-" + stamp;
+  std::string name = base;
+  for (int n = 2; FileExists(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+void BindJob(sqlite3_stmt* stmt, const StoredJob& job) {
+  sqlite3_bind_text(stmt, 1, job.address.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(stmt, 2, job.mode);
+  sqlite3_bind_int(stmt, 3, job.quality);
+  sqlite3_bind_text(stmt, 4, job.folder.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 5, job.file.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 6, StoredJobStateName(job.state), -1, SQLITE_STATIC);
+  sqlite3_bind_text(stmt, 7, job.reason.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int64(stmt, 8, job.bytes);
+  sqlite3_bind_int64(stmt, 9, job.added);
+  sqlite3_bind_int64(stmt, 10, job.started);
+  sqlite3_bind_int64(stmt, 11, job.ended);
+}
+
+}  // namespace
+
+const char* StoredJobStateName(StoredJobState state) {
+  return kStateNames[static_cast<int>(state)];
+}
+
+bool ParseStoredJobState(const std::string& name, StoredJobState& state) {
+  for (size_t i = 0; i < std::size(kStateNames); ++i) {
+    if (name == kStateNames[i]) {
+      state = static_cast<StoredJobState>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string DefaultJobStorePath() { return LocalAppDataFolder() + "/tarnwick/jobs.sqlite"; }
+
+JobStore::~JobStore() { Close(); }
+
+void JobStore::Close() {
+  if (m_db != nullptr) sqlite3_close_v2(m_db);
+  m_db = nullptr;
+}
+
+void JobStore::Fail(const std::string& text) {
+  Close();
+  Tell(text);
+}
+
+void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, FaultHandler onFault,
+                    int busyMs) {
+  Close();
+  m_strPath = path;
+  m_onFault = std::move(onFault);
+  m_nBusyMs = busyMs;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  std::string corruption;
+  if (OpenFile(jobs, corruption) || corruption.empty()) return;
+  // Corrupt: moved aside with its journal, never deleted, and a new list begun.
+  const std::string aside = AsideName(path);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    Fail(UnwritableText(path, corruption));
+    return;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (FileExists(path + suffix)) std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+  }
+  std::string again;
+  if (!OpenFile(jobs, again)) {
+    if (!again.empty()) Fail(UnwritableText(path, again));
+    return;
+  }
+  // Told although the new file works: the user should know where the old list went.
+  Tell(CorruptText(path, corruption, aside));
+}
+
+void JobStore::Tell(const std::string& text) {
+  if (m_bFaultTold) return;
+  m_bFaultTold = true;
+  if (m_onFault) m_onFault(text);
+}
+
+bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
+  jobs.clear();
+  int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  auto fail = [&](int code) {
+    std::string error = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    jobs.clear();
+    if (IsCorrupt(code)) {
+      Close();
+      corruption = error;
+    } else {
+      Fail(UnwritableText(m_strPath, error));
+    }
+    return false;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_busy_timeout(m_db, m_nBusyMs);
+  int version = ReadVersion(m_db, rc);
+  if (version < 0) return fail(rc);
+  if (version > kJobStoreVersion) {
+    Fail(NewerText(m_strPath));
+    return false;
+  }
+  // WAL lets a reader (tarnwick-cli --history) read while the window writes; NORMAL syncs at
+  // checkpoints only, which keeps every committed change through a killed process and costs the
+  // GUI thread no flush per change.
+  if (!Run("PRAGMA journal_mode=WAL") || !Run("PRAGMA synchronous=NORMAL")) {
+    return fail(sqlite3_extended_errcode(m_db));
+  }
+  if (version < kJobStoreVersion) {
+    // Another program may migrate at the same moment: the version is read again under the lock.
+    if (!Run("BEGIN IMMEDIATE")) return fail(sqlite3_extended_errcode(m_db));
+    version = ReadVersion(m_db, rc);
+    bool ok = version >= 0;
+    for (int step = version; ok && step < kJobStoreVersion; ++step) ok = Run(kMigrations[step]);
+    if (ok && version < kJobStoreVersion) {
+      ok = Run(("PRAGMA user_version=" + std::to_string(kJobStoreVersion)).c_str());
+    }
+    if (!ok || !Run("COMMIT")) {
+      rc = sqlite3_extended_errcode(m_db);
+      sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(rc);
+    }
+  }
+  rc = ReadRows(m_db, jobs);
+  if (rc != 0) return fail(rc);
+  return true;
+}
+
+bool JobStore::Run(const char* sql) {
+  return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void JobStore::Add(StoredJob& job) {
+  if (m_db != nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db,
+                                "INSERT INTO jobs (address, mode, quality, folder, file, state,"
+                                " reason, bytes, added, started, ended)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      BindJob(stmt, job);
+      rc = sqlite3_step(stmt);
+      sqlite3_finalize(stmt);
+    }
+    if (rc == SQLITE_DONE) {
+      job.id = sqlite3_last_insert_rowid(m_db);
+      return;
+    }
+    Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+  }
+  job.id = m_nNextMemoryId--;
+}
+
+void JobStore::Update(const StoredJob& job) {
+  if (m_db == nullptr || job.id <= 0) return;
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(m_db,
+                              "UPDATE jobs SET address = ?, mode = ?, quality = ?, folder = ?,"
+                              " file = ?, state = ?, reason = ?, bytes = ?, added = ?,"
+                              " started = ?, ended = ? WHERE id = ?",
+                              -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    BindJob(stmt, job);
+    sqlite3_bind_int64(stmt, 12, job.id);
+    rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+  }
+  if (rc != SQLITE_DONE) Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+}
+
+void JobStore::Remove(int64_t id) {
+  if (m_db == nullptr || id <= 0) return;
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(m_db, "DELETE FROM jobs WHERE id = ?", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_int64(stmt, 1, id);
+    rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+  }
+  if (rc != SQLITE_DONE) Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+}
+
+bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::string& error) {
+  jobs.clear();
+  if (!FileExists(path)) return true;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 2000);
+    int version = ReadVersion(db, rc);
+    if (version > kJobStoreVersion) {
+      sqlite3_close_v2(db);
+      error = "the list was written by a newer version of Tarnwick";
+      return false;
+    }
+    // A file never written to has no table yet: an empty list.
+    if (version >= 1) rc = ReadRows(db, jobs);
+  }
+  if (rc != SQLITE_OK) error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db);
+  return rc == SQLITE_OK;
+}
+
+}  // namespace tw

@@ -1,0 +1,98 @@
+#pragma once
+// The download list that outlives the program: one row per job the user handed over, kept in a
+// SQLite file ($XDG_DATA_HOME/tarnwick/jobs.sqlite). One object writes it, from one thread; each
+// change is a transaction of its own, so a process killed at any moment leaves every change
+// before that moment on disk and none half-made.
+//
+// The store never stops the program. A file that is corrupt is moved aside (never deleted) and a
+// fresh one is begun; a file written by a newer version is left alone; a folder or file that
+// cannot be written, a full disk or a lock that is not given up in time end the writing. In each
+// of those cases the caller keeps its list in memory for the rest of the run, and the fault is
+// told once, through the callback given at Open.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace tw {
+
+enum class StoredJobState { kQueued, kRunning, kDone, kFailed, kStopped };
+
+// "queued", "running", "done", "failed", "stopped": the words the file and the CLI use.
+const char* StoredJobStateName(StoredJobState state);
+// False (and `state` untouched) for any other word.
+bool ParseStoredJobState(const std::string& name, StoredJobState& state);
+
+struct StoredJob {
+  int64_t id = 0;  // > 0 on disk, < 0 for a job only in memory, 0 before it was added
+  std::string address;
+  int32_t mode = 1;      // 1 video, 0 music
+  int32_t quality = -1;  // the quality list's entry
+  std::string folder;
+  std::string file;  // the file made (or being made); empty until the job has named it
+  StoredJobState state = StoredJobState::kQueued;
+  std::string reason;  // why it failed or stopped
+  int64_t bytes = 0;
+  int64_t added = 0;  // seconds since 1970
+  int64_t started = 0;
+  int64_t ended = 0;
+};
+
+// Where the list lives: $XDG_DATA_HOME/tarnwick/jobs.sqlite (~/.local/share when unset).
+std::string DefaultJobStorePath();
+
+// The schema version this build writes (PRAGMA user_version).
+inline constexpr int kJobStoreVersion = 1;
+
+class JobStore {
+ public:
+  using FaultHandler = std::function<void(const std::string& text)>;
+
+  JobStore() = default;
+  ~JobStore();
+  JobStore(const JobStore&) = delete;
+  JobStore& operator=(const JobStore&) = delete;
+
+  // Opens (or makes) the file and reads every job in it, oldest first, into `jobs`. Never fails:
+  // on a fault `jobs` holds what could be read (usually nothing), `onFault` hears why once, and
+  // the store keeps nothing on disk from then on. `busyMs` is how long a change waits for
+  // another program that holds the file.
+  void Open(const std::string& path, std::vector<StoredJob>& jobs, FaultHandler onFault,
+            int busyMs = 5000);
+
+  // Gives the job its id (from the file, or a negative one in memory) and writes it.
+  void Add(StoredJob& job);
+  // Writes every field of a job added before.
+  void Update(const StoredJob& job);
+  void Remove(int64_t id);
+
+  // Whether changes still reach the file.
+  bool OnDisk() const { return m_db != nullptr; }
+  const std::string& Path() const { return m_strPath; }
+
+ private:
+  bool Run(const char* sql);
+  // Closes the file for the rest of the run and tells `text` (once).
+  void Fail(const std::string& text);
+  void Tell(const std::string& text);
+  // True with the file open and read. False with the fault told and the store closed, or, for a
+  // corrupt file, with nothing told and SQLite's word in `corruption` (the caller moves it aside).
+  bool OpenFile(std::vector<StoredJob>& jobs, std::string& corruption);
+  void Close();
+
+  sqlite3* m_db = nullptr;
+  std::string m_strPath;
+  FaultHandler m_onFault;
+  bool m_bFaultTold = false;
+  int64_t m_nNextMemoryId = -1;
+  int m_nBusyMs = 5000;
+};
+
+// Reads the list without changing anything (not even the file's journal); false with `error`
+// set when it cannot be read. A missing file is an empty list.
+bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::string& error);
+
+}  // namespace tw

@@ -1,0 +1,264 @@
+// The download list's file: what survives a reopen, and every fault that must leave the program
+// running with its list in memory (a real SQLite file each time).
+#include "store/job_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+StoredJob MakeJob(const std::string& address, StoredJobState state = StoredJobState::kQueued) {
+  StoredJob job;
+  job.address = address;
+  job.mode = 0;
+  job.quality = 3;
+  job.folder = "/videos";
+  job.state = state;
+  job.added = 1700000000;
+  return job;
+}
+
+// Runs one statement on its own connection; fails the test on an error.
+void Exec(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+std::string IntegrityOf(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  std::string result;
+  sqlite3_exec(
+      db, "PRAGMA integrity_check",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+        return 0;
+      },
+      &result, nullptr);
+  sqlite3_close(db);
+  return result;
+}
+
+TEST(JobStoreTest, EveryFieldAndEveryChangeSurvivesAReopen) {
+  TempDir dir;
+  const std::string path = dir / "data/tarnwick/jobs.sqlite";
+  std::vector<StoredJob> jobs;
+  std::vector<std::string> faults;
+  auto told = [&](const std::string& text) { faults.push_back(text); };
+  int64_t keptId = 0;
+  {
+    JobStore store;
+    store.Open(path, jobs, told);
+    EXPECT_TRUE(jobs.empty());
+    StoredJob kept = MakeJob("http://127.0.0.1/a");
+    StoredJob removed = MakeJob("http://127.0.0.1/b");
+    store.Add(kept);
+    store.Add(removed);
+    EXPECT_GT(kept.id, 0);
+    EXPECT_GT(removed.id, kept.id);
+    kept.state = StoredJobState::kFailed;
+    kept.file = "/videos/a.mp4";
+    kept.reason = "The requested URL returned error: 404";
+    kept.bytes = 1234;
+    kept.started = 1700000001;
+    kept.ended = 1700000002;
+    store.Update(kept);
+    store.Remove(removed.id);
+    keptId = kept.id;
+  }
+  JobStore again;
+  again.Open(path, jobs, told);
+  ASSERT_EQ(jobs.size(), 1u);
+  const StoredJob& job = jobs[0];
+  EXPECT_EQ(job.id, keptId);
+  EXPECT_EQ(job.address, "http://127.0.0.1/a");
+  EXPECT_EQ(job.mode, 0);
+  EXPECT_EQ(job.quality, 3);
+  EXPECT_EQ(job.folder, "/videos");
+  EXPECT_EQ(job.file, "/videos/a.mp4");
+  EXPECT_EQ(job.state, StoredJobState::kFailed);
+  EXPECT_EQ(job.reason, "The requested URL returned error: 404");
+  EXPECT_EQ(job.bytes, 1234);
+  EXPECT_EQ(job.added, 1700000000);
+  EXPECT_EQ(job.started, 1700000001);
+  EXPECT_EQ(job.ended, 1700000002);
+  EXPECT_TRUE(faults.empty());
+
+  std::vector<StoredJob> read;
+  std::string error;
+  EXPECT_TRUE(ReadJobStore(path, read, error)) << error;
+  EXPECT_EQ(read.size(), 1u);
+}
+
+TEST(JobStoreTest, TwoProgramsWritingOneFileKeepEveryRowAndAWholeFile) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  std::vector<StoredJob> jobs;
+  std::vector<std::string> faults;
+  auto told = [&](const std::string& text) { faults.push_back(text); };
+  JobStore first, second;
+  first.Open(path, jobs, told);
+  second.Open(path, jobs, told);
+  for (int i = 0; i < 50; ++i) {
+    StoredJob a = MakeJob("http://127.0.0.1/first/" + std::to_string(i));
+    StoredJob b = MakeJob("http://127.0.0.1/second/" + std::to_string(i));
+    first.Add(a);
+    second.Add(b);
+    a.state = StoredJobState::kDone;
+    first.Update(a);
+  }
+  EXPECT_TRUE(faults.empty());
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  EXPECT_EQ(jobs.size(), 100u);
+  EXPECT_EQ(IntegrityOf(path), "ok");
+}
+
+// Each fault: the store opens with what it could read, tells once, keeps going in memory (ids
+// below zero) and never removes the user's file.
+struct FaultCase {
+  const char* name;
+  std::function<void(const std::string& path)> prepare;               // before the store opens
+  std::function<void(JobStore& store, const std::string& path)> act;  // after it opened
+  const char* toldWords;                                              // a part of the text told
+  bool onDiskAfter;  // changes still reach a file afterwards
+};
+
+TEST(JobStoreTest, FaultsAreToldOnceAndTheListGoesOnInMemory) {
+  auto noAction = [](JobStore&, const std::string&) {};
+  auto addMany = [](JobStore& store, const std::string&) {
+    for (int i = 0; i < 200; ++i) {
+      StoredJob job = MakeJob("http://127.0.0.1/" + std::string(4000, 'x') + std::to_string(i));
+      store.Add(job);
+    }
+  };
+  const FaultCase cases[] = {
+      {"corrupt: not a database at all",
+       [](const std::string& path) { test::WriteFileBytes(path, std::string(8192, 'z')); },
+       noAction, "was moved to", true},
+      {"corrupt: a database whose pages were overwritten",
+       [](const std::string& path) {
+         Exec(path, "PRAGMA page_size=1024; CREATE TABLE t(x); INSERT INTO t VALUES (1);");
+         std::string bytes = test::ReadFileBytes(path);
+         bytes.replace(100, bytes.size() - 100, std::string(bytes.size() - 100, '\xff'));
+         test::WriteFileBytes(path, bytes);
+       },
+       noAction, "was moved to", true},
+      {"newer schema",
+       [](const std::string& path) {
+         Exec(path, "CREATE TABLE jobs(id INTEGER PRIMARY KEY); PRAGMA user_version=99;");
+       },
+       noAction, "newer version", false},
+      {"folder cannot be made (a file stands in its place)",
+       [](const std::string& path) {
+         fs::remove(fs::path(path).parent_path());
+         test::WriteFileBytes(fs::path(path).parent_path().string(), "a file");
+       },
+       noAction, "cannot be written", false},
+      {"a folder stands at the file's name",
+       [](const std::string& path) { fs::create_directories(path); }, noAction, "cannot be written",
+       false},
+      {"full disk (file size limit)", [](const std::string&) {},
+       [&](JobStore& store, const std::string& path) {
+         // The process may not grow a file beyond a little more than the store is now.
+         struct rlimit old {};
+         getrlimit(RLIMIT_FSIZE, &old);
+         struct rlimit small = old;
+         small.rlim_cur = fs::file_size(path) + 64 * 1024;
+         auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+         setrlimit(RLIMIT_FSIZE, &small);
+         addMany(store, path);
+         setrlimit(RLIMIT_FSIZE, &old);
+         signal(SIGXFSZ, oldHandler);
+       },
+       "cannot be written", false},
+      {"locked by another program that never lets go", [](const std::string&) {},
+       [](JobStore& store, const std::string& path) {
+         sqlite3* other = nullptr;
+         ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         StoredJob job = MakeJob("http://127.0.0.1/locked");
+         store.Add(job);
+         store.Add(job);
+         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+         sqlite3_close(other);
+       },
+       "locked", false},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir / "data/tarnwick/jobs.sqlite";
+    fs::create_directories(fs::path(path).parent_path());
+    c.prepare(path);
+    std::vector<std::string> faults;
+    std::vector<StoredJob> jobs;
+    JobStore store;
+    store.Open(
+        path, jobs, [&](const std::string& text) { faults.push_back(text); }, 50);
+    c.act(store, path);
+    StoredJob later = MakeJob("http://127.0.0.1/later");
+    store.Add(later);
+    store.Update(later);
+    store.Remove(later.id);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find(c.toldWords), std::string::npos) << faults[0];
+    EXPECT_EQ(store.OnDisk(), c.onDiskAfter);
+    EXPECT_EQ(later.id > 0, c.onDiskAfter);
+    // A corrupt file is moved aside, never deleted; any other stays where it was.
+    if (std::string(c.toldWords) == "was moved to") {
+      size_t aside = 0;
+      for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+        aside += entry.path().filename().string().rfind("jobs.sqlite.corrupt-", 0) == 0;
+      }
+      EXPECT_EQ(aside, 1u);
+    }
+    if (fs::is_regular_file(path)) {
+      EXPECT_EQ(IntegrityOf(path), "ok");
+    }
+  }
+}
+
+TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  // An empty file is version 0: it gets the whole schema.
+  test::WriteFileBytes(path, "");
+  std::vector<StoredJob> jobs;
+  std::vector<std::string> faults;
+  JobStore store;
+  store.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+  EXPECT_TRUE(faults.empty());
+  EXPECT_TRUE(store.OnDisk());
+  StoredJob job = MakeJob("http://127.0.0.1/v");
+  store.Add(job);
+  EXPECT_GT(job.id, 0);
+
+  Exec(path, "PRAGMA user_version=2");
+  std::string error;
+  EXPECT_FALSE(ReadJobStore(path, jobs, error));
+  EXPECT_NE(error.find("newer version"), std::string::npos);
+  JobStore newer;
+  newer.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+  EXPECT_FALSE(newer.OnDisk());
+  EXPECT_EQ(faults.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tw

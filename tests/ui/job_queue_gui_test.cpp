@@ -1,0 +1,278 @@
+// The Multiple tab's download list: jobs beyond "Downloads at once" wait and start in order, a
+// hand-over beyond every slot says so once, the list comes back from its file, and the rows'
+// actions act on the list and never on the user's files.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+
+#include <filesystem>
+
+#include "core/job_table.h"
+#include "core/settings.h"
+#include "gui_test_support.h"
+#include "publisher/publisher.h"
+#include "support/temp_dir.h"
+#include "support/user_dirs.h"
+#include "support/watch_site.h"
+#include "ui/downloader_page.h"
+#include "ui/multiple_down_page.h"
+#include "ui/progress_cell.h"
+
+namespace tw::ui {
+namespace {
+
+using test::BoxPerson;
+using test::WaitUntil;
+
+class QueueFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    ASSERT_TRUE(test::SendPublisherToClosedPort());
+    m_savedLimit = g_appSettings.m_nDownloadsAtOnce.load();
+    m_savedContinue = g_appSettings.m_nContinueAtStart.load();
+    g_appSettings.m_nType.store(1);
+    m_single.SetJobList(&m_multiple);
+    m_multiple.SetSinglePage(&m_single);
+    m_single.SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
+    // Every text a row is given, as it is given.
+    QObject::connect(&m_multiple.Queue(), &JobQueue::JobChanged, [this](qint64 id) {
+      if (const StoredJob* job = m_multiple.Queue().Find(id)) {
+        m_states.push_back(job->state);
+        m_mostRunning = std::max(m_mostRunning, m_multiple.Queue().RunningCount());
+      }
+    });
+  }
+  void TearDown() override {
+    EXPECT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    g_appSettings.m_nDownloadsAtOnce.store(m_savedLimit);
+    g_appSettings.m_nContinueAtStart.store(m_savedContinue);
+  }
+
+  std::string RowText(int row) {
+    m_multiple.FlushRowUpdates();
+    QTableWidgetItem* item = m_multiple.JobList()->item(row, 1);
+    return item != nullptr ? item->text().toStdString() : "<none>";
+  }
+  std::string RowName(int row) {
+    QTableWidgetItem* item = m_multiple.JobList()->item(row, 0);
+    return item != nullptr ? item->text().toStdString() : "<none>";
+  }
+  size_t Count(StoredJobState state) {
+    size_t n = 0;
+    for (int64_t id : m_multiple.Queue().Ids()) n += m_multiple.Queue().Find(id)->state == state;
+    return n;
+  }
+
+  test::TempDir m_save;
+  CDownloaderPage m_single;
+  MultipleDownPage m_multiple;
+  std::vector<StoredJobState> m_states;
+  int m_mostRunning = 0;
+  int m_savedLimit = 30;
+  int m_savedContinue = 1;
+};
+
+TEST_F(QueueFixture, PastThirtyJobsWithTwoAtOnceNeverMoreThanTwoRun) {
+  BoxPerson person;  // every job's closing question is answered No at once
+  test::WatchSite site;
+  site.SetMediaBytes(48 * 1024);
+  site.SetPace(8 * 1024, std::chrono::milliseconds(2));
+  g_appSettings.m_nDownloadsAtOnce.store(2);
+
+  constexpr int kJobs = 34;
+  std::vector<std::string> addresses;
+  for (int i = 0; i < kJobs; ++i) addresses.push_back(site.WatchUrl() + "&n=" + std::to_string(i));
+  m_single.StartAddresses(addresses);
+  ASSERT_EQ(m_multiple.JobList()->rowCount(), kJobs);
+  EXPECT_EQ(RowText(2), "Queued");
+  EXPECT_EQ(RowName(2), addresses[2]) << "a waiting job shows its address";
+
+  // Done, and each closing box answered (the job has let go of its slot).
+  auto allOver = [&] {
+    for (int slot = 0; slot < MAX_JOBS; ++slot) {
+      if (m_multiple.Queue().JobInSlot(slot) != 0) return false;
+    }
+    return Count(StoredJobState::kDone) == kJobs;
+  };
+  ASSERT_TRUE(WaitUntil(allOver, 240))
+      << Count(StoredJobState::kDone) << " done, " << Count(StoredJobState::kFailed) << " failed";
+  EXPECT_EQ(m_multiple.Queue().MostRunning(), 2);
+  EXPECT_EQ(m_mostRunning, 2);
+  EXPECT_LE(site.MostMediaAtOnce(), 2);
+  EXPECT_FALSE(person.SawText("Reach the Max avaliable threads."))
+      << "waiting for the user's own limit is no reason for the box";
+  for (int row = 0; row < kJobs; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(RowText(row), "Done.");
+  }
+  // In order: the first job to start was the first handed over.
+  const StoredJob* first = m_multiple.Queue().Find(m_multiple.JobOfRow(0));
+  const StoredJob* last = m_multiple.Queue().Find(m_multiple.JobOfRow(kJobs - 1));
+  EXPECT_LE(first->started, last->started);
+}
+
+TEST_F(QueueFixture, AHandOverBeyondEverySlotSaysSoOnceAndWaits) {
+  BoxPerson person;
+  const int32_t savedCurrent = g_nCurrentSlot.load();
+  g_nActiveJobs.store(MAX_JOBS);  // every slot held elsewhere
+  std::vector<std::string> addresses;
+  for (int i = 0; i < 5; ++i)
+    addresses.push_back("http://127.0.0.1:9/watch?v=" + std::to_string(i));
+  m_single.StartAddresses(addresses);
+  ASSERT_TRUE(WaitUntil([&] { return !person.Seen().empty(); }));
+  test::Settle();
+  ASSERT_EQ(person.Seen().size(), 1u);
+  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(RowText(row), "Queued");
+
+  // A paste of two links, one a line, is two jobs and another hand-over: one more box.
+  m_single.AddressEdit()->setText(
+      QStringLiteral("http://127.0.0.1:9/watch?v=p1\n  http://127.0.0.1:9/watch?v=p2\n"));
+  m_single.StartButton()->click();
+  ASSERT_TRUE(WaitUntil([&] { return person.Seen().size() == 2; }));
+  ASSERT_EQ(m_multiple.JobList()->rowCount(), 7);
+  EXPECT_EQ(RowName(5), "http://127.0.0.1:9/watch?v=p1");
+  EXPECT_EQ(RowName(6), "http://127.0.0.1:9/watch?v=p2");
+
+  // None of them may start once the slots free: they are stopped first.
+  for (int64_t id : m_multiple.Queue().Ids()) m_multiple.Queue().Stop(id);
+  g_nActiveJobs.store(0);
+  test::Settle();
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(RowText(row), "Stopped.");
+  EXPECT_EQ(person.Seen().size(), 2u);
+  EXPECT_EQ(g_nCurrentSlot.load(), savedCurrent) << "no worker was started";
+}
+
+// A list file from an earlier run, each state once: what each row says and what goes on.
+TEST_F(QueueFixture, TheListComesBackFromItsFile) {
+  struct Row {
+    const char* name;
+    StoredJobState stored;
+    bool continueAtStart;
+    StoredJobState after;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"done", StoredJobState::kDone, true, StoredJobState::kDone, "Done."},
+      {"failed", StoredJobState::kFailed, true, StoredJobState::kFailed,
+       "Failed: The requested URL returned error: 404"},
+      {"stopped", StoredJobState::kStopped, true, StoredJobState::kStopped, "Stopped."},
+      {"running, not continued", StoredJobState::kRunning, false, StoredJobState::kStopped,
+       "Stopped."},
+      {"waiting, not continued", StoredJobState::kQueued, false, StoredJobState::kStopped,
+       "Stopped."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::TempDir data;
+    const std::string path = data / "jobs.sqlite";
+    {
+      JobStore store;
+      std::vector<StoredJob> none;
+      store.Open(path, none, nullptr);
+      StoredJob job;
+      job.address = "http://127.0.0.1:9/watch?v=old";
+      job.folder = m_save.path();
+      job.file = m_save / "Old Harbour.mp4";
+      job.state = row.stored;
+      job.reason = "The requested URL returned error: 404";
+      store.Add(job);
+    }
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    multiple.Queue().Open(path, row.continueAtStart);
+    ASSERT_EQ(multiple.JobList()->rowCount(), 1);
+    const StoredJob* job = multiple.Queue().Find(multiple.JobOfRow(0));
+    EXPECT_EQ(job->state, row.after);
+    multiple.FlushRowUpdates();
+    EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), row.text);
+    EXPECT_EQ(multiple.JobList()->item(0, 0)->text().toStdString(), "Old Harbour.mp4");
+    EXPECT_EQ(multiple.Queue().RunningCount(), 0);
+    std::vector<StoredJob> stored;
+    std::string error;
+    ASSERT_TRUE(ReadJobStore(path, stored, error));
+    EXPECT_EQ(stored[0].state, row.after) << "the file says the same";
+  }
+}
+
+TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  const std::string doneFile = m_save / "Done Harbour.mp4";
+  test::WriteFileBytes(doneFile, "video");
+  {
+    JobStore store;
+    std::vector<StoredJob> none;
+    store.Open(path, none, nullptr);
+    const std::pair<StoredJobState, std::string> jobs[] = {
+        {StoredJobState::kDone, doneFile},
+        {StoredJobState::kFailed, m_save / "Failed Harbour.mp4"},
+        {StoredJobState::kDone, m_save / "Another.mp4"},
+    };
+    for (const auto& [state, file] : jobs) {
+      StoredJob job;
+      job.address = "http://127.0.0.1:9/watch";
+      job.folder = m_save.path();
+      job.file = file;
+      job.state = state;
+      store.Add(job);
+    }
+  }
+  m_multiple.Queue().Open(path, true);
+  QTableWidget* list = m_multiple.JobList();
+  ASSERT_EQ(list->rowCount(), 3);
+
+  // Open file and Open folder hand the row's own paths to the desktop.
+  test::OpenedTargets().clear();
+  list->selectRow(0);
+  m_multiple.OnOpenSelectedFile();
+  m_multiple.OnOpenSelectedFolder();
+  EXPECT_EQ(test::OpenedTargets(), (std::vector<std::string>{doneFile, m_save.path()}));
+
+  // The filter hides what does not match, in the name or the text.
+  m_multiple.FilterBox()->setText(QStringLiteral("failed harb"));
+  EXPECT_TRUE(list->isRowHidden(0));
+  EXPECT_FALSE(list->isRowHidden(1));
+  m_multiple.FilterBox()->setText(QStringLiteral("done."));
+  EXPECT_FALSE(list->isRowHidden(0));
+  EXPECT_TRUE(list->isRowHidden(1));
+  m_multiple.FilterBox()->clear();
+
+  // Sorting by name puts "Another" first; the rows keep their jobs.
+  list->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(RowName(0), "Another.mp4");
+  EXPECT_EQ(m_multiple.Queue().Find(m_multiple.JobOfRow(0))->file, m_save / "Another.mp4");
+
+  // Remove from list and Clear finished forget jobs; the files stay.
+  list->selectRow(m_multiple.RowOfJob(m_multiple.Queue().Ids()[0]));
+  m_multiple.OnRemoveSelected();
+  EXPECT_EQ(list->rowCount(), 2);
+  m_multiple.OnClearFinished();
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(RowText(0), "Failed.");
+  EXPECT_TRUE(std::filesystem::exists(doneFile));
+  std::vector<StoredJob> stored;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, stored, error));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].state, StoredJobState::kFailed);
+
+  // Retry puts the failed job back in line (held: every slot is taken elsewhere), Stop takes it
+  // out again.
+  g_nActiveJobs.store(MAX_JOBS);
+  list->selectRow(0);
+  m_multiple.OnRetrySelected();
+  EXPECT_EQ(RowText(0), "Queued");
+  m_multiple.OnStopSelected();
+  g_nActiveJobs.store(0);
+  test::Settle();
+  EXPECT_EQ(RowText(0), "Stopped.");
+  ASSERT_TRUE(ReadJobStore(path, stored, error));
+  EXPECT_EQ(stored[0].state, StoredJobState::kStopped);
+}
+
+}  // namespace
+}  // namespace tw::ui
