@@ -63,7 +63,6 @@ class JobPageFixture : public ::testing::Test {
     m_single = std::make_unique<CDownloaderPage>();
     m_multiple = std::make_unique<MultipleDownPage>();
     m_single->SetJobList(m_multiple.get());
-    m_multiple->SetSinglePage(m_single.get());
     m_single->show();
     m_single->AddressEdit()->setText(QString::fromStdString(m_server.Url("/watch")));
     m_single->SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));

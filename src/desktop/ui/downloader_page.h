@@ -30,13 +30,13 @@
 #include "core/job_end.h"
 #include "core/job_table.h"
 #include "net/page_messages.h"
+#include "ui/page_window.h"
 
 namespace tw::ui {
 
 class MultipleDownPage;
-class PageWindow;
 
-class CDownloaderPage : public QWidget, public IPageMessageSink {
+class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWindowTarget {
   Q_OBJECT
 
  public:
@@ -45,14 +45,15 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   // The handle jobs of this page hold.
   IDownloadPage* Window() const;
-  void SetJobList(MultipleDownPage* list) { m_pJobList = list; }
+  // The list's rows follow this page's jobs, and its "Open Folder" opens this page's folder.
+  void SetJobList(MultipleDownPage* list);
 
   // Posted messages, on the GUI thread (page_messages.h unpacks them).
-  void OnMessage(const PostedMessage& message);
+  void OnMessage(const PostedMessage& message) override;
   void OnGrabEvent(CWebGrab& grabber) override;
   // OnGrabEvent for the page window's batches: false, with nothing done, when the grabber's
   // queue is locked by its worker at this moment (the message is to be delivered again later).
-  bool TryGrabEvent(CWebGrab& grabber);
+  bool TryGrabEvent(CWebGrab& grabber) override;
   void OnJobProgress(int percent) override;
   void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
@@ -72,10 +73,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void SetCloseGraceMs(int ms) { m_nCloseGraceMs = ms; }
 
   // What workers reach, on the GUI thread.
-  int GetQualitySelection() const;
-  void SetQualitySelection(int index);
-  void EnableStartButton(bool enable);
-  void AddJobRow(const std::string& name, int slot);
+  int GetQualitySelection() const override;
+  void SetQualitySelection(int index) override;
+  void EnableStartButton(bool enable) override;
+  void AddJobRow(const std::string& name, int slot) override;
+  void AnnounceJobEnd(const JobEnd& end) override { emit JobEnded(end); }
 
   void FillVideoQualities();
   void FillAudioQualities();

@@ -14,13 +14,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/job_table.h"
 
 namespace tw::ui {
-
-class CDownloaderPage;
 
 class MultipleDownPage : public QWidget {
   Q_OBJECT
@@ -28,7 +27,8 @@ class MultipleDownPage : public QWidget {
  public:
   explicit MultipleDownPage(QWidget* parent = nullptr);
 
-  void SetSinglePage(CDownloaderPage* page) { m_pSinglePage = page; }
+  // What "Open Folder" does: the single page opens its save folder (this page has none).
+  void SetOpenFolder(std::function<void()> openFolder) { m_openFolder = std::move(openFolder); }
 
   // Appends the job's row: `name` in "Video", an empty "Speed", 0% progress.
   void AddJobRow(const std::string& name, int slot);
@@ -72,7 +72,7 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pStop = nullptr;
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
-  CDownloaderPage* m_pSinglePage = nullptr;
+  std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
   int m_nFirstViewportWidth = 0;  // the list's width when it was first shown
