@@ -171,14 +171,14 @@ TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
   EXPECT_TRUE(Has(run.out, "[2] Starting " + bad + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Saved " + (m_save / "Harbour at Dawn.mp4") + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Done.\n")) << run.out;
-  EXPECT_TRUE(Has(run.err, "[2] Downloading failed.\n")) << run.err;
-  EXPECT_TRUE(Has(run.err, "[2] Failed: Downloading failed. (" + kRefusal + ")\n")) << run.err;
+  // The failure is said once, by the job's end line with the engine's reason.
+  EXPECT_EQ(run.err, "[2] Failed: " + kRefusal + "\n");
   EXPECT_FALSE(Has(run.out, "Failed")) << run.out;
   EXPECT_FALSE(Has(run.err, "[1]")) << run.err;
 }
 
-// Every event a job queued before its box is shown before the box: the reason of a refused
-// download is printed, and comes before "Downloading failed.", run after run.
+// Every event a job queued before its outcome box is shown before the box, and so before the
+// job's end: the status that says why a download was refused comes first, run after run.
 TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
   m_site.SetMediaStatus("404 Not Found");
   for (int run = 0; run < 5; ++run) {
@@ -191,10 +191,11 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
     EXPECT_EQ(json.status, 1);
     std::vector<std::string> texts;
     for (const test::JsonValue& object : ParseJsonLines(json.out)) {
-      texts.push_back(object["kind"].text + ": " + object["text"].text);
+      texts.push_back(object["kind"].text + ": " +
+                      (object.Has("reason") ? object["reason"].text : object["text"].text));
     }
     const auto reason = std::find(texts.begin(), texts.end(), "status: " + kRefusal);
-    const auto failure = std::find(texts.begin(), texts.end(), "message: Downloading failed.");
+    const auto failure = std::find(texts.begin(), texts.end(), "end: " + kRefusal);
     ASSERT_NE(reason, texts.end()) << json.out;
     ASSERT_NE(failure, texts.end()) << json.out;
     EXPECT_LT(reason, failure) << json.out;
@@ -249,7 +250,7 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   const test::JsonValue& failedEnd = *byJob[2].back();
   EXPECT_EQ(failedEnd["outcome"].text, "failed");
   EXPECT_TRUE(failedEnd["paths"].items.empty());
-  EXPECT_EQ(failedEnd["reason"].text, "Downloading failed. (" + kRefusal + ")");
+  EXPECT_EQ(failedEnd["reason"].text, kRefusal);
 }
 
 TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
@@ -266,9 +267,7 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
       Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
   EXPECT_EQ(quietFailure.status, 1);
   EXPECT_EQ(quietFailure.out, "");
-  EXPECT_TRUE(Has(quietFailure.err, "[1] Failed: Downloading failed. (" + kRefusal + ") (" +
-                                        refusing.WatchUrl() + ")\n"))
-      << quietFailure.err;
+  EXPECT_EQ(quietFailure.err, "[1] Failed: " + kRefusal + " (" + refusing.WatchUrl() + ")\n");
 
   const CliResult normal = Run({"--video", "--save-to", m_save.path(), Address(2)});
   const CliResult verbose = Run({"-v", "--video", "--save-to", m_save.path(), Address(3)});

@@ -221,6 +221,7 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
     for (size_t i = 1; i < progress.size(); ++i)
       EXPECT_GE(progress[i].percent, progress[i - 1].percent);
     for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
+    for (const auto& e : events) EXPECT_FALSE(e.pageRead) << e.text;
   }
 }
 
@@ -259,6 +260,8 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
   for (const auto& e : status) {
     EXPECT_EQ(e.kind, 0);
     EXPECT_EQ(e.percent, -1);
+    // Every text but the first is a running count, and says so.
+    EXPECT_EQ(e.pageRead, &e != &status.front()) << e.text;
     if (&e == &status.front()) continue;
     EXPECT_TRUE(HasShape(e.text, "Analyse the video page..  Read # Bytes") ||
                 HasShape(e.text, "Analyse the video page..  Read # Bytes (#.0 KB/s)"))
