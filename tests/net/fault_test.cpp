@@ -53,9 +53,9 @@ struct Fault {
   const char* name;
   RawServer::Handler serve;
   int saveResult = 0;
-  std::string fileAfter;  // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
+  std::string fileAfter{};  // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
   bool prefixOnly = false;
-  std::string errorPart;  // a piece of the status text of a failure
+  std::string errorPart{};  // a piece of the status text of a failure
 };
 
 TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {

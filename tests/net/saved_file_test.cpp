@@ -100,7 +100,7 @@ TEST(SavedFile, ARepliesThatIsNotTheWholeFileFailsAndLeavesTheNameAsItWas) {
   struct Row {
     const char* name;
     std::string reply;  // what the download's connection gets
-    std::string errorPart;
+    std::string errorPart{};
   };
   const std::string honest =
       "Content-Length: 100000\r\nLast-Modified: " + std::string(kLastModified) +
