@@ -173,7 +173,6 @@ int main(int argc, char** argv) {
   tw::ui::CDownloaderPage page;
   tw::ui::MultipleDownPage list;
   page.SetJobList(&list);
-  list.SetSinglePage(&page);
   page.show();
   list.show();
   MessageCounter counter;

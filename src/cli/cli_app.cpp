@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "core/job_table.h"
-#include "core/job_texts.h"
 #include "core/settings.h"
 #include "core/tool_flags.h"
 #include "jobs/audio.h"
@@ -14,15 +13,6 @@
 #include "platform/window.h"
 
 namespace tw::cli {
-namespace {
-
-// Texts that say where a job is, not why it failed.
-bool IsPhaseText(const std::string& text) {
-  return text == kPageReadStartText || text == kDownloadStartText || text == kDownloadEndText ||
-         text == kConvertingText || IsReadUpdate(text);
-}
-
-}  // namespace
 
 CliApp::CliApp(const CliOptions& options, std::vector<std::string> urls, JobView& view,
                const std::atomic<int>& stop, bool interactive)
@@ -57,23 +47,37 @@ int CliApp::AnswerQuestion(size_t job, const std::string& question) {
 
 int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
   const size_t number = page.number();
-  Job& job = m_jobs[number - 1];
+  JobEnd end;
+  if (page.TakeJobEnd(end)) return AnswerOutcome(m_jobs[number - 1], end);
   if (!IsYesNo(type)) {
-    job.messages.push_back(text);
     m_view.Show(JobEvent{number, JobEvent::Kind::kMessage, text});
     return IDOK;
   }
-  if (text == kJobSucceededQuestion) {
-    // A terminal program never opens a file manager; it says where the result is instead.
-    JobEvent event;
-    event.job = number;
-    event.kind = JobEvent::Kind::kQuestion;
-    event.text = text;
-    m_view.Show(event);
-    ReportSavedFiles(job);
-    return IDNO;
-  }
   return AnswerQuestion(number, text);
+}
+
+// The box that tells how the job ended. The engine said which it is just before it.
+int CliApp::AnswerOutcome(Job& job, const JobEnd& end) {
+  const size_t number = job.page->number();
+  switch (end.outcome) {
+    case JobOutcome::kDone: {
+      // A terminal program never opens a file manager; it says where the result is instead.
+      JobEvent event;
+      event.job = number;
+      event.kind = JobEvent::Kind::kQuestion;
+      event.text = end.text;
+      m_view.Show(event);
+      ReportSavedFiles(job);
+      return IDNO;
+    }
+    case JobOutcome::kStopped:
+      job.reason = end.text;
+      m_view.Show(JobEvent{number, JobEvent::Kind::kMessage, end.text});
+      return IDOK;
+    default:
+      // The job's end line says it, with the engine's reason (read when the job is finished).
+      return IDOK;
+  }
 }
 
 int CliApp::AnswerOwnerless(const std::string& text, uint32_t type) {
@@ -127,12 +131,13 @@ class CliApp::JobMessages : public IPageMessageSink {
     if (!grabber.TakeEvent(taken)) return;
     JobEvent event;
     event.job = m_index + 1;
-    event.kind = taken.kind == 1 ? JobEvent::Kind::kProgress : JobEvent::Kind::kStatus;
+    event.kind = taken.kind == 1  ? JobEvent::Kind::kProgress
+                 : taken.pageRead ? JobEvent::Kind::kPageRead
+                                  : JobEvent::Kind::kStatus;
     event.text = std::move(taken.text);
     event.percent = taken.percent;
     event.bytes = taken.bytes;
     event.speed = taken.speed;
-    if (taken.kind == 0 && !IsPhaseText(event.text)) m_app.m_jobs[m_index].lastStatus = event.text;
     m_app.m_view.Show(event);
   }
 
@@ -144,9 +149,12 @@ class CliApp::JobMessages : public IPageMessageSink {
     m_app.m_view.Show(event);
   }
 
-  void OnJobFinished(int32_t, JobOutcome outcome) override {
+  void OnJobFinished(int32_t slot, JobOutcome outcome) override {
+    Job& job = m_app.m_jobs[m_index];
     if (outcome == JobOutcome::kNotRun) {
-      m_app.m_jobs[m_index].messages.push_back("No free job slot: the job did not run.");
+      job.reason = "No free job slot: the job did not run.";
+    } else if (outcome == JobOutcome::kFailed) {
+      job.reason = JobEndReason(slot);
     }
     m_app.EndJob(m_index, outcome);
   }
@@ -155,17 +163,6 @@ class CliApp::JobMessages : public IPageMessageSink {
   CliApp& m_app;
   const size_t m_index;
 };
-
-std::string CliApp::ReasonOf(const Job& job) const {
-  std::string reason;
-  for (const std::string& message : job.messages) {
-    reason += (reason.empty() ? "" : " ") + message;
-  }
-  if (!job.lastStatus.empty() && reason.find(job.lastStatus) == std::string::npos) {
-    reason += reason.empty() ? job.lastStatus : " (" + job.lastStatus + ")";
-  }
-  return reason;
-}
 
 void CliApp::EndJob(size_t index, JobOutcome outcome) {
   Job& job = m_jobs[index];
@@ -179,7 +176,7 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
   if (job.outcome == JobOutcome::kDone) {
     end.paths = job.paths;
   } else {
-    end.reason = ReasonOf(job);
+    end.reason = job.reason;
   }
   m_view.End(end);
 }
@@ -202,6 +199,7 @@ bool CliApp::StartJob(size_t index) {
   params.m_nQuality = m_quality;
   params.m_nStartQuality = m_quality;
   params.m_hPageWnd = m_jobs[index].page.get();
+  params.m_pEndListener = m_jobs[index].page.get();
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, m_jobs[index].url});
   try {
     // The worker leaves the job table only after its last message; the next job may start only
@@ -213,7 +211,7 @@ bool CliApp::StartJob(size_t index) {
       m_queue.Push(left);
     }).detach();
   } catch (const std::system_error&) {
-    m_jobs[index].messages.push_back("The job could not be started.");
+    m_jobs[index].reason = "The job could not be started.";
     EndJob(index, JobOutcome::kFailed);
     return false;
   }
@@ -249,7 +247,7 @@ int CliApp::Run() {
   }
   // The jobs a stop came before.
   for (size_t i = m_nextJob; i < m_jobs.size(); ++i) {
-    m_jobs[i].messages.push_back("The run was stopped before this job started.");
+    m_jobs[i].reason = "The run was stopped before this job started.";
     EndJob(i, JobOutcome::kStopped);
   }
   m_view.Close();

@@ -38,17 +38,16 @@ class CliApp : public BoxAnswerer {
     std::string url;
     bool ended = false;
     JobOutcome outcome = JobOutcome::kFailed;
-    std::string lastStatus;             // the last status that may say why it failed
-    std::vector<std::string> messages;  // the texts of its boxes, in order
+    std::string reason;  // why it failed or stopped: the engine's word, or the run's own
     std::vector<std::string> paths;
   };
 
   bool StartJob(size_t index);
   int AnswerQuestion(size_t job, const std::string& question);
+  int AnswerOutcome(Job& job, const JobEnd& end);
   void ReportSavedFiles(Job& job);
   void Handle(const PageMessage& message);
   void EndJob(size_t index, JobOutcome outcome);
-  std::string ReasonOf(const Job& job) const;
   void StopAllJobs();
 
   const CliOptions& m_options;

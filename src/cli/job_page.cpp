@@ -88,4 +88,19 @@ std::string JobPage::RowName() {
   return m_rowName;
 }
 
+// The worker's thread, right before its outcome box: the box reads it on the main thread, and
+// the queue's hand-over of that box orders the two.
+void JobPage::JobEnded(const JobEnd& end) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_end = end;
+}
+
+bool JobPage::TakeJobEnd(JobEnd& end) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (!m_end) return false;
+  end = std::move(*m_end);
+  m_end.reset();
+  return true;
+}
+
 }  // namespace tw::cli

@@ -10,8 +10,10 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "core/job_end.h"
 #include "platform/download_page.h"
 
 namespace tw::cli {
@@ -64,7 +66,9 @@ class BoxAnswerer {
   virtual void RowAdded(JobPage& page, const std::string& name) = 0;
 };
 
-class JobPage : public IDownloadPage {
+// The page is also the job's end listener: the engine tells it how the job ended just before
+// the box that says so, and the answerer learns from it which box that is.
+class JobPage : public IDownloadPage, public IJobEndListener {
  public:
   JobPage(size_t number, int quality, MessageQueue& queue, BoxAnswerer& answerer)
       : m_number(number), m_selection(quality), m_queue(queue), m_answerer(answerer) {}
@@ -75,8 +79,12 @@ class JobPage : public IDownloadPage {
   void SetQualitySelection(int index) override;
   void EnableStartButton(bool) override {}
   void AddJobRow(const std::string& name, int slot) override;
+  void JobEnded(const JobEnd& end) override;
 
   size_t number() const { return m_number; }
+  // While a box of this page is answered: true, with how the job ended, when the box is the one
+  // that tells the outcome; once per job end.
+  bool TakeJobEnd(JobEnd& end);
   std::string RowName();
 
  private:
@@ -84,6 +92,7 @@ class JobPage : public IDownloadPage {
   std::mutex m_lock;
   int m_selection;
   std::string m_rowName;
+  std::optional<JobEnd> m_end;  // told, and its box not yet answered
   MessageQueue& m_queue;
   BoxAnswerer& m_answerer;
 };

@@ -17,6 +17,7 @@ struct JobEvent {
   enum class Kind {
     kStart,         // the job starts; `text` is its address
     kStatus,        // a status text of the job's transfer
+    kPageRead,      // a page read's running count: text, bytes, speed
     kProgress,      // a block of a download: text, percent (-1: length unknown), bytes, speed
     kToolProgress,  // the downloader tool's whole percent
     kMessage,       // a message box's text
@@ -37,13 +38,8 @@ struct JobSummary {
   JobOutcome outcome = JobOutcome::kFailed;
   std::string folder;              // the save folder
   std::vector<std::string> paths;  // the files it left (done jobs; none when the tool named them)
-  std::string reason;              // why it failed or stopped; empty when done
+  std::string reason;              // the engine's word on why it failed or stopped; empty when done
 };
-
-// The grabber's running "... Read N Bytes" status texts, which progress lines stand for.
-inline bool IsReadUpdate(const std::string& text) {
-  return text.find("  Read ") != std::string::npos;
-}
 
 class JobView {
  public:

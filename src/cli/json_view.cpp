@@ -12,6 +12,7 @@ const char* KindName(JobEvent::Kind kind) {
   switch (kind) {
     case JobEvent::Kind::kStart: return "start";
     case JobEvent::Kind::kStatus: return "status";
+    case JobEvent::Kind::kPageRead: return "status";  // a status text to a reader of the lines
     case JobEvent::Kind::kProgress: return "progress";
     case JobEvent::Kind::kToolProgress: return "tool-progress";
     case JobEvent::Kind::kMessage: return "message";
@@ -53,7 +54,7 @@ bool JsonView::ProgressDue(size_t job, int percent) {
 void JsonView::Show(const JobEvent& event) {
   const bool running = event.kind == JobEvent::Kind::kProgress ||
                        event.kind == JobEvent::Kind::kToolProgress ||
-                       (event.kind == JobEvent::Kind::kStatus && IsReadUpdate(event.text));
+                       event.kind == JobEvent::Kind::kPageRead;
   if (running && !ProgressDue(event.job, event.percent)) return;
   std::string text = event.text;
   if (event.kind == JobEvent::Kind::kToolProgress) text = ToolProgressText(event.percent);

@@ -77,14 +77,15 @@ void TerminalView::Show(const JobEvent& event) {
       if (!quiet) PrintLine(m_out, event.job, "Starting " + event.text);
       m_dirty = true;
       return;
-    case Kind::kStatus: {
+    case Kind::kStatus:
+    case Kind::kPageRead: {
       auto line = m_running.find(event.job);
       if (line != m_running.end()) {
         line->second.text = event.text;
         m_dirty = true;
       }
       if (quiet) return;
-      if (IsReadUpdate(event.text)) {
+      if (event.kind == Kind::kPageRead) {
         if (verbose && !m_live) ShowProgress(event.job, event.text, -1);
         return;
       }
@@ -99,8 +100,9 @@ void TerminalView::Show(const JobEvent& event) {
       if (!quiet) ShowProgress(event.job, ToolProgressText(event.percent), event.percent);
       return;
     case Kind::kMessage:
-      // The boxes of a job are its failures and warnings; the one success question is answered
-      // for the user and shown as a question.
+      // The boxes of a job are its warnings and the word on a stop; a failure's own box is said
+      // by the job's end line, and the success question is answered for the user and shown as a
+      // question.
       PrintLine(m_err, event.job, event.text);
       return;
     case Kind::kQuestion:

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +15,6 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/cli_runner.h"
-#include "support/json_value.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using test::CliCall;
 using test::CliResult;
 using test::Lines;
+using Json = nlohmann::json;
 
 // The status a download refused with 404 ends with.
 const std::string kRefusal = "The server answered 404 instead of sending the file.";
@@ -70,16 +71,20 @@ class CliScriptTest : public ::testing::Test {
   test::WatchSite m_site;
 };
 
-std::vector<test::JsonValue> ParseJsonLines(const std::string& out) {
-  std::vector<test::JsonValue> objects;
+// Each line one object. The reader is strict (RFC 8259, valid UTF-8): a line that only looks
+// like JSON fails here.
+std::vector<Json> ParseJsonLines(const std::string& out) {
+  std::vector<Json> objects;
   for (const std::string& line : Lines(out)) {
-    test::JsonValue value;
-    std::string error;
-    EXPECT_TRUE(test::ParseJson(line, value, error)) << error << ": " << line;
-    EXPECT_EQ(value.type, test::JsonValue::Type::kObject) << line;
+    Json value = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+    EXPECT_TRUE(value.is_object()) << line;  // a line that fails to parse is "discarded"
     objects.push_back(std::move(value));
   }
   return objects;
+}
+
+std::string Text(const Json& object, const char* field) {
+  return object.at(field).get<std::string>();
 }
 
 TEST_F(CliScriptTest, VersionNamesEachPartAndWhereItWasFound) {
@@ -171,14 +176,14 @@ TEST_F(CliScriptTest, ResultsGoToStandardOutputAndFailuresToStandardError) {
   EXPECT_TRUE(Has(run.out, "[2] Starting " + bad + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Saved " + (m_save / "Harbour at Dawn.mp4") + "\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "[1] Done.\n")) << run.out;
-  EXPECT_TRUE(Has(run.err, "[2] Downloading failed.\n")) << run.err;
-  EXPECT_TRUE(Has(run.err, "[2] Failed: Downloading failed. (" + kRefusal + ")\n")) << run.err;
+  // The failure is said once, by the job's end line with the engine's reason.
+  EXPECT_EQ(run.err, "[2] Failed: " + kRefusal + "\n");
   EXPECT_FALSE(Has(run.out, "Failed")) << run.out;
   EXPECT_FALSE(Has(run.err, "[1]")) << run.err;
 }
 
-// Every event a job queued before its box is shown before the box: the reason of a refused
-// download is printed, and comes before "Downloading failed.", run after run.
+// Every event a job queued before its outcome box is shown before the box, and so before the
+// job's end: the status that says why a download was refused comes first, run after run.
 TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
   m_site.SetMediaStatus("404 Not Found");
   for (int run = 0; run < 5; ++run) {
@@ -190,11 +195,12 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
     const CliResult json = Run({"--json", "--video", "--save-to", m_save.path(), Address(1)});
     EXPECT_EQ(json.status, 1);
     std::vector<std::string> texts;
-    for (const test::JsonValue& object : ParseJsonLines(json.out)) {
-      texts.push_back(object["kind"].text + ": " + object["text"].text);
+    for (const Json& object : ParseJsonLines(json.out)) {
+      texts.push_back(Text(object, "kind") + ": " +
+                      Text(object, object.contains("reason") ? "reason" : "text"));
     }
     const auto reason = std::find(texts.begin(), texts.end(), "status: " + kRefusal);
-    const auto failure = std::find(texts.begin(), texts.end(), "message: Downloading failed.");
+    const auto failure = std::find(texts.begin(), texts.end(), "end: " + kRefusal);
     ASSERT_NE(reason, texts.end()) << json.out;
     ASSERT_NE(failure, texts.end()) << json.out;
     EXPECT_LT(reason, failure) << json.out;
@@ -212,44 +218,45 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
 
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  const std::vector<test::JsonValue> objects = ParseJsonLines(run.out);
+  const std::vector<Json> objects = ParseJsonLines(run.out);
   ASSERT_FALSE(objects.empty());
-  std::map<int, std::vector<const test::JsonValue*>> byJob;
-  for (const test::JsonValue& object : objects) {
-    for (const char* field : {"job", "url", "kind"}) EXPECT_TRUE(object.Has(field)) << field;
-    if (object["kind"].text != "end") {
+  std::map<int, std::vector<const Json*>> byJob;
+  for (const Json& object : objects) {
+    for (const char* field : {"job", "url", "kind"}) EXPECT_TRUE(object.contains(field)) << field;
+    if (Text(object, "kind") != "end") {
       for (const char* field : {"text", "percent", "bytes", "speed"})
-        EXPECT_TRUE(object.Has(field)) << field;
+        EXPECT_TRUE(object.contains(field)) << field;
     }
-    byJob[static_cast<int>(object["job"].number)].push_back(&object);
+    byJob[object.at("job").get<int>()].push_back(&object);
   }
   ASSERT_EQ(byJob.size(), 2u);
 
   const auto& first = byJob[1];
-  EXPECT_EQ((*first.front())["kind"].text, "start");
-  EXPECT_EQ((*first.front())["url"].text, good);
+  EXPECT_EQ(Text(*first.front(), "kind"), "start");
+  EXPECT_EQ(Text(*first.front(), "url"), good);
   double lastBytes = -1, lastPercent = -1;
-  for (const test::JsonValue* object : first) {
-    if ((*object)["kind"].text != "progress") continue;
-    EXPECT_GE((*object)["bytes"].number, lastBytes);
-    EXPECT_GT((*object)["percent"].number, lastPercent);  // one line per whole percent at most
-    lastBytes = (*object)["bytes"].number;
-    lastPercent = (*object)["percent"].number;
+  for (const Json* object : first) {
+    if (Text(*object, "kind") != "progress") continue;
+    const double bytes = object->at("bytes").get<double>();
+    const double percent = object->at("percent").get<double>();
+    EXPECT_GE(bytes, lastBytes);
+    EXPECT_GT(percent, lastPercent);  // one line per whole percent at most
+    lastBytes = bytes;
+    lastPercent = percent;
   }
   EXPECT_EQ(lastBytes, 256 * 1024);
   EXPECT_EQ(lastPercent, 100);
-  const test::JsonValue& doneEnd = *first.back();
-  EXPECT_EQ(doneEnd["kind"].text, "end");
-  EXPECT_EQ(doneEnd["outcome"].text, "done");
-  ASSERT_EQ(doneEnd["paths"].items.size(), 1u);
-  EXPECT_EQ(doneEnd["paths"].items[0].text, m_save / "Harbour at Dawn.mp4");
-  EXPECT_EQ(doneEnd["reason"].text, "");
-  EXPECT_EQ(doneEnd["folder"].text, m_save.path());
+  const Json& doneEnd = *first.back();
+  EXPECT_EQ(Text(doneEnd, "kind"), "end");
+  EXPECT_EQ(Text(doneEnd, "outcome"), "done");
+  EXPECT_EQ(doneEnd.at("paths"), Json::array({m_save / "Harbour at Dawn.mp4"}));
+  EXPECT_EQ(Text(doneEnd, "reason"), "");
+  EXPECT_EQ(Text(doneEnd, "folder"), m_save.path());
 
-  const test::JsonValue& failedEnd = *byJob[2].back();
-  EXPECT_EQ(failedEnd["outcome"].text, "failed");
-  EXPECT_TRUE(failedEnd["paths"].items.empty());
-  EXPECT_EQ(failedEnd["reason"].text, "Downloading failed. (" + kRefusal + ")");
+  const Json& failedEnd = *byJob[2].back();
+  EXPECT_EQ(Text(failedEnd, "outcome"), "failed");
+  EXPECT_EQ(failedEnd.at("paths"), Json::array());
+  EXPECT_EQ(Text(failedEnd, "reason"), kRefusal);
 }
 
 TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
@@ -266,9 +273,7 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
       Run({"--quiet", "--video", "--save-to", m_save.path(), refusing.WatchUrl()});
   EXPECT_EQ(quietFailure.status, 1);
   EXPECT_EQ(quietFailure.out, "");
-  EXPECT_TRUE(Has(quietFailure.err, "[1] Failed: Downloading failed. (" + kRefusal + ") (" +
-                                        refusing.WatchUrl() + ")\n"))
-      << quietFailure.err;
+  EXPECT_EQ(quietFailure.err, "[1] Failed: " + kRefusal + " (" + refusing.WatchUrl() + ")\n");
 
   const CliResult normal = Run({"--video", "--save-to", m_save.path(), Address(2)});
   const CliResult verbose = Run({"-v", "--video", "--save-to", m_save.path(), Address(3)});
@@ -382,7 +387,7 @@ TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
       EXPECT_TRUE(
           Has(run.out, "Clip\\u009B31m\\u009D0;pwned\\u0007 \\u202E4pm.exe\\u001B[2J\\u2068end"))
           << run.out;
-      for (const test::JsonValue& object : ParseJsonLines(run.out)) (void)object;
+      ParseJsonLines(run.out);  // every line valid JSON, escapes and all
     } else {
       EXPECT_TRUE(Has(run.out, "Clip?31m?0;pwned? ?4pm.exe?[2J?end")) << run.out;
     }

@@ -173,7 +173,9 @@ TEST_F(CliTest, MusicJobsRunTogetherAndAnyFailureFailsTheRun) {
   EXPECT_FALSE(FileExists(m_save / "Song.mp4"));
   EXPECT_TRUE(Has(run.output, "[1] Converting...")) << run.output;
   EXPECT_TRUE(Has(run.output, "[1] Saved " + (m_save / "Song.aac"))) << run.output;
-  EXPECT_TRUE(Has(run.output, "[2] Download failed.")) << run.output;
+  // Said once, by the job's end line.
+  EXPECT_TRUE(Has(run.output, "[2] Failed: Download failed.\n")) << run.output;
+  EXPECT_FALSE(Has(run.output, "[2] Download failed.")) << run.output;
 }
 
 TEST_F(CliTest, QuestionsAreAnsweredByTheCommandLineOrNo) {

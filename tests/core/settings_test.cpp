@@ -86,6 +86,71 @@ TEST_F(Settings, SaveThenLoadGivesTheSameRecord) {
   ExpectFields(loaded, saved.GetSavedDir(), 359, 84, 0, 1);
 }
 
+// Every value goes out under its own name, in a fixed order, and comes back into its own member.
+TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
+  AppSettings saved;
+  saved.SetSavedDir("/d");
+  saved.m_nHue = 1;
+  saved.m_nSatu = 2;
+  saved.m_nDelVideoCheck = 3;
+  saved.m_nType = 4;
+  saved.m_nResume = 5;
+  saved.m_nNotify = 6;
+  saved.m_nDownloadsAtOnce = 11;
+  saved.m_nContinueAtStart = 12;
+  saved.m_strToolCookiesBrowser.Set("firefox");
+  saved.m_strToolCookiesFile.Set("/c");
+  saved.m_strProxy.Set("http://p");
+  saved.m_nSpeedLimit = 7;
+  saved.m_nToolPlaylists = 8;
+  saved.m_nToolFollowsMode = 9;
+  saved.m_strToolExtraArgs.Set("-x");
+  saved.m_strToolRelease.Set("http://r");
+  saved.m_strToolKey.Set("/k");
+  saved.m_nToolDailyCheck = 10;
+  SaveSettings(saved);
+  EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
+                .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+                      "\"SavedDir\"=\"/d\"\n"
+                      "\"HUE\"=hex:01,00,00,00\n"
+                      "\"Satu\"=hex:02,00,00,00\n"
+                      "\"DelVideoCheck\"=hex:03,00,00,00\n"
+                      "\"Type\"=hex:04,00,00,00\n"
+                      "\"Resume\"=hex:05,00,00,00\n"
+                      "\"Notify\"=hex:06,00,00,00\n"
+                      "\"DownloadsAtOnce\"=hex:0b,00,00,00\n"
+                      "\"ContinueAtStart\"=hex:0c,00,00,00\n"
+                      "\"ToolCookiesBrowser\"=\"firefox\"\n"
+                      "\"ToolCookiesFile\"=\"/c\"\n"
+                      "\"Proxy\"=\"http://p\"\n"
+                      "\"SpeedLimit\"=hex:07,00,00,00\n"
+                      "\"ToolPlaylists\"=hex:08,00,00,00\n"
+                      "\"ToolFollowsMode\"=hex:09,00,00,00\n"
+                      "\"ToolExtraArgs\"=\"-x\"\n"
+                      "\"ToolRelease\"=\"http://r\"\n"
+                      "\"ToolKey\"=\"/k\"\n"
+                      "\"ToolDailyCheck\"=hex:0a,00,00,00\n"),
+            std::string::npos);
+
+  AppSettings loaded;
+  LoadSettings(loaded);
+  ExpectFields(loaded, "/d", 1, 2, 3, 4);
+  EXPECT_EQ(loaded.m_nResume, 5);
+  EXPECT_EQ(loaded.m_nNotify, 6);
+  EXPECT_EQ(loaded.m_nDownloadsAtOnce, 11);
+  EXPECT_EQ(loaded.m_nContinueAtStart, 12);
+  EXPECT_EQ(loaded.m_strToolCookiesBrowser.Get(), "firefox");
+  EXPECT_EQ(loaded.m_strToolCookiesFile.Get(), "/c");
+  EXPECT_EQ(loaded.m_strProxy.Get(), "http://p");
+  EXPECT_EQ(loaded.m_nSpeedLimit, 7);
+  EXPECT_EQ(loaded.m_nToolPlaylists, 8);
+  EXPECT_EQ(loaded.m_nToolFollowsMode, 9);
+  EXPECT_EQ(loaded.m_strToolExtraArgs.Get(), "-x");
+  EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
+  EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
+  EXPECT_EQ(loaded.m_nToolDailyCheck, 10);
+}
+
 TEST_F(Settings, StoredFormsAreReadByTheirTypes) {
   struct Row {
     const char* name;

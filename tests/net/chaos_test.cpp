@@ -20,10 +20,12 @@
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
+#include "support/transfer_fixture.h"
 
 namespace tw {
 namespace {
 
+using test::Head;
 using namespace std::chrono_literals;
 using test::RawConnection;
 using test::RawServer;
@@ -55,10 +57,6 @@ const char* const kFaultNames[kFaultKinds] = {"honest",
                                               "dropped Range",
                                               "200 with the rest",
                                               "206 for another range"};
-
-std::string Head(const std::string& status, const std::string& headers) {
-  return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n";
-}
 
 class ChaosSite {
  public:

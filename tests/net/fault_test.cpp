@@ -15,10 +15,16 @@
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
+#include "support/transfer_fixture.h"
 
 namespace tw {
 namespace {
 
+using test::Body;
+using test::Drain;
+using test::Head;
+using test::kEnd;
+using test::kStart;
 using namespace std::chrono_literals;
 using test::FakePage;
 using test::RawConnection;
@@ -26,27 +32,8 @@ using test::RawServer;
 using test::ReadFileBytes;
 using test::TempDir;
 
-const char kStart[] = "Analysis completed successfully. Now start downloading..";
-const char kEnd[] = "Download completed, Converting audio.. Please wait.";
 // Long enough for a loaded machine under TSan to get the first bytes across.
 constexpr uint32_t kTimeoutMs = 2000;
-
-std::string Body(size_t size) {
-  std::string body(size, '\0');
-  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
-  return body;
-}
-
-std::string Head(const std::string& status, const std::string& headers) {
-  return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n";
-}
-
-std::vector<GrabEvent> Drain(CWebGrab& grab) {
-  std::vector<GrabEvent> events;
-  GrabEvent event;
-  while (grab.TakeEvent(event)) events.push_back(event);
-  return events;
-}
 
 // The job's view of a failed transfer: the error is the last status text and no end text came.
 void ExpectFailureReported(CWebGrab& grab) {
@@ -65,10 +52,10 @@ bool IsPrefix(const std::string& part, const std::string& whole) {
 struct Fault {
   const char* name;
   RawServer::Handler serve;
-  int saveResult;
-  std::string fileAfter;  // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
-  bool prefixOnly;
-  std::string errorPart;  // a piece of the status text of a failure
+  int saveResult = 0;
+  std::string fileAfter{};  // what stays on disk: exactly this, or (`prefixOnly`) a prefix of it
+  bool prefixOnly = false;
+  std::string errorPart{};  // a piece of the status text of a failure
 };
 
 TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
@@ -78,57 +65,81 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
   const std::string other = "127.0.0.1:" + std::to_string(elsewhere.port());
 
   std::vector<Fault> faults = {
-      {"reset mid-body",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
-         c.Reset();
-       },
-       0, Body(3000), true, ""},
-      {"announces more than it sends, then falls silent",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
-         c.Idle();
-       },
-       0, Body(3000), true, "Timeout"},
-      {"sends more than it announces",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK", "Content-Length: 1000\r\n") + Body(5000));
-         c.Idle();
-       },
-       1, Body(1000), false, ""},
-      {"header line of 10 MiB",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK",
-                     "X-Filler: " + std::string(10 << 20, 'a') + "\r\nContent-Length: 5\r\n") +
-                "hello");
-       },
-       0, "", false, ""},
-      {"redirect loop",
-       [](RawConnection& c) {
-         c.Send(Head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n"));
-       },
-       0, "", false, "redirect"},
-      {"closes without a reply", [](RawConnection&) {}, 0, "", false, "Empty reply"},
-      {"speaks something other than HTTP",
-       [](RawConnection& c) { c.Send("SSH-2.0-Server\r\n\r\nmore"); }, 0, "", false, ""},
-      {"broken chunk framing",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\nzz\r\n");
-       },
-       0, "hello", true, ""},
-      {"two different lengths",
-       [](RawConnection& c) {
-         c.Send(Head("200 OK", "Content-Length: 5\r\nContent-Length: 9\r\n") + "hello");
-       },
-       0, "hello", true, ""},
+      {.name = "reset mid-body",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
+             c.Reset();
+           },
+       .saveResult = 0,
+       .fileAfter = Body(3000),
+       .prefixOnly = true},
+      {.name = "announces more than it sends, then falls silent",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK", "Content-Length: 100000\r\n") + Body(3000));
+             c.Idle();
+           },
+       .saveResult = 0,
+       .fileAfter = Body(3000),
+       .prefixOnly = true,
+       .errorPart = "Timeout"},
+      {.name = "sends more than it announces",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK", "Content-Length: 1000\r\n") + Body(5000));
+             c.Idle();
+           },
+       .saveResult = 1,
+       .fileAfter = Body(1000)},
+      {.name = "header line of 10 MiB",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK",
+                         "X-Filler: " + std::string(10 << 20, 'a') + "\r\nContent-Length: 5\r\n") +
+                    "hello");
+           },
+       .saveResult = 0},
+      {.name = "redirect loop",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("302 Found", "Location: /loop\r\nContent-Length: 0\r\n"));
+           },
+       .saveResult = 0,
+       .errorPart = "redirect"},
+      {.name = "closes without a reply",
+       .serve = [](RawConnection&) {},
+       .saveResult = 0,
+       .errorPart = "Empty reply"},
+      {.name = "speaks something other than HTTP",
+       .serve = [](RawConnection& c) { c.Send("SSH-2.0-Server\r\n\r\nmore"); },
+       .saveResult = 0},
+      {.name = "broken chunk framing",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\nzz\r\n");
+           },
+       .saveResult = 0,
+       .fileAfter = "hello",
+       .prefixOnly = true},
+      {.name = "two different lengths",
+       .serve =
+           [](RawConnection& c) {
+             c.Send(Head("200 OK", "Content-Length: 5\r\nContent-Length: 9\r\n") + "hello");
+           },
+       .saveResult = 0,
+       .fileAfter = "hello",
+       .prefixOnly = true},
   };
   for (const char* scheme : {"ftp", "gopher", "dict", "telnet", "smb", "ldap", "rtmp", "scp"}) {
     std::string to = std::string(scheme) + "://" + other + "/x";
-    faults.push_back({scheme,
-                      [to](RawConnection& c) {
-                        c.Send(Head("302 Found", "Location: " + to + "\r\nContent-Length: 0\r\n"));
-                      },
-                      0, "", false, ""});
+    faults.push_back({.name = scheme,
+                      .serve =
+                          [to](RawConnection& c) {
+                            c.Send(
+                                Head("302 Found", "Location: " + to + "\r\nContent-Length: 0\r\n"));
+                          },
+                      .saveResult = 0});
   }
 
   TempDir dir;

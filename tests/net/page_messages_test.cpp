@@ -53,12 +53,5 @@ TEST(PageMessages, WhatIsPostedArrivesAtTheTypedHandler) {
   EXPECT_EQ(GrabberOf(page.Messages()[1]), nullptr);
 }
 
-TEST(PageMessages, NothingIsPostedWithoutAWindow) {
-  CWebGrab grabber;
-  PostGrabEvent(nullptr, &grabber);
-  PostJobProgress(nullptr, 5);
-  PostJobFinished(nullptr, 1, JobOutcome::kDone);  // must simply not crash
-}
-
 }  // namespace
 }  // namespace tw

@@ -18,10 +18,15 @@
 #include "support/fake_page.h"
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
+#include "support/transfer_fixture.h"
 
 namespace tw {
 namespace {
 
+using test::Body;
+using test::Head;
+using test::kEnd;
+using test::kStart;
 using namespace std::chrono_literals;
 using test::FakePage;
 using test::RawConnection;
@@ -29,20 +34,7 @@ using test::RawServer;
 using test::ReadFileBytes;
 using test::TempDir;
 
-const char kStart[] = "Analysis completed successfully. Now start downloading..";
-const char kEnd[] = "Download completed, Converting audio.. Please wait.";
 const char kLastModified[] = "Wed, 21 Oct 2015 07:28:00 GMT";
-
-std::string Body(size_t size, int seed = 0) {
-  std::string body(size, '\0');
-  for (size_t i = 0; i < size; ++i)
-    body[i] = static_cast<char>((i * 7 + i / 251 + seed * 31) & 0xFF);
-  return body;
-}
-
-std::string Head(const std::string& status, const std::string& headers) {
-  return "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + headers + "\r\n";
-}
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -108,42 +100,49 @@ TEST(SavedFile, ARepliesThatIsNotTheWholeFileFailsAndLeavesTheNameAsItWas) {
   struct Row {
     const char* name;
     std::string reply;  // what the download's connection gets
-    std::string errorPart;
+    std::string errorPart{};
   };
   const std::string honest =
       "Content-Length: 100000\r\nLast-Modified: " + std::string(kLastModified) +
       "\r\nContent-Type: video/mp4\r\n";
   const Row rows[] = {
-      {"closes early without a length", Head("200 OK", "") + Body(1000),
-       "The server sent 1,000 of 100,000 bytes."},
-      {"no content", Head("204 No Content", ""), "The server answered 204"},
-      {"moved without a Location",
-       Head("301 Moved Permanently", "Content-Type: text/html\r\nContent-Length: 20\r\n") +
-           "<html>moved</html>\r\n",
-       "The server answered 301"},
-      {"found without a Location", Head("302 Found", "Content-Length: 5\r\n") + "moved",
-       "The server answered 302"},
-      {"a length with letters in it", Head("200 OK", "Content-Length: 12abc\r\n") + Body(100000),
-       "no number (\"12abc\")"},
-      {"a length of twenty digits",
-       Head("200 OK", "Content-Length: 99999999999999999999\r\n") + Body(100000), "no number"},
-      {"two lengths, the smaller first",
-       Head("200 OK", "Content-Length: 5000\r\nContent-Length: 6000\r\n") + Body(6000),
-       "two different lengths (5,000 and 6,000 bytes)"},
-      {"two lengths, the larger first",
-       Head("200 OK", "Content-Length: 6000\r\nContent-Length: 5000\r\n") + Body(6000),
-       "two different lengths (6,000 and 5,000 bytes)"},
-      {"a length other than the query's", Head("200 OK", "Content-Length: 50000\r\n") + Body(50000),
-       "announced 50,000 bytes, not the 100,000"},
-      {"cut short of its own length", Head("200 OK", "Content-Length: 100000\r\n") + Body(3000),
-       ""},
-      {"an interim reply, then nothing", "HTTP/1.1 100 Continue\r\n\r\n", ""},
-      {"partial content never asked for",
-       Head("206 Partial Content",
-            "Content-Range: bytes 0-99999/100000\r\n"
-            "Content-Length: 100000\r\n") +
-           Body(100000),
-       "The server answered 206"},
+      {.name = "closes early without a length",
+       .reply = Head("200 OK", "") + Body(1000),
+       .errorPart = "The server sent 1,000 of 100,000 bytes."},
+      {.name = "no content",
+       .reply = Head("204 No Content", ""),
+       .errorPart = "The server answered 204"},
+      {.name = "moved without a Location",
+       .reply = Head("301 Moved Permanently", "Content-Type: text/html\r\nContent-Length: 20\r\n") +
+                "<html>moved</html>\r\n",
+       .errorPart = "The server answered 301"},
+      {.name = "found without a Location",
+       .reply = Head("302 Found", "Content-Length: 5\r\n") + "moved",
+       .errorPart = "The server answered 302"},
+      {.name = "a length with letters in it",
+       .reply = Head("200 OK", "Content-Length: 12abc\r\n") + Body(100000),
+       .errorPart = "no number (\"12abc\")"},
+      {.name = "a length of twenty digits",
+       .reply = Head("200 OK", "Content-Length: 99999999999999999999\r\n") + Body(100000),
+       .errorPart = "no number"},
+      {.name = "two lengths, the smaller first",
+       .reply = Head("200 OK", "Content-Length: 5000\r\nContent-Length: 6000\r\n") + Body(6000),
+       .errorPart = "two different lengths (5,000 and 6,000 bytes)"},
+      {.name = "two lengths, the larger first",
+       .reply = Head("200 OK", "Content-Length: 6000\r\nContent-Length: 5000\r\n") + Body(6000),
+       .errorPart = "two different lengths (6,000 and 5,000 bytes)"},
+      {.name = "a length other than the query's",
+       .reply = Head("200 OK", "Content-Length: 50000\r\n") + Body(50000),
+       .errorPart = "announced 50,000 bytes, not the 100,000"},
+      {.name = "cut short of its own length",
+       .reply = Head("200 OK", "Content-Length: 100000\r\n") + Body(3000)},
+      {.name = "an interim reply, then nothing", .reply = "HTTP/1.1 100 Continue\r\n\r\n"},
+      {.name = "partial content never asked for",
+       .reply = Head("206 Partial Content",
+                     "Content-Range: bytes 0-99999/100000\r\n"
+                     "Content-Length: 100000\r\n") +
+                Body(100000),
+       .errorPart = "The server answered 206"},
   };
   TempDir dir, elsewhere;
   for (const Row& row : rows) {

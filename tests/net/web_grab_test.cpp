@@ -17,24 +17,20 @@
 #include "support/fake_page.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
+#include "support/transfer_fixture.h"
 
 namespace tw {
 namespace {
 
+using test::Body;
+using test::Drain;
+using test::kEnd;
+using test::kStart;
 using namespace std::chrono_literals;
 using test::FakePage;
 using test::LoopbackServer;
 using test::ReadFileBytes;
 using test::TempDir;
-
-const char kStart[] = "Analysis completed successfully. Now start downloading..";
-const char kEnd[] = "Download completed, Converting audio.. Please wait.";
-
-std::string Body(size_t size) {
-  std::string body(size, '\0');
-  for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
-  return body;
-}
 
 // Serves `body` in pieces: the first `pauseAfter` bytes at once, the rest after a pause that
 // puts the last blocks well past the first second. At `cutAt` the connection is dropped.
@@ -135,13 +131,6 @@ class WebGrabTest : public ::testing::Test {
   std::atomic<bool> m_release{false};
 };
 
-std::vector<GrabEvent> Drain(CWebGrab& grab) {
-  std::vector<GrabEvent> events;
-  GrabEvent event;
-  while (grab.TakeEvent(event)) events.push_back(event);
-  return events;
-}
-
 // The messages that announced events of this grabber.
 size_t GrabMessages(const FakePage& page, const CWebGrab& grab) {
   size_t count = 0;
@@ -221,6 +210,7 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
     for (size_t i = 1; i < progress.size(); ++i)
       EXPECT_GE(progress[i].percent, progress[i - 1].percent);
     for (const auto& e : progress) EXPECT_TRUE(IsDownloadText(e.text)) << e.text;
+    for (const auto& e : events) EXPECT_FALSE(e.pageRead) << e.text;
   }
 }
 
@@ -259,6 +249,8 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
   for (const auto& e : status) {
     EXPECT_EQ(e.kind, 0);
     EXPECT_EQ(e.percent, -1);
+    // Every text but the first is a running count, and says so.
+    EXPECT_EQ(e.pageRead, &e != &status.front()) << e.text;
     if (&e == &status.front()) continue;
     EXPECT_TRUE(HasShape(e.text, "Analyse the video page..  Read # Bytes") ||
                 HasShape(e.text, "Analyse the video page..  Read # Bytes (#.0 KB/s)"))

@@ -107,9 +107,14 @@ void WatchSite::Answer(RawConnection& c) {
               "Content-Type: video/mp4\r\nContent-Length: " + std::to_string(mediaBytes - from) +
               "\r\nLast-Modified: " + lastModified + "\r\n\r\n"))
     return;
-  while (m_holdMedia.load())
-    if (!c.Pause(std::chrono::milliseconds(5))) return;
   const std::string body = MediaBody(mediaBytes);
+  if (m_holdMedia.load()) {
+    const size_t first = std::min(m_holdAfter.load(), body.size() - from);
+    if (first > 0 && !c.Send(std::string_view(body).substr(from, first))) return;
+    from += first;
+    while (m_holdMedia.load())
+      if (!c.Pause(std::chrono::milliseconds(5))) return;
+  }
   if (piece == 0) piece = body.size();
   // Only bodies sent whole count, from their second piece on: the analysis's header query hangs
   // up after the headers, and the answers it leaves behind never finish.

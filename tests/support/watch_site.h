@@ -29,8 +29,13 @@ class WatchSite {
   void SetMediaStatus(const std::string& statusLine);
   // While held, page requests wait (counted in PagesAsked) until released or the site stops.
   void HoldPages(bool hold) { m_hold = hold; }
-  // While held, media bodies wait after their headers until released or the site stops.
-  void HoldMedia(bool hold) { m_holdMedia = hold; }
+  // While held, media bodies wait after their headers and their first `after` bytes (so a
+  // download has begun) until released or the site stops.
+  void HoldMedia(bool hold, size_t after = 0) {
+    m_holdAfter = after;
+    m_holdMedia = hold;
+  }
+  std::string Url(const std::string& path) const { return m_server.Url(path); }
 
   void SetLastModified(const std::string& lastModified);
   // Range headers of the media requests so far, in order ("" for a request without one);
@@ -58,6 +63,7 @@ class WatchSite {
   std::chrono::milliseconds m_pause{0};
   std::atomic<bool> m_hold{false};
   std::atomic<bool> m_holdMedia{false};
+  std::atomic<size_t> m_holdAfter{0};
   std::atomic<int> m_pagesAsked{0};
   std::string m_mediaStatus = "200 OK";
   // When each body sent whole began and ended.

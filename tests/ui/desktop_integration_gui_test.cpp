@@ -18,10 +18,6 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "app/desktop_integration.h"
 #include "app/main_window.h"
 #include "core/job_table.h"
@@ -32,10 +28,9 @@
 #include "linux/notifications.h"
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
-#include "support/job_media.h"
-#include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
+#include "support/watch_site.h"
 #include "ui/downloader_page.h"
 
 namespace tw {
@@ -177,26 +172,7 @@ class DesktopFixture : public ::testing::Test {
     s_bus->notifications.shown.clear();
     ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
     ASSERT_TRUE(test::SendPublisherToClosedPort());
-    m_media.assign(64 * 1024, 'v');
-    m_server.server().Get("/watch", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(test::WatchPage(m_server.Url("/media"), 22, kTitle), "text/html");
-    });
-    m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
-      if (req.method == "HEAD") {
-        res.set_content(m_media, "video/mp4");
-        return;
-      }
-      res.set_content_provider(m_media.size(), "video/mp4",
-                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 // After the first block the stream waits for the test.
-                                 for (int i = 0; offset > 0 && m_hold && i < 30000; ++i) {
-                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                 }
-                                 size_t n = std::min<size_t>(4096, m_media.size() - offset);
-                                 return sink.write(m_media.data() + offset, n);
-                               });
-    });
-    m_server.Start();
+    m_site.SetTitle(kTitle);
     g_appSettings.m_nType.store(1);
     g_appSettings.m_nNotify.store(1);
     g_appSettings.SetSavedDir(m_save.path());
@@ -217,7 +193,7 @@ class DesktopFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    m_hold = false;
+    m_site.HoldMedia(false);
     EXPECT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
     m_desktop.reset();
     m_window.reset();
@@ -238,9 +214,7 @@ class DesktopFixture : public ::testing::Test {
   static PrivateBus* s_bus;
   test::TempDir m_save;
   test::TempDir m_runtime;
-  std::string m_media;
-  std::atomic<bool> m_hold{false};
-  test::LoopbackServer m_server;
+  test::WatchSite m_site;
   SingleInstance m_instance;
   std::unique_ptr<CBrindleDlg> m_window;
   std::unique_ptr<DesktopIntegration> m_desktop;
@@ -253,9 +227,9 @@ PrivateBus* DesktopFixture::s_bus = nullptr;
 TEST_F(DesktopFixture, JobEndedBehindOtherWindowsIsNotifiedAndSleepIsHeldWhileItRuns) {
   BoxPerson person;
   person.Hold(true);
-  m_hold = true;
+  m_site.HoldMedia(true);
   UserLooksElsewhere();
-  const QString url = QString::fromStdString(m_server.Url("/watch"));
+  const QString url = QString::fromStdString(m_site.WatchUrl());
   m_desktop->TakeRequest(LaunchRequest{{url}, true}, false);
 
   ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().Held(); }));
@@ -264,7 +238,7 @@ TEST_F(DesktopFixture, JobEndedBehindOtherWindowsIsNotifiedAndSleepIsHeldWhileIt
   EXPECT_EQ(s_bus->login.requests[0],
             (QStringList{"sleep", "Tarnwick", "Downloads are running", "block"}));
 
-  m_hold = false;
+  m_site.HoldMedia(false);
   ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
   ASSERT_TRUE(WaitUntil([] { return !s_bus->notifications.shown.empty(); }));
   const FakeNotifications::Shown& shown = s_bus->notifications.shown[0];
@@ -320,7 +294,7 @@ TEST_F(DesktopFixture, NotificationFollowsTheSettingAndTheActiveWindow) {
     } else {
       UserComesBack();
     }
-    const QString url = QString::fromStdString(m_server.Url(c.path));
+    const QString url = QString::fromStdString(m_site.Url(c.path));
     m_desktop->TakeRequest(LaunchRequest{{url}, true}, false);
     ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
     // The notification call goes out before the box opens; one more round trip to the service
@@ -380,7 +354,7 @@ TEST_F(DesktopFixture, SecondProcessHandsItsAddressesOver) {
   ASSERT_TRUE(SingleInstance::SocketPath().startsWith(QString::fromStdString(m_runtime.path())));
   BoxPerson person;
   person.Hold(true);
-  m_hold = true;
+  m_site.HoldMedia(true);
 
   auto runSecond = [](const QStringList& args) {
     QProcess second;
@@ -413,12 +387,12 @@ TEST_F(DesktopFixture, SecondProcessHandsItsAddressesOver) {
   EXPECT_EQ(g_nActiveJobs.load(), 0);
 
   // --start: one job per address.
-  const QString one = QString::fromStdString(m_server.Url("/watch"));
-  const QString two = QString::fromStdString(m_server.Url("/watch?two"));
+  const QString one = QString::fromStdString(m_site.WatchUrl());
+  const QString two = QString::fromStdString(m_site.Url("/watch?two"));
   EXPECT_EQ(runSecond({"--start", one, two}), 0);
   EXPECT_EQ(m_desktop->Inhibitor().RunningJobs(), 2);
   EXPECT_EQ(Address(), two);
-  m_hold = false;
+  m_site.HoldMedia(false);
   ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 2; }));
   person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
   ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().RunningJobs() == 0; }));

@@ -3,20 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "core/job_table.h"
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "publisher/publisher.h"
-#include "support/job_media.h"
-#include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
+#include "support/watch_site.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"
@@ -28,7 +24,7 @@ using test::BoxPerson;
 using test::WaitUntil;
 
 constexpr const char* kTitle = "A Quiet Harbour at Dawn";
-constexpr size_t kBlock = 16384;
+constexpr size_t kMediaBytes = 40 * 16384;
 
 class JobPageFixture : public ::testing::Test {
  protected:
@@ -37,40 +33,20 @@ class JobPageFixture : public ::testing::Test {
     // Tool fetches, should any job try one, fail at once instead of leaving the machine.
     ASSERT_TRUE(test::SendPublisherToClosedPort());
 
-    m_media.assign(40 * kBlock, 'v');
-    m_server.server().Get("/watch", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(test::WatchPage(m_server.Url("/media"), 22, kTitle),
-                      "text/html; charset=utf-8");
-    });
-    m_server.server().Get("/media", [this](const httplib::Request& req, httplib::Response& res) {
-      if (req.method == "HEAD") {
-        res.set_content(m_media, "video/mp4");
-        return;
-      }
-      res.set_content_provider(m_media.size(), "video/mp4",
-                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 // After the first block the stream waits for the test.
-                                 for (int i = 0; offset > 0 && m_hold && i < 30000; ++i) {
-                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                 }
-                                 size_t n = std::min(kBlock, m_media.size() - offset);
-                                 return sink.write(m_media.data() + offset, n);
-                               });
-    });
-    m_server.Start();
+    m_site.SetTitle(kTitle);
+    m_site.SetMediaBytes(kMediaBytes);
 
     g_appSettings.m_nType.store(1);
     m_single = std::make_unique<CDownloaderPage>();
     m_multiple = std::make_unique<MultipleDownPage>();
     m_single->SetJobList(m_multiple.get());
-    m_multiple->SetSinglePage(m_single.get());
     m_single->show();
-    m_single->AddressEdit()->setText(QString::fromStdString(m_server.Url("/watch")));
+    m_single->AddressEdit()->setText(QString::fromStdString(m_site.WatchUrl()));
     m_single->SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
   }
 
   void TearDown() override {
-    m_hold = false;
+    m_site.HoldMedia(false);
     EXPECT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
   }
 
@@ -90,10 +66,7 @@ class JobPageFixture : public ::testing::Test {
   }
 
   test::TempDir m_save;
-  std::string m_media;
-  std::atomic<bool> m_hold{false};
-  // Last, so it stops serving before the body it serves goes away.
-  test::LoopbackServer m_server;
+  test::WatchSite m_site;
   std::unique_ptr<CDownloaderPage> m_single;
   std::unique_ptr<MultipleDownPage> m_multiple;
 };
@@ -116,8 +89,10 @@ TEST_F(JobPageFixture, StartRunsTheJobToReadyAndItsRowFollows) {
   EXPECT_EQ(Row(0), std::string(kTitle) + ".mp4");
   EXPECT_EQ(Row(1), "Download completed, Converting audio.. Please wait.");
   EXPECT_EQ(RowPercent(), 100);
-  EXPECT_EQ(m_single->QualityList()->currentIndex(), 3) << "the analysis found the 720p stream";
-  EXPECT_EQ(test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4")), m_media);
+  EXPECT_EQ(m_single->QualityList()->currentIndex(), test::kSiteQuality)
+      << "the analysis found the site's one stream";
+  EXPECT_EQ(test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4")),
+            test::WatchSite::MediaBody(kMediaBytes));
 
   person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
@@ -131,11 +106,11 @@ TEST_F(JobPageFixture, StartRunsTheJobToReadyAndItsRowFollows) {
 
 TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
   BoxPerson person;
-  m_hold = true;
+  m_site.HoldMedia(true, 16384);  // the first block, then nothing until the stop
   m_single->StartButton()->click();
   ASSERT_TRUE(WaitUntil([&] { return Row(1).rfind("Downloading..", 0) == 0; }));
   m_single->StopButton()->click();
-  m_hold = false;
+  m_site.HoldMedia(false);
 
   ASSERT_TRUE(WaitUntil([&] { return !person.Seen().empty(); }));
   EXPECT_EQ(person.Seen()[0].text, "Download canceled by user.");
@@ -146,7 +121,7 @@ TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
   // The partial file waits under its .part name for the next run.
   std::string saved = test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4.part"));
   EXPECT_GT(saved.size(), 0u);
-  EXPECT_LT(saved.size(), m_media.size());
+  EXPECT_LT(saved.size(), kMediaBytes);
 }
 
 }  // namespace

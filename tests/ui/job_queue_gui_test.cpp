@@ -34,7 +34,6 @@ class QueueFixture : public ::testing::Test {
     m_savedContinue = g_appSettings.m_nContinueAtStart.load();
     g_appSettings.m_nType.store(1);
     m_single.SetJobList(&m_multiple);
-    m_multiple.SetSinglePage(&m_single);
     m_single.SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
     // Every text a row is given, as it is given.
     QObject::connect(&m_multiple.Queue(), &JobQueue::JobChanged, [this](qint64 id) {

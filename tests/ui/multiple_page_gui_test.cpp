@@ -15,7 +15,6 @@ namespace {
 class MultipleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_multiple.SetSinglePage(&m_single);
     m_single.SetJobList(&m_multiple);
     // A job on slot 3 that has ended, another job on slot 5, then a new job on slot 3 again.
     m_multiple.AddJobRow("old on three.mp4", 3);

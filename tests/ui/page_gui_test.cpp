@@ -56,7 +56,6 @@ class PageFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(g_nActiveJobs.load(), 0);
     m_single.SetJobList(&m_multiple);
-    m_multiple.SetSinglePage(&m_single);
     m_single.show();
     m_savedCurrent = g_nCurrentSlot.load();
   }

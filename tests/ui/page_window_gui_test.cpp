@@ -61,7 +61,6 @@ class PageWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     m_single.SetJobList(&m_multiple);
-    m_multiple.SetSinglePage(&m_single);
     m_single.show();
     m_savedCurrent = g_nCurrentSlot.load();
     m_grab.m_nSlot.store(2);

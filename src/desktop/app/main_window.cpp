@@ -94,7 +94,6 @@ void CBrindleDlg::OnInitDialog() {
   m_pMultiple = new ui::MultipleDownPage;
   m_pConverter = new CConverterDlg;
   m_pSingle->SetJobList(m_pMultiple);
-  m_pMultiple->SetSinglePage(m_pSingle);
   m_pHost->addTab(m_pSingle, QStringLiteral("Video Recorder"));
   m_pHost->addTab(m_pMultiple, QStringLiteral("Multiple"));
   m_pHost->addTab(m_pConverter, QStringLiteral("Converter"));
@@ -210,8 +209,8 @@ void CBrindleDlg::OnUpdateTool() {
   m_bToolUpdateRunning = true;
   ShowToolStatus("Looking for a new yt-dlp..");
   QPointer<CBrindleDlg> self(this);
-  // The thread outlives the window if it must: it touches the window only through queued calls
-  // that check it is still there.
+  // The thread outlives the window if it must: it reaches the window only through PostToGui,
+  // and each call checks the window is still there.
   std::thread([self, request] {
     auto show = [self](const std::string& text) {
       ui::PostToGui([self, text] {

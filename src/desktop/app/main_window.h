@@ -48,7 +48,8 @@ class CBrindleDlg : public QDialog {
   // Fetches, checks and installs a new user-level yt-dlp on a thread of its own, with its
   // progress and outcome on the single page's status line.
   void OnUpdateTool();
-  // Writes a text on the single page's status line; callable from any thread.
+  // Writes a text on the single page's status line; GUI thread only (other threads hand it over
+  // with ui::PostToGui, the one way onto the GUI thread).
   void ShowToolStatus(const std::string& text);
   bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
   void PasteClipboardIntoAddress();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void FillList(QComboBox* list, const char* const* entries, int count, int select
 
 CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   g_bToolReady.store(0);
-  m_pWindow = PageWindow::Create(this);
+  m_pWindow = PageWindow::Create(this, this);
   // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
   SetWorkerNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_pWindow;
@@ -93,6 +94,14 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
 CDownloaderPage::~CDownloaderPage() { m_pWindow->Detach(); }
 
 IDownloadPage* CDownloaderPage::Window() const { return m_pWindow; }
+
+void CDownloaderPage::SetJobList(MultipleDownPage* list) {
+  m_pJobList = list;
+  QPointer<CDownloaderPage> self(this);
+  list->SetOpenFolder([self] {
+    if (self) self->OnOpenFolder();
+  });
+}
 
 void CDownloaderPage::BuildControls() {
   DialogUnits du(font());

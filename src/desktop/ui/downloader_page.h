@@ -31,13 +31,13 @@
 #include "core/job_table.h"
 #include "net/page_messages.h"
 #include "store/job_store.h"
+#include "ui/page_window.h"
 
 namespace tw::ui {
 
 class MultipleDownPage;
-class PageWindow;
 
-class CDownloaderPage : public QWidget, public IPageMessageSink {
+class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWindowTarget {
   Q_OBJECT
 
  public:
@@ -46,16 +46,16 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   // The handle jobs of this page hold.
   IDownloadPage* Window() const;
-  // The list that holds every job started here; without one a start beyond the free slots is
-  // refused with a box.
+  // The list that holds every job started here, whose "Open Folder" opens this page's folder;
+  // without one a start beyond the free slots is refused with a box.
   void SetJobList(MultipleDownPage* list);
 
   // Posted messages, on the GUI thread (page_messages.h unpacks them).
-  void OnMessage(const PostedMessage& message);
+  void OnMessage(const PostedMessage& message) override;
   void OnGrabEvent(CWebGrab& grabber) override;
   // OnGrabEvent for the page window's batches: false, with nothing done, when the grabber's
   // queue is locked by its worker at this moment (the message is to be delivered again later).
-  bool TryGrabEvent(CWebGrab& grabber);
+  bool TryGrabEvent(CWebGrab& grabber) override;
   void OnJobProgress(int percent) override;
   void OnJobFinished(int32_t slot, JobOutcome outcome) override;
 
@@ -82,10 +82,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void SetCloseGraceMs(int ms) { m_nCloseGraceMs = ms; }
 
   // What workers reach, on the GUI thread.
-  int GetQualitySelection() const;
-  void SetQualitySelection(int index);
-  void EnableStartButton(bool enable);
-  void AddJobRow(const std::string& name, int slot);
+  int GetQualitySelection() const override;
+  void SetQualitySelection(int index) override;
+  void EnableStartButton(bool enable) override;
+  void AddJobRow(const std::string& name, int slot) override;
+  void AnnounceJobEnd(const JobEnd& end) override { emit JobEnded(end); }
 
   void FillVideoQualities();
   void FillAudioQualities();

@@ -11,7 +11,6 @@
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/display_tick.h"
-#include "ui/downloader_page.h"
 #include "ui/external_open.h"
 #include "ui/progress_cell.h"
 
@@ -430,7 +429,7 @@ void MultipleDownPage::OnDeleteSelected() {
 }
 
 void MultipleDownPage::OnOpenFolder() {
-  if (m_pSinglePage != nullptr) m_pSinglePage->OnOpenFolder();
+  if (m_openFolder) m_openFolder();
 }
 
 void MultipleDownPage::OnSetActive() { g_nLastDownloadPage.store(1); }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/job_table.h"
@@ -28,15 +29,14 @@
 
 namespace tw::ui {
 
-class CDownloaderPage;
-
 class MultipleDownPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit MultipleDownPage(QWidget* parent = nullptr);
 
-  void SetSinglePage(CDownloaderPage* page) { m_pSinglePage = page; }
+  // What "Open Folder" does: the single page opens its save folder (this page has none).
+  void SetOpenFolder(std::function<void()> openFolder) { m_openFolder = std::move(openFolder); }
 
   // The job in `slot` named its file: a row of the list takes `name` in "Video"; a job that is
   // not in the list gets a new row (`name`, an empty "Speed", 0% progress).
@@ -111,8 +111,8 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
   QLineEdit* m_pFilter = nullptr;
-  CDownloaderPage* m_pSinglePage = nullptr;
   JobQueue m_queue;
+  std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
   int m_nFirstViewportWidth = 0;  // the list's width when it was first shown

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <vector>
 
 #include "net/page_messages.h"
-#include "ui/downloader_page.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
 
@@ -17,13 +17,14 @@ QEvent::Type PageMessagesEvent::EventType() {
   return type;
 }
 
-PageWindow::PageWindow(CDownloaderPage* page) : m_page(page) {}
+PageWindow::PageWindow(QWidget* widget, IPageWindowTarget* target)
+    : m_widget(widget), m_target(target) {}
 
-PageWindow* PageWindow::Create(CDownloaderPage* page) {
+PageWindow* PageWindow::Create(QWidget* widget, IPageWindowTarget* target) {
   // Every window made stays listed until the process ends, as a window system keeps its
   // handles. Only the GUI thread makes them, so the list needs no lock.
   static auto* const windows = new std::vector<PageWindow*>;
-  windows->push_back(new PageWindow(page));
+  windows->push_back(new PageWindow(widget, target));
   return windows->back();
 }
 
@@ -84,13 +85,14 @@ void PageWindow::DeliverWaiting(bool mayWait) {
   while (m_nextWaiting < m_waiting.size()) {
     const PostedMessage message = m_waiting[m_nextWaiting++];
     const CWebGrab* grabber = GrabberOf(message);
-    if (m_page && grabber != nullptr && !mayWait) {
-      if (!m_page->TryGrabEvent(*const_cast<CWebGrab*>(grabber))) {
+    IPageWindowTarget* page = Page();
+    if (page && grabber != nullptr && !mayWait) {
+      if (!page->TryGrabEvent(*const_cast<CWebGrab*>(grabber))) {
         --m_nextWaiting;
         break;
       }
-    } else if (m_page) {
-      m_page->OnMessage(message);
+    } else if (page) {
+      page->OnMessage(message);
     }
     ++m_delivered;
   }
@@ -126,7 +128,7 @@ int PageWindow::MessageBox(const std::string& text, const std::string& caption, 
   return AskAndWait(
       [this]() -> QWidget* {
         DeliverWaiting(true);
-        return m_page ? m_page->window() : nullptr;
+        return m_widget ? m_widget->window() : nullptr;
       },
       text, caption, type);
 }
@@ -134,26 +136,26 @@ int PageWindow::MessageBox(const std::string& text, const std::string& caption, 
 int PageWindow::GetQualitySelection() {
   int selection = -1;
   CallOnPage([this, &selection] {
-    if (m_page) selection = m_page->GetQualitySelection();
+    if (IPageWindowTarget* page = Page()) selection = page->GetQualitySelection();
   });
   return selection;
 }
 
 void PageWindow::SetQualitySelection(int index) {
   CallOnPage([this, index] {
-    if (m_page) m_page->SetQualitySelection(index);
+    if (IPageWindowTarget* page = Page()) page->SetQualitySelection(index);
   });
 }
 
 void PageWindow::EnableStartButton(bool enable) {
   CallOnPage([this, enable] {
-    if (m_page) m_page->EnableStartButton(enable);
+    if (IPageWindowTarget* page = Page()) page->EnableStartButton(enable);
   });
 }
 
 void PageWindow::AddJobRow(const std::string& name, int slot) {
   CallOnPage([this, &name, slot] {
-    if (m_page) m_page->AddJobRow(name, slot);
+    if (IPageWindowTarget* page = Page()) page->AddJobRow(name, slot);
   });
 }
 
@@ -169,7 +171,7 @@ void PageWindow::JobEnded(const JobEnd& end) {
   // Through the same hand-over as the boxes, so it arrives before the box that follows, and the
   // thread checker sees the hand-over (the window is never destroyed, so `this` stays valid).
   PostToGui([this, end] {
-    if (m_page) emit m_page->JobEnded(end);
+    if (IPageWindowTarget* page = Page()) page->AnnounceJobEnd(end);
   });
 }
 

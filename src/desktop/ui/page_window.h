@@ -24,14 +24,37 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/job_end.h"
 #include "platform/download_page.h"
 
+class QWidget;
+
+namespace tw {
+class CWebGrab;
+}
+
 namespace tw::ui {
 
-class CDownloaderPage;
+// The page behind a window, as the window reaches it on the GUI thread (the single-download page
+// is the one). Named here, so the window needs nothing of the page's own header.
+class IPageWindowTarget {
+ public:
+  virtual void OnMessage(const PostedMessage& message) = 0;
+  // False, with nothing done, when the grabber's queue is locked by its worker at this moment.
+  virtual bool TryGrabEvent(CWebGrab& grabber) = 0;
+  virtual int GetQualitySelection() const = 0;
+  virtual void SetQualitySelection(int index) = 0;
+  virtual void EnableStartButton(bool enable) = 0;
+  virtual void AddJobRow(const std::string& name, int slot) = 0;
+  // How a job of the page ended, just before its outcome box.
+  virtual void AnnounceJobEnd(const JobEnd& end) = 0;
+
+ protected:
+  ~IPageWindowTarget() = default;
+};
 
 // Tells the window on the GUI thread that posted messages wait.
 class PageMessagesEvent : public QEvent {
@@ -44,8 +67,9 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   Q_OBJECT
 
  public:
-  // Made on the GUI thread; lives for the rest of the process.
-  static PageWindow* Create(CDownloaderPage* page);
+  // Made on the GUI thread; lives for the rest of the process. `widget` is the page itself
+  // (`target` as a widget): while it lives the window delivers to `target` and owns its boxes.
+  static PageWindow* Create(QWidget* widget, IPageWindowTarget* target);
 
   void PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t type) override;
@@ -66,13 +90,16 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   bool event(QEvent* event) override;
 
  private:
-  explicit PageWindow(CDownloaderPage* page);
+  PageWindow(QWidget* widget, IPageWindowTarget* target);
+  // The page while it exists; null once it is gone. GUI thread only.
+  IPageWindowTarget* Page() const { return m_widget ? m_target : nullptr; }
   void CallOnPage(const std::function<void()>& fn);
   // GUI thread: hands the page every message waiting, in order. Without `mayWait` it stops at a
   // lock held by a worker and tries again a moment later.
   void DeliverWaiting(bool mayWait);
 
-  QPointer<CDownloaderPage> m_page;  // read on the GUI thread only
+  QPointer<QWidget> m_widget;   // read on the GUI thread only
+  IPageWindowTarget* m_target;  // valid while m_widget is set
   std::atomic<bool> m_attached{true};
   // Qt's own hand-over of the posted event between threads is invisible to the thread checker;
   // this release and acquire pair states it in our code (one atomic add per batch).

@@ -26,57 +26,67 @@ void AppSettings::SetSavedDir(const std::string& dir) {
   m_strSavedDir = dir;
 }
 
+namespace {
+
+// Every stored value but the save folder, in the order they are written: its name in the store
+// and the member it fills. Each row sets exactly one of `number` and `text`.
+struct StoredValue {
+  const char* name;
+  std::atomic<int32_t> AppSettings::*number = nullptr;
+  LockedText AppSettings::*text = nullptr;
+};
+constexpr StoredValue kStoredValues[] = {
+    {.name = "HUE", .number = &AppSettings::m_nHue},
+    {.name = "Satu", .number = &AppSettings::m_nSatu},
+    {.name = "DelVideoCheck", .number = &AppSettings::m_nDelVideoCheck},
+    {.name = "Type", .number = &AppSettings::m_nType},
+    {.name = "Resume", .number = &AppSettings::m_nResume},
+    {.name = "Notify", .number = &AppSettings::m_nNotify},
+    {.name = "DownloadsAtOnce", .number = &AppSettings::m_nDownloadsAtOnce},
+    {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
+    {.name = "ToolCookiesBrowser", .text = &AppSettings::m_strToolCookiesBrowser},
+    {.name = "ToolCookiesFile", .text = &AppSettings::m_strToolCookiesFile},
+    {.name = "Proxy", .text = &AppSettings::m_strProxy},
+    {.name = "SpeedLimit", .number = &AppSettings::m_nSpeedLimit},
+    {.name = "ToolPlaylists", .number = &AppSettings::m_nToolPlaylists},
+    {.name = "ToolFollowsMode", .number = &AppSettings::m_nToolFollowsMode},
+    {.name = "ToolExtraArgs", .text = &AppSettings::m_strToolExtraArgs},
+    {.name = "ToolRelease", .text = &AppSettings::m_strToolRelease},
+    {.name = "ToolKey", .text = &AppSettings::m_strToolKey},
+    {.name = "ToolDailyCheck", .number = &AppSettings::m_nToolDailyCheck},
+};
+constexpr const char* kSavedDirValue = "SavedDir";
+
+}  // namespace
+
 void LoadSettings(AppSettings& settings) {
   CRegistry reg;
   reg.SetRootKey(HKEY_CURRENT_USER);
   if (!reg.SetKey(kSettingsKey, 0)) return;
-  settings.SetSavedDir(reg.ReadString("SavedDir", settings.GetSavedDir()));
-  settings.m_nHue = reg.ReadInt("HUE", settings.m_nHue);
-  settings.m_nSatu = reg.ReadInt("Satu", settings.m_nSatu);
-  settings.m_nDelVideoCheck = reg.ReadInt("DelVideoCheck", settings.m_nDelVideoCheck);
-  settings.m_nType = reg.ReadInt("Type", settings.m_nType);
-  settings.m_nResume = reg.ReadInt("Resume", settings.m_nResume);
-  settings.m_nNotify = reg.ReadInt("Notify", settings.m_nNotify);
-  settings.m_nDownloadsAtOnce = reg.ReadInt("DownloadsAtOnce", settings.m_nDownloadsAtOnce);
-  settings.m_nContinueAtStart = reg.ReadInt("ContinueAtStart", settings.m_nContinueAtStart);
-  auto readText = [&reg](const char* name, LockedText& text) {
-    text.Set(reg.ReadString(name, text.Get()));
-  };
-  readText("ToolCookiesBrowser", settings.m_strToolCookiesBrowser);
-  readText("ToolCookiesFile", settings.m_strToolCookiesFile);
-  readText("Proxy", settings.m_strProxy);
-  settings.m_nSpeedLimit = reg.ReadInt("SpeedLimit", settings.m_nSpeedLimit);
-  settings.m_nToolPlaylists = reg.ReadInt("ToolPlaylists", settings.m_nToolPlaylists);
-  settings.m_nToolFollowsMode = reg.ReadInt("ToolFollowsMode", settings.m_nToolFollowsMode);
-  readText("ToolExtraArgs", settings.m_strToolExtraArgs);
-  readText("ToolRelease", settings.m_strToolRelease);
-  readText("ToolKey", settings.m_strToolKey);
-  settings.m_nToolDailyCheck = reg.ReadInt("ToolDailyCheck", settings.m_nToolDailyCheck);
+  settings.SetSavedDir(reg.ReadString(kSavedDirValue, settings.GetSavedDir()));
+  for (const StoredValue& value : kStoredValues) {
+    if (value.number != nullptr) {
+      std::atomic<int32_t>& number = settings.*value.number;
+      number = reg.ReadInt(value.name, number);
+    } else {
+      LockedText& text = settings.*value.text;
+      text.Set(reg.ReadString(value.name, text.Get()));
+    }
+  }
 }
 
 void SaveSettings(const AppSettings& settings) {
   CRegistry reg;
   reg.SetRootKey(HKEY_CURRENT_USER);
   if (!reg.SetKey(kSettingsKey, 1)) return;
-  reg.WriteString("SavedDir", settings.GetSavedDir());
-  reg.WriteInt("HUE", settings.m_nHue);
-  reg.WriteInt("Satu", settings.m_nSatu);
-  reg.WriteInt("DelVideoCheck", settings.m_nDelVideoCheck);
-  reg.WriteInt("Type", settings.m_nType);
-  reg.WriteInt("Resume", settings.m_nResume);
-  reg.WriteInt("Notify", settings.m_nNotify);
-  reg.WriteInt("DownloadsAtOnce", settings.m_nDownloadsAtOnce);
-  reg.WriteInt("ContinueAtStart", settings.m_nContinueAtStart);
-  reg.WriteString("ToolCookiesBrowser", settings.m_strToolCookiesBrowser.Get());
-  reg.WriteString("ToolCookiesFile", settings.m_strToolCookiesFile.Get());
-  reg.WriteString("Proxy", settings.m_strProxy.Get());
-  reg.WriteInt("SpeedLimit", settings.m_nSpeedLimit);
-  reg.WriteInt("ToolPlaylists", settings.m_nToolPlaylists);
-  reg.WriteInt("ToolFollowsMode", settings.m_nToolFollowsMode);
-  reg.WriteString("ToolExtraArgs", settings.m_strToolExtraArgs.Get());
-  reg.WriteString("ToolRelease", settings.m_strToolRelease.Get());
-  reg.WriteString("ToolKey", settings.m_strToolKey.Get());
-  reg.WriteInt("ToolDailyCheck", settings.m_nToolDailyCheck);
+  reg.WriteString(kSavedDirValue, settings.GetSavedDir());
+  for (const StoredValue& value : kStoredValues) {
+    if (value.number != nullptr) {
+      reg.WriteInt(value.name, settings.*value.number);
+    } else {
+      reg.WriteString(value.name, (settings.*value.text).Get());
+    }
+  }
 }
 
 void LoadSettings() {

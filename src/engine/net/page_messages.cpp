@@ -1,7 +1,5 @@
 #include "net/page_messages.h"
 
-#include "net/web_grab.h"
-
 namespace tw {
 
 void PostGrabEvent(INotifyWindow* window, const CWebGrab* grabber) {

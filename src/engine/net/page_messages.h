@@ -17,7 +17,7 @@ class CWebGrab;
 // How a job ended, as the worker knows it: pages and the CLI never guess it from a box's text.
 enum class JobOutcome : intptr_t {
   kDone = 0,     // the file (and its audio) is in place
-  kFailed = 1,   // the job could not deliver; a box or the last status says why
+  kFailed = 1,   // the job could not deliver; JobEndReason(slot) says why
   kStopped = 2,  // the user stopped it
   kNotRun = 3,   // no free slot: the job never started
 };

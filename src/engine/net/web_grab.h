@@ -24,6 +24,9 @@ struct GrabEvent {
   // The figures behind a block's text, for readers that want numbers (the CLI's JSON lines).
   uint64_t bytes = 0;  // bytes of the transfer so far
   double speed = 0.0;  // KB/s, average since the response came; 0 in its first second
+  // A page read's running count ("Analyse the video page..  Read N Bytes"): a kind 0 text that
+  // stands for a figure, not a status of its own, so a reader that keeps statuses may skip it.
+  bool pageRead = false;
 };
 
 // The status a page read begins with.

@@ -114,8 +114,10 @@ class PageReceiver : public BlockReceiver {
 
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
-    return GrabEvent{0, PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed), -1, m_total,
-                     m_grab.m_dSpeed};
+    return GrabEvent{.text = PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed),
+                     .bytes = m_total,
+                     .speed = m_grab.m_dSpeed,
+                     .pageRead = true};
   }
 
   bool Keep(const char* data, size_t size) override {
