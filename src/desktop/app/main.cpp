@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,9 @@
 #include "ui/skin_images.h"
 
 int main(int argc, char** argv) {
+  // Past the file size limit (ulimit -f) a write then fails with EFBIG and only the job writing
+  // fails, with that reason, instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   tw::InitHttp();
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
