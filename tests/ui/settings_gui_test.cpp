@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/about_dlg.h"
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "support/tool_release.h"
 #include "tools/tool_source.h"
+#include "ui/about_dlg.h"
 #include "ui/downloader_page.h"
 #include "ui/settings_dialog.h"
 

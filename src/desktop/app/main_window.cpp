@@ -1,4 +1,4 @@
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +15,12 @@
 
 #include <thread>
 
-#include "app/about_dlg.h"
-#include "app/converter_page.h"
-#include "app/web_addresses.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "tools/tool_update.h"
+#include "ui/about_dlg.h"
 #include "ui/control_id.h"
+#include "ui/converter_page.h"
 #include "ui/dialog_units.h"
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
@@ -30,6 +29,7 @@
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
 #include "ui/theme_dialog.h"
+#include "ui/web_addresses.h"
 
 namespace tw {
 namespace {
