@@ -72,6 +72,9 @@ bool LiveTerminal() {
 
 int main(int argc, char** argv) {
   using namespace tw::cli;
+  // Past the file size limit (ulimit -f) a write then fails with EFBIG and only the job writing
+  // fails, with that reason, instead of the signal ending the whole run without a word.
+  signal(SIGXFSZ, SIG_IGN);
   tw::InitHttp();
   CliOptions options;
   std::string error;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cli/options.h"
+#include "platform/process.h"
 
 namespace tw::cli {
 namespace {
@@ -28,6 +29,8 @@ void OnStopSignal(int) {
   }
   // The same request again, delivered to the group and to us: already being handled.
   if (now - g_firstSignalMs.load() < kSameSignalMilliseconds) return;
+  // The children are in groups of their own, out of the terminal's reach: they end with us.
+  KillRunningChildGroups();
   _exit(kExitStopped);
 }
 

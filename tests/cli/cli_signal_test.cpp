@@ -91,45 +91,104 @@ TEST_F(CliSignalTest, EachStopSignalStopsTheJobsAndEndsWith130) {
   }
 }
 
-// A job that cannot be stopped (a converter at work) keeps the run going after the first
-// signal; a second one, later than a group signal's echo, ends the program at once.
-TEST_F(CliSignalTest, ASecondSignalQuitsAtOnce) {
-  const std::string pidFile = m_save / "converter.pid";
-  test::WriteFileBytes(Bin() + "/ffmpeg",
-                       "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 30\n");
-  ::chmod((Bin() + "/ffmpeg").c_str(), 0755);
-  m_site.SetMediaBytes(65536);
-
-  const auto started = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point firstAt{};
-  int signals = 0;
-  CliCall call;
-  call.whileRunning = [&](pid_t pid, const CliResult& seen) {
-    if (signals == 0 && Has(seen.out, "[1] Converting...")) {
-      ::kill(pid, SIGTERM);
-      firstAt = std::chrono::steady_clock::now();
-      signals = 1;
-    }
-    if (signals == 1 && Has(seen.err, "Stopping every job")) {
-      std::this_thread::sleep_for(700ms);
-      ::kill(pid, SIGTERM);
-      signals = 2;
+// True once `pid` has ended (an unreaped end counts), waiting a while for it: a process killed
+// by a signal ends a moment after the signal was sent.
+bool Ended(pid_t pid) {
+  for (int i = 0; i < 1000; ++i) {
+    const std::string stat = test::ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    if (stat.empty() || (close != std::string::npos && stat.compare(close + 1, 3, " Z ") == 0))
       return true;
-    }
-    return false;
-  };
-  const CliResult run = Run({"--music", "--save-to", m_save.path(), m_site.WatchUrl()}, call);
-  const auto ended = std::chrono::steady_clock::now();
-  // The stand-in converter is no child of ours any more; it goes with the test.
-  const std::string pid = test::ReadFileBytes(pidFile);
-  if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
 
-  EXPECT_EQ(signals, 2) << run.out << run.err;
-  EXPECT_EQ(run.status, 130) << run.out << run.err;
-  EXPECT_FALSE(Has(run.out + run.err, "Done.")) << run.out << run.err;
-  // Well before the converter's 30 seconds.
-  EXPECT_LT(ended - started, 20s);
-  EXPECT_GT(ended - firstAt, 500ms);
+// A stop during the conversion ends the converter, whose process group no terminal signal
+// reaches: the first signal interrupts it and waits for it; one that ignores the interrupt is
+// killed with its group by the second signal, which ends the run at once. Either way the
+// converter's unfinished file goes, the downloaded video stays, and nothing is reported done.
+TEST_F(CliSignalTest, AStopDuringTheConversionEndsTheConverter) {
+  struct Case {
+    const char* name;
+    const char* ignores;  // the converter's shell lines before it settles in
+    int signals;
+  };
+  const Case cases[] = {
+      {"a converter that ends on its interrupt", "", 1},
+      {"a converter that ignores its interrupt", "trap '' INT TERM\n", 2},
+  };
+  m_site.SetMediaBytes(65536);
+  const std::string sleep = FindOnPath("sleep");  // the run's PATH holds the stand-ins only
+  ASSERT_FALSE(sleep.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    const std::string pidFile = save / "converter.pid";
+    // Writes its output's first bytes (its last argument), then works for half a minute.
+    test::WriteFileBytes(Bin() + "/ffmpeg",
+                         std::string("#!/bin/sh\n") + c.ignores + "echo $$ > '" + pidFile +
+                             "'\nfor last; do :; done\necho partial > \"$last\"\n"
+                             "for i in 1 2 3 4 5 6 7 8 9 10; do '" +
+                             sleep + "' 3; done\n");
+    ::chmod((Bin() + "/ffmpeg").c_str(), 0755);
+
+    int signals = 0;
+    CliCall call;
+    call.whileRunning = [&](pid_t pid, const CliResult& seen) {
+      // The converter has written its first bytes (standard output, a pipe, comes in blocks).
+      if (signals == 0 && test::ReadFileBytes(save / "Harbour at Dawn.mp3.part") == "partial\n") {
+        ::kill(pid, SIGINT);
+        signals = 1;
+      }
+      if (signals == 1 && c.signals == 2 && Has(seen.err, "Stopping every job")) {
+        // Later than a group signal's echo, so it counts as a second one.
+        std::this_thread::sleep_for(700ms);
+        ::kill(pid, SIGINT);
+        signals = 2;
+      }
+      return signals == c.signals;
+    };
+    const CliResult run = Run({"--music", "--save-to", save.path(), m_site.WatchUrl()}, call);
+    const std::string pidText = test::ReadFileBytes(pidFile);
+    ASSERT_FALSE(pidText.empty()) << run.out << run.err;
+    const pid_t converter = std::stoi(pidText);
+    const bool ended = Ended(converter);
+    if (!ended) ::kill(-converter, SIGKILL);  // goes with the test all the same
+
+    EXPECT_EQ(signals, c.signals) << run.out << run.err;
+    EXPECT_EQ(run.status, 130) << run.out << run.err;
+    EXPECT_TRUE(ended) << "the converter outlived the run";
+    EXPECT_FALSE(Has(run.out + run.err, "Done.")) << run.out << run.err;
+    if (c.signals == 1) {
+      EXPECT_TRUE(Has(run.err, "[1] Stopped.\n")) << run.err;
+      EXPECT_FALSE(FileExists(save / "Harbour at Dawn.mp3.part"));
+    }
+    EXPECT_FALSE(FileExists(save / "Harbour at Dawn.mp3"));
+    EXPECT_EQ(test::ReadFileBytes(save / "Harbour at Dawn.mp4"), test::WatchSite::MediaBody(65536));
+  }
+}
+
+// Past the file size limit (ulimit -f) a write fails with EFBIG instead of the signal ending the
+// run: the job fails with that reason and the run ends as usual, with its end lines.
+TEST_F(CliSignalTest, AFileSizeLimitFailsTheJobThatReachesIt) {
+  m_site.SetMediaBytes(1 << 20);
+  CliCall call;
+  call.program = "/bin/sh";
+  // 64 blocks of 512 bytes: the video's first 32 KiB fit.
+  call.args = {"-c",
+               "ulimit -f 64 && exec \"$0\" \"$@\"",
+               TARNWICK_CLI_PATH,
+               "--video",
+               "--save-to",
+               m_save.path(),
+               m_site.WatchUrl()};
+  call.env.emplace("PATH", Bin());
+  const CliResult run = test::RunCli(call);
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out + run.err, "File too large")) << run.out << run.err;
+  EXPECT_TRUE(Has(run.err, "[1] Downloading failed.")) << run.err;
+  EXPECT_FALSE(FileExists(m_save / "Harbour at Dawn.mp4"));
 }
 
 }  // namespace

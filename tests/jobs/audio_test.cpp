@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "jobs/job_fixture.h"
 
@@ -29,11 +31,56 @@ TEST(AudioFormat, EachQualityIndexHasItsExtensionAndOptions) {
     const std::vector<std::string> codec =
         c.reencode ? std::vector<std::string>{"libmp3lame", "-ab", "128k"}
                    : std::vector<std::string>{"copy"};
-    std::vector<std::string> expected = {"/x/ffmpeg", "-i", "/v/a b.mp4", "-y", "-vn", "-acodec"};
+    std::vector<std::string> expected = {"/x/ffmpeg",
+                                         "-nostdin",
+                                         "-xerror",
+                                         "-nostats",
+                                         "-progress",
+                                         "pipe:1",
+                                         "-protocol_whitelist",
+                                         "file",
+                                         "-f",
+                                         "mp4",
+                                         "-i",
+                                         "/v/a b.mp4",
+                                         "-y",
+                                         "-vn",
+                                         "-acodec"};
     expected.insert(expected.end(), codec.begin(), codec.end());
     expected.insert(expected.end(), {"-f", c.container, "/v/a b.mp3.part"});
     EXPECT_EQ(ConverterArguments("/x/ffmpeg", "/v/a b.mp4", c.quality, "/v/a b.mp3.part"),
               expected);
+  }
+}
+
+// The downloaded file is read as the container its name says, never as whatever it looks like.
+TEST(AudioFormat, TheInputIsReadAsTheContainerItsExtensionNames) {
+  struct Case {
+    const char* path;
+    const char* format;  // null: none named
+  };
+  const Case cases[] = {{"/v/a.mp4", "mp4"},         {"/v/a.flv", "flv"},
+                        {"/v/a.mkv", "matroska"},    {"/v/a.webm", "matroska"},
+                        {"/v/a.m3u8", nullptr},      {"/v.d/a", nullptr},
+                        {"/v/a b.mp4.part", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const char* format = ConverterInputFormatFor(c.path);
+    EXPECT_STREQ(format, c.format);
+    const std::vector<std::string> argv = ConverterArguments("/x/ffmpeg", c.path, 0, "/o.part");
+    const auto input = std::find(argv.begin(), argv.end(), "-i");
+    ASSERT_NE(input, argv.end());
+    const std::vector<std::string> before(argv.begin(), input);
+    const auto whitelist = std::find(before.begin(), before.end(), "-protocol_whitelist");
+    ASSERT_NE(whitelist, before.end());
+    EXPECT_EQ(*(whitelist + 1), "file");
+    const auto named = std::find(before.begin(), before.end(), "-f");
+    if (c.format == nullptr) {
+      EXPECT_EQ(named, before.end());
+    } else {
+      ASSERT_NE(named, before.end());
+      EXPECT_EQ(*(named + 1), c.format);
+    }
   }
 }
 
@@ -152,16 +199,35 @@ TEST_F(MusicJobTest, AFailedConversionLeavesAnAudioFileAlreadyThereByteForByte) 
   struct Case {
     const char* name;
     const std::string* media;
+    bool diskFills;  // the converter can write no more than 512 bytes, as on a full disk
   };
   const std::string garbage(200000, '\x5a');
+  // A playlist served as the video, naming a file of the user's: read as one, it would make the
+  // converter open that file and turn it into the "downloaded" audio.
+  test::TempDir local;
+  const std::string segment = test::MakeClip(local, "segment.ts", "mpeg2video", "libmp3lame");
+  ASSERT_FALSE(segment.empty());
+  const std::string playlist =
+      "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n" +
+      (local / "segment.ts") + "\n#EXT-X-ENDLIST\n";
   const Case cases[] = {
-      {"a track that cannot be copied into mp3", &s_aacMp4},
-      {"media that cannot be decoded", &garbage},
+      {"a track that cannot be copied into mp3", &s_aacMp4, false},
+      {"media that cannot be decoded", &garbage, false},
+      {"the disk fills while the converter writes", &s_mp3Flv, true},
+      {"a playlist naming a local file", &playlist, false},
   };
+  const std::string realConverter = FindOnPath("ffmpeg");
+  ASSERT_FALSE(realConverter.empty());
   g_appSettings.m_nType.store(0);
   g_appSettings.m_nDelVideoCheck.store(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    test::PathStandIns standIns;
+    // The real converter under a file size limit, the limit's signal ignored: a write past it
+    // fails with EFBIG, as one on a full disk fails with ENOSPC.
+    if (c.diskFills)
+      standIns.Add("ffmpeg", "trap '' XFSZ\nulimit -f 1\nexec '" + realConverter + "' \"$@\"\n");
     test::TempDir save;
     g_appSettings.SetSavedDir(save.path());
     const std::string audio = save / "Plain Clip.mp3";

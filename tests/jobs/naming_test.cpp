@@ -1,9 +1,17 @@
 #include "jobs/naming.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "jobs/output_names.h"
 #include "platform/folders.h"
@@ -143,6 +151,95 @@ TEST(OutputStemLease, ATitleTooLongForTheFileSystemIsShortenedToFit) {
     test::WriteFileBytes(dir / name, "x");
     EXPECT_EQ(test::ReadFileBytes(dir / name), "x");
   }
+}
+
+// Only a folder that cannot take a lock file at all lets a job go on without one; whatever else
+// keeps the lock from being taken means the name may be in use, so the next name is tried.
+TEST(OutputStemLease, WhatKeepsTheLockFromBeingTakenCountsAsTaken) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const TempDir&)> prepare;  // returns the folder to lease in
+    std::string expected;
+    bool needsPermissions = false;  // the row means nothing to a user that ignores them
+  };
+  const std::string lock = ".Clip.tarnwick-lock";
+  const Case cases[] = {
+      {"a folder under the lock's name",
+       [&](const TempDir& d) {
+         ::mkdir((d / lock).c_str(), 0755);
+         return d.path();
+       },
+       "Clip (2)"},
+      {"a FIFO under the lock's name",
+       [&](const TempDir& d) {
+         ::mkfifo((d / lock).c_str(), 0600);
+         return d.path();
+       },
+       "Clip (2)"},
+      {"a socket under the lock's name",
+       [&](const TempDir& d) {
+         int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = d / lock;
+         std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+         ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+         ::close(fd);
+         return d.path();
+       },
+       "Clip (2)"},
+      {"a link under the lock's name",
+       [&](const TempDir& d) {
+         ::symlink((d / "elsewhere").c_str(), (d / lock).c_str());
+         return d.path();
+       },
+       "Clip (2)"},
+      {"a lock file of someone else's, unreadable",
+       [&](const TempDir& d) {
+         test::WriteFileBytes(d / lock, "");
+         ::chmod((d / lock).c_str(), 0);
+         return d.path();
+       },
+       "Clip (2)", true},
+      {"a missing folder", [](const TempDir& d) { return d / "missing"; }, "Clip"},
+      {"a read-only folder",
+       [](const TempDir& d) {
+         ::mkdir((d / "read-only").c_str(), 0555);
+         return d / "read-only";
+       },
+       "Clip", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsPermissions && ::geteuid() == 0) continue;  // root opens and creates regardless
+    TempDir dir;
+    const std::string folder = c.prepare(dir);
+    OutputStemLease lease;
+    EXPECT_EQ(lease.Acquire(folder, "Clip"), c.expected);
+    EXPECT_EQ(lease.error(), "");
+  }
+}
+
+// Out of file descriptors the lease cannot tell whether the name is free: no name is leased
+// and the job is told why, rather than going on without a lock.
+TEST(OutputStemLease, OutOfDescriptorsLeasesNoName) {
+  TempDir dir;
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> filled;
+  for (int fd; (fd = ::dup(0)) >= 0;) filled.push_back(fd);
+  OutputStemLease lease;
+  const std::string stem = lease.Acquire(dir.path(), "Clip");
+  const std::string error = lease.error();
+  for (int fd : filled) ::close(fd);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(stem, "");
+  EXPECT_EQ(error, "Too many open files");
+  OutputStemLease later;
+  EXPECT_EQ(later.Acquire(dir.path(), "Clip"), "Clip") << "the failed lease kept no name";
 }
 
 }  // namespace

@@ -179,20 +179,54 @@ TEST(SavedFile, AWholeTransferReplacesTheNameAndNeverFollowsALink) {
     c.Send(Head("200 OK", "Content-Length: 100000\r\nContent-Type: video/mp4\r\n") + Body(100000));
   });
   TempDir dir, elsewhere;
-  for (Before before : {Before::kNothing, Before::kOlderFile, Before::kLink}) {
-    SCOPED_TRACE(Name(before));
-    Prepared p = Prepare(dir, elsewhere, before);
-    // A link in place of the partial file is not followed either.
-    ASSERT_EQ(::symlink(p.outside.c_str(), (p.path + ".part").c_str()), 0);
-    CWebGrab grab;
-    ASSERT_EQ(QueryThenSave(grab, server.Url("/v"), p.path), 1) << grab.m_strError;
-    struct stat st;
-    ASSERT_EQ(::lstat(p.path.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(ReadFileBytes(p.path), Body(100000));
-    EXPECT_FALSE(Exists(p.path + ".part"));
-    EXPECT_EQ(ReadFileBytes(p.outside), "the user's own file");
+  // What stands in place of the partial file: another name of the user's file either way, which
+  // writing the partial file would overwrite.
+  struct PartInPlace {
+    const char* name;
+    int (*make)(const char* target, const char* name);
+  };
+  const PartInPlace parts[] = {{"a symbolic link", ::symlink}, {"a hard link", ::link}};
+  for (const PartInPlace& part : parts) {
+    for (Before before : {Before::kNothing, Before::kOlderFile, Before::kLink}) {
+      SCOPED_TRACE(std::string(part.name) + " as the partial file, " + Name(before));
+      Prepared p = Prepare(dir, elsewhere, before);
+      ASSERT_EQ(part.make(p.outside.c_str(), (p.path + ".part").c_str()), 0);
+      CWebGrab grab;
+      ASSERT_EQ(QueryThenSave(grab, server.Url("/v"), p.path), 1) << grab.m_strError;
+      struct stat st;
+      ASSERT_EQ(::lstat(p.path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_nlink, 1u);
+      EXPECT_EQ(ReadFileBytes(p.path), Body(100000));
+      EXPECT_FALSE(Exists(p.path + ".part"));
+      EXPECT_EQ(ReadFileBytes(p.outside), "the user's own file");
+    }
   }
+}
+
+// A folder under the partial file's name is the user's: it stays, and the box says it is in the
+// way rather than sending the user off to another folder.
+TEST(SavedFile, AFolderInPlaceOfThePartialFileIsNamedInTheBox) {
+  RawServer server([](RawConnection& c) {
+    c.Send(Head("200 OK", "Content-Length: 10\r\nContent-Type: video/mp4\r\n") + Body(10));
+  });
+  TempDir dir;
+  const std::string path = dir / "Plain Clip.mp4";
+  ASSERT_EQ(::mkdir((path + ".part").c_str(), 0755), 0);
+  CWebGrab grab;
+  FakePage page;
+  EXPECT_EQ(
+      grab.SaveUrlToFile(&page, server.Url("/v"), path, kStart, kEnd, "Tarnwick", "Downloading"),
+      0);
+  const std::string said =
+      "can not open file to save: a folder is in the way at " + path + ".part.";
+  ASSERT_EQ(page.Boxes().size(), 1u);
+  EXPECT_EQ(page.Boxes()[0].text, said);
+  EXPECT_EQ(grab.m_strError, said);
+  struct stat st;
+  ASSERT_EQ(::lstat((path + ".part").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_FALSE(Exists(path));
 }
 
 // A server that keeps one file, answers Range requests the way the row says, and can be made

@@ -102,9 +102,16 @@ CliResult RunCli(const CliCall& call) {
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   int open = 2;
   while (open > 0) {
-    if (::poll(fds, 2, -1) < 0) {
+    // A test that waits for something besides output (a file a child writes) is asked again
+    // every little while, since the program's standard output may come only in blocks.
+    const int ready = ::poll(fds, 2, whileRunning ? 20 : -1);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       break;
+    }
+    if (ready == 0) {
+      if (whileRunning && whileRunning(pid, result)) whileRunning = nullptr;
+      continue;
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;

@@ -26,8 +26,9 @@ struct CliCall {
   std::string workingDir = "/";
   // Standard output on a pseudo-terminal (80 x 24) instead of a pipe, as a person would see it.
   bool outputOnTerminal = false;
-  // Sees the output as it grows, with the child's pid (= its group); returns true when done
-  // with its part, after which it is not called again.
+  // Sees the output as it grows, and again every few milliseconds while none comes, with the
+  // child's pid (= its group); returns true when done with its part, after which it is not
+  // called again.
   std::function<bool(pid_t, const CliResult&)> whileRunning;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,9 @@
 #include "ui/skin_images.h"
 
 int main(int argc, char** argv) {
+  // Past the file size limit (ulimit -f) a write then fails with EFBIG and only the job writing
+  // fails, with that reason, instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // libcurl is not set up here: the first transfer opens it, after the window is on the screen.
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").

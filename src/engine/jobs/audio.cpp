@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/naming.h"
@@ -26,11 +28,33 @@ const char* ConverterFormatFor(const std::string& extension) {
   return "adts";  // a bare AAC stream, what ".aac" holds
 }
 
+const char* ConverterInputFormatFor(const std::string& videoPath) {
+  const size_t dot = videoPath.rfind('.');
+  const size_t slash = videoPath.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return nullptr;
+  const std::string extension = videoPath.substr(dot);
+  if (extension == ".mp4") return "mp4";
+  if (extension == ".flv") return "flv";
+  if (extension == ".mkv" || extension == ".webm") return "matroska";
+  return nullptr;
+}
+
 std::vector<std::string> ConverterArguments(const std::string& converter,
                                             const std::string& videoPath, int32_t quality,
                                             const std::string& audioPath) {
   const AudioFormat format = AudioFormatFor(quality);
-  std::vector<std::string> argv = {converter, "-i", videoPath, "-y", "-vn", "-acodec"};
+  // -xerror: an error while writing (a full disk) fails the run; otherwise the converter reports
+  // it and exits with 0 over a cut-off file. The progress report on stdout ends with
+  // "progress=end" only once everything is written.
+  std::vector<std::string> argv = {converter,  "-nostdin",  "-xerror",
+                                   "-nostats", "-progress", "pipe:1"};
+  // The downloaded file is read as the container the server said it is, from the file system
+  // only: a playlist or other reference format in it can never make the converter open another
+  // file or address.
+  argv.insert(argv.end(), {"-protocol_whitelist", "file"});
+  if (const char* input = ConverterInputFormatFor(videoPath))
+    argv.insert(argv.end(), {"-f", input});
+  argv.insert(argv.end(), {"-i", videoPath, "-y", "-vn", "-acodec"});
   if (format.reencode) {
     argv.insert(argv.end(), {"libmp3lame", "-ab", "128k"});
   } else {
@@ -42,8 +66,48 @@ std::vector<std::string> ConverterArguments(const std::string& converter,
   return argv;
 }
 
-bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
-                  const std::string& folder, const std::string& stem) {
+namespace {
+
+// How often a running conversion looks whether its job was stopped, and how long a stopped
+// converter is given to end on its interrupt before its whole group is killed.
+constexpr int kStopCheckMs = 100;
+constexpr int kStopGraceMs = 10000;
+
+// Reads the converter's output to its end, watching for the job being stopped; true when the
+// converter printed the end of its progress report (everything written). On a stop the
+// converter's group is interrupted, given a moment, then killed; `stopped` says so.
+bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stopped) {
+  stopped = false;
+  bool ended = false;
+  std::chrono::steady_clock::time_point giveUp;
+  std::string line;
+  char buffer[4096];
+  for (;;) {
+    if (!stopped && slot.m_bCancel.load() == 1) {
+      stopped = true;
+      converter.Interrupt();
+      giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopGraceMs);
+    }
+    if (stopped && std::chrono::steady_clock::now() >= giveUp) break;
+    if (!converter.WaitForOutput(kStopCheckMs)) continue;
+    const long n = converter.ReadOutput(buffer, sizeof(buffer));
+    if (n <= 0) break;
+    for (long i = 0; i < n; ++i) {
+      if (buffer[i] != '\n') {
+        if (line.size() < 256) line += buffer[i];
+        continue;
+      }
+      if (line == "progress=end") ended = true;
+      line.clear();
+    }
+  }
+  return ended && !stopped;
+}
+
+}  // namespace
+
+ConversionResult ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
+                              const std::string& folder, const std::string& stem) {
   EnsureConverter(&params);
   const std::string audioPath =
       PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
@@ -56,21 +120,25 @@ bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPat
 
   ChildProcess converter;
   if (!converter.Start(ConverterArguments(ConverterPath(), videoPath, params.m_nQuality, tempPath),
-                       folder, false)) {
-    return false;
+                       folder, true)) {
+    return ConversionResult::kFailed;
   }
   slot.QueueStatus(kConvertingText);
+  bool stopped = false;
+  const bool reportEnded = FollowConverter(converter, slot, stopped);
+  // Whatever is left of the converter's group goes; then it is reaped.
+  if (stopped) converter.Terminate();
   const int status = converter.Wait();
   struct stat st;
-  const bool made =
-      status == 0 && ::lstat(tempPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  const bool made = !stopped && reportEnded && status == 0 && ::lstat(tempPath.c_str(), &st) == 0 &&
+                    S_ISREG(st.st_mode) && st.st_size > 0;
   if (!made || ::rename(tempPath.c_str(), audioPath.c_str()) != 0) {
     ::unlink(tempPath.c_str());
-    return false;
+    return stopped ? ConversionResult::kStopped : ConversionResult::kFailed;
   }
 
   if (g_appSettings.m_nDelVideoCheck.load() == 0) ::unlink(videoPath.c_str());
-  return true;
+  return ConversionResult::kMade;
 }
 
 }  // namespace tw

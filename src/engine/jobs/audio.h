@@ -21,20 +21,29 @@ AudioFormat AudioFormatFor(int32_t quality);
 // The converter's name for the container of an audio extension (".aac" -> "adts").
 const char* ConverterFormatFor(const std::string& extension);
 
-// The converter's argument list (argv[0] = `converter`), started without a shell; the output's
-// container is named with -f, so `audioPath` may end in anything.
+// The converter's name for the container a downloaded file's extension stands for (".mp4" ->
+// "mp4", ".flv" -> "flv", ".mkv" -> "matroska"); null for any other ending.
+const char* ConverterInputFormatFor(const std::string& videoPath);
+
+// The converter's argument list (argv[0] = `converter`), started without a shell. The input is
+// read as the container its extension names, from the file system only; the output's container
+// is named with -f, so `audioPath` may end in anything. An error while writing fails the run,
+// and a progress report goes to stdout.
 std::vector<std::string> ConverterArguments(const std::string& converter,
                                             const std::string& videoPath, int32_t quality,
                                             const std::string& audioPath);
 
+enum class ConversionResult { kMade, kFailed, kStopped };
+
 // Converts `videoPath` into folder/stem + the quality's extension, with the folder as the
-// converter's working folder, waiting for it without a time limit and without a way to stop it.
-// The converter writes to that name + ".part", which is renamed onto the audio name only when
-// it exited with 0 and left a non-empty file; otherwise only the ".part" file is removed, and an
-// audio file already under the name stays as it was. Queues "Converting..." on `slot` once the
-// converter runs. Returns true when the audio file was made; only then, and when the keep-video
-// setting is off, is the video deleted. On false the video stays where it is.
-bool ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
-                  const std::string& folder, const std::string& stem);
+// converter's working folder, waiting for it without a time limit. The converter writes to that
+// name + ".part", which is renamed onto the audio name only when it exited with 0 after
+// reporting that everything was written, and left a non-empty file; otherwise only the ".part"
+// file is removed, and an audio file already under the name stays as it was. A stop of the job
+// (its slot's cancel flag) interrupts the converter's process group, kills what is left of it
+// after a moment, and gives kStopped. Queues "Converting..." on `slot` once the converter runs.
+// Only when the audio file was made, and the keep-video setting is off, is the video deleted.
+ConversionResult ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
+                              const std::string& folder, const std::string& stem);
 
 }  // namespace tw

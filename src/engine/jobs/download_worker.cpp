@@ -121,6 +121,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
   SanitizeFileName(title);
   const std::string stem = lease.Acquire(folder, title);
+  if (stem.empty()) {
+    return ReportFailure(params, trace, "Downloading failed.", JobOutcome::kFailed, lease.error());
+  }
   if (params.m_hPageWnd != nullptr)
     params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
 
@@ -136,7 +139,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   }
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (!IsVideoJob(params.m_nType)) {
-    if (!ExtractAudio(params, slot, mediaPath, folder, stem)) {
+    const ConversionResult converted = ExtractAudio(params, slot, mediaPath, folder, stem);
+    if (converted == ConversionResult::kStopped) return ReportStopped(params, trace);
+    if (converted == ConversionResult::kFailed) {
       return ReportFailure(params, trace,
                            "Audio conversion failed. The downloaded video was kept.");
     }

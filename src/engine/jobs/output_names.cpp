@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -34,21 +35,51 @@ std::string ResolvedFolder(const std::string& folder) {
   return folder;
 }
 
-enum class LockResult { kHeld, kTaken, kNoLockFile };
+enum class LockResult { kHeld, kTaken, kNoLockFile, kFailed };
+
+// The folder cannot take a lock file at all: nothing is under the name and none can be made
+// there (the folder is missing, read-only, or full). Only then may a job go on without one.
+bool FolderTakesNoLockFile(const std::string& path, int openErrno) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 || errno != ENOENT) return false;
+  switch (openErrno) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT: return true;
+    default: return false;
+  }
+}
 
 // Takes the lock file at `path` without waiting. The holder removes the file when it is done,
 // so a lock got on a file that is no longer the one under the name is worth nothing: try again.
+// Anything else under the name (a folder, a link, a socket) counts as taken. Out of descriptors
+// or memory nothing can be told about the name, so that fails the lease (errno says why).
 LockResult TryLock(const std::string& path, int& fdOut) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) return errno == ELOOP ? LockResult::kTaken : LockResult::kNoLockFile;
+    if (fd < 0) {
+      const int openErrno = errno;
+      if (openErrno == EMFILE || openErrno == ENFILE || openErrno == ENOMEM) {
+        errno = openErrno;
+        return LockResult::kFailed;
+      }
+      return FolderTakesNoLockFile(path, openErrno) ? LockResult::kNoLockFile : LockResult::kTaken;
+    }
+    struct stat held, named;
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return LockResult::kTaken;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
       return LockResult::kTaken;
     }
-    struct stat held, named;
-    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+    if (::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
       fdOut = fd;
       return LockResult::kHeld;
     }
@@ -57,10 +88,16 @@ LockResult TryLock(const std::string& path, int& fdOut) {
   return LockResult::kTaken;
 }
 
+// Numbered names tried before the lease gives up: past this, something other than running jobs
+// holds the names.
+constexpr int kMaxNumberedNames = 1000;
+
 }  // namespace
 
 const std::string& OutputStemLease::Acquire(const std::string& folder, const std::string& stem) {
   Release();
+  m_stem.clear();
+  m_error.clear();
   const size_t limit = NameLimit(folder);
   const std::string fitted =
       ShortenAtCharacter(stem, limit > kStemSuffixRoom ? limit - kStemSuffixRoom : 1);
@@ -69,10 +106,18 @@ const std::string& OutputStemLease::Acquire(const std::string& folder, const std
   std::lock_guard<std::mutex> guard(registry.lock);
   std::string candidate = fitted;
   for (int n = 2;; ++n) {
+    if (n > kMaxNumberedNames) {
+      m_error = "No free name for the file.";
+      return m_stem;
+    }
     if (registry.keys.count(base + candidate) == 0) {
       const std::string lockPath = PathInFolder(folder, "." + candidate + ".tarnwick-lock");
       int fd = -1;
       const LockResult result = TryLock(lockPath, fd);
+      if (result == LockResult::kFailed) {
+        m_error = std::strerror(errno);
+        return m_stem;
+      }
       if (result != LockResult::kTaken) {
         if (result == LockResult::kHeld) {
           m_lockFd = fd;

@@ -7,8 +7,10 @@
 //
 // Across processes the lease is an exclusive flock on a hidden lock file in the folder
 // (".<stem>.tarnwick-lock"), removed when the lease ends; the kernel lets go of it when the
-// process dies, so a killed run blocks nobody. A folder where no lock file can be made (missing,
-// read-only) is leased within this process only.
+// process dies, so a killed run blocks nobody. A folder that cannot take a lock file at all
+// (missing, read-only, full: nothing under the name and none can be made) is leased within this
+// process only; anything else that keeps a lock from being taken (a folder or a link under the
+// lock's name) counts as the name being taken.
 #ifndef TARNWICK_ENGINE_INTERNAL
 #error "an engine-internal header: only the engine and its tests include it"
 #endif
@@ -31,15 +33,18 @@ class OutputStemLease {
 
   // Leases `stem` or the first free numbered variant of it in `folder`; returns the stem leased.
   // A stem too long for the folder's file system is first shortened at a character boundary, so
-  // that every name made from it fits. A lease held already is released first.
+  // that every name made from it fits. A lease held already is released first. Empty, with
+  // error() saying why, when no name can be leased (out of file descriptors, say).
   const std::string& Acquire(const std::string& folder, const std::string& stem);
   void Release();
   const std::string& stem() const { return m_stem; }
+  const std::string& error() const { return m_error; }
 
  private:
   std::string m_key;  // the folder's resolved path + "/" + stem
   std::string m_stem;
   std::string m_lockPath;
+  std::string m_error;
   int m_lockFd = -1;
 };
 

@@ -296,8 +296,14 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   PartFile file;
   std::string openError;
   if (!file.Open(path, openError)) {
-    ShowMessageBox(notify, "can not open file to save, please change the save directory.", kCaption,
-                   MB_OK);
+    // Something of the user's holding the name is no reason to change folders: say what it is.
+    const std::string text =
+        file.inTheWay().empty()
+            ? std::string("can not open file to save, please change the save directory.")
+            : "can not open file to save: " + file.inTheWay() + " is in the way at " + file.path() +
+                  ".";
+    if (!file.inTheWay().empty()) m_strError = text;  // the job's end line says it too
+    ShowMessageBox(notify, text, kCaption, MB_OK);
     return 0;
   }
   if (m_pSession == nullptr && OpenSession(agent) == 0) {

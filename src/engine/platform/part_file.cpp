@@ -95,11 +95,17 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
 
   m_partPath = finalPath + kPartSuffix;
   // The name is reserved for this job, so anything found under it is ours to replace: a link
-  // (never followed), a FIFO (never waited on), a folder left by hand stays and fails the open.
+  // (never followed), a FIFO (never waited on), a file with a second name somewhere (a hard
+  // link: writing it would overwrite that other file). The replacement is made exclusively, so
+  // nothing slipped in between is opened instead. A folder left by hand stays and fails the open.
+  m_inTheWay.clear();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int exclusive = attempt == 0 ? 0 : O_EXCL;
+    m_fd = ::open(m_partPath.c_str(),
+                  O_RDWR | O_CREAT | exclusive | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
     struct stat st;
-    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    const bool opened = m_fd >= 0 && ::fstat(m_fd, &st) == 0;
+    if (opened && S_ISREG(st.st_mode) && st.st_nlink <= 1) {
       ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
       m_size = static_cast<uint64_t>(st.st_size);
       if (::lseek(m_fd, 0, SEEK_END) < 0) break;
@@ -108,6 +114,7 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
     const int openErrno = m_fd < 0 ? errno : EINVAL;
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    if (openErrno == EISDIR) m_inTheWay = "a folder";
     if (attempt == 1 || (openErrno != ELOOP && openErrno != EINVAL && openErrno != ENXIO) ||
         ::unlink(m_partPath.c_str()) != 0) {
       error = std::strerror(openErrno);

@@ -35,9 +35,13 @@ class PartFile {
   PartFile(const PartFile&) = delete;
   PartFile& operator=(const PartFile&) = delete;
 
-  // Opens (creating when missing) the partial file of `finalPath`. A link or anything but a
-  // regular file in its place is removed first. False with the system's text in `error`.
+  // Opens (creating when missing) the partial file of `finalPath`. A link, a file with more than
+  // one name (a hard link) or anything but a regular file or folder in its place is removed and
+  // a new file made exclusively. False with the system's text in `error`; when a folder holds
+  // the name, inTheWay() says so.
   bool Open(const std::string& finalPath, std::string& error);
+  // What holds the partial file's name so that it cannot be made ("a folder"); empty otherwise.
+  const std::string& inTheWay() const { return m_inTheWay; }
   bool direct() const { return m_direct; }
   const std::string& path() const { return m_partPath; }
   uint64_t size() const { return m_size; }  // bytes in the file, written ones included
@@ -69,6 +73,7 @@ class PartFile {
   bool m_direct = false;
   std::string m_finalPath;
   std::string m_partPath;
+  std::string m_inTheWay;
   uint64_t m_size = 0;
   int m_errno = 0;
   std::unique_ptr<char[]> m_buffer;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -93,7 +94,34 @@ std::string ResolveProgram(const std::string& name) {
   return FindOnPath(name);
 }
 
+// The process groups of the children that run now (0 = a free place), for a program that must
+// end them from a signal handler. Lock-free, so the handler may read it at any moment. A child
+// beyond the table's room still runs, it is only not ended that way.
+constexpr size_t kMaxRunningGroups = 256;
+std::atomic<pid_t> g_runningGroups[kMaxRunningGroups];
+
+void NoteRunningGroup(pid_t group) {
+  for (std::atomic<pid_t>& place : g_runningGroups) {
+    pid_t free = 0;
+    if (place.compare_exchange_strong(free, group)) return;
+  }
+}
+
+void ForgetRunningGroup(pid_t group) {
+  for (std::atomic<pid_t>& place : g_runningGroups) {
+    pid_t expected = group;
+    if (place.compare_exchange_strong(expected, 0)) return;
+  }
+}
+
 }  // namespace
+
+void KillRunningChildGroups() {
+  for (std::atomic<pid_t>& place : g_runningGroups) {
+    const pid_t group = place.load();
+    if (group > 0) ::kill(-group, SIGKILL);
+  }
+}
 
 ChildProcess::~ChildProcess() {
   Terminate();
@@ -158,6 +186,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     return false;
   }
   m_pid = pid;
+  NoteRunningGroup(pid);
   m_startFailure = kStarted;
   m_reaped = false;
   m_status = -1;
@@ -202,6 +231,13 @@ void ChildProcess::Terminate() {
 
 int ChildProcess::Wait() {
   if (m_reaped) return m_status;
+  // First waited for without reaping: until the reap its id cannot name another process, so it
+  // leaves the running groups while it still names this child's.
+  siginfo_t info{};
+  while (::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOWAIT) < 0 &&
+         errno == EINTR) {
+  }
+  ForgetRunningGroup(m_pid);
   int status = 0;
   pid_t got;
   do {

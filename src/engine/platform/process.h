@@ -49,6 +49,11 @@ class ChildProcess {
   StartFailure m_startFailure = kStarted;
 };
 
+// SIGKILL to the process group of every child started by a ChildProcess and not yet waited
+// for. Async-signal-safe: for a program about to end at once, so that nothing it started
+// outlives it.
+void KillRunningChildGroups();
+
 // Runs a program to its end and returns its exit status (-1 when it cannot be started).
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir);
 
