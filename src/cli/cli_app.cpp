@@ -144,7 +144,15 @@ class CliApp::JobMessages : public IPageMessageSink {
     m_app.m_view.Show(event);
   }
 
-  void OnJobFinished(int32_t, JobOutcome outcome) override {
+  void OnJobFinished(int32_t slot, JobOutcome outcome) override {
+    Job& job = m_app.m_jobs[m_index];
+    // The downloader tool names the files it wrote; they are the job's paths.
+    if (outcome == JobOutcome::kDone && job.paths.empty()) {
+      for (const std::string& path : JobEndPaths(slot)) {
+        job.paths.push_back(path);
+        m_app.m_view.Show(JobEvent{m_index + 1, JobEvent::Kind::kSaved, path});
+      }
+    }
     if (outcome == JobOutcome::kNotRun) {
       m_app.m_jobs[m_index].messages.push_back("No free job slot: the job did not run.");
     }

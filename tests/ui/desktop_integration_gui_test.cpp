@@ -363,6 +363,13 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
        {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
        "Download failed",
        "http://x/w\nDownload failed."},
+      {"tool failed with its reason",
+       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w",
+        "Unsupported URL: http://x/w - yt-dlp knows no way to download from this address"},
+       "Download failed",
+       "http://x/w\nDownload failed.\nUnsupported URL: http://x/w - yt-dlp knows no way to "
+       "download "
+       "from this address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/job_table.h"
 
@@ -36,6 +37,10 @@ class MultipleDownPage : public QWidget {
   void UpdateJobRow(const std::string& text, int percent, int slot);
   // The job in `slot` ended: its row (if it has one) shows `finalText` and leaves the slot.
   void EndJobRow(int slot, const std::string& finalText);
+  // The downloader tool named the files the job in `slot` wrote: the job's row (added now if it
+  // has none, as a tool job has none while it runs) shows the first file's name, and how many
+  // more there are.
+  void NameToolFiles(int slot, const std::vector<std::string>& paths);
   // Writes the collected row updates into the grid now.
   void FlushRowUpdates();
 
