@@ -1,11 +1,14 @@
 #include "analysis/watch_page.h"
 
+#include <algorithm>
+
 #include "analysis/page_text.h"
 #include "analysis/quality.h"
 #include "analysis/stream_choice.h"
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
 #include "core/settings.h"
+#include "net/media_reply.h"
 #include "platform/text.h"
 
 namespace tw {
@@ -30,6 +33,29 @@ int ChooseMediaUrl(std::string_view pageText, int32_t& qualityIndex, IDownloadPa
   return 1;
 }
 
+namespace {
+
+// The address is the media itself: it is downloaded as it stands, named after its file name.
+// The header query gives the download its length and validators, as for a stream.
+int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber,
+                std::string& mediaUrl, std::string& extension, std::string& title,
+                uint32_t& contentLength) {
+  std::string lastModified, contentType;
+  uint32_t status = 0;
+  if (grabber.QueryUrlInfo(notify, url, lastModified, contentLength, contentType, status) == 0) {
+    return 0;
+  }
+  extension =
+      MediaReplyExtension(contentType.empty() ? grabber.m_strMediaReplyType : contentType, url);
+  mediaUrl = url;
+  title = UrlDecode(MediaReplyFileStem(url));
+  // An escaped '/' must not make a folder of the name.
+  title.erase(std::remove(title.begin(), title.end(), '/'), title.end());
+  return title.empty() ? 1 : 2;
+}
+
+}  // namespace
+
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
                      std::string& title, uint32_t& contentLength) {
@@ -41,6 +67,9 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   {
     std::string pageBytes;
     if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) return 0;
+    if (!grabber.m_strMediaReplyType.empty()) {
+      return DirectMedia(pageUrl, notify, grabber, mediaUrl, extension, title, contentLength);
+    }
     pageText = Utf8ToWide(pageBytes);
   }
 
