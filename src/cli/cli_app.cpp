@@ -151,6 +151,13 @@ class CliApp::JobMessages : public IPageMessageSink {
 
   void OnJobFinished(int32_t slot, JobOutcome outcome) override {
     Job& job = m_app.m_jobs[m_index];
+    // The downloader tool names the files it wrote; they are the job's paths.
+    if (outcome == JobOutcome::kDone && job.paths.empty()) {
+      for (const std::string& path : JobEndPaths(slot)) {
+        job.paths.push_back(path);
+        m_app.m_view.Show(JobEvent{m_index + 1, JobEvent::Kind::kSaved, path});
+      }
+    }
     if (outcome == JobOutcome::kNotRun) {
       job.reason = "No free job slot: the job did not run.";
     } else if (outcome == JobOutcome::kFailed) {

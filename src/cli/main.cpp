@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
+#include "tools/js_runtime.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
@@ -57,6 +58,7 @@ int PrintVersion() {
   std::printf("tarnwick-cli %u.%u.%u.%u\n", high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF);
   std::printf("downloader tool: %s\n", tw::DescribeDownloaderTool().c_str());
   std::printf("converter: %s\n", tw::DescribeConverter().c_str());
+  std::printf("JavaScript runtime: %s\n", tw::DescribeJsRuntime().c_str());
   return tw::cli::kExitAllDone;
 }
 

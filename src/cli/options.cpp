@@ -38,7 +38,8 @@ const OptionRow kOptions[] = {
     {'h', "help", nullptr, Complete::kNothing, "this text",
      [](CliOptions& o, const std::string&, std::string&) { return o.help = true; }},
     {'V', "version", nullptr, Complete::kNothing,
-     "Tarnwick's version, and the downloader tool's and the\nconverter's with where each was found",
+     "Tarnwick's version, and the downloader tool's, the\nconverter's and the JavaScript runtime's "
+     "with where\neach was found",
      [](CliOptions& o, const std::string&, std::string&) { return o.version = true; }},
     {0, "video", nullptr, Complete::kNothing, "keep the video (default: the saved mode)",
      [](CliOptions& o, const std::string&, std::string&) { return o.mode = 1, true; }},

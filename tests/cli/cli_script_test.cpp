@@ -95,6 +95,10 @@ TEST_F(CliScriptTest, VersionNamesEachPartAndWhereItWasFound) {
     EXPECT_TRUE(Has(bare.out, "tarnwick-cli 9.0.0.1\n")) << bare.out;
     EXPECT_TRUE(Has(bare.out, "downloader tool: none found\n")) << bare.out;
     EXPECT_TRUE(Has(bare.out, "converter: none found\n")) << bare.out;
+    EXPECT_TRUE(Has(bare.out,
+                    "JavaScript runtime: none found (install deno, node 20 or newer, "
+                    "bun or quickjs;"))
+        << bare.out;
     EXPECT_EQ(bare.err, "");
   }
   PutOnPath("ffmpeg");
@@ -105,6 +109,12 @@ TEST_F(CliScriptTest, VersionNamesEachPartAndWhereItWasFound) {
   EXPECT_TRUE(Has(found.out, "(PATH: " + Bin() + "/yt-dlp)\n")) << found.out;
   EXPECT_TRUE(Has(found.out, "converter: ffmpeg version ")) << found.out;
   EXPECT_TRUE(Has(found.out, "(PATH: " + Bin() + "/ffmpeg)\n")) << found.out;
+  if (!FindOnPath("node").empty()) {
+    PutOnPath("node");
+    const CliResult runtime = Run({"--version"});
+    EXPECT_TRUE(Has(runtime.out, "JavaScript runtime: node v")) << runtime.out;
+    EXPECT_TRUE(Has(runtime.out, "(PATH: " + Bin() + "/node)\n")) << runtime.out;
+  }
 }
 
 TEST_F(CliScriptTest, PrintingFlagsTellWhatScriptsNeedToKnow) {
@@ -205,6 +215,58 @@ TEST_F(CliScriptTest, TheReasonOfAFailureIsShownBeforeTheFailure) {
     ASSERT_NE(failure, texts.end()) << json.out;
     EXPECT_LT(reason, failure) << json.out;
   }
+}
+
+// The downloader tool's own error line, with its hint, is the failed job's reason on standard
+// error and in the JSON end.
+TEST_F(CliScriptTest, TheToolsErrorLineIsTheReasonOfTheFailure) {
+  const std::string error =
+      "ERROR: [youtube] abc: Private video. Sign in if you've been granted access to this video";
+  test::WriteFileBytes(Bin() + "/yt-dlp", "#!/bin/sh\necho \"" + error + "\" >&2\nexit 1\n");
+  ::chmod((Bin() + "/yt-dlp").c_str(), 0755);
+  const std::string reason = error.substr(7) +
+                             " - the video is private, removed, for members only or blocked in "
+                             "this country";
+
+  const CliResult text = Run({"--save-to", m_save.path(), "not-an-address"});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_TRUE(Has(text.err, "[1] Failed: Download failed. (" + reason + ")\n")) << text.err;
+
+  const CliResult json = Run({"--json", "--save-to", m_save.path(), "not-an-address"});
+  EXPECT_EQ(json.status, 1);
+  const std::vector<test::JsonValue> objects = ParseJsonLines(json.out);
+  ASSERT_FALSE(objects.empty());
+  EXPECT_EQ(objects.back()["kind"].text, "end");
+  EXPECT_EQ(objects.back()["reason"].text, "Download failed. (" + reason + ")");
+}
+
+// The files the downloader tool names on its own channel are the job's paths, in the JSON end
+// and as "Saved" lines.
+TEST_F(CliScriptTest, TheToolsFilesAreTheJobsPaths) {
+  test::WriteFileBytes(Bin() + "/yt-dlp",
+                       "#!/bin/sh\n"
+                       "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
+                       "while [ $# -gt 0 ]; do\n"
+                       "  if [ \"$1\" = --print-to-file ]; then list=\"$3\"; shift 2; fi\n"
+                       "  shift\n"
+                       "done\n"
+                       "echo song > 'Tool Song.mp3'\n"
+                       "echo 'Tool Song.mp3' >> \"$list\"\n"
+                       "echo '[download] 100% of 1.00MiB'\n");
+  ::chmod((Bin() + "/yt-dlp").c_str(), 0755);
+
+  const CliResult text = Run({"--save-to", m_save.path(), "not-an-address"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(Has(text.out, "[1] Saved " + (m_save / "Tool Song.mp3") + "\n")) << text.out;
+
+  const CliResult json = Run({"--json", "--save-to", m_save.path(), "not-an-address"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  const std::vector<test::JsonValue> objects = ParseJsonLines(json.out);
+  ASSERT_FALSE(objects.empty());
+  const test::JsonValue& end = objects.back();
+  EXPECT_EQ(end["kind"].text, "end");
+  ASSERT_EQ(end["paths"].items.size(), 1u) << json.out;
+  EXPECT_EQ(end["paths"].items[0].text, m_save / "Tool Song.mp3");
 }
 
 TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {

@@ -7,6 +7,7 @@
 #include "jobs/download_worker.h"
 #include "jobs/job_fixture.h"
 #include "net/page_messages.h"
+#include "tools/tool_reason.h"
 
 namespace tw {
 namespace {
@@ -158,6 +159,85 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
   }
 }
 
+// A tool run that fails says why in the tool's own words, with a hint: on the row, on the status
+// line (behind the box) and to the listener; the box keeps its few words.
+TEST_F(DownloadWorkerTest, TheToolsErrorLineIsTheJobsReason) {
+  test::PathStandIns tools;
+  tools.Add("yt-dlp",
+            "echo '[youtube] abc: Downloading webpage'\n"
+            "echo 'ERROR: [youtube] abc: Sign in to confirm your age. This video may be "
+            "inappropriate for some users.' >&2\nexit 1\n");
+  SetPage("<html>no stream here</html>");
+  RecordSlotTextsAtBox();
+  DownloadWorker(Params(6));
+
+  const std::string reason = ToolFailureReason(
+      "ERROR: [youtube] abc: Sign in to confirm your age. This video may be inappropriate for "
+      "some users.");
+  ASSERT_NE(reason.find(" - "), std::string::npos);
+  // Failed tool fetches may have shown their own boxes; the job's outcome comes last.
+  ASSERT_FALSE(m_fakePage.Boxes().empty());
+  EXPECT_EQ(m_fakePage.Boxes().back().text, "Download failed.");
+  EXPECT_EQ(JobEndReason(g_nCurrentSlot.load()), reason);
+  EXPECT_TRUE(SlotShowed(reason));
+  ASSERT_EQ(m_fakePage.Ends().size(), 1u);
+  EXPECT_EQ(m_fakePage.Ends()[0].reason, reason);
+  EXPECT_EQ(m_fakePage.Ends()[0].text, "Download failed.");
+}
+
+// A stand-in yt-dlp that writes two files into the folder it runs in and names them, the first
+// relative as the real one does, on the channel it was given (--print-to-file), never on its
+// console.
+constexpr const char* kToolWritingTwoFiles =
+    "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
+    "while [ $# -gt 0 ]; do\n"
+    "  if [ \"$1\" = --print-to-file ]; then list=\"$3\"; shift 2; fi\n"
+    "  shift\n"
+    "done\n"
+    "echo song > 'First Song.mp3'\necho song > 'Second Song.mp3'\n"
+    "printf 'First Song.mp3\\n%s/Second Song.mp3\\nFirst Song.mp3\\nnever written.mp3\\n' "
+    "\"$PWD\" >> \"$list\"\n"
+    "echo '[download] 100% of 1.00MiB'\n";
+
+TEST_F(DownloadWorkerTest, TheFilesTheToolNamesAreTheJobsFiles) {
+  test::PathStandIns tools;
+  tools.Add("yt-dlp", kToolWritingTwoFiles);
+  SetPage("<html>no stream here</html>");
+  DownloadWorker(Params(6));
+
+  ASSERT_FALSE(m_fakePage.Boxes().empty());
+  EXPECT_EQ(m_fakePage.Boxes().back().text, kDone);
+  const std::vector<std::string> files = {m_save / "First Song.mp3", m_save / "Second Song.mp3"};
+  EXPECT_EQ(JobEndPaths(g_nCurrentSlot.load()), files);
+  ASSERT_EQ(m_fakePage.Ends().size(), 1u);
+  EXPECT_EQ(m_fakePage.Ends()[0].file, files[0]);
+  EXPECT_EQ(m_fakePage.Ends()[0].paths, files);
+}
+
+// An address that answers with the media itself is downloaded by our own transfer at once:
+// no page read, no downloader tool, named after its file name, converted in music mode.
+TEST_F(DownloadWorkerTest, ADirectMediaLinkIsDownloadedOnceWithoutTheTool) {
+  test::PathStandIns tools;
+  tools.Add("yt-dlp", "echo ran >> '" + (m_save / "tool-ran") + "'\nexit 1\n");
+  test::TempDir clips;
+  ServeMedia(test::MakeClip(clips, "aac.mp4", "mpeg4", "aac"), "video/mp4");
+  ASSERT_FALSE(m_media.empty());
+  g_appSettings.m_nType.store(0);
+  g_appSettings.m_nDelVideoCheck.store(1);
+  JobParams params = Params(2);
+  params.m_strUrl = m_server.Url("/media?job=1");
+  DownloadWorker(params);
+
+  ASSERT_FALSE(m_fakePage.Boxes().empty());
+  EXPECT_EQ(m_fakePage.Boxes().back().text, kDone);
+  EXPECT_EQ(m_pageRequests.load(), 0);
+  EXPECT_FALSE(FileExists(m_save / "tool-ran"));
+  ASSERT_EQ(m_fakePage.Rows().size(), 1u);
+  EXPECT_EQ(m_fakePage.Rows()[0].first, "media.mp4");
+  EXPECT_EQ(ReadFileBytes(m_save / "media.mp4"), m_media);
+  EXPECT_EQ(test::AudioCodecOf(m_save / "media.aac"), "aac");
+}
+
 TEST_F(DownloadWorkerTest, StopDuringTheDownloadKeepsThePartialFileAndConvertsNothing) {
   g_appSettings.m_nType.store(0);
   g_appSettings.m_nDelVideoCheck.store(0);
@@ -204,6 +284,7 @@ TEST_F(DownloadWorkerTest, ToolFallbackRunsAndOpensInTheJobsOwnFolder) {
   test::PathStandIns standIns;
   standIns.RecordOpens();
   standIns.Add("yt-dlp",
+               "[ \"$1\" = --version ] && exit 0\n"
                "pwd > tool-ran-here\necho '[download] Clip.mp3 has already been downloaded'\n");
   SetPage("<html>no stream here</html>");
   test::WriteFileBytes(m_save / "file", "x");

@@ -262,16 +262,20 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
       << status.back().text;
 }
 
+// A page is kept whatever its body; an address that answers with media is no page, and its body
+// is not read at all.
 TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
   struct Row {
     const char* path;
     std::string body;
+    const char* mediaType;
   };
   const Row rows[] = {
-      {"/video", Body(100000)},  // zero bytes inside are kept as they are
-      {"/missing", "<html>not here</html>"},
-      {"/broken", "<html>server trouble</html>"},
-      {"/redirect", Body(100000)},
+      {"/chunked", Body(20000), ""},  // zero bytes inside are kept as they are
+      {"/missing", "<html>not here</html>", ""},
+      {"/broken", "<html>server trouble</html>", ""},
+      {"/video", "", "video/mp4"},
+      {"/redirect", "", "video/mp4"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
@@ -279,6 +283,7 @@ TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
     std::string page = "stale";
     EXPECT_EQ(grab.ReadPage(&m_page, m_server.Url(row.path), page), 1);
     EXPECT_EQ(page, row.body);
+    EXPECT_EQ(grab.m_strMediaReplyType, row.mediaType);
   }
 }
 

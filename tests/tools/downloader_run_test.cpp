@@ -7,8 +7,11 @@
 #include <thread>
 
 #include "platform/text.h"
+#include "tools/js_runtime.h"
 #include "tools/provision.h"
 #include "tools/tool_fixture.h"
+#include "tools/tool_reason.h"
+#include "tools/tool_source.h"
 
 namespace tw {
 namespace {
@@ -218,6 +221,81 @@ TEST_F(DownloaderRunTest, TwoRunsAtOnceKeepToTheirOwnFolders) {
   EXPECT_EQ(g_bToolReady.load(), 0);
 }
 
+// The JavaScript runtime goes to a tool that takes --js-runtimes and to no other: an older
+// tool's command line stays as it was. Each row has tools of its own (the answers to --version
+// are remembered per file).
+TEST_F(DownloaderRunTest, TheRuntimeGoesOnlyToAToolThatTakesIt) {
+  struct Row {
+    const char* name;
+    const char* toolVersion;
+    const char* nodeVersion;  // nullptr: no node on PATH
+    bool denoInToolsFolder;
+    std::string want;  // the --js-runtimes value; empty: no option
+  };
+  const Row rows[] = {
+      {"the first release that takes it", "2025.11.12", "v20.11.1", false, "node:BIN/node"},
+      {"a nightly after it", "2026.01.31.001122", "v22.1.0", false, "node:BIN/node"},
+      {"an older tool", "2025.10.22", "v22.1.0", false, ""},
+      {"the Debian tool", "2023.03.04", "v20.11.1", false, ""},
+      {"node too old, nothing else", "2025.11.12", "v18.19.0", false, ""},
+      {"the tools folder comes first", "2025.12.08", "v20.11.1", true, "deno:TOOLS/deno"},
+  };
+  const std::string oldPath = getenv("PATH");
+  const std::string tools = UserToolFolder();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir bin;
+    test::WriteFileMode(bin / "yt-dlp",
+                        "#!/bin/sh\nif [ \"$1\" = --version ]; then echo " +
+                            std::string(r.toolVersion) + "; exit 0; fi\n" +
+                            "for a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt\n"
+                            "echo '[download] x has already been downloaded'\n",
+                        0755);
+    if (r.nodeVersion != nullptr) {
+      test::WriteFileMode(bin / "node", "#!/bin/sh\necho " + std::string(r.nodeVersion) + "\n",
+                          0755);
+    }
+    ::unlink((tools + "/deno").c_str());
+    if (r.denoInToolsFolder) {
+      ASSERT_EQ(RunAndWait({"mkdir", "-p", tools}, "/"), 0);
+      test::WriteFileMode(tools + "/deno", "#!/bin/sh\necho deno 2.1.4\n", 0755);
+    }
+    setenv("PATH", bin.path().c_str(), 1);
+    const int result = RunDownloaderTool(&params);
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(result, 1);
+    const std::string args = test::ReadFileBytes(Save("args.txt"));
+    std::string want = r.want;
+    ReplaceAll(want, "BIN", bin.path());
+    ReplaceAll(want, "TOOLS", tools);
+    if (want.empty()) {
+      EXPECT_EQ(args.find("--js-runtimes"), std::string::npos) << args;
+    } else {
+      EXPECT_NE(args.find("[--js-runtimes][" + want + "]"), std::string::npos) << args;
+    }
+  }
+  ::unlink((tools + "/deno").c_str());
+}
+
+TEST(ToolVersionAtLeast, ReadsTheReleaseDate) {
+  struct Row {
+    const char* line;
+    bool atLeast;
+  };
+  const Row rows[] = {
+      {"2025.11.12", true},        {"2025.11.11", false},
+      {"2025.12.01", true},        {"2026.01.01", true},
+      {"2024.12.31", false},       {"2025.11.12.232318", true},
+      {"yt-dlp 2025.11.12", true}, {"2023.03.04", false},
+      {"youtube-dl", false},       {"", false},
+      {"12025.11.12", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    EXPECT_EQ(ToolVersionAtLeast(r.line, kToolJsRuntimesSince), r.atLeast);
+  }
+}
+
 // The real downloader on the system, against a short clip on loopback: nothing from the
 // publisher can be had, so the system's yt-dlp and ffmpeg serve.
 using SystemToolTest = test::ToolTest;
@@ -234,8 +312,12 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
   server.Serve("/media/clip.mp4", test::ReadFileBytes(media / "clip.mp4"), test::Signed::kNone);
   params.m_strUrl = server.Url("/media/clip.mp4");
 
-  EXPECT_EQ(RunDownloaderTool(&params), 1);
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 1);
   EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
+  // The tool named the file it wrote on its own channel.
+  EXPECT_EQ(report.paths, std::vector<std::string>{saveDir + "/clip.mp3"});
+  EXPECT_EQ(report.failure, "");
   EXPECT_FALSE(FileExists(saveDir + "/clip.mp4"));  // "Keep Video" is off
   std::vector<uintptr_t> percents;
   for (const PostedMessage& m : page.Messages())
@@ -243,6 +325,17 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
   ASSERT_FALSE(percents.empty());
   EXPECT_EQ(percents.back(), 100u);
   EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
+// The real yt-dlp's own words reach the job: a page with no media in it is an address it cannot
+// handle, and it says so on a line of its own.
+TEST_F(SystemToolTest, TheToolsErrorLineBecomesTheReason) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  server.Serve("/page", "<html><body>nothing to see</body></html>", test::Signed::kNone);
+  params.m_strUrl = server.Url("/page");
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+  EXPECT_EQ(report.failure, ToolFailureReason("ERROR: Unsupported URL: " + params.m_strUrl));
 }
 
 }  // namespace

@@ -325,18 +325,35 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
   };
   const Case cases[] = {
       {"done",
-       {JobOutcome::kDone, "Job completed successfully. Open the directory?", "/v/a b.mp3", "/v",
-        "http://x/w"},
+       {JobOutcome::kDone,
+        "Job completed successfully. Open the directory?",
+        "/v/a b.mp3",
+        "/v",
+        "http://x/w",
+        "",
+        {}},
        "Download finished",
        "a b.mp3\nSaved in /v"},
       {"stopped",
-       {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w"},
+       {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w", "", {}},
        "Download stopped",
        "c.mp4\nDownload canceled by user."},
       {"tool failed",
-       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
+       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w", "", {}},
        "Download failed",
        "http://x/w\nDownload failed."},
+      {"tool failed with its reason",
+       {JobOutcome::kFailed,
+        "Download failed.",
+        "",
+        "/v",
+        "http://x/w",
+        "Unsupported URL: http://x/w - yt-dlp knows no way to download from this address",
+        {}},
+       "Download failed",
+       "http://x/w\nDownload failed.\nUnsupported URL: http://x/w - yt-dlp knows no way to "
+       "download "
+       "from this address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,9 +30,12 @@ NotificationText NotificationFor(const JobEnd& end) {
                                         : QFileInfo(QString::fromStdString(end.file)).fileName();
   // The success box asks whether to open the folder; here the action does that, so the body
   // says where the file went instead.
-  const QString detail = end.outcome == JobOutcome::kDone
-                             ? QStringLiteral("Saved in ") + QString::fromStdString(end.folder)
-                             : QString::fromStdString(end.text);
+  QString detail = end.outcome == JobOutcome::kDone
+                       ? QStringLiteral("Saved in ") + QString::fromStdString(end.folder)
+                       : QString::fromStdString(end.text);
+  // The box's few words, then the job's own reason (the tool's error line, the server's answer).
+  if (end.outcome != JobOutcome::kDone && !end.reason.empty() && end.reason != end.text)
+    detail += QLatin1Char('\n') + QString::fromStdString(end.reason);
   text.category = end.outcome == JobOutcome::kDone ? QStringLiteral("transfer.complete")
                                                    : QStringLiteral("transfer.error");
   text.body = what.isEmpty() ? detail : what + QLatin1Char('\n') + detail;

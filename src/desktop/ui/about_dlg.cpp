@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "tools/js_runtime.h"
 #include "tools/tool_source.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -20,7 +21,7 @@ namespace tw {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tarnwick"));
   ui::DialogUnits du(font());
-  setFixedSize(du.Size(190, 84));
+  setFixedSize(du.Size(190, 104));
 
   auto* icon = new QLabel(this);
   icon->setPixmap(ui::Skin::Instance().AppIcon().pixmap(du.X(24), du.X(24)));
@@ -46,19 +47,30 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   m_pTool->setWordWrap(true);
   m_pTool->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pTool->setGeometry(du.Rect(10, 40, 174, 20));
+  // The JavaScript runtime the tool would be given, found the same way, just after.
+  m_pRuntime = new QLabel(QStringLiteral("JavaScript runtime: looking..."), this);
+  m_pRuntime->setWordWrap(true);
+  m_pRuntime->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pRuntime->setGeometry(du.Rect(10, 60, 174, 20));
   QPointer<QLabel> tool(m_pTool);
-  std::thread([tool] {
+  QPointer<QLabel> runtime(m_pRuntime);
+  std::thread([tool, runtime] {
     const QString text =
         QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
     ui::PostToGui([tool, text] {
       if (tool) tool->setText(text);
+    });
+    const QString runtimeText =
+        QStringLiteral("JavaScript runtime: ") + QString::fromStdString(DescribeJsRuntime());
+    ui::PostToGui([runtime, runtimeText] {
+      if (runtime) runtime->setText(runtimeText);
     });
   }).detach();
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ui::SetControlId(ok, 1);
   ok->setDefault(true);
-  ok->setGeometry(du.Rect(133, 64, 50, 14));
+  ok->setGeometry(du.Rect(133, 84, 50, 14));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

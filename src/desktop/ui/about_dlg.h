@@ -1,6 +1,6 @@
 #pragma once
 // "About Tarnwick": icon, name and version, a link to the product page, and the downloader tool
-// in use with its version and where it comes from.
+// in use with its version and where it comes from, and the JavaScript runtime it would be given.
 #include <QDialog>
 #include <QLabel>
 
@@ -13,9 +13,11 @@ class CAboutDlg : public QDialog {
   explicit CAboutDlg(QWidget* parent = nullptr);
 
   QLabel* ToolLine() const { return m_pTool; }
+  QLabel* RuntimeLine() const { return m_pRuntime; }
 
  private:
   QLabel* m_pTool = nullptr;
+  QLabel* m_pRuntime = nullptr;
 };
 
 }  // namespace tw

@@ -252,7 +252,10 @@ void CDownloaderPage::OnJobProgress(int percent) {
 
 void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   emit JobFinished();
-  if (m_pJobList != nullptr) m_pJobList->JobFinished(slot, outcome, JobEndReason(slot));
+  if (m_pJobList != nullptr) {
+    m_pJobList->NameToolFiles(slot, JobEndPaths(slot));
+    m_pJobList->JobFinished(slot, outcome, JobEndReason(slot));
+  }
   if (slot == g_nCurrentSlot.load()) {
     m_bShownJobEnded = true;
     SetQualitySelection(m_jobParams.m_nStartQuality);

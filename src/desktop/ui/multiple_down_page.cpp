@@ -383,6 +383,19 @@ void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
   m_pJobList->item(row, 0)->setData(kSlotRole, kNoSlot);
 }
 
+void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& paths) {
+  if (paths.empty() || slot < 0 || slot >= MAX_JOBS) return;
+  const std::string& first = paths.front();
+  std::string name = first.substr(first.find_last_of('/') + 1);
+  if (paths.size() > 1) name += " (+" + std::to_string(paths.size() - 1) + " more)";
+  const int row = RunningRowOf(slot);
+  if (row < 0) {
+    AddJobRow(name, slot);
+  } else if (QTableWidgetItem* item = m_pJobList->item(row, 0)) {
+    item->setText(QString::fromStdString(name));
+  }
+}
+
 int MultipleDownPage::RunningRowOf(int slot) const {
   if (slot < 0 || slot >= MAX_JOBS) return -1;
   // A slot runs one job at a time, so it has one running row at most; finished rows are

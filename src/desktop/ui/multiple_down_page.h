@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/job_table.h"
 #include "net/page_messages.h"
@@ -47,6 +48,10 @@ class MultipleDownPage : public QWidget {
   void EndJobRow(int slot, const std::string& finalText);
   // The job in `slot` ended with `outcome`: its row says so and the list goes on.
   void JobFinished(int slot, JobOutcome outcome, const std::string& reason);
+  // The downloader tool named the files the job in `slot` wrote: the job's row (added now if it
+  // has none, as a tool job has none while it runs) shows the first file's name, and how many
+  // more there are.
+  void NameToolFiles(int slot, const std::vector<std::string>& paths);
   // Writes the collected row updates into the grid now.
   void FlushRowUpdates();
 

@@ -1,12 +1,38 @@
 #include "analysis/watch_page.h"
 
+#include <algorithm>
+
 #include "analysis/page_text.h"
 #include "analysis/stream_choice.h"
 #include "analysis/stream_map.h"
 #include "analysis/unescape.h"
+#include "net/media_reply.h"
 #include "platform/text.h"
 
 namespace tw {
+
+namespace {
+
+// The address is the media itself: it is downloaded as it stands, named after its file name.
+// The header query gives the download its length and validators, as for a stream.
+int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber,
+                std::string& mediaUrl, std::string& extension, std::string& title,
+                uint32_t& contentLength) {
+  std::string lastModified, contentType;
+  uint32_t status = 0;
+  if (grabber.QueryUrlInfo(notify, url, lastModified, contentLength, contentType, status) == 0) {
+    return 0;
+  }
+  extension =
+      MediaReplyExtension(contentType.empty() ? grabber.m_strMediaReplyType : contentType, url);
+  mediaUrl = url;
+  title = UrlDecode(MediaReplyFileStem(url));
+  // An escaped '/' must not make a folder of the name.
+  title.erase(std::remove(title.begin(), title.end(), '/'), title.end());
+  return title.empty() ? 1 : 2;
+}
+
+}  // namespace
 
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
@@ -19,6 +45,9 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   {
     std::string pageBytes;
     if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) return 0;
+    if (!grabber.m_strMediaReplyType.empty()) {
+      return DirectMedia(pageUrl, notify, grabber, mediaUrl, extension, title, contentLength);
+    }
     pageText = Utf8ToWide(pageBytes);
   }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/page_messages.h"
 
@@ -13,12 +14,13 @@ namespace tw {
 struct JobEnd {
   JobOutcome outcome = JobOutcome::kFailed;
   std::string text;    // the outcome box's text
-  std::string file;    // the file the job made or was making; empty when the downloader tool ran
+  std::string file;    // the file the job made or was making; with the downloader tool, the first
+                       // file it named (empty when it named none)
   std::string folder;  // the save folder the job wrote into
   std::string url;     // the address as typed
   int64_t jobId = 0;   // JobParams::m_nJobId
-  std::string reason =
-      std::string();  // why it failed, in a few words (as JobEndReason gives it later)
+  std::string reason;  // why it failed, as the job's row gives it after "Failed: "; else empty
+  std::vector<std::string> paths;  // the files the downloader tool wrote; `file` is the first
 };
 
 class IJobEndListener {

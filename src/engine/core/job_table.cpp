@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <vector>
 
 #include "core/settings.h"
 
@@ -17,6 +18,7 @@ std::mutex& TableLock() {
 struct EndReasons {
   std::mutex lock;
   std::array<std::string, MAX_JOBS> texts;
+  std::array<std::vector<std::string>, MAX_JOBS> paths;
 };
 EndReasons& Reasons() {
   static EndReasons& reasons = *new EndReasons;
@@ -70,6 +72,18 @@ std::string JobEndReason(int32_t slot) {
   if (slot < 0 || slot >= MAX_JOBS) return {};
   std::lock_guard<std::mutex> guard(Reasons().lock);
   return Reasons().texts[static_cast<size_t>(slot)];
+}
+
+void SetJobEndPaths(int32_t slot, const std::vector<std::string>& paths) {
+  if (slot < 0 || slot >= MAX_JOBS) return;
+  std::lock_guard<std::mutex> guard(Reasons().lock);
+  Reasons().paths[static_cast<size_t>(slot)] = paths;
+}
+
+std::vector<std::string> JobEndPaths(int32_t slot) {
+  if (slot < 0 || slot >= MAX_JOBS) return {};
+  std::lock_guard<std::mutex> guard(Reasons().lock);
+  return Reasons().paths[static_cast<size_t>(slot)];
 }
 
 }  // namespace tw

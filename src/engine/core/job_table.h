@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/web_grab.h"
 #include "platform/download_page.h"
@@ -69,5 +70,11 @@ void CancelAllJobs();
 // job delivered or was stopped, and for an index outside the table.
 void SetJobEndReason(int32_t slot, const std::string& reason);
 std::string JobEndReason(int32_t slot);
+
+// The files the downloader tool said it wrote for the last job of `slot`, in its order; set
+// before the job's last box opens and kept until the slot's next job sets its own. Empty when
+// the tool did not run or named none; a job that made its file itself names it in its row.
+void SetJobEndPaths(int32_t slot, const std::vector<std::string>& paths);
+std::vector<std::string> JobEndPaths(int32_t slot);
 
 }  // namespace tw

@@ -35,8 +35,9 @@ int Tell(const JobParams& params, const char* text, uint32_t type) {
 struct JobTrace {
   std::string folder;
   std::string file;
-  std::string reason;      // why it failed, for the job's row (JobEndReason)
-  bool startHeld = false;  // the job disabled the page's start button
+  std::vector<std::string> paths;  // every file the downloader tool wrote
+  std::string reason;              // why it failed, for the job's row (JobEndReason)
+  bool startHeld = false;          // the job disabled the page's start button
 };
 
 // The listener hears how the job ended first; then the outcome box asks or tells as always.
@@ -45,7 +46,7 @@ int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outco
   if (params.m_pEndListener != nullptr) {
     params.m_pEndListener->JobEnded(
         JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl, params.m_nJobId,
-               outcome == JobOutcome::kFailed ? trace.reason : std::string()});
+               outcome == JobOutcome::kFailed ? trace.reason : std::string(), trace.paths});
   }
   return Tell(params, text, type);
 }
@@ -74,18 +75,25 @@ JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
 // plain http. 1 = delivered; -1 = anything else. The start button stays disabled until this job
 // ends (`startHeld`), whichever job the page shows by then.
-int RunToolWithRetry(JobParams& params, bool& startHeld) {
+// `failure` receives the tool's own reason for the first failed run that gave one, `paths` the
+// files the delivering run wrote.
+int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
+                     std::vector<std::string>& paths) {
   if (params.m_hPageWnd != nullptr) {
     params.m_hPageWnd->EnableStartButton(false);
     startHeld = true;
   }
   g_bToolCancel.store(0);
   params.m_strUrl = Trim(params.m_strUrl);
-  int result = RunDownloaderTool(&params);
+  ToolRunReport report;
+  int result = RunDownloaderTool(&params, &report);
+  failure = report.failure;
   if (result == 0 && Contains(params.m_strUrl, "https://")) {
     ReplaceAll(params.m_strUrl, "https://", "http://");
-    result = RunDownloaderTool(&params);
+    result = RunDownloaderTool(&params, &report);
+    if (failure.empty()) failure = report.failure;
   }
+  paths = report.paths;
   return result == 1 ? 1 : -1;
 }
 
@@ -104,6 +112,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   }
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
+  SetJobEndPaths(slot.m_nSlot.load(), {});
 
   std::string mediaUrl, extension, title;
   const int analysis =
@@ -112,10 +121,23 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {
-    if (RunToolWithRetry(params, trace.startHeld) == 1) return ReportSuccess(params, trace);
+    std::string failure;
+    std::vector<std::string> paths;
+    if (RunToolWithRetry(params, trace.startHeld, failure, paths) == 1) {
+      // The tool names its files itself: the first stands for the job where one file is named.
+      if (!paths.empty()) trace.file = paths.front();
+      trace.paths = paths;
+      SetJobEndPaths(slot.m_nSlot.load(), paths);
+      return ReportSuccess(params, trace);
+    }
     const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
+    // The tool's own words say more than the box can; the status line shows them behind it.
+    if (!stopped && !failure.empty()) {
+      if (params.m_hPageWnd != nullptr) slot.m_hNotifyWnd = params.m_hPageWnd;
+      slot.QueueStatus(failure);
+    }
     return ReportFailure(params, trace, "Download failed.",
-                         stopped ? JobOutcome::kStopped : JobOutcome::kFailed);
+                         stopped ? JobOutcome::kStopped : JobOutcome::kFailed, failure);
   }
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();

@@ -85,7 +85,10 @@ class CWebGrab {
   static constexpr size_t kMaxPageBytes = size_t{64} << 20;
 
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
+  // An address that answers with media (net/media_reply.h) is no page: its body is not read,
+  // `out` stays empty, m_strMediaReplyType names the reply's type and the result is 1.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
+  std::string m_strMediaReplyType;  // set by the last ReadPage; empty: the reply was a page
   // Downloads `url` into `path` with progress events, then queues `endText`; 1 also when
   // stopped by m_bCancel (the end text is left out then).
   // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/http_headers.h"
+#include "net/media_reply.h"
 #include "net/progress_text.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
@@ -108,11 +109,25 @@ class BlockReceiver : public IHttpReceiver {
 
 class PageReceiver : public BlockReceiver {
  public:
-  PageReceiver(CWebGrab& grab, std::string& page) : BlockReceiver(grab), m_page(page) {}
+  PageReceiver(CWebGrab& grab, std::string& page, const HttpSession& session, std::string_view url)
+      : BlockReceiver(grab), m_page(page), m_session(session), m_url(url) {}
 
   bool tooLarge = false;  // the body passed kMaxPageBytes; what came before it is kept
+  std::string mediaType;  // the address answered with media of this type: its body is not read
+
+  void OnResponse() override {
+    BlockReceiver::OnResponse();
+    const long status = m_session.StatusCode();
+    if (status != 200 && status != 206) return;
+    std::string type;
+    m_session.Header("Content-Type", type);
+    // A link straight to a file: reading it as a page would fetch it whole for nothing.
+    if (IsMediaReply(type, m_url)) mediaType = type.empty() ? "application/octet-stream" : type;
+  }
 
  protected:
+  bool Accepts() const override { return mediaType.empty(); }
+
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
     return GrabEvent{.text = PageProgressText(m_total, elapsedSeconds, m_grab.m_dSpeed),
                      .bytes = m_total,
@@ -131,6 +146,8 @@ class PageReceiver : public BlockReceiver {
 
  private:
   std::string& m_page;
+  const HttpSession& m_session;
+  std::string_view m_url;
 };
 
 // Judges the reply when its headers are in and writes its body to the partial file. A reply
@@ -276,10 +293,15 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   if (notify != nullptr) m_hNotifyWnd = notify;
   QueueStatus(kPageReadStartText);
 
-  PageReceiver receiver(*this, out);
+  m_strMediaReplyType.clear();
+  PageReceiver receiver(*this, out, *m_pSession, url);
   HttpRequest request{url, m_bReload};
   HttpOutcome outcome = m_pSession->Get(request, receiver);
   receiver.Finish();
+  if (!receiver.mediaType.empty()) {
+    m_strMediaReplyType = receiver.mediaType;
+    return 1;
+  }
   if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
     // `out` keeps what came before the line broke.
     m_strError = receiver.tooLarge ? std::string("The page is larger than 64 MB.")

@@ -1,14 +1,19 @@
 #include "tools/downloader_run.h"
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "core/tool_flags.h"
 #include "net/page_messages.h"
+#include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "tools/js_runtime.h"
 #include "tools/provision.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_output.h"
+#include "tools/tool_reason.h"
 #include "tools/tool_source.h"
 #include "tools/tool_update.h"
 
@@ -30,9 +35,46 @@ const char* StartFailureText(ChildProcess::StartFailure failure) {
   }
 }
 
+// Where the tool lists the files it wrote: the run's own folder, gone with it.
+std::string PathsFileIn(const std::string& toolFolder) { return toolFolder + "/written-paths"; }
+
+// The list the tool wrote, each path once, made absolute against the folder it ran in. A path
+// that is no file (the tool lists what it meant to write even where a later step failed) is
+// left out.
+std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std::string& folder) {
+  std::vector<std::string> paths;
+  std::string list;
+  if (ReadWholeFile(listFile, list, size_t{1} << 20) != 1) return paths;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    std::string path = list.substr(start, end - start);
+    start = end + 1;
+    if (path.empty()) continue;
+    if (path[0] != '/')
+      path = (!folder.empty() && folder.back() == '/' ? folder : folder + "/") + path;
+    if (!FileExists(path)) continue;
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+  }
+  return paths;
+}
+
+// "NAME:PATH" of the runtime for a tool that takes --js-runtimes, else empty: an older tool
+// would refuse the option, so its command line stays as it was. The publisher's copy is
+// youtube-dl, which never takes it; asking it would cost a start per job, since it is unpacked
+// afresh for every run.
+std::string JsRuntimeFor(const ToolChoice& tool) {
+  if (tool.source != ToolSource::kUserCopy && tool.source != ToolSource::kPath) return {};
+  if (!ToolVersionAtLeast(CachedToolVersion(tool.launch, tool.path), kToolJsRuntimesSince))
+    return {};
+  const JsRuntime runtime = FindJsRuntime();
+  return runtime.name.empty() ? std::string() : runtime.name + ":" + runtime.path;
+}
+
 }  // namespace
 
-int RunDownloaderTool(JobParams* params) {
+int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   std::string toolFolder;
   if (PrepareToolFolder(params, toolFolder) == -1) return -1;
 
@@ -41,9 +83,12 @@ int RunDownloaderTool(JobParams* params) {
       FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
   std::vector<std::string> argv;
   if (!tool.launch.empty()) {
-    argv = DownloaderArguments(
-        tool.path, params->m_strUrl, g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
-        ToolOptionsFrom(g_appSettings), IsVideoJob(params->m_nType), params->m_nQuality);
+    ToolOptions options = ToolOptionsFrom(g_appSettings);
+    options.pathsFile = PathsFileIn(toolFolder);
+    options.jsRuntime = JsRuntimeFor(tool);
+    argv = DownloaderArguments(tool.path, params->m_strUrl,
+                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
+                               IsVideoJob(params->m_nType), params->m_nQuality);
     // The tool's own path is argv[0]; an interpreter in front of it takes its place.
     argv.erase(argv.begin());
     argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
@@ -81,9 +126,13 @@ int RunDownloaderTool(JobParams* params) {
   // one piece (progress followed by a failing exit is no success).
   const int status = cancelled ? -1 : child.Wait();
   child.Terminate();
+  if (report != nullptr)
+    report->paths = ReadWrittenPaths(PathsFileIn(toolFolder), JobFolder(*params));
   RemoveToolFolder(toolFolder);
 
   if (cancelled) return -1;
+  EndToolLines(seen);
+  if (report != nullptr) report->failure = ToolFailureReason(seen.lastError);
   const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
   return result;

@@ -3,6 +3,9 @@
 #ifndef TARNWICK_ENGINE_INTERNAL
 #error "an engine-internal header: only the engine and its tests include it"
 #endif
+#include <string>
+#include <vector>
+
 #include "core/job_table.h"
 
 namespace tw {
@@ -11,5 +14,12 @@ namespace tw {
 // 1 = the tool reported progress or an earlier download and ended with status 0; 0 = it ran
 // without that; -1 = not started or stopped. Each run assembles and removes a tool folder of its
 // own, so runs of several jobs may overlap.
-int RunDownloaderTool(JobParams* params);
+// `report`, where given, learns what the run left to say (see ToolRunReport).
+struct ToolRunReport {
+  std::string failure;  // the tool's last "ERROR:" line as a reason with its hint; may be empty
+  // The files the tool said it wrote (after its last move), each once, in its order; told on a
+  // channel of their own, never read from the progress text.
+  std::vector<std::string> paths;
+};
+int RunDownloaderTool(JobParams* params, ToolRunReport* report = nullptr);
 }  // namespace tw

@@ -64,6 +64,13 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   }
   if (options.speedLimitKiB > 0)
     argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
+  if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
+  if (!options.pathsFile.empty()) {
+    // The file's name is read as an output template, where '%' begins a field.
+    std::string file;
+    for (char c : options.pathsFile) file += c == '%' ? std::string("%%") : std::string(1, c);
+    argv.insert(argv.end(), {"--print-to-file", "after_move:filepath", file});
+  }
   std::vector<std::string> extra;
   std::string error;
   if (SplitLikeShell(options.extraArguments, extra, error))

@@ -23,6 +23,11 @@ struct ToolOptions {
   bool playlists = false;      // drops --no-playlist
   bool followMode = false;     // Video mode downloads the video instead of extracting MP3
   std::string extraArguments;  // split like a shell, placed before "--"
+  // Not the user's: set by the run. The file the tool appends the path of every file it wrote
+  // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
+  std::string pathsFile;
+  // Set by the run for a tool that takes it: "NAME:PATH" for --js-runtimes; empty = not given.
+  std::string jsRuntime;
 };
 
 // The options as the settings hold them at this moment.

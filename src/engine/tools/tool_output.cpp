@@ -1,5 +1,6 @@
 #include "tools/tool_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,5 +24,30 @@ int32_t PercentBefore(std::string_view chunk, size_t percentPos) {
   if (value >= 100.0) return 100;
   return static_cast<int32_t>(value);
 }
+
+namespace {
+
+constexpr size_t kMaxLineBytes = 4096;
+
+void EndLine(ToolOutputSeen& seen) {
+  if (seen.partialLine.rfind("ERROR: ", 0) == 0) seen.lastError = seen.partialLine;
+  seen.partialLine.clear();
+}
+
+}  // namespace
+
+void NoteToolLines(std::string_view chunk, ToolOutputSeen& seen) {
+  for (;;) {
+    const size_t end = chunk.find_first_of("\r\n");
+    const std::string_view part = chunk.substr(0, end);
+    const size_t room = kMaxLineBytes - std::min(kMaxLineBytes, seen.partialLine.size());
+    seen.partialLine.append(part.substr(0, room));
+    if (end == std::string_view::npos) return;
+    EndLine(seen);
+    chunk.remove_prefix(end + 1);
+  }
+}
+
+void EndToolLines(ToolOutputSeen& seen) { EndLine(seen); }
 
 }  // namespace tw

@@ -1,0 +1,142 @@
+#include "tools/js_runtime.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "tools/tool_source.h"
+#include "tools/tool_versions.h"
+
+namespace tw {
+namespace {
+
+// A program's answer to --version, remembered per file as long as the file stays the same
+// (same size and change time): asking costs a process start each time.
+struct VersionCache {
+  std::mutex lock;
+  std::map<std::string, std::pair<std::string, std::string>> byFile;  // file -> (stamp, version)
+};
+VersionCache& Versions() {
+  static VersionCache& cache = *new VersionCache;
+  return cache;
+}
+
+std::string FileStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ino);
+}
+
+std::string RememberedVersion(const std::string& file, const std::function<std::string()>& ask) {
+  const std::string stamp = FileStamp(file);
+  {
+    std::lock_guard<std::mutex> hold(Versions().lock);
+    auto found = Versions().byFile.find(file);
+    if (found != Versions().byFile.end() && found->second.first == stamp && !stamp.empty())
+      return found->second.second;
+  }
+  std::string version = ask();
+  std::lock_guard<std::mutex> hold(Versions().lock);
+  Versions().byFile[file] = {stamp, version};
+  return version;
+}
+
+// The leading number of a version line ("v20.19.2" -> 20); -1 without one.
+int MajorVersion(const std::string& line) {
+  size_t at = line.find_first_of("0123456789");
+  if (at == std::string::npos) return -1;
+  return std::atoi(line.c_str() + at);
+}
+
+struct Candidate {
+  const char* name;     // the tool's name for the runtime
+  const char* program;  // the file to look for
+};
+constexpr Candidate kCandidates[] = {
+    {"deno", "deno"}, {"node", "node"},       {"node", "nodejs"},
+    {"bun", "bun"},   {"quickjs", "quickjs"}, {"quickjs", "qjs"},
+};
+
+bool Usable(const Candidate& candidate, const std::string& version) {
+  // Older node lacks what the tool's challenge scripts use.
+  if (std::string(candidate.name) == "node") return MajorVersion(version) >= 20;
+  return true;
+}
+
+bool IsProgram(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+}  // namespace
+
+JsRuntime FindJsRuntime() {
+  const std::string own = UserToolFolder();
+  for (bool inToolFolder : {true, false}) {
+    for (const Candidate& candidate : kCandidates) {
+      const std::string path =
+          inToolFolder ? own + "/" + candidate.program : FindOnPath(candidate.program);
+      if (path.empty() || !IsProgram(path)) continue;
+      // quickjs has no --version; it is taken as it is.
+      const std::string version =
+          std::string(candidate.name) == "quickjs"
+              ? std::string()
+              : RememberedVersion(path, [&] { return ProgramVersionLine({path}); });
+      if (!Usable(candidate, version)) continue;
+      return JsRuntime{candidate.name, path, version, inToolFolder};
+    }
+  }
+  return {};
+}
+
+std::string DescribeJsRuntime() {
+  const JsRuntime runtime = FindJsRuntime();
+  if (runtime.name.empty()) {
+    return "none found (install deno, node 20 or newer, bun or quickjs; yt-dlp " +
+           std::string(kToolJsRuntimesSince) + " and newer needs one for some sites)";
+  }
+  std::string text = runtime.name;
+  if (!runtime.version.empty()) text += " " + runtime.version;
+  return text + (runtime.inToolFolder ? " (tools folder: " : " (PATH: ") + runtime.path + ")";
+}
+
+bool ToolVersionAtLeast(const std::string& versionLine, const std::string& since) {
+  // The first "YYYY.MM.DD" in the line, compared field by field.
+  const auto fields = [](const std::string& text, size_t from, int out[3]) {
+    size_t at = from;
+    for (int i = 0; i < 3; ++i) {
+      const size_t start = at;
+      while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+      if (at == start || at - start > 4) return false;
+      out[i] = std::atoi(text.substr(start, at - start).c_str());
+      if (i < 2) {
+        if (at >= text.size() || text[at] != '.') return false;
+        ++at;
+      }
+    }
+    return out[0] >= 2000;
+  };
+  int want[3];
+  if (!fields(since, 0, want)) return false;
+  for (size_t at = 0; at < versionLine.size(); ++at) {
+    if (at > 0 && versionLine[at - 1] >= '0' && versionLine[at - 1] <= '9') continue;
+    int have[3];
+    if (!fields(versionLine, at, have)) continue;
+    for (int i = 0; i < 3; ++i) {
+      if (have[i] != want[i]) return have[i] > want[i];
+    }
+    return true;
+  }
+  return false;
+}
+
+std::string CachedToolVersion(const std::vector<std::string>& launch, const std::string& file) {
+  return RememberedVersion(file, [&] { return ToolVersion(launch); });
+}
+
+}  // namespace tw

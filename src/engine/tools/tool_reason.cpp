@@ -1,0 +1,82 @@
+#include "tools/tool_reason.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/text.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kErrorPrefix = "ERROR: ";
+
+// The tool's messages change wording between releases; these are the parts that stayed.
+struct Marker {
+  const char* text;  // lower case
+  ToolFailure kind;
+};
+constexpr Marker kMarkers[] = {
+    // First the kinds whose texts also mention a sign-in as a way out ("Private video. Sign in
+    // if you've been granted access").
+    {"private video", ToolFailure::kNotAvailable},
+    {"video is private", ToolFailure::kNotAvailable},
+    {"has been removed", ToolFailure::kNotAvailable},
+    {"video unavailable", ToolFailure::kNotAvailable},
+    {"no longer available", ToolFailure::kNotAvailable},
+    {"members-only", ToolFailure::kNotAvailable},
+    {"join this channel", ToolFailure::kNotAvailable},
+    {"not made this video available in your country", ToolFailure::kNotAvailable},
+    {"not available in your country", ToolFailure::kNotAvailable},
+    {"geo restrict", ToolFailure::kNotAvailable},
+    {"confirm you're not a bot", ToolFailure::kSignIn},
+    {"confirm you\xe2\x80\x99re not a bot", ToolFailure::kSignIn},
+    {"confirm your age", ToolFailure::kSignIn},
+    {"sign in", ToolFailure::kSignIn},
+    {"login required", ToolFailure::kSignIn},
+    {"use --cookies", ToolFailure::kSignIn},
+    {"requested format is not available", ToolFailure::kOutdated},
+    {"signature extraction failed", ToolFailure::kOutdated},
+    {"nsig", ToolFailure::kOutdated},
+    {"n challenge", ToolFailure::kOutdated},
+    {"javascript runtime", ToolFailure::kOutdated},
+    {"http error 403", ToolFailure::kOutdated},
+    {"unsupported url", ToolFailure::kUnsupported},
+    {"is not a valid url", ToolFailure::kUnsupported},
+};
+
+const char* HintFor(ToolFailure kind) {
+  switch (kind) {
+    case ToolFailure::kSignIn:
+      return "give yt-dlp a signed-in browser's cookies (Settings: Cookies from browser; "
+             "tarnwick-cli: --cookies-from-browser)";
+    case ToolFailure::kOutdated: return "update yt-dlp and its JavaScript runtime";
+    case ToolFailure::kUnsupported: return "yt-dlp knows no way to download from this address";
+    case ToolFailure::kNotAvailable:
+      return "the video is private, removed, for members only or blocked in this country";
+    case ToolFailure::kOther: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+ToolFailure ClassifyToolError(const std::string& line) {
+  std::string lower = line;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const Marker& marker : kMarkers) {
+    if (lower.find(marker.text) != std::string::npos) return marker.kind;
+  }
+  return ToolFailure::kOther;
+}
+
+std::string ToolFailureReason(const std::string& errorLine) {
+  std::string text = Trim(errorLine);
+  if (StartsWith(text, kErrorPrefix)) text.erase(0, kErrorPrefix.size());
+  if (text.empty()) return {};
+  const ToolFailure kind = ClassifyToolError(text);
+  if (kind == ToolFailure::kOther) return text;
+  return text + " - " + HintFor(kind);
+}
+
+}  // namespace tw

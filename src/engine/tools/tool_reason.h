@@ -1,0 +1,28 @@
+#pragma once
+// Why a downloader-tool run failed, in the tool's own words: its last "ERROR:" line, with a
+// hint on what to do for the failures users meet most.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
+
+#include <string>
+
+namespace tw {
+
+// The kinds of failure a hint is given for; kOther gets the tool's text alone.
+enum class ToolFailure {
+  kOther,
+  kSignIn,        // sign-in, bot or age check: the tool needs the browser's cookies
+  kOutdated,      // format gone, signature or n-challenge failed, HTTP 403: update tool+runtime
+  kUnsupported,   // the tool knows no extractor for the address
+  kNotAvailable,  // private, removed, members-only or blocked in this country
+};
+
+// The kind of failure an "ERROR: ..." line (with or without its prefix) names.
+ToolFailure ClassifyToolError(const std::string& line);
+
+// The job's reason for a run that ended with `errorLine` (the tool's last "ERROR:" line): the
+// text after "ERROR: " and, for a known kind, " - " and a hint. Empty for an empty line.
+std::string ToolFailureReason(const std::string& errorLine);
+
+}  // namespace tw
