@@ -103,6 +103,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   }
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
+  // The slot's session may be an earlier job's: a proxy or speed limit chosen since holds now.
+  slot.ApplyTransferChoices();
 
   std::string mediaUrl, extension, title;
   const int analysis = AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot,
