@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,12 +11,38 @@
 #include "app/brindle_app.h"
 #include "app/launch_request.h"
 #include "app/single_instance.h"
+#include "core/file_version.h"
 #include "core/job_table.h"
 #include "platform/http.h"
 #include "platform/window.h"
 #include "ui/skin_images.h"
 
+namespace {
+
+// "major.minor.build.revision", as tarnwick-cli --version shows it.
+QString OwnVersion() {
+  uint32_t high = 0, low = 0;
+  tw::GetOwnFileVersion(high, low);
+  return QStringLiteral("%1.%2.%3.%4")
+      .arg(high >> 16)
+      .arg(high & 0xFFFF)
+      .arg(low >> 16)
+      .arg(low & 0xFFFF);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help and --version answer before anything starts: no display is needed for them, and no
+  // running Tarnwick is asked.
+  QStringList rawArgs;
+  for (int i = 1; i < argc; ++i) rawArgs.append(QString::fromLocal8Bit(argv[i]));
+  const QString reply = tw::LauncherReply(rawArgs, OwnVersion());
+  if (!reply.isEmpty()) {
+    std::fputs(reply.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
   tw::InitHttp();
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
