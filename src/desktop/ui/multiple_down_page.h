@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/job_table.h"
 
@@ -45,13 +46,14 @@ class MultipleDownPage : public QWidget {
   void OnSetActive();
 
   QTableWidget* JobList() const { return m_pJobList; }
+  // The controls in the order Tab visits them: the buttons above the list, then the list.
+  std::vector<QWidget*> TabOrder() const { return {m_pStop, m_pDelete, m_pOpen, m_pJobList}; }
 
-  // The grid's columns and their widths in pixels.
+  // The grid's columns and their first widths in pixels; Speed then takes the width left.
   static constexpr int kColumnWidths[3] = {162, 239, 120};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PendingRow {
@@ -64,7 +66,8 @@ class MultipleDownPage : public QWidget {
   int SelectedRow() const;
   int SlotOfRow(int row) const;  // -1 for a finished job's row
   int RunningRowOf(int slot) const;
-  void FitSpeedColumn();
+  // The status text into the row's Speed cell and, whole, into the row's tooltip.
+  void SetRowStatus(int row, const QString& text);
   void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
   void LayoutJobList();
 
@@ -75,7 +78,6 @@ class MultipleDownPage : public QWidget {
   CDownloaderPage* m_pSinglePage = nullptr;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
-  int m_nFirstViewportWidth = 0;  // the list's width when it was first shown
   QTimer m_flushTimer;
 };
 
