@@ -14,6 +14,7 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "platform/folders.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"
 #include "ui/control_id.h"

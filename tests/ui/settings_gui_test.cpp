@@ -153,7 +153,9 @@ TEST_F(SettingsDialogTest, BadFieldsAreRefusedBesideThemAndNothingIsStored) {
     EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 7);  // nothing stored
     for (QLineEdit* other : {dialog.Proxy(), dialog.CookiesFile(), dialog.ToolRelease(),
                              dialog.ToolKey(), dialog.ExtraArguments()}) {
-      if (other != field) EXPECT_TRUE(dialog.ProblemOf(other)->isHidden());
+      if (other != field) {
+        EXPECT_TRUE(dialog.ProblemOf(other)->isHidden());
+      }
     }
 
     field->setText(QString::fromStdString(row.good));

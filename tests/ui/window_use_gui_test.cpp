@@ -154,7 +154,8 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   Settle();
   QTableWidget* grid = m_dialog->MultiplePage()->JobList();
   const int speedBefore = grid->columnWidth(1);
-  EXPECT_EQ(speedBefore, 239) << "the first size keeps the list's own widths";
+  // No empty column after Progress: Speed takes what the other two leave.
+  EXPECT_EQ(speedBefore, grid->viewport()->width() - 162 - 120);
   m_dialog->PageHost()->setCurrentIndex(0);
   Settle();
 
