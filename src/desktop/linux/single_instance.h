@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/launch_request.h"
+#include "linux/launch_request.h"
 
 namespace tw {
 
