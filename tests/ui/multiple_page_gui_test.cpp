@@ -52,7 +52,9 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
     EXPECT_EQ(List()->horizontalHeaderItem(column)->text().toStdString(), headers[column]);
-    if (widths[column] > 0) EXPECT_EQ(List()->columnWidth(column), widths[column]);
+    if (widths[column] > 0) {
+      EXPECT_EQ(List()->columnWidth(column), widths[column]);
+    }
   }
   EXPECT_EQ(List()->verticalHeader()->width(), 30);
   EXPECT_EQ(List()->editTriggers(), QAbstractItemView::NoEditTriggers);
