@@ -95,6 +95,7 @@ int CliApp::AnswerOwnerless(const std::string& text, uint32_t type) {
 }
 
 void CliApp::RowAdded(JobPage& page, const std::string& name) {
+  m_view.SetTitle(page.number(), name);
   m_view.Show(JobEvent{page.number(), JobEvent::Kind::kStatus, "Saving as " + name});
 }
 
@@ -138,6 +139,7 @@ class CliApp::JobMessages : public IPageMessageSink {
     event.percent = taken.percent;
     event.bytes = taken.bytes;
     event.speed = taken.speed;
+    if (taken.kind == 1) event.total = grabber.m_dwContentLength.load(std::memory_order_relaxed);
     m_app.m_view.Show(event);
   }
 

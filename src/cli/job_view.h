@@ -29,6 +29,7 @@ struct JobEvent {
   std::string text;
   int percent = -1;
   uint64_t bytes = 0;
+  uint64_t total = 0;  // kProgress: the length the download comes to; 0 = unknown
   double speed = 0.0;  // KB/s, average since the transfer began
   bool yes = false;    // kQuestion: the answer given
 };
@@ -46,6 +47,8 @@ class JobView {
   virtual ~JobView() = default;
   // The job's address, shown with its number.
   virtual void SetAddress(size_t job, const std::string& url) = 0;
+  // The name the job saves under, once it is known; views may show it with the progress.
+  virtual void SetTitle(size_t /*job*/, const std::string& /*title*/) {}
   virtual void Show(const JobEvent& event) = 0;
   virtual void End(const JobSummary& end) = 0;
   // Asks a Yes/No question of the person at the terminal; gives up with no when `stop` becomes

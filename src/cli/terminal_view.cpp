@@ -37,6 +37,53 @@ std::string FitColumns(const std::string& text, size_t columns) {
   return text;
 }
 
+size_t Columns(const std::string& text) {
+  size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// At most `columns` columns, with "…" standing for what was cut.
+std::string Shorten(const std::string& text, size_t columns) {
+  if (Columns(text) <= columns) return text;
+  if (columns == 0) return std::string();
+  return FitColumns(text, columns - 1) + "\u2026";
+}
+
+std::string OneDecimal(double value, const char* unit) {
+  char text[48];
+  std::snprintf(text, sizeof(text), "%.1f %s", value, unit);
+  return text;
+}
+
+std::string SizeText(uint64_t bytes) {
+  const double value = static_cast<double>(bytes);
+  if (bytes < (uint64_t{1} << 20)) return OneDecimal(value / 1024.0, "KB");
+  if (bytes < (uint64_t{1} << 30)) return OneDecimal(value / 1048576.0, "MB");
+  return OneDecimal(value / 1073741824.0, "GB");
+}
+
+std::string SpeedText(double kbPerSecond) {
+  if (kbPerSecond < 1024.0) return OneDecimal(kbPerSecond, "KB/s");
+  return OneDecimal(kbPerSecond / 1024.0, "MB/s");
+}
+
+// "ETA 0:42", "ETA 1:02:03"; "ETA --:--" while the length or the speed is unknown.
+std::string EtaText(uint64_t bytes, uint64_t total, double kbPerSecond) {
+  if (total == 0 || bytes > total || !(kbPerSecond > 0.0)) return "ETA --:--";
+  const double left = static_cast<double>(total - bytes) / 1024.0 / kbPerSecond;
+  if (left > 359999.0) return "ETA --:--";
+  const auto seconds = static_cast<unsigned>(left + 0.999);
+  char text[32];
+  if (seconds >= 3600) {
+    std::snprintf(text, sizeof(text), "ETA %u:%02u:%02u", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+  } else {
+    std::snprintf(text, sizeof(text), "ETA %u:%02u", seconds / 60, seconds % 60);
+  }
+  return text;
+}
+
 const char* OutcomeText(JobOutcome outcome) {
   switch (outcome) {
     case JobOutcome::kDone: return "Done.";
@@ -55,6 +102,13 @@ TerminalView::TerminalView(FILE* out, FILE* err, bool live, Verbosity verbosity)
       m_verbosity(verbosity) {}
 
 void TerminalView::SetAddress(size_t job, const std::string& url) { m_addresses[job] = url; }
+
+void TerminalView::SetTitle(size_t job, const std::string& title) {
+  auto line = m_running.find(job);
+  if (line == m_running.end()) return;
+  line->second.title = title;
+  m_dirty = true;
+}
 
 std::string TerminalView::Label(size_t job) const {
   return job == 0 ? std::string("tarnwick-cli: ") : "[" + std::to_string(job) + "] ";
@@ -82,6 +136,8 @@ void TerminalView::Show(const JobEvent& event) {
       auto line = m_running.find(event.job);
       if (line != m_running.end()) {
         line->second.text = event.text;
+        // A new step (the end of the download, the conversion) shows instead of the figures.
+        if (!IsReadUpdate(event.text)) line->second.figures = false;
         m_dirty = true;
       }
       if (quiet) return;
@@ -93,9 +149,17 @@ void TerminalView::Show(const JobEvent& event) {
       if (!m_live || verbose) PrintLine(m_out, event.job, event.text);
       return;
     }
-    case Kind::kProgress:
+    case Kind::kProgress: {
+      auto line = m_running.find(event.job);
+      if (line != m_running.end()) {
+        line->second.figures = true;
+        line->second.bytes = event.bytes;
+        line->second.total = event.total;
+        line->second.speed = event.speed;
+      }
       if (!quiet) ShowProgress(event.job, event.text, event.percent);
       return;
+    }
     case Kind::kToolProgress:
       if (!quiet) ShowProgress(event.job, ToolProgressText(event.percent), event.percent);
       return;
@@ -106,7 +170,11 @@ void TerminalView::Show(const JobEvent& event) {
       PrintLine(m_err, event.job, event.text);
       return;
     case Kind::kQuestion:
-      if (!quiet) PrintLine(m_out, event.job, event.text + (event.yes ? " -> yes" : " -> no"));
+      if (quiet) return;
+      // Whether to open the folder is asked at the end of every job that is done; its answer is
+      // noise unless every step is asked for. Other answers change what the job does.
+      if (!verbose && event.text == kJobSucceededQuestion) return;
+      PrintLine(m_out, event.job, event.text + (event.yes ? " -> yes" : " -> no"));
       return;
     case Kind::kSaved:
       if (!quiet) PrintLine(m_out, event.job, "Saved " + event.text);
@@ -163,6 +231,32 @@ void TerminalView::End(const JobSummary& end) {
 }
 
 std::string TerminalView::Render(const Line& line, size_t job, size_t width) const {
+  // One column short of the width, so no line wraps and the cursor arithmetic holds.
+  const size_t usable = width > 1 ? width - 1 : width;
+  if (line.figures && !line.title.empty()) {
+    char pct[16];
+    std::snprintf(pct, sizeof(pct), "%3d%%", line.percent >= 0 ? line.percent : 0);
+    std::string tail = std::string(" ") + pct + "  " + SizeText(line.bytes);
+    if (line.total > 0) tail += " of " + SizeText(line.total);
+    tail += "  " + SpeedText(line.speed) + "  " + EtaText(line.bytes, line.total, line.speed);
+    const std::string label = Label(job);
+    const std::string title = PrintableText(line.title);
+    const size_t fixed = Columns(label) + Columns(tail);
+    const size_t room = usable > fixed ? usable - fixed : 0;
+    // The title gives way first; the bar goes when it would leave the title too little.
+    constexpr size_t kBarColumns = kBarCells + 3;  // " [" ... "]"
+    constexpr size_t kLeastTitle = 12;
+    std::string bar;
+    size_t titleRoom = room;
+    if (line.percent >= 0 && room >= kBarColumns + kLeastTitle) {
+      const int shown = line.percent > 100 ? 100 : line.percent;
+      const int filled = shown * kBarCells / 100;
+      bar = " [" + std::string(static_cast<size_t>(filled), '#') +
+            std::string(static_cast<size_t>(kBarCells - filled), ' ') + "]";
+      titleRoom = room - kBarColumns;
+    }
+    return FitColumns(label + Shorten(title, titleRoom) + bar + tail, usable);
+  }
   std::string text = Label(job);
   if (line.percent >= 0) {
     const int shown = line.percent > 100 ? 100 : line.percent;
@@ -175,8 +269,7 @@ std::string TerminalView::Render(const Line& line, size_t job, size_t width) con
     text += pct;
   }
   text += PrintableText(line.text);
-  // One column short of the width, so no line wraps and the cursor arithmetic holds.
-  return FitColumns(text, width > 1 ? width - 1 : width);
+  return FitColumns(text, usable);
 }
 
 void TerminalView::EraseBlock() {

@@ -20,6 +20,7 @@ class TerminalView : public JobView {
   TerminalView(FILE* out, FILE* err, bool live, Verbosity verbosity);
 
   void SetAddress(size_t job, const std::string& url) override;
+  void SetTitle(size_t job, const std::string& title) override;
   void Show(const JobEvent& event) override;
   void End(const JobSummary& end) override;
   bool Ask(size_t job, const std::string& question, const std::atomic<int>& stop) override;
@@ -29,6 +30,11 @@ class TerminalView : public JobView {
  private:
   struct Line {
     std::string text;
+    std::string title;     // the name the job saves under, once known
+    bool figures = false;  // a download block came: bytes, total and speed hold
+    uint64_t bytes = 0;
+    uint64_t total = 0;  // 0 = unknown
+    double speed = 0.0;  // KB/s
     int percent = -1;
     int printedPercent = -100;
     std::chrono::steady_clock::time_point printedAt{};

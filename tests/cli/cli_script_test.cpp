@@ -230,14 +230,14 @@ TEST_F(CliScriptTest, TheToolsErrorLineIsTheReasonOfTheFailure) {
 
   const CliResult text = Run({"--save-to", m_save.path(), "not-an-address"});
   EXPECT_EQ(text.status, 1);
-  EXPECT_TRUE(Has(text.err, "[1] Failed: Download failed. (" + reason + ")\n")) << text.err;
+  EXPECT_TRUE(Has(text.err, "[1] Failed: " + reason + "\n")) << text.err;
 
   const CliResult json = Run({"--json", "--save-to", m_save.path(), "not-an-address"});
   EXPECT_EQ(json.status, 1);
-  const std::vector<test::JsonValue> objects = ParseJsonLines(json.out);
+  const std::vector<Json> objects = ParseJsonLines(json.out);
   ASSERT_FALSE(objects.empty());
-  EXPECT_EQ(objects.back()["kind"].text, "end");
-  EXPECT_EQ(objects.back()["reason"].text, "Download failed. (" + reason + ")");
+  EXPECT_EQ(Text(objects.back(), "kind"), "end");
+  EXPECT_EQ(Text(objects.back(), "reason"), reason);
 }
 
 // The files the downloader tool names on its own channel are the job's paths, in the JSON end
@@ -261,12 +261,12 @@ TEST_F(CliScriptTest, TheToolsFilesAreTheJobsPaths) {
 
   const CliResult json = Run({"--json", "--save-to", m_save.path(), "not-an-address"});
   EXPECT_EQ(json.status, 0) << json.err;
-  const std::vector<test::JsonValue> objects = ParseJsonLines(json.out);
+  const std::vector<Json> objects = ParseJsonLines(json.out);
   ASSERT_FALSE(objects.empty());
-  const test::JsonValue& end = objects.back();
-  EXPECT_EQ(end["kind"].text, "end");
-  ASSERT_EQ(end["paths"].items.size(), 1u) << json.out;
-  EXPECT_EQ(end["paths"].items[0].text, m_save / "Tool Song.mp3");
+  const Json& end = objects.back();
+  EXPECT_EQ(Text(end, "kind"), "end");
+  ASSERT_EQ(end.at("paths").size(), 1u) << json.out;
+  EXPECT_EQ(end.at("paths")[0].get<std::string>(), m_save / "Tool Song.mp3");
 }
 
 TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
@@ -303,6 +303,8 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
     const double percent = object->at("percent").get<double>();
     EXPECT_GE(bytes, lastBytes);
     EXPECT_GT(percent, lastPercent);  // one line per whole percent at most
+    // Measured from the first block on, however short the transfer.
+    EXPECT_GT(object->at("speed").get<double>(), 0.0);
     lastBytes = bytes;
     lastPercent = percent;
   }
@@ -347,6 +349,17 @@ TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
   EXPECT_LE(normalLines, 11u) << normal.out;
   EXPECT_GT(verboseLines, normalLines) << verbose.out;
   EXPECT_LE(verboseLines, 101u) << verbose.out;
+  // The folder is never opened for a script; saying so on every job is for -v only.
+  EXPECT_FALSE(Has(normal.out, "Open the directory?")) << normal.out;
+  EXPECT_TRUE(Has(verbose.out, "[1] Job completed successfully. Open the directory? -> no\n"))
+      << verbose.out;
+  // A script sees every status of the job, in order (the page read's first one included).
+  const size_t analyse = verbose.out.find("[1] Analyse the video page, please wait..\n");
+  const size_t start =
+      verbose.out.find("[1] Analysis completed successfully. Now start downloading..\n");
+  EXPECT_NE(analyse, std::string::npos) << verbose.out;
+  EXPECT_NE(start, std::string::npos) << verbose.out;
+  EXPECT_LT(analyse, start) << verbose.out;
 }
 
 // Output to a pipe, a file or TERM=dumb is whole lines only; a real terminal gets the live
@@ -378,6 +391,44 @@ TEST_F(CliScriptTest, PlainOutputHasNoCursorMovesAndNoLinePerBlock) {
     EXPECT_GE(progress, 2u) << run.out;
     EXPECT_LE(progress, 11u) << run.out;
     EXPECT_TRUE(Has(run.out, "100%\n")) << run.out;
+  }
+}
+
+// The live line of a download names what is coming and how it goes: title, percent, size,
+// speed and time left. On a narrow terminal the title gives way, never the figures.
+TEST_F(CliScriptTest, LiveLineShowsTitleAndFiguresShorteningTheTitleFirst) {
+  m_site.SetTitle("A rather long title of a clip that will never fit on one narrow line");
+  m_site.SetMediaBytes(1 << 20);
+  m_site.SetPace(512 * 1024, 1500ms);  // half of it, then a pause the live line is drawn in
+  CliCall call;
+  call.outputOnTerminal = true;
+  call.terminalColumns = 70;
+  call.env.emplace("TERM", "xterm");
+  const CliResult run = Run({"--video", "--save-to", m_save.path(), "--no", Address(1)}, call);
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+
+  // Each drawn line follows an "erase line" and ends with its line break.
+  std::vector<std::string> drawn;
+  const std::string erase = "\x1b[2K";
+  for (size_t at = run.out.find(erase); at != std::string::npos; at = run.out.find(erase, at)) {
+    at += erase.size();
+    drawn.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+  }
+  std::vector<std::string> figures;
+  for (const std::string& line : drawn) {
+    size_t columns = 0;
+    for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    EXPECT_LT(columns, 70u) << line;
+    if (Has(line, "ETA ")) figures.push_back(line);
+  }
+  ASSERT_FALSE(figures.empty()) << run.out;
+  for (const std::string& line : figures) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.rfind("[1] A rather long", 0), 0u);
+    EXPECT_TRUE(Has(line, "\u2026"));  // the title, shortened
+    EXPECT_TRUE(Has(line, "% "));
+    EXPECT_TRUE(Has(line, " of 1.0 MB  "));
+    EXPECT_TRUE(Has(line, "B/s  ETA "));
   }
 }
 

@@ -149,8 +149,8 @@ TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
 
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(ReadFileBytes(m_save / "Clip.mp4"), m_media);
-  EXPECT_TRUE(Has(run.output, "Job completed successfully. Open the directory? -> no"))
-      << run.output;
+  // The answer to the question every done job asks is shown only with -v.
+  EXPECT_FALSE(Has(run.output, "Open the directory?")) << run.output;
   EXPECT_TRUE(Has(run.output, "Saved " + (m_save / "Clip.mp4"))) << run.output;
   EXPECT_TRUE(Has(run.output, "Analysis completed successfully. Now start downloading.."))
       << run.output;

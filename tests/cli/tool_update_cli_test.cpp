@@ -81,10 +81,20 @@ class CliToolTest : public ::testing::Test {
 TEST_F(CliToolTest, UpdateToolInstallsReportsAndRefusesBadReleases) {
   const std::string tool = test::StandInZipapp("2033.01.01");
   m_release.Publish(tool, m_key);
+  // A yt-dlp on PATH runs until the update brings the user-level copy, which goes before it.
+  const std::string onPath = m_home / "bin/yt-dlp";
+  test::WriteFileBytes(onPath, "#!/bin/sh\necho 2023.03.04\n");
+  ::chmod(onPath.c_str(), 0755);
   CliRun first = Run(UpdateArgs());
   EXPECT_EQ(first.status, 0) << first.output;
-  EXPECT_TRUE(Has(first.output, "old version: (none)\nnew version: 2033.01.01\n")) << first.output;
+  EXPECT_TRUE(Has(first.output, "in use now: yt-dlp 2023.03.04 (PATH: " + onPath + ")\n"))
+      << first.output;
+  EXPECT_TRUE(Has(first.output, "old version: (no user-level copy)\nnew version: 2033.01.01\n"))
+      << first.output;
   EXPECT_TRUE(Has(first.output, "yt-dlp 2033.01.01 installed.")) << first.output;
+  EXPECT_TRUE(
+      Has(first.output, "in use from now: yt-dlp 2033.01.01 (user-level copy: " + Copy() + ")\n"))
+      << first.output;
   EXPECT_EQ(test::ReadFileBytes(Copy()), tool);
 
   CliRun again = Run(UpdateArgs());

@@ -7,6 +7,7 @@
 #include "jobs/download_worker.h"
 #include "jobs/job_fixture.h"
 #include "net/page_messages.h"
+#include "platform/http.h"
 #include "tools/tool_reason.h"
 
 namespace tw {
@@ -70,6 +71,41 @@ TEST_F(DownloadWorkerTest, VideoJobSavesTheStreamUnderItsCleanedTitle) {
   GrabEvent left;
   EXPECT_FALSE(g_aJobSlots[slot].TakeEvent(left));
   EXPECT_EQ(g_aJobSlots[slot].m_bBusy.load(), 0);
+}
+
+// A slot's session outlives its job; the proxy chosen since then must hold for the next job on
+// it, and so must taking it away again. A proxy on a closed port keeps the page from the site.
+TEST_F(DownloadWorkerTest, EveryJobStartsWithTheCurrentProxy) {
+  const char* proxyNames[] = {"http_proxy", "https_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : proxyNames) {
+    if (const char* value = getenv(name)) saved.emplace_back(name, value);
+    ::unsetenv(name);
+  }
+  const std::string path = getenv("PATH");
+  ::setenv("PATH", m_save.path().c_str(), 1);  // no downloader tool to fall back on
+  ServeMedia("media", "video/mp4");
+  struct Row {
+    const char* proxy;
+    bool reachesSite;
+  };
+  const Row rows[] = {{"", true}, {"127.0.0.1:1", false}, {"", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string("proxy \"") + row.proxy + "\"");
+    SetTransferChoices(TransferChoices{row.proxy, 0});
+    ServePage(22, "Clip");
+    m_pageRequests = 0;
+    test::FakePage page;
+    DownloadWorker(Params(6, &page));
+    EXPECT_EQ(g_nCurrentSlot.load(), 0);  // the same slot every time
+    EXPECT_EQ(m_pageRequests.load() > 0, row.reachesSite);
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome == JobOutcome::kDone, row.reachesSite);
+  }
+  SetTransferChoices(TransferChoices{});
+  ::setenv("PATH", path.c_str(), 1);
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {

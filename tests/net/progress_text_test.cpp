@@ -15,20 +15,45 @@ std::string Printed(const char* format, auto... args) {
   return text;
 }
 
-// A second counts once it has passed in full: half a second of transfer is no second yet, or the
-// first speed figure would read about half the true rate.
-TEST(ProgressText, ElapsedTimeCountsWholeSeconds) {
+// The texts count seconds rounded to the nearest; they only decide whether a speed is shown.
+TEST(ProgressText, ElapsedTimeCountsRoundedSeconds) {
   using std::chrono::milliseconds;
   struct Row {
     int ms;
     int64_t seconds;
   };
-  const Row rows[] = {{0, 0},    {499, 0},  {500, 0},  {999, 0},   {1000, 1},
-                      {1500, 1}, {1999, 1}, {2000, 2}, {61999, 61}};
+  const Row rows[] = {{0, 0},    {499, 0},  {500, 1},  {999, 1},   {1000, 1},
+                      {1499, 1}, {1500, 2}, {1999, 2}, {61999, 62}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.ms) + " ms");
     EXPECT_EQ(WholeSeconds(milliseconds(row.ms)), row.seconds);
   }
+}
+
+// The speed divides by the time to the millisecond: 979.8 KB in 1.9 s at a 512 KiB/s limit is
+// about 515 KB/s, not the 979.8 that whole seconds cut down to 1 made of it.
+TEST(ProgressText, SpeedIsTheAverageOverExactElapsedTime) {
+  using std::chrono::milliseconds;
+  struct Row {
+    uint64_t bytes;
+    int ms;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1003315, 1900, "Downloading..   Read 979.8 KBytes (515.7 KB/s)"},
+      {524288, 600, "Downloading..   Read 512.0 KBytes (853.3 KB/s)"},
+      {1048576, 1499, "Downloading..   Read 1.0 MBytes (683.1 KB/s)"},
+      {10485760, 10000, "Downloading..   Read 10.0 MBytes (1024.0 KB/s)"},
+      {4095, 400, "Downloading..   Read 4095 Bytes"},  // below half a second: no speed yet
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.bytes) + " bytes in " + std::to_string(row.ms) + " ms");
+    const auto elapsed = milliseconds(row.ms);
+    const int64_t seconds = WholeSeconds(elapsed);
+    const double speed = seconds > 0 ? AverageSpeedKBs(row.bytes, elapsed) : 0.0;
+    EXPECT_EQ(DownloadProgressText("Downloading", row.bytes, seconds, speed), row.text);
+  }
+  EXPECT_EQ(AverageSpeedKBs(4095, milliseconds(0)), 0.0);
 }
 
 TEST(ProgressText, ReadsAsPrintfWouldPrintIt) {

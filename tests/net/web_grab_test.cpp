@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -452,6 +453,31 @@ TEST_F(WebGrabTest, EventsWaitWithoutAWindowAndTheNextCallClearsThem) {
   grab.QueueStatus("after the job");
   grab.ClearEvents();
   EXPECT_FALSE(grab.TakeEvent(first));
+}
+
+// A job's calls follow each other faster than a script's reader takes their events: what was
+// announced stays queued through the next call, so the reader sees every status, in order.
+TEST_F(WebGrabTest, AnnouncedEventsOutliveTheNextCall) {
+  CWebGrab grab;
+  std::string page;
+  ASSERT_EQ(grab.ReadPage(&m_page, m_server.Url("/video"), page), 1);
+  std::string lastModified, type;
+  uint32_t length = 0, status = 0;
+  ASSERT_EQ(grab.QueryUrlInfo(&m_page, m_server.Url("/video"), lastModified, length, type, status),
+            1);
+  ASSERT_EQ(Save(grab, "/video"), 1);
+
+  std::vector<GrabEvent> events = Drain(grab);
+  EXPECT_EQ(GrabMessages(m_page, grab), events.size());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().text, "Analyse the video page, please wait..");
+  const auto start = std::find_if(events.begin(), events.end(),
+                                  [](const GrabEvent& e) { return e.text == kStart; });
+  ASSERT_NE(start, events.end());
+  // Every page block came before the download's start, which the last event ends.
+  const auto pageBlocks = static_cast<size_t>(start - events.begin()) - 1;
+  EXPECT_EQ(pageBlocks, (100000u + 4094) / 4095);
+  EXPECT_EQ(events.back().text, kEnd);
 }
 
 // The user interface's way in never waits: while another thread holds the queue's lock it

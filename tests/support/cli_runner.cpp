@@ -30,7 +30,7 @@ CliResult RunCli(const CliCall& call) {
     if (out[1] < 0) return result;
     winsize size{};
     size.ws_row = 24;
-    size.ws_col = 80;
+    size.ws_col = call.terminalColumns;
     ::ioctl(out[0], TIOCSWINSZ, &size);
     // Raw, so the terminal hands over exactly what the program wrote ("\n" stays "\n").
     termios mode{};

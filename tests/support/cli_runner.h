@@ -24,8 +24,10 @@ struct CliCall {
   std::string input;                       // written to its stdin, which is then closed
   std::map<std::string, std::string> env;  // set in its environment (over the test's own)
   std::string workingDir = "/";
-  // Standard output on a pseudo-terminal (80 x 24) instead of a pipe, as a person would see it.
+  // Standard output on a pseudo-terminal (terminalColumns x 24) instead of a pipe, as a person
+  // would see it.
   bool outputOnTerminal = false;
+  unsigned short terminalColumns = 80;
   // Sees the output as it grows, and again every few milliseconds while none comes, with the
   // child's pid (= its group); returns true when done with its part, after which it is not
   // called again.

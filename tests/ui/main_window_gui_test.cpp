@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,8 +9,12 @@
 
 #include "app/main_window.h"
 #include "core/job_table.h"
+#include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "platform/folders.h"
+#include "publisher/publisher.h"
+#include "support/temp_dir.h"
 #include "ui/about_dlg.h"
 #include "ui/control_id.h"
 #include "ui/downloader_page.h"
@@ -96,6 +101,40 @@ TEST_F(MainWindowFixture, ConverterTabOpensItsPageAndGoesBack) {
     ASSERT_EQ(OpenedTargets().size(), before + 1);
     EXPECT_EQ(OpenedTargets().back(), ConverterPageUrl());
   }
+}
+
+// While the publisher's server is the placeholder, the Converter tab opens the installed README,
+// as the banner, Help and the About box's link do; with a real server each opens its own page.
+TEST_F(MainWindowFixture, ConverterTabFollowsTheRuleOfTheOtherPages) {
+  test::TempDir install;
+  ::mkdir((install / "bin").c_str(), 0777);
+  ::mkdir((install / "share").c_str(), 0777);
+  ::mkdir((install / "share/doc").c_str(), 0777);
+  ::mkdir((install / "share/doc/tarnwick").c_str(), 0777);
+  test::WriteFileBytes(install / "share/doc/tarnwick/README.md", "# Tarnwick\n");
+  const std::string appDir = g_strAppDir;
+  g_strAppDir = install / "bin";
+  const std::string server = PublisherServer();  // written back at the end
+  CRegistry publisher;
+  ASSERT_TRUE(publisher.SetKey(kPublisherKey, 1));
+
+  ASSERT_TRUE(publisher.WriteString("UpdateServer", "https://tarnwick.invalid"));
+  const std::string readme = "file://" + (install / "share/doc/tarnwick/README.md");
+  EXPECT_EQ(HomePageUrl(), readme);
+  EXPECT_EQ(ProductPageUrl(), readme);
+  EXPECT_EQ(ConverterPageUrl(), readme);
+  const size_t before = OpenedTargets().size();
+  m_dialog->PageHost()->setCurrentIndex(2);
+  ASSERT_TRUE(WaitUntil([&] { return m_dialog->PageHost()->currentIndex() != 2; }));
+  ASSERT_EQ(OpenedTargets().size(), before + 1);
+  EXPECT_EQ(OpenedTargets().back(), readme);
+
+  ASSERT_TRUE(publisher.WriteString("UpdateServer", "http://127.0.0.1:1"));
+  EXPECT_EQ(ConverterPageUrl(), "http://127.0.0.1:1/converter/");
+  EXPECT_EQ(HomePageUrl(), "http://127.0.0.1:1/");
+
+  publisher.WriteString("UpdateServer", server);
+  g_strAppDir = appDir;
 }
 
 TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include "core/job_table.h"
@@ -45,12 +46,14 @@ class MultipleFixture : public ::testing::Test {
 
 TEST_F(MultipleFixture, ColumnsAndNewRows) {
   const char* headers[] = {"Video", "Speed", "Progress"};
-  const int widths[] = {162, 239, 120};
+  const int widths[] = {162, -1, 120};  // Speed: what the others leave (see below)
   ASSERT_EQ(List()->columnCount(), 3);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
     EXPECT_EQ(List()->horizontalHeaderItem(column)->text().toStdString(), headers[column]);
-    EXPECT_EQ(List()->columnWidth(column), widths[column]);
+    if (widths[column] > 0) {
+      EXPECT_EQ(List()->columnWidth(column), widths[column]);
+    }
   }
   EXPECT_EQ(List()->verticalHeader()->width(), 30);
   EXPECT_EQ(List()->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -58,6 +61,40 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   EXPECT_EQ(Cell(1, 1), "");
   EXPECT_EQ(Percent(1), 0);
   EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
+}
+
+// The status column takes the width the other two leave, at any size, so no empty column
+// trails Progress; what it cannot show is in the row's tooltip, whole.
+TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
+  for (int width : {560, 900, 1400}) {
+    SCOPED_TRACE(width);
+    m_multiple.resize(width, 300);
+    m_multiple.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return m_multiple.isVisible(); }));
+    QCoreApplication::processEvents();
+    QHeaderView* header = List()->horizontalHeader();
+    EXPECT_EQ(List()->columnWidth(0), 162);
+    EXPECT_EQ(List()->columnWidth(2), 120);
+    EXPECT_EQ(List()->columnWidth(1), List()->viewport()->width() - 162 - 120);
+    EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2),
+              List()->viewport()->width());
+  }
+  const std::string running =
+      "Downloading..   Read 48.1 MBytes (2860.4 KB/s) and a good deal more text than fits";
+  m_multiple.UpdateJobRow(running, 40, 5);
+  m_multiple.FlushRowUpdates();
+  for (int column = 0; column < 3; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(List()->item(1, column)->toolTip().toStdString(), running);
+  }
+  const std::string failed =
+      "Failed: The server answered 404 instead of sending the file. Nothing was saved.";
+  m_multiple.EndJobRow(5, failed);
+  for (int column = 0; column < 3; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(List()->item(1, column)->toolTip().toStdString(), failed);
+  }
+  m_multiple.hide();
 }
 
 TEST_F(MultipleFixture, UpdatesReachTheRunningRowOfTheSlot) {

@@ -67,7 +67,7 @@ TEST(ProgressCell, PaintsFilledPartInSkinColours) {
     QPainter painter(&image);
     delegate.paint(&painter, option, model.index(0, 0));
   }
-  int textWidth = view.fontMetrics().horizontalAdvance(QStringLiteral("50%"));
+  int textWidth = ProgressTextRoom(view.fontMetrics(), QStringLiteral("50%"));
   ProgressCellLayout layout = LayoutProgressCell(image.rect(), 50, 100, textWidth);
   ASSERT_TRUE(layout.drawBar);
   QPoint inFill(layout.barRect.left() + layout.filled / 2, layout.barRect.center().y());
@@ -78,6 +78,37 @@ TEST(ProgressCell, PaintsFilledPartInSkinColours) {
   QColor trough = image.pixelColor(inTrough);
   EXPECT_GT(fill.hslSaturation(), 60) << "the filled part carries the accent colour";
   EXPECT_NE(fill.rgb(), trough.rgb());
+}
+
+// Rows one above the other: each bar begins where the others do, whatever its percentage's
+// width, at the edge that "100%" leaves.
+TEST(ProgressCell, BarsOfAllRowsBeginAtOneEdge) {
+  QStandardItemModel model(1, 1);
+  QTableView view;
+  view.setModel(&model);
+  ProgressCellDelegate delegate;
+  const QPalette palette = Skin::Instance().Palette();
+  const int barLeft = 2 + view.fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2;
+  for (int value : {0, 5, 42, 100}) {
+    SCOPED_TRACE(value);
+    model.setData(model.index(0, 0), value, kProgressValueRole);
+    model.setData(model.index(0, 0), 100, kProgressMaxRole);
+    QImage image(200, 24, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.fontMetrics = view.fontMetrics();
+    option.palette = palette;
+    option.widget = &view;
+    {
+      QPainter painter(&image);
+      delegate.paint(&painter, option, model.index(0, 0));
+    }
+    // The trough's left border, in the light colour, and nothing of the bar before it.
+    const int middle = image.height() / 2;
+    EXPECT_EQ(image.pixelColor(barLeft, middle).rgb(), palette.color(QPalette::Light).rgb());
+    EXPECT_NE(image.pixelColor(barLeft - 1, middle).rgb(), palette.color(QPalette::Light).rgb());
+  }
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QStyle>
+
 #include "app/main_window.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "platform/folders.h"
 #include "platform/http.h"
+#include "support/temp_dir.h"
 #include "support/tool_release.h"
 #include "tools/tool_source.h"
 #include "ui/about_dlg.h"
@@ -56,7 +60,10 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.ResumeBox()->setChecked(true);
   dialog.NotifyBox()->setChecked(false);
   dialog.CookiesBrowser()->setCurrentText(QString::fromUtf8(ui::SettingsDialog::kNoBrowser));
-  dialog.CookiesFile()->setText(QStringLiteral("/home/u/cookies.txt"));
+  test::TempDir files;
+  test::WriteFileBytes(files / "cookies.txt", "# Netscape HTTP Cookie File\n");
+  test::WriteFileBytes(files / "mirror.asc", "key");
+  dialog.CookiesFile()->setText(QString::fromStdString(files / "cookies.txt"));
   dialog.Proxy()->setText(QStringLiteral(" 127.0.0.1:3128 "));
   dialog.SpeedLimit()->setValue(500);
   dialog.PlaylistsBox()->setChecked(true);
@@ -64,14 +71,14 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.ExtraArguments()->setText(QStringLiteral("--retries '3'"));
   dialog.DailyCheckBox()->setChecked(false);
   dialog.ToolRelease()->setText(QString());
-  dialog.ToolKey()->setText(QStringLiteral("/keys/mirror.asc"));
+  dialog.ToolKey()->setText(QString::fromStdString(files / "mirror.asc"));
   ASSERT_TRUE(dialog.Store());
 
   const AppSettings& s = g_appSettings;
   EXPECT_EQ(s.m_nResume.load(), 1);
   EXPECT_EQ(s.m_nNotify.load(), 0);
   EXPECT_EQ(s.m_strToolCookiesBrowser.Get(), "");
-  EXPECT_EQ(s.m_strToolCookiesFile.Get(), "/home/u/cookies.txt");
+  EXPECT_EQ(s.m_strToolCookiesFile.Get(), files / "cookies.txt");
   EXPECT_EQ(s.m_strProxy.Get(), "127.0.0.1:3128");
   EXPECT_EQ(s.m_nSpeedLimit.load(), 500);
   EXPECT_EQ(s.m_nToolPlaylists.load(), 1);
@@ -79,7 +86,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(s.m_strToolExtraArgs.Get(), "--retries '3'");
   EXPECT_EQ(s.m_nToolDailyCheck.load(), 0);
   EXPECT_EQ(s.m_strToolRelease.Get(), kDefaultToolRelease);  // emptied: back to the default
-  EXPECT_EQ(s.m_strToolKey.Get(), "/keys/mirror.asc");
+  EXPECT_EQ(s.m_strToolKey.Get(), files / "mirror.asc");
   // Our own transfers take the proxy and the limit at once, and the registry has them.
   EXPECT_EQ(CurrentTransferChoices().proxy, "127.0.0.1:3128");
   EXPECT_EQ(CurrentTransferChoices().maxReceiveBytesPerSecond, 500 * 1024);
@@ -89,24 +96,92 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(saved.m_strProxy.Get(), "127.0.0.1:3128");
   EXPECT_EQ(saved.m_nSpeedLimit.load(), 500);
   EXPECT_EQ(saved.m_strToolExtraArgs.Get(), "--retries '3'");
-  EXPECT_EQ(saved.m_strToolKey.Get(), "/keys/mirror.asc");
+  EXPECT_EQ(saved.m_strToolKey.Get(), files / "mirror.asc");
 }
 
-TEST_F(SettingsDialogTest, ExtraArgumentsThatDoNotSplitAreRefusedInTheDialog) {
-  g_appSettings.m_nSpeedLimit.store(7);
+// A field OK cannot take says why beside it and keeps the dialog open, with nothing stored;
+// once every field is fixed OK stores and closes.
+TEST_F(SettingsDialogTest, BadFieldsAreRefusedBesideThemAndNothingIsStored) {
+  test::TempDir files;
+  test::WriteFileBytes(files / "key.asc", "key");
+  struct Row {
+    const char* name;
+    QLineEdit* (ui::SettingsDialog::*field)() const;
+    const char* bad;
+    const char* problem;
+    std::string good;
+  };
+  const char* notAProxy =
+      "Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 "
+      "or socks5h).";
+  const Row rows[] = {
+      {"proxy", &ui::SettingsDialog::Proxy, "not a proxy", notAProxy, "socks5h://127.0.0.1:1080"},
+      {"proxy without a port", &ui::SettingsDialog::Proxy, "127.0.0.1", notAProxy,
+       "127.0.0.1:3128"},
+      {"proxy of an unknown scheme", &ui::SettingsDialog::Proxy, "ftp://127.0.0.1:21", notAProxy,
+       "http://user:pw@127.0.0.1:8080/"},
+      {"cookies file", &ui::SettingsDialog::CookiesFile, "/no/such/cookies.txt", "No such file.",
+       files / "key.asc"},
+      {"release address", &ui::SettingsDialog::ToolRelease, "ftp:/bad address",
+       "Not an http or https address.", "https://127.0.0.1:1/releases"},
+      {"key file", &ui::SettingsDialog::ToolKey, "/no/such/key.asc", "No such file.",
+       files / "key.asc"},
+      {"extra arguments", &ui::SettingsDialog::ExtraArguments, "--user-agent 'open",
+       "Does not split: unclosed single quote.", "--user-agent 'closed'"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    g_appSettings.m_nSpeedLimit.store(7);
+    ui::SettingsDialog dialog;
+    dialog.show();
+    dialog.SpeedLimit()->setValue(9);
+    QLineEdit* field = (dialog.*row.field)();
+    field->setText(QString::fromUtf8(row.bad));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    QLabel* problem = dialog.ProblemOf(field);
+    ASSERT_NE(problem, nullptr);
+    EXPECT_FALSE(problem->isHidden());
+    EXPECT_EQ(problem->text().toStdString(), row.problem);
+    EXPECT_EQ(dialog.focusWidget(), field);
+    // Beside the field: right below it, in the same column.
+    const QPoint fieldCorner = field->mapTo(&dialog, QPoint(0, field->height()));
+    const QPoint problemCorner = problem->mapTo(&dialog, QPoint(0, 0));
+    EXPECT_GE(problemCorner.y(), fieldCorner.y());
+    EXPECT_LT(problemCorner.y() - fieldCorner.y(), field->height());
+    EXPECT_EQ(problemCorner.x(), fieldCorner.x());
+    EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 7);  // nothing stored
+    for (QLineEdit* other : {dialog.Proxy(), dialog.CookiesFile(), dialog.ToolRelease(),
+                             dialog.ToolKey(), dialog.ExtraArguments()}) {
+      if (other != field) {
+        EXPECT_TRUE(dialog.ProblemOf(other)->isHidden());
+      }
+    }
+
+    field->setText(QString::fromStdString(row.good));
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 9);
+  }
+}
+
+// At its first size every hint and the release address can be read whole, from their start.
+TEST_F(SettingsDialogTest, NothingIsCutOffAtTheFirstSize) {
+  g_appSettings.m_strToolRelease.Set(kDefaultToolRelease);
   ui::SettingsDialog dialog;
   dialog.show();
-  dialog.SpeedLimit()->setValue(9);
-  dialog.ExtraArguments()->setText(QStringLiteral("--user-agent 'open"));
-  dialog.accept();
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_FALSE(dialog.ErrorLine()->isHidden());
-  EXPECT_EQ(dialog.ErrorLine()->text().toStdString(), "Extra arguments: unclosed single quote.");
-  EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 7);  // nothing stored
-  dialog.ExtraArguments()->setText(QStringLiteral("--user-agent 'closed'"));
-  dialog.accept();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 9);
+  ASSERT_TRUE(WaitUntil([&] { return dialog.isVisible(); }));
+  for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+    const QString shown = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (shown.isEmpty() || !edit->isVisible()) continue;
+    SCOPED_TRACE(shown.toStdString());
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int room = edit->width() - 2 * frame - 4;
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(shown), room);
+  }
+  EXPECT_EQ(dialog.ToolRelease()->cursorPosition(), 0);
+  // The window's own minimum holds every row: nothing is squeezed below its size hint.
+  EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
 }
 
 TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStatusLine) {

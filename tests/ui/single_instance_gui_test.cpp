@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include "gui_test_support.h"
 #include "linux/launch_request.h"
@@ -56,6 +57,52 @@ TEST(LaunchRequest, CommandLineAndItsTripOverTheSocket) {
   const LaunchRequest decoded = DecodeLaunchRequest(EncodeLaunchRequest(sneaky));
   EXPECT_FALSE(decoded.start);
   ASSERT_EQ(decoded.addresses.size(), 1);
+}
+
+// --help and --version answer on standard output and end at once: no display is needed, no
+// window opens and no running Tarnwick is asked. A start that tried either would fail here,
+// where there is no display to open.
+TEST(Launcher, HelpAndVersionPrintAndEndWithoutADisplay) {
+  test::TempDir runtime;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path()));
+  struct Case {
+    QStringList arguments;
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      {{"--help"}, "usage: tarnwick [--start] [URL...]"},
+      {{"https://example.org/", "--start", "--help"}, "usage: tarnwick [--start] [URL...]"},
+      {{"--version"}, "tarnwick "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TARNWICK_GUI_PATH), c.arguments);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    if (!process.waitForFinished(60000)) {
+      process.kill();
+      process.waitForFinished();
+      FAIL() << "did not end";
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith(QString::fromLatin1(c.firstLine))) << out.toStdString();
+    if (c.arguments.contains(QStringLiteral("--help"))) {
+      for (const char* line : {"--start", "--help", "--version"}) {
+        EXPECT_TRUE(out.contains(QString::fromLatin1(line))) << line;
+      }
+    } else {
+      // "tarnwick 1.2.3.4"
+      EXPECT_EQ(out.count(QLatin1Char('.')), 3) << out.toStdString();
+      EXPECT_TRUE(out.endsWith(QLatin1Char('\n')));
+    }
+  }
 }
 
 // The listening side: a request in several pieces, and a socket file left by a crashed instance.

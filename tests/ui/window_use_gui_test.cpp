@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTabBar>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -68,31 +70,61 @@ TEST_F(WindowUseFixture, TypingStartsInTheAddressField) {
   EXPECT_EQ(m_dialog->focusWidget(), Page()->AddressEdit());
 }
 
+// From the tabs, Tab walks the page shown top to bottom (the folder's button included), then
+// Skin and Update, and comes back to the tabs; Shift+Tab walks it backwards.
 TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
-  Control<QPushButton>(ui::id::kSkinButton)->setFocus(Qt::TabFocusReason);
-  // In music mode, with Stop disabled while no job runs.
-  const std::vector<QWidget*> expected = {
-      Control<QPushButton>(ui::id::kSkinButton),
-      Control<QPushButton>(ui::id::kUpdateButton),
-      m_dialog->PageHost()->tabBar(),
-      Page()->MusicRadio(),
-      Page()->VideoRadio(),
-      Page()->QualityList(),
-      Control<QPushButton>(ui::id::kHelpButton),
-      Page()->AddressEdit(),
-      Page()->SaveFolderEdit(),
-      Page()->KeepVideoCheck(),
-      Page()->StartButton(),
-      Control<QPushButton>(ui::id::kSkinButton),
+  QWidget* tabs = m_dialog->PageHost()->tabBar();
+  struct Row {
+    const char* page;
+    int index;
+    std::vector<QWidget*> expected;
   };
-  std::vector<QWidget*> seen = {m_dialog->focusWidget()};
-  for (size_t i = 1; i < expected.size(); ++i) {
-    Press(Qt::Key_Tab);
-    seen.push_back(m_dialog->focusWidget());
+  ui::MultipleDownPage* multiple = m_dialog->MultiplePage();
+  // In music mode, with the single page's Stop disabled while no job runs.
+  const Row rows[] = {
+      {"single",
+       0,
+       {tabs, Page()->MusicRadio(), Page()->VideoRadio(), Page()->QualityList(),
+        Control<QPushButton>(ui::id::kHelpButton), Page()->AddressEdit(), Page()->SaveFolderEdit(),
+        Page()->BrowseButton(), Page()->KeepVideoCheck(), Page()->StartButton(),
+        Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
+        tabs}},
+      {"multiple",
+       1,
+       {tabs, ui::FindControl<QPushButton>(multiple, ui::id::kStopButton),
+        ui::FindControl<QPushButton>(multiple, ui::id::kDeleteButton),
+        ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->JobList(),
+        Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
+        tabs}},
+  };
+  auto name = [](QWidget* w) {
+    return w == nullptr
+               ? std::string("none")
+               : std::string(w->metaObject()->className()) + " " + std::to_string(ui::ControlId(w));
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.page);
+    m_dialog->PageHost()->setCurrentIndex(row.index);
+    for (bool backwards : {false, true}) {
+      SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+      std::vector<QWidget*> expected = row.expected;
+      if (backwards) std::reverse(expected.begin(), expected.end());
+      tabs->setFocus(Qt::TabFocusReason);
+      std::vector<std::string> seen = {name(m_dialog->focusWidget())};
+      for (size_t i = 1; i < expected.size(); ++i) {
+        QWidget* focus = m_dialog->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent press(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        seen.push_back(name(m_dialog->focusWidget()));
+      }
+      std::vector<std::string> wanted;
+      for (QWidget* w : expected) wanted.push_back(name(w));
+      EXPECT_EQ(seen, wanted);
+    }
   }
-  std::vector<std::string> names;
-  for (QWidget* w : seen) names.push_back(w != nullptr ? w->metaObject()->className() : "none");
-  EXPECT_EQ(seen, expected) << ::testing::PrintToString(names);
+  m_dialog->PageHost()->setCurrentIndex(0);
 }
 
 TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
@@ -126,7 +158,8 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   Settle();
   QTableWidget* grid = m_dialog->MultiplePage()->JobList();
   const int speedBefore = grid->columnWidth(1);
-  EXPECT_EQ(speedBefore, 239) << "the first size keeps the list's own widths";
+  // No empty column after Progress: Speed takes what the other two leave.
+  EXPECT_EQ(speedBefore, grid->viewport()->width() - 162 - 120);
   m_dialog->PageHost()->setCurrentIndex(0);
   Settle();
 
@@ -204,11 +237,51 @@ TEST_F(WindowUseFixture, BoxesWithoutAnOwnerBlockNothing) {
   SetOwnerlessBoxHandler(nullptr);
 
   ASSERT_TRUE(opened);
-  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(owner, m_dialog.get()) << "kept above the main window";
   EXPECT_EQ(modality, Qt::NonModal);
   EXPECT_EQ(modal, nullptr);
   ASSERT_TRUE(answered);
   EXPECT_EQ(answer.load(), IDOK);
+}
+
+// A box without an owner is transient for the main window, so a stacking window manager keeps
+// it in front where it can be answered; asked again while it is open, the same box comes
+// forward instead of one more, and its answer reaches every asker. Another kind opens its own.
+TEST_F(WindowUseFixture, BoxesWithoutAnOwnerStayAboveTheWindowOnePerKind) {
+  std::vector<int> answers;
+  auto record = [&](int answer) { answers.push_back(answer); };
+  const std::string caption = ApplicationName();
+  QMessageBox* first = ui::OpenBox(nullptr, "Unable to check for updates.", caption, MB_OK, record);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return first->windowHandle() != nullptr && first->isVisible(); }));
+  EXPECT_EQ(first->windowHandle()->transientParent(), m_dialog->windowHandle());
+  EXPECT_FALSE(first->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  QMessageBox* again = ui::OpenBox(nullptr, "Unable to check for updates.", caption, MB_OK, record);
+  EXPECT_EQ(again, first);
+  QMessageBox* other = ui::OpenBox(nullptr, "Download failed.", caption, MB_OK, record);
+  EXPECT_NE(other, first);
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box != nullptr && box->isVisible() && box->text() == "Unable to check for updates.")
+      ++shown;
+  }
+  EXPECT_EQ(shown, 1);
+
+  first->button(QMessageBox::Ok)->click();
+  EXPECT_EQ(answers, (std::vector<int>{IDOK, IDOK}));
+  other->button(QMessageBox::Ok)->click();
+  EXPECT_EQ(answers.size(), 3u);
+
+  // Once answered, the next time opens a new box.
+  QPointer<QMessageBox> later =
+      ui::OpenBox(nullptr, "Unable to check for updates.", caption, MB_OK, record);
+  ASSERT_FALSE(later.isNull());
+  EXPECT_TRUE(later->isVisible());
+  later->button(QMessageBox::Ok)->click();
+  EXPECT_EQ(answers.size(), 4u);
 }
 
 // With the built-in placeholder server there is no publisher's page to open: Help, the banner

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/application.h"
+#include "core/file_version.h"
 #include "core/job_table.h"
 #include "linux/app_identity.h"
 #include "linux/launch_request.h"
@@ -15,7 +17,32 @@
 #include "platform/window.h"
 #include "ui/skin_images.h"
 
+namespace {
+
+// "major.minor.build.revision", as tarnwick-cli --version shows it.
+QString OwnVersion() {
+  uint32_t high = 0, low = 0;
+  tw::GetOwnFileVersion(high, low);
+  return QStringLiteral("%1.%2.%3.%4")
+      .arg(high >> 16)
+      .arg(high & 0xFFFF)
+      .arg(low >> 16)
+      .arg(low & 0xFFFF);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help and --version answer before anything starts: no display is needed for them, and no
+  // running Tarnwick is asked.
+  QStringList rawArgs;
+  for (int i = 1; i < argc; ++i) rawArgs.append(QString::fromLocal8Bit(argv[i]));
+  const QString reply = tw::LauncherReply(rawArgs, OwnVersion());
+  if (!reply.isEmpty()) {
+    std::fputs(reply.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
   // Past the file size limit (ulimit -f) a write then fails with EFBIG and only the job writing
   // fails, with that reason, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <thread>
+#include <vector>
 
 #include "core/job_table.h"
 #include "core/settings.h"
@@ -25,6 +26,7 @@
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
 #include "ui/gui_call.h"
+#include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
@@ -49,6 +51,8 @@ CBrindleDlg::CBrindleDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Tarnwick"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Boxes without an owner stay above this window, where they can be seen and answered.
+  ui::SetOwnerlessBoxHost(this);
   OnInitDialog();
 }
 
@@ -98,6 +102,16 @@ void CBrindleDlg::OnInitDialog() {
   m_pHost->addTab(m_pMultiple, QStringLiteral("Multiple"));
   m_pHost->addTab(m_pConverter, QStringLiteral("Converter"));
   connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
+
+  // Tab goes from the tabs through the page shown, top to bottom, and only then to Skin and
+  // Update: those two serve the window, not the download being set up. Controls of hidden pages
+  // are passed over.
+  std::vector<QWidget*> chain = {m_pHost->tabBar()};
+  for (QWidget* control : m_pSingle->TabOrder()) chain.push_back(control);
+  for (QWidget* control : m_pMultiple->TabOrder()) chain.push_back(control);
+  chain.push_back(m_pSkin);
+  chain.push_back(m_pUpdate);
+  for (size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 
   // The host sits 7 pixels left of and above its placeholder, sized for the pages.
   int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pHost);

@@ -11,6 +11,7 @@
 #include "ui/about_dlg.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
+#include "ui/settings_dialog.h"
 #include "ui/theme_dialog.h"
 
 namespace tw {
@@ -22,7 +23,8 @@ void Save(QWidget* window, const QString& folder, const char* name) {
   if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
-// A few rows so the picture of the list shows what a busy afternoon looks like.
+// A few rows so the picture of the list shows what a busy afternoon looks like, a failure with
+// a status longer than its cell among them.
 void FillSampleRows(ui::MultipleDownPage* page) {
   struct Sample {
     const char* name;
@@ -37,12 +39,18 @@ void FillSampleRows(ui::MultipleDownPage* page) {
       {"Morning birdsong, 3 hours.mp4", "Downloading..   Read 812.5 KBytes (406.2 KB/s)", 7, false},
       {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0,
        false},
+      {"Night train to the coast.mp4", "The server answered 404 instead of sending the file.", 0,
+       true},
   };
   int slot = 0;
   for (const Sample& sample : samples) {
     page->AddJobRow(sample.name, slot);
     page->UpdateJobRow(sample.text, sample.percent, slot);
-    if (sample.ended) page->EndJobRow(slot, JobEndText(JobOutcome::kDone, std::string()));
+    if (sample.ended) {
+      const bool failed = sample.percent == 0;
+      page->EndJobRow(slot, failed ? JobEndText(JobOutcome::kFailed, sample.text)
+                                   : JobEndText(JobOutcome::kDone, std::string()));
+    }
     ++slot;
   }
   page->FlushRowUpdates();
@@ -68,6 +76,11 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
     about.show();
     Save(&about, folder, "about.png");
     about.close();
+
+    ui::SettingsDialog settings(&dialog);
+    settings.show();
+    Save(&settings, folder, "settings.png");
+    settings.close();
 
     ui::ThemeDialog theme(&dialog);
     theme.show();

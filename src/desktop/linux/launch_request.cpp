@@ -8,6 +8,16 @@ namespace {
 const QByteArray kStartLine = "start";
 const QByteArray kAddressPrefix = "address ";
 
+const char kUsage[] =
+    "usage: tarnwick [--start] [URL...]\n"
+    "Opens the Tarnwick window, or brings the running one forward, with each URL in it.\n"
+    "\n"
+    "  --start     start one job per URL at once, as the start button would\n"
+    "  --help      show this text and end\n"
+    "  --version   show Tarnwick's version and end\n"
+    "\n"
+    "For downloads without a window, see tarnwick-cli --help.\n";
+
 }  // namespace
 
 LaunchRequest ParseLaunchArguments(const QStringList& arguments) {
@@ -20,6 +30,18 @@ LaunchRequest ParseLaunchArguments(const QStringList& arguments) {
     }
   }
   return request;
+}
+
+QString LauncherReply(const QStringList& arguments, const QString& version) {
+  for (const QString& argument : arguments) {
+    if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+      return QString::fromLatin1(kUsage);
+    }
+    if (argument == QStringLiteral("--version")) {
+      return QStringLiteral("tarnwick ") + version + QLatin1Char('\n');
+    }
+  }
+  return QString();
 }
 
 QByteArray EncodeLaunchRequest(const LaunchRequest& request) {

@@ -4,6 +4,7 @@
 // it can be written to and read from a few lines of text.
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 namespace tw {
@@ -18,6 +19,11 @@ struct LaunchRequest {
 // Reads the command line after the program's own name. Arguments starting with "--" are
 // switches (unknown ones are ignored); everything else is an address, taken as given.
 LaunchRequest ParseLaunchArguments(const QStringList& arguments);
+
+// What a start with --help or --version prints instead of opening the window: the usage or
+// "tarnwick <version>". Empty for a start that opens (or hands over to) the window. The first of
+// the two named wins.
+QString LauncherReply(const QStringList& arguments, const QString& version);
 
 // One UTF-8 line per item: "start" once when asked, then "address <text>" per address. Line
 // breaks inside an address are dropped on the way (an address has none).

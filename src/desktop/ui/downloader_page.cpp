@@ -1,11 +1,11 @@
 #include "ui/downloader_page.h"
 
-#include <QAction>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QPointer>
 #include <QStyle>
+#include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
@@ -132,11 +132,16 @@ void CDownloaderPage::BuildControls() {
   m_pUrl = Place(new QLineEdit(this), id::kUrlEdit, du.Rect(66, 53, 269, 14));
 
   MakeLabel(this, "Save to:", du.Rect(16, 80, 43, 11));
-  m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 268, 15));
-  QAction* browse = m_pSavedDir->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                           QLineEdit::TrailingPosition);
-  browse->setToolTip(QStringLiteral("Choose the folder"));
-  connect(browse, &QAction::triggered, this, &CDownloaderPage::BrowseForFolder);
+  // The folder field leaves room at its right end for the button that picks a folder: a button
+  // of its own, so Tab reaches it and shows where it is.
+  m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 251, 15));
+  m_pBrowse = new QToolButton(this);
+  m_pBrowse->setGeometry(du.Rect(319, 77, 15, 15));
+  m_pBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  m_pBrowse->setToolTip(QStringLiteral("Choose the folder"));
+  m_pBrowse->setAccessibleName(QStringLiteral("Choose the folder"));
+  m_pBrowse->setFocusPolicy(Qt::StrongFocus);
+  connect(m_pBrowse, &QToolButton::clicked, this, &CDownloaderPage::BrowseForFolder);
 
   m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck,
                        du.Rect(16, 101, 130, 12));
@@ -160,7 +165,9 @@ void CDownloaderPage::BuildControls() {
                            static_cast<QWidget*>(m_pUrl), static_cast<QWidget*>(m_pSavedDir),
                            static_cast<QWidget*>(m_pStatus), static_cast<QWidget*>(m_pProgress)})
     Grow(control, Anchor::kWiden);
-  for (QWidget* control : {m_pStart, m_pHelp, m_pStop}) Grow(control, Anchor::kKeepRight);
+  for (QWidget* control : {static_cast<QWidget*>(m_pStart), static_cast<QWidget*>(m_pHelp),
+                           static_cast<QWidget*>(m_pStop), static_cast<QWidget*>(m_pBrowse)})
+    Grow(control, Anchor::kKeepRight);
   SetTabOrder();
 
   connect(m_pStart, &QPushButton::clicked, this, &CDownloaderPage::OnStartDownload);
@@ -175,12 +182,16 @@ void CDownloaderPage::BuildControls() {
   });
 }
 
+std::vector<QWidget*> CDownloaderPage::TabOrder() const {
+  // Reading order: the modes, the quality list and Help beside it, the address, the folder and
+  // its button, Keep Video and the start button, then Stop.
+  return {m_pMusic,    m_pVideo,  m_pQuality,   m_pHelp,  m_pUrl,
+          m_pSavedDir, m_pBrowse, m_pKeepVideo, m_pStart, m_pStop};
+}
+
 void CDownloaderPage::SetTabOrder() {
-  // Reading order: the modes, the quality list and Help beside it, the address, the folder,
-  // Keep Video and the start button, then Stop.
-  QWidget* order[] = {m_pMusic,    m_pVideo,     m_pQuality, m_pHelp, m_pUrl,
-                      m_pSavedDir, m_pKeepVideo, m_pStart,   m_pStop};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  const std::vector<QWidget*> order = TabOrder();
+  for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void CDownloaderPage::Grow(QWidget* control, Anchor anchor) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -98,6 +99,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
 
   QLineEdit* AddressEdit() const { return m_pUrl; }
   QLineEdit* SaveFolderEdit() const { return m_pSavedDir; }
+  QToolButton* BrowseButton() const { return m_pBrowse; }
+  // The controls in the order Tab visits them (disabled ones included).
+  std::vector<QWidget*> TabOrder() const;
   QComboBox* QualityList() const { return m_pQuality; }
   QLabel* StatusLine() const { return m_pStatus; }
   QProgressBar* ProgressBar() const { return m_pProgress; }
@@ -149,6 +153,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QComboBox* m_pQuality = nullptr;
   QLineEdit* m_pUrl = nullptr;
   QLineEdit* m_pSavedDir = nullptr;
+  QToolButton* m_pBrowse = nullptr;
   QPushButton* m_pStart = nullptr;
   QLabel* m_pStatus = nullptr;
   QProgressBar* m_pProgress = nullptr;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QString>
 
 #include <future>
+#include <map>
 #include <memory>
 
 #include "platform/window.h"
@@ -51,6 +54,22 @@ QMessageBox* MakeBox(QWidget* owner, const std::string& text, const std::string&
   return box;
 }
 
+QPointer<QWidget>& OwnerlessHost() {
+  static QPointer<QWidget>* host = new QPointer<QWidget>;
+  return *host;
+}
+
+// The ownerless boxes open now, by kind (caption, text and buttons).
+std::map<QString, QPointer<QMessageBox>>& OpenOwnerless() {
+  static auto* boxes = new std::map<QString, QPointer<QMessageBox>>;
+  return *boxes;
+}
+
+QString KindOf(const std::string& text, const std::string& caption, uint32_t type) {
+  return QString::number(type) + QLatin1Char('\n') + QString::fromStdString(caption) +
+         QLatin1Char('\n') + QString::fromStdString(text);
+}
+
 int OwnerlessBox(const std::string& text, const std::string& caption, uint32_t type) {
   return AskAndWait(nullptr, text, caption, type);
 }
@@ -61,19 +80,41 @@ int DefaultAnswer(uint32_t type) { return IsYesNo(type) ? IDNO : IDOK; }
 
 QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string& caption,
                      uint32_t type, BoxAnswered answered) {
-  QMessageBox* box = MakeBox(owner, text, caption, type);
-  QObject::connect(box, &QDialog::finished, box, [box, type, answered](int) {
-    if (answered) answered(AnswerOf(box, type));
-  });
+  auto listen = [type, answered](QMessageBox* box) {
+    QObject::connect(box, &QDialog::finished, box, [box, type, answered](int) {
+      if (answered) answered(AnswerOf(box, type));
+    });
+  };
   if (owner != nullptr) {
+    QMessageBox* box = MakeBox(owner, text, caption, type);
+    listen(box);
     box->open();
-  } else {
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    if (Observer()) Observer()(box);
+    return box;
   }
+
+  // The same box asked for again (a button pressed twice, the same warning from two jobs) brings
+  // the open one forward; its answer goes to every asker.
+  const QString kind = KindOf(text, caption, type);
+  QPointer<QMessageBox>& open = OpenOwnerless()[kind];
+  if (open && open->isVisible()) {
+    listen(open);
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  // Above the main window (a window of its own that the window manager keeps in front of it)
+  // and not modal: the main window stays usable while the box waits.
+  QMessageBox* box = MakeBox(OwnerlessHost(), text, caption, type);
+  box->setWindowModality(Qt::NonModal);
+  listen(box);
+  open = box;
+  box->show();
   if (Observer()) Observer()(box);
   return box;
 }
+
+void SetOwnerlessBoxHost(QWidget* window) { OwnerlessHost() = window; }
 
 int AskAndWait(std::function<QWidget*()> owner, const std::string& text, const std::string& caption,
                uint32_t type) {

@@ -19,8 +19,11 @@ using BoxAnswered = std::function<void(int answer)>;  // IDOK, IDYES or IDNO
 
 // GUI thread only: opens the box and returns at once; `answered` runs when it closes (also when
 // it is closed without a button: IDNO for Yes/No boxes, IDOK otherwise). A box with an owner
-// blocks the owner's window until answered; one without (`owner` nullptr) is a window of its
-// own and blocks nothing.
+// blocks the owner's window until answered. One without (`owner` nullptr) blocks nothing: it is
+// not modal, but transient for the ownerless-box host (the main window), so window managers keep
+// it above that window where it can be reached. Such boxes open one at a time per kind (caption,
+// text and buttons): asking again while one is open brings that one forward and returns it, and
+// its answer goes to every asker.
 QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string& caption,
                      uint32_t type, BoxAnswered answered = {});
 
@@ -34,6 +37,8 @@ int AskAndWait(std::function<QWidget*()> owner, const std::string& text, const s
 // Boxes that have no owner window (the tool run's, the update check's) open as windows of their
 // own, so the main window stays usable while they wait.
 void InstallOwnerlessBoxHandler();
+// The window ownerless boxes stay above; nullptr (or a window that went away): none.
+void SetOwnerlessBoxHost(QWidget* window);
 
 // Tests stand in for the person at the boxes: the observer sees every box right after it opened
 // and may press its buttons. An empty function removes it.

@@ -1,6 +1,5 @@
 #include "ui/multiple_down_page.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -80,9 +79,13 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pJobList->horizontalHeader()->setHighlightSections(false);
   m_pJobList->setAlternatingRowColors(true);
   m_pJobList->setWordWrap(false);
+  // Tab leaves the list for the next control; the arrow keys move between its rows.
+  m_pJobList->setTabKeyNavigation(false);
   m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
-  // The Speed column takes what the window gives beyond the grid's first size.
-  m_pJobList->viewport()->installEventFilter(this);
+  // The Speed column holds the job's status, the longest text of a row: it takes whatever width
+  // the others leave, so no empty column trails the grid and a wider window shows more of it.
+  m_pJobList->horizontalHeader()->setStretchLastSection(false);
+  m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   LayoutJobList();
 
   connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
@@ -133,19 +136,6 @@ void MultipleDownPage::LayoutJobList() {
 void MultipleDownPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutJobList();
-}
-
-bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pJobList->viewport() && event->type() == QEvent::Resize) FitSpeedColumn();
-  return QWidget::eventFilter(watched, event);
-}
-
-void MultipleDownPage::FitSpeedColumn() {
-  // The list's first size is the one its column widths were made for; whatever the window
-  // gives beyond it goes to the Speed column.
-  const int width = m_pJobList->viewport()->width();
-  if (m_nFirstViewportWidth == 0) m_nFirstViewportWidth = width;
-  m_pJobList->setColumnWidth(1, kColumnWidths[1] + qMax(0, width - m_nFirstViewportWidth));
 }
 
 QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
@@ -225,12 +215,12 @@ void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot
   if (job->state == StoredJobState::kRunning) {
     // Its events write the row from now on; until it has a slot the row is empty.
     nameItem->setData(kSlotRole, slot);
-    if (slot == kNoSlot) m_pJobList->item(row, 1)->setText(QString());
+    if (slot == kNoSlot) SetRowStatus(row, QString());
     ApplyFilter(row);
     return;
   }
   nameItem->setData(kSlotRole, kNoSlot);
-  m_pJobList->item(row, 1)->setText(StateText(*job));
+  SetRowStatus(row, StateText(*job));
   if (job->state == StoredJobState::kDone) {
     m_pJobList->item(row, 2)->setData(kProgressValueRole, 100);
   } else if (job->state == StoredJobState::kQueued) {
@@ -362,9 +352,7 @@ void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int per
                                       bool setPercent) {
   int row = RunningRowOf(slot);
   if (row < 0) return;
-  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
-    speed->setText(QString::fromStdString(text));
-  }
+  SetRowStatus(row, QString::fromStdString(text));
   if (setPercent) {
     if (QTableWidgetItem* progress = m_pJobList->item(row, 2)) {
       progress->setData(kProgressValueRole, percent);
@@ -377,9 +365,7 @@ void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
   FlushRowUpdates();
   int row = RunningRowOf(slot);
   if (row < 0) return;
-  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) {
-    speed->setText(QString::fromStdString(finalText));
-  }
+  SetRowStatus(row, QString::fromStdString(finalText));
   m_pJobList->item(row, 0)->setData(kSlotRole, kNoSlot);
 }
 
@@ -393,6 +379,15 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
     AddJobRow(name, slot);
   } else if (QTableWidgetItem* item = m_pJobList->item(row, 0)) {
     item->setText(QString::fromStdString(name));
+  }
+}
+
+void MultipleDownPage::SetRowStatus(int row, const QString& text) {
+  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) speed->setText(text);
+  // A cell may cut the status short; the row's tooltip, wherever the pointer rests on it, has
+  // all of it.
+  for (int column = 0; column < m_pJobList->columnCount(); ++column) {
+    if (QTableWidgetItem* item = m_pJobList->item(row, column)) item->setToolTip(text);
   }
 }
 

@@ -79,13 +79,17 @@ class MultipleDownPage : public QWidget {
   void OnSetActive();
 
   QTableWidget* JobList() const { return m_pJobList; }
+  // The controls in the order Tab visits them: the buttons and the filter above the list, then
+  // the list.
+  std::vector<QWidget*> TabOrder() const {
+    return {m_pStop, m_pDelete, m_pOpen, m_pFilter, m_pJobList};
+  }
 
-  // The grid's columns and their widths in pixels.
+  // The grid's columns and their first widths in pixels; Speed then takes the width left.
   static constexpr int kColumnWidths[3] = {162, 239, 120};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PendingRow {
@@ -107,7 +111,8 @@ class MultipleDownPage : public QWidget {
   QTableWidgetItem* FillRow(int row, const QString& name, int slot);
   int SlotOfRow(int row) const;  // -1 for a finished job's row
   int RunningRowOf(int slot) const;
-  void FitSpeedColumn();
+  // The status text into the row's Speed cell and, whole, into the row's tooltip.
+  void SetRowStatus(int row, const QString& text);
   void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
   void LayoutJobList();
 
@@ -120,7 +125,6 @@ class MultipleDownPage : public QWidget {
   std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;
   bool m_bAnyPending = false;
-  int m_nFirstViewportWidth = 0;  // the list's width when it was first shown
   QTimer m_flushTimer;
 };
 

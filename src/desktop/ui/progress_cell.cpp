@@ -15,6 +15,11 @@ QString PercentText(int value, int max) {
   return QStringLiteral("%1%").arg(percent);
 }
 
+int ProgressTextRoom(const QFontMetrics& metrics, const QString& text) {
+  return std::max(metrics.horizontalAdvance(QStringLiteral("100%")),
+                  metrics.horizontalAdvance(text));
+}
+
 ProgressCellLayout LayoutProgressCell(const QRect& cell, int value, int max, int textWidth) {
   ProgressCellLayout layout;
   layout.text = PercentText(value, max);
@@ -45,7 +50,7 @@ void ProgressCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   QVariant maxData = index.data(kProgressMaxRole);
   int max = maxData.isValid() ? maxData.toInt() : 100;
   QString text = PercentText(value, max);
-  int textWidth = option.fontMetrics.horizontalAdvance(text);
+  int textWidth = ProgressTextRoom(option.fontMetrics, text);
   ProgressCellLayout layout = LayoutProgressCell(option.rect, value, max, textWidth);
 
   painter->save();

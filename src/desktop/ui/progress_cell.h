@@ -1,7 +1,8 @@
 #pragma once
 // The Progress column of the job list: the percentage as text, then a bar in the skin's colours
-// when the cell has room for one.
+// when the cell has room for one. The bars of all rows start at the same place.
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -17,9 +18,12 @@ struct ProgressCellLayout {
   bool drawBar = false;  // only when barRect is wider than 10 pixels
 };
 
-// `textWidth` is the width the font gives `PercentText(value, max)`.
+// `textWidth` is the width kept for the text, left of the bar.
 ProgressCellLayout LayoutProgressCell(const QRect& cell, int value, int max, int textWidth);
 QString PercentText(int value, int max);
+// The width a cell keeps for its text in this font: that of "100%", or the text's own when it
+// is wider (a body longer than announced), so the bars of all rows begin at one edge.
+int ProgressTextRoom(const QFontMetrics& metrics, const QString& text);
 
 // Item roles of the cell: the value and the value that counts as full.
 inline constexpr int kProgressValueRole = Qt::UserRole + 1;

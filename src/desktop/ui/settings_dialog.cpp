@@ -1,14 +1,20 @@
 #include "ui/settings_dialog.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/job_table.h"
@@ -43,7 +49,90 @@ QWidget* WithBrowse(QLineEdit* edit, const QString& title, QWidget* parent) {
   return row;
 }
 
+// The schemes a proxy may name; without one, host:port is an HTTP proxy.
+constexpr const char* kProxySchemes[] = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
+
+// Empty when `text` is a proxy libcurl and the tool take: [scheme://][user@]host:port.
+QString ProxyProblem(const QString& text) {
+  if (text.isEmpty()) return QString();
+  const QString wanted = QStringLiteral(
+      "Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, "
+      "socks5 or socks5h).");
+  QString rest = text;
+  const qsizetype schemeEnd = rest.indexOf(QStringLiteral("://"));
+  if (schemeEnd >= 0) {
+    const QString scheme = rest.left(schemeEnd).toLower();
+    bool known = false;
+    for (const char* name : kProxySchemes) known = known || scheme == QLatin1String(name);
+    if (!known) return wanted;
+    rest = rest.mid(schemeEnd + 3);
+  }
+  if (rest.endsWith(QLatin1Char('/'))) rest.chop(1);
+  rest = rest.mid(rest.lastIndexOf(QLatin1Char('@')) + 1);  // user:password@ goes to libcurl as is
+  const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return wanted;
+  const QString host = rest.left(colon);
+  bool portOk = false;
+  const int port = rest.mid(colon + 1).toInt(&portOk);
+  if (!portOk || port < 1 || port > 65535) return wanted;
+  for (const QChar c : host) {
+    if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#'))
+      return wanted;
+  }
+  return QString();
+}
+
+QString FileProblem(const QString& path) {
+  if (path.isEmpty() || QFileInfo(path).isFile()) return QString();
+  return QStringLiteral("No such file.");
+}
+
+QString ReleaseProblem(const QString& text) {
+  if (text.isEmpty()) return QString();  // the default
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+      !url.host().isEmpty()) {
+    return QString();
+  }
+  return QStringLiteral("Not an http or https address.");
+}
+
+// Wide enough for `text` whole (a hint or a value that must be read from its start).
+void FitText(QLineEdit* edit, const QString& text) {
+  const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+  const QMargins margins = edit->textMargins();
+  // QLineEdit keeps 2 pixels free on each side of its text, inside the frame.
+  const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 4 + margins.left() +
+                     margins.right() + edit->fontMetrics().averageCharWidth();
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), needed));
+}
+
 }  // namespace
+
+QWidget* SettingsDialog::WithProblemLine(QWidget* field, QLineEdit* edit) {
+  auto* box = new QWidget(field->parentWidget());
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  column->addWidget(field);
+  auto* problem = new QLabel(box);
+  problem->setWordWrap(true);
+  QPalette palette = problem->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xC0, 0x10, 0x10));
+  problem->setPalette(palette);
+  problem->hide();
+  column->addWidget(problem);
+  m_problems.push_back({edit, problem});
+  return box;
+}
+
+QLabel* SettingsDialog::ProblemOf(const QLineEdit* edit) const {
+  for (const FieldProblem& entry : m_problems) {
+    if (entry.edit == edit) return entry.label;
+  }
+  return nullptr;
+}
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Settings"));
@@ -69,7 +158,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pProxy = new QLineEdit(FromUtf8(s.m_strProxy.Get()), transfers);
   m_pProxy->setPlaceholderText(
       QStringLiteral("host:port or scheme://host:port (empty: the system's)"));
-  transferForm->addRow(QStringLiteral("Proxy:"), m_pProxy);
+  FitText(m_pProxy, m_pProxy->placeholderText());
+  transferForm->addRow(QStringLiteral("Proxy:"), WithProblemLine(m_pProxy, m_pProxy));
   m_pSpeedLimit = new QSpinBox(transfers);
   m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
   m_pSpeedLimit->setSuffix(QStringLiteral(" KiB/s"));
@@ -97,7 +187,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   toolForm->addRow(QStringLiteral("Cookies from browser:"), m_pCookiesBrowser);
   m_pCookiesFile = new QLineEdit(FromUtf8(s.m_strToolCookiesFile.Get()), tool);
   toolForm->addRow(QStringLiteral("Cookies file:"),
-                   WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), this));
+                   WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), tool),
+                                   m_pCookiesFile));
   m_pPlaylists = MakeCheck("Download whole playlists", s.m_nToolPlaylists.load(), tool);
   toolForm->addRow(m_pPlaylists);
   m_pFollowMode = MakeCheck("The tool follows the mode (Video keeps the video)",
@@ -105,21 +196,28 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   toolForm->addRow(m_pFollowMode);
   m_pExtraArgs = new QLineEdit(FromUtf8(s.m_strToolExtraArgs.Get()), tool);
   m_pExtraArgs->setPlaceholderText(QStringLiteral("split like a shell, never run by one"));
-  toolForm->addRow(QStringLiteral("Extra arguments:"), m_pExtraArgs);
+  FitText(m_pExtraArgs, m_pExtraArgs->placeholderText());
+  toolForm->addRow(QStringLiteral("Extra arguments:"), WithProblemLine(m_pExtraArgs, m_pExtraArgs));
   m_pDailyCheck = MakeCheck("Look for a new yt-dlp once a day", s.m_nToolDailyCheck.load(), tool);
   toolForm->addRow(m_pDailyCheck);
   m_pRelease = new QLineEdit(FromUtf8(s.m_strToolRelease.Get()), tool);
-  toolForm->addRow(QStringLiteral("Release address:"), m_pRelease);
+  // An address is read from its start: the field is wide enough for the usual ones and shows
+  // the beginning of a longer one.
+  FitText(m_pRelease,
+          std::max(m_pRelease->text(), QString::fromUtf8(kDefaultToolRelease),
+                   [](const QString& a, const QString& b) { return a.size() < b.size(); }));
+  m_pRelease->setCursorPosition(0);
+  toolForm->addRow(QStringLiteral("Release address:"), WithProblemLine(m_pRelease, m_pRelease));
   m_pKey = new QLineEdit(FromUtf8(s.m_strToolKey.Get()), tool);
   m_pKey->setPlaceholderText(QStringLiteral("empty: the key that came with Tarnwick"));
-  toolForm->addRow(QStringLiteral("Release key file:"),
-                   WithBrowse(m_pKey, QStringLiteral("Release key (armored OpenPGP)"), this));
+  FitText(m_pKey, m_pKey->placeholderText());
+  m_pKey->setCursorPosition(0);
+  m_pCookiesFile->setCursorPosition(0);
+  toolForm->addRow(
+      QStringLiteral("Release key file:"),
+      WithProblemLine(WithBrowse(m_pKey, QStringLiteral("Release key (armored OpenPGP)"), tool),
+                      m_pKey));
   outer->addWidget(tool);
-
-  m_pError = new QLabel(this);
-  m_pError->setWordWrap(true);
-  m_pError->hide();
-  outer->addWidget(m_pError);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
@@ -127,16 +225,37 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   outer->addWidget(buttons);
 }
 
-bool SettingsDialog::Store() {
+bool SettingsDialog::CheckFields() {
   std::vector<std::string> words;
   std::string error;
+  QString splitProblem;
   if (!SplitLikeShell(ToUtf8(m_pExtraArgs), words, error)) {
-    // Said in the dialog itself: the user fixes the field and presses OK again.
-    m_pError->setText(QStringLiteral("Extra arguments: %1.").arg(FromUtf8(error)));
-    m_pError->show();
-    m_pExtraArgs->setFocus();
-    return false;
+    splitProblem = QStringLiteral("Does not split: %1.").arg(FromUtf8(error));
   }
+  const std::pair<QLineEdit*, QString> checks[] = {
+      {m_pProxy, ProxyProblem(m_pProxy->text().trimmed())},
+      {m_pCookiesFile, FileProblem(m_pCookiesFile->text().trimmed())},
+      {m_pExtraArgs, splitProblem},
+      {m_pRelease, ReleaseProblem(m_pRelease->text().trimmed())},
+      {m_pKey, FileProblem(m_pKey->text().trimmed())},
+  };
+  // Every field says what is wrong with it at once, beside it; the first one takes the focus.
+  QLineEdit* first = nullptr;
+  for (const auto& [edit, problem] : checks) {
+    QLabel* label = ProblemOf(edit);
+    label->setText(problem);
+    label->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty() && first == nullptr) first = edit;
+  }
+  if (first == nullptr) return true;
+  first->setFocus();
+  first->selectAll();
+  return false;
+}
+
+bool SettingsDialog::Store() {
+  // Said in the dialog itself: the user fixes the fields and presses OK again.
+  if (!CheckFields()) return false;
   AppSettings& s = g_appSettings;
   s.m_nResume.store(m_pResume->isChecked() ? 1 : 0);
   s.m_nNotify.store(m_pNotify->isChecked() ? 1 : 0);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <vector>
+
 namespace tw::ui {
 
 class SettingsDialog : public QDialog {
@@ -18,8 +20,9 @@ class SettingsDialog : public QDialog {
  public:
   explicit SettingsDialog(QWidget* parent = nullptr);
 
-  // Checks the fields and stores them; false (the reason shown in the dialog) when a field is
-  // refused.
+  // Checks the fields and stores them; false when a field is refused: each refused field then
+  // says why on the line below it, and nothing is stored. A proxy must read
+  // [scheme://]host:port, files named must exist, the release address must be http(s).
   bool Store();
 
   QCheckBox* ResumeBox() const { return m_pResume; }
@@ -36,7 +39,8 @@ class SettingsDialog : public QDialog {
   QLineEdit* ToolRelease() const { return m_pRelease; }
   QLineEdit* ToolKey() const { return m_pKey; }
   QCheckBox* DailyCheckBox() const { return m_pDailyCheck; }
-  QLabel* ErrorLine() const { return m_pError; }
+  // The line below a text field that says what is wrong with it (hidden while nothing is).
+  QLabel* ProblemOf(const QLineEdit* edit) const;
 
   static constexpr const char* kNoBrowser = "(none)";
 
@@ -58,7 +62,15 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pRelease = nullptr;
   QLineEdit* m_pKey = nullptr;
   QCheckBox* m_pDailyCheck = nullptr;
-  QLabel* m_pError = nullptr;
+  struct FieldProblem {
+    const QLineEdit* edit;
+    QLabel* label;
+  };
+  std::vector<FieldProblem> m_problems;
+
+  // `field` (the edit, or the row holding it) above a hidden problem line for `edit`.
+  QWidget* WithProblemLine(QWidget* field, QLineEdit* edit);
+  bool CheckFields();
 };
 
 }  // namespace tw::ui

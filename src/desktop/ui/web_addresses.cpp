@@ -21,7 +21,7 @@ std::string PublisherPage(const std::string& path) {
 
 std::string HomePageUrl() { return PublisherPage("/"); }
 std::string ProductPageUrl() { return PublisherPage("/tarnwick/"); }
-std::string ConverterPageUrl() { return PublisherServer() + "/converter/"; }
+std::string ConverterPageUrl() { return PublisherPage("/converter/"); }
 
 std::string ReadmeUrl() {
   namespace fs = std::filesystem;

@@ -1,7 +1,8 @@
 #pragma once
 // The pages the windows open. They are the publisher's pages on the publisher's server from the
-// settings; while that server is the built-in placeholder, which no browser can reach, the
-// banner, Help and the About box's link open the README installed beside the program instead.
+// settings; while that server is the built-in placeholder, which no browser can reach, all four
+// (the banner, Help, the About box's link and the Converter tab) open the README installed
+// beside the program instead.
 #include <string>
 
 namespace tw {

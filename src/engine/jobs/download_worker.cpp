@@ -113,6 +113,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
   SetJobEndPaths(slot.m_nSlot.load(), {});
+  // The slot's session may be an earlier job's: a proxy or speed limit chosen since holds now.
+  slot.ApplyTransferChoices();
 
   std::string mediaUrl, extension, title;
   const int analysis =

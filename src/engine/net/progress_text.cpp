@@ -100,7 +100,14 @@ std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double spee
 }
 
 int64_t WholeSeconds(std::chrono::steady_clock::duration elapsed) {
-  return std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+  using std::chrono::milliseconds;
+  return (std::chrono::duration_cast<milliseconds>(elapsed).count() + 500) / 1000;
+}
+
+double AverageSpeedKBs(uint64_t total, std::chrono::steady_clock::duration elapsed) {
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  if (!(seconds > 0.0)) return 0.0;
+  return (static_cast<double>(total) / 1024.0) / seconds;
 }
 
 }  // namespace tw

@@ -21,9 +21,14 @@ std::string DownloadProgressText(const std::string& prefix, uint64_t total, int6
 // `elapsedSeconds` is above 0.
 std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double speedKBs);
 
-// The seconds a transfer has been running, as its texts count them: whole seconds, each counted
-// once it has fully passed, so the first speed figure covers at least one second of transfer.
+// The seconds a transfer has been running, as its texts count them: rounded to the nearest whole
+// second. They decide only the text's form (no speed while they are 0), never the speed itself.
 int64_t WholeSeconds(std::chrono::steady_clock::duration elapsed);
+
+// The average speed in KB/s (1 KB = 1024 bytes) of `total` bytes over `elapsed`, taken as
+// exactly as the clock gives it: a speed over whole seconds is off by up to half in the first
+// seconds. 0 when no time has passed.
+double AverageSpeedKBs(uint64_t total, std::chrono::steady_clock::duration elapsed);
 
 // Appends `value` with one decimal, rounded as printf's "%.1f" rounds it.
 void AppendOneDecimal(std::string& out, double value);

@@ -1,6 +1,9 @@
 // CWebGrab's life, its session and its event queue; the transfers are in web_grab_transfer.cpp.
 #include "net/web_grab.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "net/page_messages.h"
 #include "platform/http.h"
 
@@ -23,26 +26,34 @@ int CWebGrab::OpenSession(const std::string& agent) {
   return m_pSession != nullptr ? 1 : 0;
 }
 
+void CWebGrab::ApplyTransferChoices() {
+  if (m_pSession != nullptr) m_pSession->ApplyTransferChoices();
+}
+
 void CWebGrab::CloseSession() {
   delete m_pSession;
   m_pSession = nullptr;
 }
 
 void CWebGrab::QueueEvent(GrabEvent&& event) {
+  INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire);
   {
     CAutoLock lock(&m_csEvents);
     m_events.push_back(std::move(event));
+    if (window == nullptr) ++m_nUnannounced;
   }
   // Posted outside the lock: the receiver takes the same lock when the message arrives.
-  PostGrabEvent(m_hNotifyWnd.load(std::memory_order_acquire), this);
+  PostGrabEvent(window, this);
 }
 
 void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
+  INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire);
   {
     CAutoLock lock(&m_csEvents);
     for (GrabEvent& event : events) m_events.push_back(std::move(event));
+    if (window == nullptr) m_nUnannounced += events.size();
   }
-  if (INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire)) {
+  if (window != nullptr) {
     for (size_t i = 0; i < events.size(); ++i) PostGrabEvent(window, this);
   }
   events.clear();
@@ -68,6 +79,19 @@ void CWebGrab::ClearEvents() {
   {
     CAutoLock lock(&m_csEvents);
     dropped.swap(m_events);
+    m_nUnannounced = 0;
+  }
+}
+
+void CWebGrab::DropUnannouncedEvents() {
+  std::deque<GrabEvent> dropped;
+  {
+    CAutoLock lock(&m_csEvents);
+    const auto end = m_events.begin() + static_cast<std::ptrdiff_t>(m_nUnannounced);
+    dropped.insert(dropped.end(), std::make_move_iterator(m_events.begin()),
+                   std::make_move_iterator(end));
+    m_events.erase(m_events.begin(), end);
+    m_nUnannounced = 0;
   }
 }
 
@@ -76,6 +100,7 @@ bool CWebGrab::TakeEvent(GrabEvent& out) {
   if (m_events.empty()) return false;
   out = std::move(m_events.front());
   m_events.pop_front();
+  if (m_nUnannounced > 0) --m_nUnannounced;
   return true;
 }
 
@@ -85,6 +110,7 @@ CWebGrab::Take CWebGrab::TryTakeEvent(GrabEvent& out) {
   if (m_events.empty()) return Take::kEmpty;
   out = std::move(m_events.front());
   m_events.pop_front();
+  if (m_nUnannounced > 0) --m_nUnannounced;
   return Take::kTaken;
 }
 

@@ -23,7 +23,7 @@ struct GrabEvent {
   int32_t percent = -1;  // kind 1 with a known length: bytes * 100 / length, truncated; else -1
   // The figures behind a block's text, for readers that want numbers (the CLI's JSON lines).
   uint64_t bytes = 0;  // bytes of the transfer so far
-  double speed = 0.0;  // KB/s, average since the response came; 0 in its first second
+  double speed = 0.0;  // KB/s, average since the response came, from the first block on
   // A page read's running count ("Analyse the video page..  Read N Bytes"): a kind 0 text that
   // stands for a figure, not a status of its own, so a reader that keeps statuses may skip it.
   bool pageRead = false;
@@ -80,6 +80,10 @@ class CWebGrab {
   int OpenSession(const std::string& agent);
   void CloseSession();
   bool HasSession() const { return m_pSession != nullptr; }
+  // The user's current proxy and speed limit for this object's next transfers; a job slot's
+  // session outlives its job, so each job calls this first. Nothing without a session (the
+  // one opened later takes them anyway).
+  void ApplyTransferChoices();
 
   // A page is held in memory whole; a reply past this size is no page and fails the read.
   static constexpr size_t kMaxPageBytes = size_t{64} << 20;
@@ -114,6 +118,10 @@ class CWebGrab {
   // What QueueProgress puts into `percent` for this many bytes.
   int32_t PercentOf(uint32_t bytesDone) const;
   void ClearEvents();
+  // Drops the events that were queued while no window was known: no message announces them, so
+  // a receiver that takes one event per message would otherwise run that many behind for good.
+  // Announced events stay, so a receiver sees every status a job went through, in order.
+  void DropUnannouncedEvents();
 
   // Receiver side: removes the front event into `out`; false when the queue is empty.
   bool TakeEvent(GrabEvent& out);
@@ -125,6 +133,9 @@ class CWebGrab {
 
  private:
   HttpSession* m_pSession = nullptr;
+  // How many events at the front of m_events no message announced (guarded by m_csEvents). The
+  // window is only ever set, never taken away, so such events always come before announced ones.
+  size_t m_nUnannounced = 0;
 };
 
 }  // namespace tw

@@ -59,7 +59,7 @@ class BlockReceiver : public IHttpReceiver {
     // A reply refused by its headers is not counted, nor reported as progress.
     if (!Accepts()) return false;
     // One clock reading per read off the line: its blocks are handled within microseconds.
-    int64_t elapsed = ElapsedSeconds();
+    const Clock::duration elapsed = Elapsed();
     size_t taken = 0;
     bool goOn = true;
     while (taken < size && goOn) {
@@ -79,7 +79,7 @@ class BlockReceiver : public IHttpReceiver {
   // Reports the block still open when the body ended or broke off.
   void Finish() {
     if (m_blockFill == 0) return;
-    EndBlock(ElapsedSeconds());
+    EndBlock(Elapsed());
     m_grab.QueueEvents(m_batch);
   }
 
@@ -92,17 +92,23 @@ class BlockReceiver : public IHttpReceiver {
   uint64_t m_total = 0;
 
  private:
-  int64_t ElapsedSeconds() const {
-    return WholeSeconds(std::chrono::steady_clock::now() - m_start);
-  }
+  using Clock = std::chrono::steady_clock;
 
-  void EndBlock(int64_t elapsed) {
+  Clock::duration Elapsed() const { return Clock::now() - m_start; }
+
+  // The text shows a speed once half a second has passed; the event's figure is there from the
+  // first block, so a reader of numbers sees the speed of a transfer shorter than that too.
+  void EndBlock(Clock::duration elapsed) {
     m_blockFill = 0;
-    if (elapsed > 0) m_grab.m_dSpeed = (static_cast<double>(m_total) / 1024.0) / elapsed;
-    m_batch.push_back(BlockEvent(elapsed));
+    const int64_t seconds = WholeSeconds(elapsed);
+    const double speed = AverageSpeedKBs(m_total, elapsed);
+    if (seconds > 0) m_grab.m_dSpeed = speed;
+    GrabEvent event = BlockEvent(seconds);
+    event.speed = speed;
+    m_batch.push_back(std::move(event));
   }
 
-  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+  Clock::time_point m_start = std::chrono::steady_clock::now();
   size_t m_blockFill = 0;
   std::vector<GrabEvent> m_batch;  // kept between reads, so its storage is reused
 };
@@ -219,7 +225,7 @@ class FileReceiver : public BlockReceiver {
     // Resumed bytes count, so the bar goes on from where the earlier run left it.
     const uint64_t done = m_base + m_total;
     return GrabEvent{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
-                     m_grab.PercentOf(static_cast<uint32_t>(done)), done, m_grab.m_dSpeed};
+                     m_grab.PercentOf(static_cast<uint32_t>(done)), done};
   }
 
   bool Accepts() const override { return responded && Judged(); }
@@ -289,7 +295,7 @@ uint64_t ResumableFrom(PartFile& file, const ResumeRecord& now) {
 int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::string& out) {
   out.clear();
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
-  ClearEvents();
+  DropUnannouncedEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
   QueueStatus(kPageReadStartText);
 
@@ -334,7 +340,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     return 0;
   }
   if (notify != nullptr) m_hNotifyWnd = notify;
-  ClearEvents();
+  DropUnannouncedEvents();
   QueueStatus(startText);
 
   // The header query counts only when it was about this very address.
@@ -406,7 +412,7 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
   m_strQueriedLastModified.clear();
   m_strQueriedETag.clear();
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
-  ClearEvents();
+  DropUnannouncedEvents();
   if (notify != nullptr) m_hNotifyWnd = notify;
 
   HeaderReceiver receiver(*this);

@@ -250,24 +250,34 @@ void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
   // Cookies set by one response go with the next requests of this session, as a browser's would.
   api.easySetopt(curl, CURLOPT_COOKIEFILE, "");
   api.easySetopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  const TransferChoices choices = CurrentTransferChoices();
-  m_proxy = config.proxy.empty() ? choices.proxy : config.proxy;
-  m_receiveLimit = config.maxReceiveBytesPerSecond > 0 ? config.maxReceiveBytesPerSecond
-                                                       : choices.maxReceiveBytesPerSecond;
-  if (!m_proxy.empty()) api.easySetopt(curl, CURLOPT_PROXY, m_proxy.c_str());
-  if (m_receiveLimit > 0) {
-    api.easySetopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
-    // libcurl holds to the limit between reads; one large read on a fast line can carry more
-    // than a second's worth and overshoot it, so reads are kept to a tenth of the budget.
-    const long buffer =
-        static_cast<long>(std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
-    api.easySetopt(curl, CURLOPT_BUFFERSIZE, buffer);
-  }
+  m_configProxy = config.proxy;
+  m_configReceiveLimit = config.maxReceiveBytesPerSecond;
+  ApplyTransferChoices();
   api.easySetopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
   api.easySetopt(curl, CURLOPT_HEADERFUNCTION, &Callbacks::OnHeader);
   api.easySetopt(curl, CURLOPT_WRITEFUNCTION, &Callbacks::OnWrite);
   api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &Callbacks::OnProgress);
   api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+}
+
+void HttpSession::ApplyTransferChoices() {
+  const CurlLibrary& api = *Curl();
+  CURL* curl = static_cast<CURL*>(m_curl);
+  const TransferChoices choices = CurrentTransferChoices();
+  m_proxy = m_configProxy.empty() ? choices.proxy : m_configProxy;
+  m_receiveLimit =
+      m_configReceiveLimit > 0 ? m_configReceiveLimit : choices.maxReceiveBytesPerSecond;
+  // Set or taken back every time: the handle keeps whatever an earlier call gave it.
+  api.easySetopt(curl, CURLOPT_PROXY, m_proxy.empty() ? static_cast<const char*>(nullptr) : m_proxy.c_str());
+  api.easySetopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
+  long buffer = kReceiveBufferBytes;
+  if (m_receiveLimit > 0) {
+    // libcurl holds to the limit between reads; one large read on a fast line can carry more
+    // than a second's worth and overshoot it, so reads are kept to a tenth of the budget.
+    buffer =
+        static_cast<long>(std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
+  }
+  api.easySetopt(curl, CURLOPT_BUFFERSIZE, buffer);
 }
 
 HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver) {

@@ -29,8 +29,9 @@ struct HttpSessionConfig {
   int64_t maxReceiveBytesPerSecond = 0;  // libcurl's receive-speed limit; 0 = the user's choice
 };
 
-// What the user chose for every transfer of ours. A session takes them when it is opened and its
-// config leaves the field empty; an empty proxy leaves the environment's proxies in force.
+// What the user chose for every transfer of ours. A session takes them when it is opened, and
+// again on ApplyTransferChoices, where its config leaves the field empty; an empty proxy leaves the
+// environment's proxies in force.
 struct TransferChoices {
   std::string proxy;
   int64_t maxReceiveBytesPerSecond = 0;  // 0 = no limit
@@ -90,6 +91,12 @@ class HttpSession {
   const std::string& Proxy() const { return m_proxy; }
   int64_t ReceiveLimit() const { return m_receiveLimit; }
 
+  // Takes the user's current proxy and speed limit (CurrentTransferChoices) for the requests
+  // from now on, where this session's config names none of its own. Opening a session does it;
+  // a session kept from one job to the next does it again when a job starts, so that a choice
+  // changed in between holds from that job on.
+  void ApplyTransferChoices();
+
  private:
   struct Callbacks;
   explicit HttpSession(void* handle);
@@ -102,6 +109,8 @@ class HttpSession {
   long m_status = 0;
   std::string m_proxy;
   int64_t m_receiveLimit = 0;
+  std::string m_configProxy;  // the config's own choices, which the user's never replace
+  int64_t m_configReceiveLimit = 0;
   std::vector<std::pair<std::string, std::string>> m_headers;  // of the response being read
 };
 
