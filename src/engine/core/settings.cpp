@@ -47,6 +47,7 @@ void LoadSettings(AppSettings& settings) {
   settings.m_nToolPlaylists = reg.ReadInt("ToolPlaylists", settings.m_nToolPlaylists);
   settings.m_nToolFollowsMode = reg.ReadInt("ToolFollowsMode", settings.m_nToolFollowsMode);
   readText("ToolExtraArgs", settings.m_strToolExtraArgs);
+  readText("ToolConfigFile", settings.m_strToolConfigFile);
   readText("ToolRelease", settings.m_strToolRelease);
   readText("ToolKey", settings.m_strToolKey);
   settings.m_nToolDailyCheck = reg.ReadInt("ToolDailyCheck", settings.m_nToolDailyCheck);
@@ -70,6 +71,7 @@ void SaveSettings(const AppSettings& settings) {
   reg.WriteInt("ToolPlaylists", settings.m_nToolPlaylists);
   reg.WriteInt("ToolFollowsMode", settings.m_nToolFollowsMode);
   reg.WriteString("ToolExtraArgs", settings.m_strToolExtraArgs.Get());
+  reg.WriteString("ToolConfigFile", settings.m_strToolConfigFile.Get());
   reg.WriteString("ToolRelease", settings.m_strToolRelease.Get());
   reg.WriteString("ToolKey", settings.m_strToolKey.Get());
   reg.WriteInt("ToolDailyCheck", settings.m_nToolDailyCheck);
