@@ -61,6 +61,25 @@ TransferChoices CurrentTransferChoices() {
   return Choices();
 }
 
+std::string AddressWithoutSecrets(const std::string& url) {
+  CURLU* parts = curl_url();
+  if (parts == nullptr) return {};
+  std::string kept;
+  // Tokens and sessions travel in the query as often as in the user part; both go.
+  if (curl_url_set(parts, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+      curl_url_set(parts, CURLUPART_USER, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parts, CURLUPART_PASSWORD, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parts, CURLUPART_OPTIONS, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parts, CURLUPART_QUERY, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parts, CURLUPART_FRAGMENT, nullptr, 0) == CURLUE_OK) {
+    char* text = nullptr;
+    if (curl_url_get(parts, CURLUPART_URL, &text, 0) == CURLUE_OK && text != nullptr) kept = text;
+    curl_free(text);
+  }
+  curl_url_cleanup(parts);
+  return kept;
+}
+
 bool InitHttp() {
   // Once per process and never undone: worker threads may still be inside libcurl at exit.
   static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
