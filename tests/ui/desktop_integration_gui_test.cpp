@@ -362,7 +362,20 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
       {"tool failed",
        {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
        "Download failed",
-       "http://x/w\nDownload failed."},
+       "x/w\nDownload failed."},
+      {"tool failed on an address with credentials and tokens",
+       {JobOutcome::kFailed, "Download failed.", "", "/v",
+        "https://alice:s3cret@x.example:8443/v/1?token=abc#t=5"},
+       "Download failed",
+       "x.example:8443/v/1\nDownload failed."},
+      {"failed with a file name and a secret address",
+       {JobOutcome::kFailed, "Download failed.", "/v/d.mp4", "/v", "http://u:p@x/w?k=1"},
+       "Download failed",
+       "d.mp4\nDownload failed."},
+      {"tool failed on no address at all",
+       {JobOutcome::kFailed, "Download failed.", "", "/v", "user:pw not an address"},
+       "Download failed",
+       "Download failed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
