@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cli/options.h"
+#include "platform/process.h"
 
 namespace tw::cli {
 namespace {
@@ -28,6 +29,9 @@ void OnStopSignal(int) {
   }
   // The same request again, delivered to the group and to us: already being handled.
   if (now - g_firstSignalMs.load() < kSameSignalMilliseconds) return;
+  // The tools and converters run in process groups of their own, which no terminal signal
+  // reaches; left alone they would go on under init, writing into the user's folder.
+  KillAllChildGroups();
   _exit(kExitStopped);
 }
 

@@ -7,10 +7,12 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -38,6 +40,39 @@ void CloseFd(int& fd) {
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The children not yet reaped, as plain atomics so a signal handler can read them. A slot is
+// cleared while the child is still a zombie, so its group id cannot belong to anybody else
+// while it is listed. More children than slots at once are simply not listed.
+constexpr size_t kListedChildren = 256;
+std::atomic<pid_t> g_liveChildren[kListedChildren];
+
+void ListChild(pid_t pid) {
+  for (std::atomic<pid_t>& slot : g_liveChildren) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, pid)) return;
+  }
+}
+
+void UnlistChild(pid_t pid) {
+  for (std::atomic<pid_t>& slot : g_liveChildren) {
+    pid_t listed = pid;
+    if (slot.compare_exchange_strong(listed, 0)) return;
+  }
+}
+
+int OpenPidFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  if (fd >= 0) {
+    ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    return static_cast<int>(fd);
+  }
+#else
+  (void)pid;
+#endif
+  return -1;
 }
 
 int DecodeStatus(int status) {
@@ -158,6 +193,8 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     return false;
   }
   m_pid = pid;
+  ListChild(pid);
+  m_pidFd = OpenPidFd(pid);
   m_startFailure = kStarted;
   m_reaped = false;
   m_status = -1;
@@ -185,6 +222,26 @@ bool ChildProcess::WaitForOutput(int timeoutMs) {
   }
 }
 
+ChildProcess::Wake ChildProcess::WaitForOutputOrExit(int timeoutMs) {
+  if (m_reaped) return Wake::kExited;
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (m_outFd >= 0) fds[count++] = {m_outFd, POLLIN, 0};
+  if (m_pidFd >= 0) fds[count++] = {m_pidFd, POLLIN, 0};
+  // Without a pid descriptor (an old kernel) the end of the output has to stand for the end.
+  if (count == 0) return Wake::kExited;
+  for (;;) {
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready == 0) return Wake::kTimedOut;
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return Wake::kTimedOut;
+    }
+    if (m_outFd >= 0 && fds[0].revents != 0) return Wake::kOutput;
+    return Wake::kExited;
+  }
+}
+
 void ChildProcess::CloseInput() { CloseFd(m_inFd); }
 
 void ChildProcess::CloseOutput() { CloseFd(m_outFd); }
@@ -202,14 +259,28 @@ void ChildProcess::Terminate() {
 
 int ChildProcess::Wait() {
   if (m_reaped) return m_status;
+  // Ended but not yet reaped: unlisted while its id is still reserved.
+  siginfo_t ended{};
+  while (::waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOWAIT) < 0 &&
+         errno == EINTR) {
+  }
+  UnlistChild(m_pid);
   int status = 0;
   pid_t got;
   do {
     got = ::waitpid(m_pid, &status, 0);
   } while (got < 0 && errno == EINTR);
+  CloseFd(m_pidFd);
   m_reaped = true;
   m_status = got == m_pid ? DecodeStatus(status) : -1;
   return m_status;
+}
+
+void KillAllChildGroups() {
+  for (std::atomic<pid_t>& slot : g_liveChildren) {
+    const pid_t pid = slot.load();
+    if (pid > 0) ::kill(-pid, SIGKILL);
+  }
 }
 
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir) {

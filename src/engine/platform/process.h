@@ -1,6 +1,8 @@
 #pragma once
 // Child processes: always from an argv list (never a shell), in their own process group, with
 // optional pipes whose parent ends are close-on-exec. The object reaps its child: no zombies.
+// Every group still running is known process-wide, so a program that must quit at once can end
+// them first instead of leaving them behind (KillAllChildGroups).
 
 #include <sys/types.h>
 
@@ -33,6 +35,11 @@ class ChildProcess {
   // Waits up to `timeoutMs` until ReadOutput would not block (output, its end, or an error);
   // false when the time passed first.
   bool WaitForOutput(int timeoutMs);
+  // Waits up to `timeoutMs` for output (or its end) or for the child's end, whichever comes
+  // first. Once the output pipe is closed only the end counts. A program may leave a helper
+  // behind that keeps the pipe open after it ended; this tells the caller the program is gone.
+  enum class Wake { kOutput, kExited, kTimedOut };
+  Wake WaitForOutputOrExit(int timeoutMs);
   void CloseInput();   // closes the child's stdin pipe (parent end)
   void CloseOutput();  // closes the output pipe (parent end)
   void Interrupt();    // SIGINT to the child's process group
@@ -42,12 +49,17 @@ class ChildProcess {
 
  private:
   pid_t m_pid = -1;
+  int m_pidFd = -1;  // readable once the child has ended; -1 where the system has none
   bool m_reaped = true;
   int m_status = -1;
   int m_inFd = -1;
   int m_outFd = -1;
   StartFailure m_startFailure = kStarted;
 };
+
+// SIGKILL to the process group of every child started and not yet reaped, in this process.
+// Async-signal-safe: for a signal handler that is about to _exit.
+void KillAllChildGroups();
 
 // Runs a program to its end and returns its exit status (-1 when it cannot be started).
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir);
