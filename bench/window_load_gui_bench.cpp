@@ -42,7 +42,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "ui/control_id.h"

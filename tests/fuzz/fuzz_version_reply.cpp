@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "net/reply_fields.h"
+#include "publisher/reply_fields.h"
 #include "update/version_reply.h"
 
 using tw::fuzz::Check;

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,8 +12,11 @@
 namespace tw::test {
 
 TempDir::TempDir() {
-  char pattern[] = "/tmp/tarnwick-test-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+  // TMPDIR is honoured so that a test whose child process cannot clean up after itself (it ends
+  // without running destructors) can have that child make its folders inside one of its own.
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarnwick-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   m_path = pattern;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder under $TMPDIR (else /tmp) for one test, removed with everything in it afterwards.
 #include <string>
 
 namespace tw::test {

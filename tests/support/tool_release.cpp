@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "platform/process.h"
 #include "tools/release_check.h"
@@ -19,9 +23,56 @@ int Gpg(const std::string& home, std::vector<std::string> args) {
   return RunAndWait(argv, home);
 }
 
+// True while a gpg-agent serves `home` (one that has ended but is not yet reaped counts as gone).
+bool AgentRunsFor(const std::string& home) {
+  const std::string wanted = std::string("--homedir") + '\0' + home + '\0';
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string cmdline = ReadFileBytes("/proc/" + pid + "/cmdline");
+    if (cmdline.rfind("gpg-agent", 0) != 0 || cmdline.find(wanted) == std::string::npos) continue;
+    const std::string stat = ReadFileBytes("/proc/" + pid + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z') continue;
+    return true;
+  }
+  return false;
+}
+
+// Every key home this process made. After the last test each must be gone with its agent: an
+// agent outlives the test run otherwise, one per key, for as long as the machine runs.
+std::vector<std::string>& KeyHomes() {
+  static std::vector<std::string>& homes = *new std::vector<std::string>;
+  return homes;
+}
+
+class KeyHomesGoneCheck : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const std::string& home : KeyHomes()) {
+      SCOPED_TRACE(home);
+      // The agent is asked to stop and does so on its own time: give it a while.
+      bool running = AgentRunsFor(home);
+      for (int i = 0; i < 1000 && running; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        running = AgentRunsFor(home);
+      }
+      EXPECT_FALSE(running) << "a key's gpg-agent was left running";
+      EXPECT_FALSE(std::filesystem::exists(home)) << "a key's folder was left behind";
+    }
+  }
+};
+
 }  // namespace
 
 TestSigningKey::TestSigningKey() {
+  static const bool checked = [] {
+    ::testing::AddGlobalTestEnvironment(new KeyHomesGoneCheck);
+    return true;
+  }();
+  (void)checked;
+  KeyHomes().push_back(m_home.path());
   ::chmod(m_home.path().c_str(), 0700);
   // Ed25519 is made at once, where a fresh RSA key would cost seconds of entropy.
   EXPECT_EQ(Gpg(m_home.path(), {"--quick-generate-key", "Tarnwick Test <test@127.0.0.1>", "ed25519",
@@ -33,6 +84,7 @@ TestSigningKey::TestSigningKey() {
 }
 
 TestSigningKey::~TestSigningKey() {
+  // Whatever the test made of the key, its agent goes (the folder goes with m_home).
   RunAndWait({"gpgconf", "--homedir", m_home.path(), "--kill", "gpg-agent"}, m_home.path());
 }
 

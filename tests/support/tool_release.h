@@ -14,7 +14,8 @@
 
 namespace tw::test {
 
-// An OpenPGP signing key that lives as long as the object.
+// An OpenPGP signing key that lives as long as the object. A key must not outlive the test run:
+// after the last test, any key home still there, or still served by a gpg-agent, fails the run.
 class TestSigningKey {
  public:
   TestSigningKey();   // generates the key (fails the test when gpg cannot)

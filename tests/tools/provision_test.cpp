@@ -7,6 +7,7 @@
 
 #include "core/registry.h"
 #include "publisher/publisher.h"
+#include "publisher/signed_fetch.h"
 #include "tools/tool_fixture.h"
 
 namespace tw {

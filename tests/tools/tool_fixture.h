@@ -18,11 +18,11 @@
 #include "core/tool_flags.h"
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "publisher/signed_fetch.h"
 #include "support/fake_page.h"
 #include "support/publisher_stand_in.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
+#include "tools/provision.h"
 
 namespace tw::test {
 

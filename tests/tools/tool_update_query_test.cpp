@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/small_reply.h"
+#include "publisher/small_reply.h"
 #include "tools/provision.h"
 #include "tools/tool_fixture.h"
 #include "tools/tool_update_query.h"

@@ -43,11 +43,15 @@ class ToolUpdateTest : public test::ToolTest {
     request.keyText = key().ArmoredPublicKey();
   }
 
-  // One key for the whole binary: making one costs a gpg-agent start.
-  static const test::TestSigningKey& key() {
-    static const test::TestSigningKey* const made = new test::TestSigningKey;
-    return *made;
+  // One key for the whole suite: making one costs a gpg-agent start. It goes when the suite
+  // ends, and its agent with it.
+  static void SetUpTestSuite() { s_key = new test::TestSigningKey; }
+  static void TearDownTestSuite() {
+    delete s_key;
+    s_key = nullptr;
   }
+  static const test::TestSigningKey& key() { return *s_key; }
+  static inline test::TestSigningKey* s_key = nullptr;
   static const std::string& Zipapp(const std::string& version, bool failVersion = false) {
     static std::map<std::string, std::string>* const made = new std::map<std::string, std::string>;
     std::string& bytes = (*made)[version + (failVersion ? "!" : "")];

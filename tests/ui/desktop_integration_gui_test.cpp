@@ -22,16 +22,16 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app_identity.h"
-#include "app/brindle_dlg.h"
 #include "app/desktop_integration.h"
-#include "app/link_drop.h"
-#include "app/notifications.h"
-#include "app/single_instance.h"
-#include "app/sleep_inhibitor.h"
+#include "app/main_window.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "linux/app_identity.h"
+#include "linux/link_drop.h"
+#include "linux/notifications.h"
+#include "linux/single_instance.h"
+#include "linux/sleep_inhibitor.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"

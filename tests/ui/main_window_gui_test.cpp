@@ -6,16 +6,16 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
-#include "app/about_dlg.h"
-#include "app/brindle_dlg.h"
-#include "app/web_addresses.h"
+#include "app/main_window.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "ui/about_dlg.h"
 #include "ui/control_id.h"
 #include "ui/downloader_page.h"
 #include "ui/skin.h"
 #include "ui/theme_dialog.h"
+#include "ui/web_addresses.h"
 
 namespace tw {
 namespace {

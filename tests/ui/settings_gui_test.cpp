@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/about_dlg.h"
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "support/tool_release.h"
 #include "tools/tool_source.h"
+#include "ui/about_dlg.h"
 #include "ui/downloader_page.h"
 #include "ui/settings_dialog.h"
 
@@ -123,19 +123,19 @@ TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStat
 
   CBrindleDlg window;
   window.show();
-  QLabel* status = window.SinglePage()->StatusLine();
+  // Every text the status line is given, recorded as it is given: a fast update replaces the
+  // first long before any look at the label could catch it.
   std::vector<std::string> seen;
+  QObject::connect(window.SinglePage(), &ui::CDownloaderPage::StatusLineSet,
+                   [&seen](const QString& text) { seen.push_back(text.toStdString()); });
   window.OnUpdateTool();
   EXPECT_TRUE(window.ToolUpdateRunning());
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        const std::string text = status->text().toStdString();
-        if (seen.empty() || seen.back() != text) seen.push_back(text);
-        return !window.ToolUpdateRunning() && text.find("installed") != std::string::npos;
-      },
-      120));
-  EXPECT_EQ(status->text().toStdString(), "yt-dlp 2032.03.04 installed.");
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "Looking for a new yt-dlp.."), seen.end());
+  // The last text goes up together with the end of the update.
+  ASSERT_TRUE(WaitUntil([&] { return !window.ToolUpdateRunning(); }, 120));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "Looking for a new yt-dlp..");
+  EXPECT_EQ(seen.back(), "yt-dlp 2032.03.04 installed.");
+  EXPECT_EQ(window.SinglePage()->StatusLine()->text().toStdString(), seen.back());
   EXPECT_TRUE(FileExists(UserToolCopy()));
 
   // The About box names it, with where it came from.

@@ -21,9 +21,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 
-#include "app/launch_request.h"
-#include "app/single_instance.h"
 #include "gui_test_support.h"
+#include "linux/launch_request.h"
+#include "linux/single_instance.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 

@@ -19,8 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/about_dlg.h"
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 #include "core/job_table.h"
 #include "core/registry.h"
 #include "gui_test_support.h"
@@ -28,6 +27,7 @@
 #include "platform/window.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"
+#include "ui/about_dlg.h"
 #include "ui/control_id.h"
 #include "ui/downloader_page.h"
 #include "ui/message_boxes.h"

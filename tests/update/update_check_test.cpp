@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/text.h"
 #include "update/update_addresses.h"
@@ -264,9 +266,36 @@ TEST_F(UpdateCheckTest, OutcomesCanBeReplaced) {
   EXPECT_TRUE(ProcessEnds().empty());
 }
 
+// Points TMPDIR at a folder for as long as it lives.
+class ScopedTmpDir {
+ public:
+  explicit ScopedTmpDir(const std::string& path) {
+    const char* saved = std::getenv("TMPDIR");
+    if (saved) m_saved = saved;
+    ::setenv("TMPDIR", path.c_str(), 1);
+  }
+  ~ScopedTmpDir() {
+    if (m_saved)
+      ::setenv("TMPDIR", m_saved->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+  ScopedTmpDir(const ScopedTmpDir&) = delete;
+  ScopedTmpDir& operator=(const ScopedTmpDir&) = delete;
+
+ private:
+  std::optional<std::string> m_saved;
+};
+
 TEST_F(UpdateCheckTest, WithdrawnVersionEndsTheRealProcessWithoutItsExitSteps) {
   // A child process ends for real; the box (no handler there: it goes to stderr) comes first,
   // and nothing registered for a normal exit runs, just as the settings are never saved.
+  // Forking with the loopback server's threads running can leave the child stuck on a lock one
+  // of them held, so the child is a fresh run of this binary that sets its fixture up anew. It
+  // never runs destructors, so it makes its folders inside one of ours, which goes with the test.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempDir childFolders;
+  ScopedTmpDir childTmp(childFolders.path());
   Serve("10|0|mailto:nobody|yes");
   EXPECT_EXIT(
       {

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "app/brindle_dlg.h"
-#include "app/link_drop.h"
-#include "app/notifications.h"
-#include "app/single_instance.h"
-#include "app/sleep_inhibitor.h"
+#include "app/main_window.h"
 #include "core/settings.h"
+#include "linux/link_drop.h"
+#include "linux/notifications.h"
+#include "linux/single_instance.h"
+#include "linux/sleep_inhibitor.h"
 #include "ui/downloader_page.h"
 
 namespace tw {

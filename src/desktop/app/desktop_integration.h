@@ -6,8 +6,8 @@
 #include <QDBusConnection>
 #include <QObject>
 
-#include "app/launch_request.h"
 #include "core/job_end.h"
+#include "linux/launch_request.h"
 
 namespace tw {
 

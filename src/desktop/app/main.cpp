@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_identity.h"
-#include "app/brindle_app.h"
-#include "app/launch_request.h"
-#include "app/single_instance.h"
+#include "app/application.h"
 #include "core/job_table.h"
+#include "linux/app_identity.h"
+#include "linux/launch_request.h"
+#include "linux/single_instance.h"
 #include "platform/http.h"
 #include "platform/window.h"
 #include "ui/skin_images.h"

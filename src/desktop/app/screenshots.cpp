@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "app/about_dlg.h"
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 #include "core/job_texts.h"
+#include "ui/about_dlg.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/theme_dialog.h"

@@ -366,12 +366,18 @@ void CDownloaderPage::FlushStatus() {
   m_statusTimer.stop();
   if (m_bStatusDirty) {
     m_bStatusDirty = false;
-    m_pStatus->setText(QString::fromStdString(m_strPendingStatus));
+    SetStatusLine(m_strPendingStatus);
   }
   if (m_bPercentDirty) {
     m_bPercentDirty = false;
     m_pProgress->setValue(m_nPendingPercent);
   }
+}
+
+void CDownloaderPage::SetStatusLine(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  m_pStatus->setText(shown);
+  emit StatusLineSet(shown);
 }
 
 void CDownloaderPage::BrowseForFolder() {

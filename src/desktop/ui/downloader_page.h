@@ -82,6 +82,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
 
   // Writes collected status and bar changes into the widgets now.
   void FlushStatus();
+  // Puts `text` on the status line now, past the collected changes (a tool update's progress).
+  void SetStatusLine(const std::string& text);
 
   QLineEdit* AddressEdit() const { return m_pUrl; }
   QLineEdit* SaveFolderEdit() const { return m_pSavedDir; }
@@ -103,6 +105,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink {
   void JobFinished();
   // How a job ended, just before its outcome box (JobFinished follows once it is answered).
   void JobEnded(const tw::JobEnd& end);
+  // Every text the status line is given, as it is given; a text that lives shorter than a
+  // repaint is seen here all the same.
+  void StatusLineSet(const QString& text);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -41,7 +41,7 @@ class CAutoLock {
   std::mutex* m_pLock;
 };
 
-class HttpSession;  // libcurl behind it: src/platform/http.h
+class HttpSession;  // libcurl behind it: platform/http.h
 
 class CWebGrab {
  public:

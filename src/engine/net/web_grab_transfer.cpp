@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/http_headers.h"
 #include "net/progress_text.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
@@ -31,31 +32,6 @@ std::string ClipErrorText(std::string text) {
     text.resize(cut);
   }
   return text;
-}
-
-// Digits only, below 2^63: a length that needs more is a lie.
-bool ParseLength64(std::string_view text, uint64_t& length) {
-  if (text.empty() || text.size() > 18) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  length = value;
-  return true;
-}
-
-// "bytes 100-199/1000"
-bool ParseContentRange(std::string_view text, uint64_t& first, uint64_t& last, uint64_t& total) {
-  if (text.substr(0, 6) != "bytes ") return false;
-  text.remove_prefix(6);
-  const size_t dash = text.find('-');
-  const size_t slash = text.find('/');
-  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
-    return false;
-  return ParseLength64(text.substr(0, dash), first) &&
-         ParseLength64(text.substr(dash + 1, slash - dash - 1), last) &&
-         ParseLength64(text.substr(slash + 1), total) && first <= last && last < total;
 }
 
 // 100000 -> "100,000"
@@ -275,18 +251,6 @@ class HeaderReceiver : public IHttpReceiver {
   CWebGrab& m_grab;
 };
 
-bool ParseLength(const std::string& text, uint32_t& length) {
-  if (text.empty()) return false;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-    if (value > UINT32_MAX) return false;
-  }
-  length = static_cast<uint32_t>(value);
-  return true;
-}
-
 // Where a partial file left by an earlier run may be continued: from its end when it was started
 // against the same length and validators the header query finds now, else from 0 (the file is
 // emptied then, so nothing of another reply is ever joined to this one).
@@ -437,7 +401,7 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
   contentLength = 0;
   std::string lengthText;
   if (!m_pSession->Header("Content-Length", lengthText) ||
-      !ParseLength(lengthText, contentLength)) {
+      !ParseLength32(lengthText, contentLength)) {
     contentLength = 0;
     if (refused()) return 0;
   }

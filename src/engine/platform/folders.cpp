@@ -100,4 +100,10 @@ bool SyncFolder(const std::string& folder) {
   return ok;
 }
 
+void MakeExecutable(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR);
+}
+
 }  // namespace tw

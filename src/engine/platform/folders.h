@@ -36,4 +36,7 @@ bool DirectoryExists(const std::string& path);  // a folder (following links)
 // when the folder cannot be opened or synced.
 bool SyncFolder(const std::string& folder);
 
+// Adds the owner's execute permission (fetched and unpacked programs arrive without it).
+void MakeExecutable(const std::string& path);
+
 }  // namespace tw

@@ -1,13 +1,12 @@
 #include "publisher/signed_fetch.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
-#include "platform/small_reply.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
+#include "publisher/small_reply.h"
 
 namespace tw {
 namespace {
@@ -21,11 +20,6 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
-
-CWebGrab& ToolGrabberFor(ToolGrabber which) {
-  static CWebGrab* const grabbers = new CWebGrab[5];
-  return grabbers[static_cast<int>(which)];
-}
 
 bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
@@ -53,12 +47,6 @@ bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
   }
   if (::unlink(path.c_str()) == 0 && fetched == 1) grabber.QueueStatus(kSignatureFailedText);
   return false;
-}
-
-void MakeExecutable(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR) == 0)
-    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR);
 }
 
 }  // namespace tw

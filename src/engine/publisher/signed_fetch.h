@@ -12,11 +12,6 @@
 
 namespace tw {
 
-// The process-wide grabbers of tool provisioning, built on first use and never destroyed, so the
-// page can still take their events after the job that used them has ended.
-enum class ToolGrabber { kExtractor, kConverter, kProbe, kToolArchive, kEnsureConverter };
-CWebGrab& ToolGrabberFor(ToolGrabber which);
-
 struct FetchTexts {
   const char* progressLabel;
   const char* startText;
@@ -33,8 +28,5 @@ inline constexpr const char* kSignatureFailedText =
 bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
                  const std::string& keepSignatureAs = std::string());
-
-// Adds the owner's execute permission (fetched and unpacked programs arrive without it).
-void MakeExecutable(const std::string& path);
 
 }  // namespace tw

@@ -128,6 +128,11 @@ bool MakeFolders(const std::string& path) {
 
 }  // namespace
 
+CWebGrab& ToolGrabberFor(ToolGrabber which) {
+  static CWebGrab* const grabbers = new CWebGrab[5];
+  return grabbers[static_cast<int>(which)];
+}
+
 std::string ConverterPath() {
   const std::string own = ConverterFolder() + "/ffmpeg";
   if (FileExists(own)) return own;

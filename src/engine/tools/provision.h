@@ -13,6 +13,11 @@
 
 namespace tw {
 
+// The process-wide grabbers of tool provisioning, built on first use and never destroyed, so the
+// page can still take their events after the job that used them has ended.
+enum class ToolGrabber { kExtractor, kConverter, kProbe, kToolArchive, kEnsureConverter };
+CWebGrab& ToolGrabberFor(ToolGrabber which);
+
 // Makes sure the converter exists (g_strAppDir/ffmpeg/ffmpeg, or one found on PATH).
 void EnsureConverter(JobParams* params);
 // Path of the converter to run: g_strAppDir/ffmpeg/ffmpeg when present, else `ffmpeg` found on

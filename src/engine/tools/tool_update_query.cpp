@@ -3,9 +3,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "net/reply_fields.h"
-#include "platform/small_reply.h"
 #include "platform/text.h"
+#include "publisher/reply_fields.h"
+#include "publisher/small_reply.h"
 
 namespace tw {
 

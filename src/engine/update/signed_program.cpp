@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/folders.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
 #include "publisher/signed_fetch.h"

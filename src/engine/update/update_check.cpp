@@ -2,9 +2,9 @@
 
 #include "core/file_version.h"
 #include "platform/process.h"
-#include "platform/small_reply.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "publisher/small_reply.h"
 #include "update/process_end.h"
 #include "update/update_addresses.h"
 #include "update/version_reply.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "net/reply_fields.h"
 #include "platform/text.h"
+#include "publisher/reply_fields.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/notifications.h"
+#include "linux/notifications.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QVariantMap>
 
-#include "app/app_identity.h"
+#include "linux/app_identity.h"
 #include "platform/http.h"
 #include "ui/external_open.h"
 

@@ -1,4 +1,4 @@
-#include "app/sleep_inhibitor.h"
+#include "linux/sleep_inhibitor.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

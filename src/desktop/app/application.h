@@ -4,13 +4,14 @@
 
 #include <QString>
 
-#include "app/launch_request.h"
+#include "linux/launch_request.h"
 
 namespace tw {
 
 class CBrindleDlg;
 class SingleInstance;
 
+// The application object; named like the main window's class, as the program always was.
 class CBrindleApp {
  public:
   CBrindleApp() = default;

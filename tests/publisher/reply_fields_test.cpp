@@ -1,4 +1,4 @@
-#include "net/reply_fields.h"
+#include "publisher/reply_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/link_drop.h"
+#include "linux/link_drop.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

@@ -1,11 +1,11 @@
-#include "app/converter_page.h"
+#include "ui/converter_page.h"
 
 #include <QMetaObject>
 #include <QPointer>
 
-#include "app/web_addresses.h"
 #include "core/job_table.h"
 #include "ui/external_open.h"
+#include "ui/web_addresses.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "app/brindle_dlg.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +15,12 @@
 
 #include <thread>
 
-#include "app/about_dlg.h"
-#include "app/converter_page.h"
-#include "app/web_addresses.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "tools/tool_update.h"
+#include "ui/about_dlg.h"
 #include "ui/control_id.h"
+#include "ui/converter_page.h"
 #include "ui/dialog_units.h"
 #include "ui/downloader_page.h"
 #include "ui/external_open.h"
@@ -30,6 +29,7 @@
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
 #include "ui/theme_dialog.h"
+#include "ui/web_addresses.h"
 
 namespace tw {
 namespace {
@@ -195,13 +195,9 @@ void CBrindleDlg::OnSettings() {
 }
 
 void CBrindleDlg::ShowToolStatus(const std::string& text) {
-  QPointer<QLabel> status(m_pSingle->StatusLine());
-  QMetaObject::invokeMethod(
-      this,
-      [status, text] {
-        if (status) status->setText(QString::fromStdString(text));
-      },
-      Qt::QueuedConnection);
+  // Always called on the GUI thread (the update thread posts here), so the text goes up at once
+  // and in the order it was given.
+  m_pSingle->SetStatusLine(text);
 }
 
 void CBrindleDlg::OnUpdateTool() {

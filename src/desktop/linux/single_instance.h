@@ -13,7 +13,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "app/launch_request.h"
+#include "linux/launch_request.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "platform/small_reply.h"
+#include "publisher/small_reply.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/about_dlg.h"
+#include "ui/about_dlg.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,13 +7,13 @@
 
 #include <thread>
 
-#include "app/web_addresses.h"
 #include "tools/tool_source.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/external_open.h"
 #include "ui/gui_call.h"
 #include "ui/skin.h"
+#include "ui/web_addresses.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "app/brindle_app.h"
+#include "app/application.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/brindle_dlg.h"
 #include "app/desktop_integration.h"
+#include "app/main_window.h"
 #include "app/screenshots.h"
 #include "core/settings.h"
 #include "tools/tool_update.h"

@@ -25,6 +25,8 @@ class MultipleDownPage;
 
 class CConverterDlg;
 
+// The main window; the class keeps the dialog-class name the program has always had (see the
+// name map in docs/conventions.md).
 class CBrindleDlg : public QDialog {
   Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "app/single_instance.h"
+#include "linux/single_instance.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/app_identity.h"
+#include "linux/app_identity.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/launch_request.h"
+#include "linux/launch_request.h"
 
 #include <QList>
 
