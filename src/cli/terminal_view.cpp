@@ -137,7 +137,7 @@ void TerminalView::Show(const JobEvent& event) {
       if (line != m_running.end()) {
         line->second.text = event.text;
         // A new step (the end of the download, the conversion) shows instead of the figures.
-        if (!IsReadUpdate(event.text)) line->second.figures = false;
+        if (event.kind != Kind::kPageRead) line->second.figures = false;
         m_dirty = true;
       }
       if (quiet) return;

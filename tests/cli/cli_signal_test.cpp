@@ -2,11 +2,14 @@
 // after the jobs have let go of their files; a signal sent to the whole group (as `timeout -s
 // INT` sends it) counts once; a second signal a moment later quits at once.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -189,6 +192,83 @@ TEST_F(CliSignalTest, AFileSizeLimitFailsTheJobThatReachesIt) {
   EXPECT_TRUE(Has(run.out + run.err, "File too large")) << run.out << run.err;
   EXPECT_TRUE(Has(run.err, "[1] Downloading failed.")) << run.err;
   EXPECT_FALSE(FileExists(m_save / "Harbour at Dawn.mp4"));
+}
+
+// Whether every holder of a FIFO's write end is gone within `seconds`: the tool and what it
+// started keep it open while they run.
+bool WritersGone(int fifo, int seconds) {
+  pollfd end{fifo, POLLIN, 0};
+  for (;;) {
+    const int ready = ::poll(&end, 1, seconds * 1000);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char byte;
+    const ssize_t n = ::read(fifo, &byte, 1);
+    if (n == 0) return true;
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+  }
+}
+
+// The downloader tool printed its progress and now prints nothing (converting, or a stalled
+// line): a stop must reach it without waiting for its next line and end its process group, and a
+// second signal must never leave it running under init.
+TEST_F(CliSignalTest, AStopReachesASilentToolAndEndsItsProcessGroup) {
+  struct Case {
+    const char* name;
+    const char* onInterrupt;  // the stand-in's trap for SIGINT
+    bool interruptSeen;       // it notes the interrupt
+    bool secondSignal;        // a second signal follows the first
+  };
+  const Case cases[] = {
+      {"a tool that stops on the interrupt", "echo interrupted > interrupted.txt; exit 1", true,
+       false},
+      {"a tool that ignores the interrupt", "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir save;
+    const std::string fifo = save / "held";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int held = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    // The helper it starts holds the FIFO too; it sleeps longer than any test waits.
+    test::WriteFileBytes(Bin() + "/yt-dlp",
+                         std::string("#!/bin/sh\nexec 3>'") + fifo + "'\necho $$ > tool.pid\n" +
+                             "trap '" + c.onInterrupt + "' INT\n" +
+                             "printf '[download]  50.0%% of 1MiB\\n'\n/bin/sleep 40 &\nwait\n");
+    ::chmod((Bin() + "/yt-dlp").c_str(), 0755);
+
+    int signals = 0;
+    CliCall call;
+    call.whileRunning = [&](pid_t pid, const CliResult& seen) {
+      if (signals == 0 && Has(seen.out, " 50%")) {
+        ::kill(pid, SIGINT);
+        signals = 1;
+      }
+      if (signals == 1 && !c.secondSignal) return true;
+      if (signals == 1 && Has(seen.err, "Stopping every job")) {
+        // Later than a group signal's echo: a second request.
+        std::this_thread::sleep_for(700ms);
+        ::kill(pid, SIGINT);
+        signals = 2;
+        return true;
+      }
+      return false;
+    };
+    const CliResult run =
+        Run({"-v", "--music", "--save-to", save.path(), "http://127.0.0.1:1/watch?v=x"}, call);
+    const bool gone = WritersGone(held, 20);
+    ::close(held);
+    if (!gone) {
+      // Not ours any more; it goes with the test.
+      const std::string pid = test::ReadFileBytes(save / "tool.pid");
+      if (!pid.empty()) ::kill(-std::stoi(pid), SIGKILL);
+    }
+    EXPECT_EQ(run.status, 130) << run.out << run.err;
+    EXPECT_FALSE(Has(run.out, "Done.")) << run.out;
+    EXPECT_TRUE(gone) << "the tool or its helper still runs";
+    EXPECT_EQ(FileExists(save / "interrupted.txt"), c.interruptSeen);
+  }
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   const std::string save = m_home / "save";
   CliRun plain = Run({"--save-to", save, "--no-keep-video", url});
   EXPECT_EQ(plain.status, 0) << plain.output;
-  EXPECT_EQ(test::ReadFileBytes(save + "/argv.txt"),
-            "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s][--][" + url + "]");
+  EXPECT_EQ(
+      test::ReadFileBytes(save + "/argv.txt"),
+      "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s][--][" +
+          url + "]");
 
   CliRun options =
       Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode", "--playlists",
@@ -157,7 +159,8 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
            "socks5://127.0.0.1:9", "--limit-rate=300", "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
   EXPECT_EQ(test::ReadFileBytes(save + "/argv.txt"),
-            "[-f][bestvideo[height<=1080]+bestaudio/best[height<=1080]][-o][%(title)s.%(ext)s]"
+            "[--ignore-config][-f][bestvideo[height<=1080]+bestaudio/"
+            "best[height<=1080]][-o][%(title)s.%(ext)s]"
             "[--cookies-from-browser][chromium][--cookies][/c.txt][--proxy][socks5://127.0.0.1:9]"
             "[--limit-rate][300K][--retries][2][x y][--][" +
                 url + "]");

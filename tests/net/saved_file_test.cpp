@@ -4,10 +4,13 @@
 // is continued by the next one with a Range request when the server still has the same file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -227,6 +230,43 @@ TEST(SavedFile, AFolderInPlaceOfThePartialFileIsNamedInTheBox) {
   ASSERT_EQ(::lstat((path + ".part").c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_FALSE(Exists(path));
+}
+
+// The saved file names its origin for file managers; the attribute goes wherever the file is
+// copied or archived with its attributes, so no credential or token of the address goes with it.
+TEST(SavedFile, TheOriginKeptWithTheFileHoldsNoCredentialsOrTokens) {
+  RawServer server([](RawConnection& c) {
+    c.Send(Head("200 OK", "Content-Length: 1000\r\nContent-Type: video/mp4\r\n") + Body(1000));
+  });
+  const std::string hostPort = "127.0.0.1:" + std::to_string(server.port());
+  struct Row {
+    const char* name;
+    std::string url;
+    std::string origin;
+  };
+  const Row rows[] = {
+      {"plain", "http://" + hostPort + "/media/clip.mp4", "http://" + hostPort + "/media/clip.mp4"},
+      {"user and password", "http://alice:s3cret@" + hostPort + "/media/clip.mp4",
+       "http://" + hostPort + "/media/clip.mp4"},
+      {"token in the query and a fragment",
+       "http://" + hostPort + "/media/clip.mp4?token=abc123&sig=x#t=10",
+       "http://" + hostPort + "/media/clip.mp4"},
+      {"all of them", "http://bob:pw@" + hostPort + "/a/b.mp4?session=1#frag",
+       "http://" + hostPort + "/a/b.mp4"},
+  };
+  TempDir dir;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string path = dir / "clip.mp4";
+    ::unlink(path.c_str());
+    CWebGrab grab;
+    ASSERT_EQ(QueryThenSave(grab, r.url, path), 1) << grab.m_strError;
+    char value[4096];
+    const ssize_t size = ::getxattr(path.c_str(), "user.xdg.origin.url", value, sizeof(value));
+    if (size < 0 && errno == ENOTSUP) GTEST_SKIP() << "no extended attributes in " << dir.path();
+    ASSERT_GE(size, 0) << std::strerror(errno);
+    EXPECT_EQ(std::string(value, static_cast<size_t>(size)), r.origin);
+  }
 }
 
 // A server that keeps one file, answers Range requests the way the row says, and can be made

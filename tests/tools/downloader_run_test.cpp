@@ -127,7 +127,8 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
     ASSERT_EQ(RunDownloaderTool(&params), 1);
     EXPECT_EQ(test::ReadFileBytes(Save("cwd.txt")), saveDir + "\n");
     std::string args = test::ReadFileBytes(Save("args.txt"));
-    const std::string head = "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
+    const std::string head =
+        "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
     EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") + "[--ffmpeg-location][", 0), 0u) << args;
     EXPECT_NE(args.find(ToolFolderParent() + "/run-"), std::string::npos) << args;
     EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
@@ -300,8 +301,8 @@ TEST(ToolVersionAtLeast, ReadsTheReleaseDate) {
 // publisher can be had, so the system's yt-dlp and ffmpeg serve.
 using SystemToolTest = test::ToolTest;
 
-TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
-  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+// Serves a one-second clip made by ffmpeg at /media/clip.mp4 and points the job at it.
+void ServeClip(test::PublisherStandIn& server, JobParams& params) {
   test::TempDir media;
   ASSERT_EQ(
       RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
@@ -311,6 +312,11 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
       0);
   server.Serve("/media/clip.mp4", test::ReadFileBytes(media / "clip.mp4"), test::Signed::kNone);
   params.m_strUrl = server.Url("/media/clip.mp4");
+}
+
+TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  ServeClip(server, params);
 
   ToolRunReport report;
   EXPECT_EQ(RunDownloaderTool(&params, &report), 1);
@@ -336,6 +342,36 @@ TEST_F(SystemToolTest, TheToolsErrorLineBecomesTheReason) {
   ToolRunReport report;
   EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
   EXPECT_EQ(report.failure, ToolFailureReason("ERROR: Unsupported URL: " + params.m_strUrl));
+}
+
+// The save folder is the tool's working folder: a yt-dlp.conf lying there (left by a download, an
+// archive or another program) must not be read, as it can run commands. The user's own file is.
+TEST_F(SystemToolTest, ReadsOnlyTheConfigurationFileTheUserNamed) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  ServeClip(server, params);
+  test::TempDir own;
+  const std::string ranFromSaveFolder = own / "ran-from-save-folder";
+  const std::string ranFromOwn = own / "ran-from-own-file";
+  test::WriteFileBytes(saveDir + "/yt-dlp.conf", "--exec 'touch " + ranFromSaveFolder + "'\n");
+  test::WriteFileBytes(own / "yt-dlp.conf", "--exec 'touch " + ranFromOwn + "'\n");
+  struct Row {
+    const char* name;
+    std::string configFile;
+    bool ownFileRead;
+  };
+  const Row rows[] = {
+      {"no file of the user's", "", false},
+      {"the user's own file", own / "yt-dlp.conf", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    g_appSettings.m_strToolConfigFile.Set(r.configFile);
+    EXPECT_EQ(RunDownloaderTool(&params), 1);
+    EXPECT_FALSE(FileExists(ranFromSaveFolder));
+    EXPECT_EQ(FileExists(ranFromOwn), r.ownFileRead);
+    ::unlink((saveDir + "/clip.mp3").c_str());
+  }
+  g_appSettings.m_strToolConfigFile.Set("");
 }
 
 }  // namespace

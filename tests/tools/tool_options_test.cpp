@@ -17,7 +17,7 @@ namespace {
 
 using Argv = std::vector<std::string>;
 
-const Argv kMusicHead = {"tool", "--no-playlist",    "-x", "--audio-format", "mp3",
+const Argv kMusicHead = {"tool", "--ignore-config",  "--no-playlist", "-x", "--audio-format", "mp3",
                          "-o",   "%(title)s.%(ext)s"};
 
 Argv Plus(Argv head, const Argv& tail) {
@@ -56,21 +56,23 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        with([](ToolOptions& o) { o.playlists = true; }),
        false,
        1,
-       {"tool", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--", url}},
+       {"tool", "--ignore-config", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--",
+        url}},
       {"follows the mode, music mode", with([](ToolOptions& o) { o.followMode = true; }), false, 1,
        Plus(kMusicHead, {"--", url})},
       {"follows the mode, video 720p",
        with([](ToolOptions& o) { o.followMode = true; }),
        true,
        3,
-       {"tool", "--no-playlist", "-f", "bestvideo[height<=720]+bestaudio/best[height<=720]", "-o",
-        "%(title)s.%(ext)s", "--", url}},
+       {"tool", "--ignore-config", "--no-playlist", "-f",
+        "bestvideo[height<=720]+bestaudio/best[height<=720]", "-o", "%(title)s.%(ext)s", "--",
+        url}},
       {"follows the mode, best available",
        with([](ToolOptions& o) { o.followMode = true; }),
        true,
        6,
-       {"tool", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o", "%(title)s.%(ext)s", "--",
-        url}},
+       {"tool", "--ignore-config", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o",
+        "%(title)s.%(ext)s", "--", url}},
       {"extra arguments",
        with([](ToolOptions& o) { o.extraArguments = "--sleep-interval 2 -N '4' \"a b\""; }), false,
        1, Plus(kMusicHead, {"--sleep-interval", "2", "-N", "4", "a b", "--", url})},
@@ -78,6 +80,12 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        with([](ToolOptions& o) { o.pathsFile = "/data/run-1 50%/written-paths"; }), false, 1,
        Plus(kMusicHead, {"--print-to-file", "after_move:filepath", "/data/run-1 50%%/written-paths",
                          "--", url})},
+      {"own configuration file",
+       with([](ToolOptions& o) { o.configFile = "/home/u/yt.conf"; }),
+       false,
+       1,
+       {"tool", "--ignore-config", "--config-locations", "/home/u/yt.conf", "--no-playlist", "-x",
+        "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--", url}},
       {"extra arguments that do not split",
        with([](ToolOptions& o) { o.extraArguments = "'open"; }), false, 1,
        Plus(kMusicHead, {"--", url})},
@@ -160,7 +168,8 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
     if (at != std::string::npos && end != std::string::npos) argv.erase(at, end + 1 - at);
     return argv;
   };
-  const std::string head = "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
+  const std::string head =
+      "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
   const std::string tail = "[--][" + params.m_strUrl + "]";
   EXPECT_EQ(runArgv(), head + tail);
 
@@ -175,7 +184,8 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   g_appSettings.m_nSpeedLimit.store(100);
   g_appSettings.m_strToolExtraArgs.Set("--retries 3 --user-agent 'A B; rm -rf /'");
   EXPECT_EQ(runArgv(),
-            "[-f][bestvideo[height<=360]+bestaudio/best[height<=360]][-o][%(title)s.%(ext)s]"
+            "[--ignore-config][-f][bestvideo[height<=360]+bestaudio/"
+            "best[height<=360]][-o][%(title)s.%(ext)s]"
             "[--cookies-from-browser][firefox][--cookies][" +
                 saveDir +
                 "/cookies.txt]"

@@ -4,6 +4,8 @@
 #include "tools/tool_update.h"
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -86,7 +88,8 @@ TEST_F(ToolUpdateTest, GoodReleaseInstallsAndTheNextFallbackJobRunsIt) {
   EXPECT_EQ(ChooseDownloaderTool(std::string()).source, ToolSource::kUserCopy);
   EXPECT_EQ(RunDownloaderTool(&params), 1);
   std::string argv = test::ReadFileBytes(saveDir + "/argv.txt");
-  EXPECT_TRUE(StartsWith(argv, "[--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"))
+  EXPECT_TRUE(StartsWith(
+      argv, "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"))
       << argv;
   EXPECT_TRUE(EndsWith(argv, "[--][" + params.m_strUrl + "]")) << argv;
   EXPECT_NE(DescribeDownloaderTool().find("yt-dlp 2031.01.02 (user-level copy: " + UserToolCopy()),
@@ -187,6 +190,95 @@ TEST_F(ToolUpdateTest, BadReleasesLeaveTheInstalledCopyAndSayWhy) {
   ToolUpdateResult result = UpdateUserTool(request);
   EXPECT_EQ(result.reason, "the release key is not an armored OpenPGP public key");
   EXPECT_EQ(test::ReadFileBytes(UserToolCopy()), installed);
+}
+
+// A release whose --version leaves a helper behind in a session of its own, holding the output
+// pipe until the test lets it go (or, at the latest, after a minute, noting that it gave up). The
+// helper is out of reach of the group kill, so only reading with a deadline gets past it.
+std::string ReleaseLeavingAHelper(const std::string& version, const std::string& folder) {
+  return "import subprocess, sys\n"
+         "if '--version' in sys.argv[1:]:\n"
+         "    subprocess.Popen(['sh', '-c', 'echo $$ > helper.pid; i=0; "
+         "while [ ! -e go ]; do i=$((i+1)); if [ $i -gt 1200 ]; then touch gave-up; exit; fi; "
+         "sleep 0.05; done'], cwd='" +
+         folder +
+         "', start_new_session=True)\n"
+         "    print('" +
+         version +
+         "', flush=True)\n"
+         "    sys.exit(0)\n";
+}
+
+TEST_F(ToolUpdateTest, AHelperHoldingTheVersionPipeNeitherHangsTheUpdateNorBlocksTheNext) {
+  test::TempDir helper;
+  // Lets the helper go and makes sure it is gone, whatever the outcome.
+  struct LetGo {
+    const test::TempDir& folder;
+    ~LetGo() {
+      test::WriteFileBytes(folder / "go", "");
+      const std::string pid = test::ReadFileBytes(folder / "helper.pid");
+      if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
+    }
+  } letGo{helper};
+  const std::string tool = ReleaseLeavingAHelper("2031.08.08", helper.path());
+  release.SetFile("yt-dlp", tool);
+  release.SetFile("SHA2-256SUMS", test::SumsLine(tool, "yt-dlp"));
+  release.SetFile("SHA2-256SUMS.sig", key().Sign(test::SumsLine(tool, "yt-dlp")));
+
+  ToolUpdateResult result = UpdateUserTool(request);
+  // Came back while the helper still held the pipe.
+  EXPECT_FALSE(FileExists(helper / "gave-up"));
+  EXPECT_EQ(result.outcome, ToolUpdateOutcome::kInstalled) << result.reason;
+  EXPECT_EQ(result.newVersion, "2031.08.08");
+  EXPECT_EQ(FolderEntries(UserToolFolder()), (std::vector<std::string>{".update.lock", "yt-dlp"}));
+  // The update's turn was given back.
+  EXPECT_EQ(UpdateUserTool(request).outcome, ToolUpdateOutcome::kAlreadyCurrent);
+  EXPECT_FALSE(FileExists(helper / "gave-up"));
+}
+
+TEST_F(ToolUpdateTest, AStagingFolderLeftByAKilledUpdateGoesWithTheNext) {
+  ::mkdir(UserToolFolder().c_str(), 0755);
+  const std::string left = UserToolFolder() + "/.release-Ab12Cd";
+  ::mkdir(left.c_str(), 0700);
+  test::WriteFileBytes(left + "/yt-dlp", "half a release");
+  ASSERT_EQ(Install("2031.01.02").outcome, ToolUpdateOutcome::kInstalled);
+  EXPECT_EQ(FolderEntries(UserToolFolder()), (std::vector<std::string>{".update.lock", "yt-dlp"}));
+}
+
+// No way back to an older release: not over a copy that no longer answers --version, nor after
+// the copy is gone, nor in front of a newer yt-dlp on PATH.
+TEST_F(ToolUpdateTest, AReleaseOlderThanAnyYtDlpHereIsRefused) {
+  ASSERT_EQ(Install("2031.05.05").outcome, ToolUpdateOutcome::kInstalled);
+  test::TempDir bin;
+  test::WriteFileMode(bin / "yt-dlp", "#!/bin/sh\necho 2036.01.01\n", 0755);
+  const std::string oldPath = getenv("PATH");
+  struct Row {
+    const char* name;
+    std::function<void()> before;
+    const char* release;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"copy that no longer answers --version",
+       [&] { test::WriteFileBytes(UserToolCopy(), "import sys\nsys.exit(1)\n"); }, "2030.12.31",
+       "the release (2030.12.31) is older than yt-dlp 2031.05.05, installed before"},
+      {"copy gone", [&] { ::unlink(UserToolCopy().c_str()); }, "2031.05.04",
+       "the release (2031.05.04) is older than yt-dlp 2031.05.05, installed before"},
+      {"newer yt-dlp on PATH", [&] { setenv("PATH", (bin.path() + ":" + oldPath).c_str(), 1); },
+       "2035.12.31", "the release (2035.12.31) is older than the yt-dlp on PATH (2036.01.01)"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.before();
+    const std::string copyBefore = test::ReadFileBytes(UserToolCopy());
+    ToolUpdateResult result = Install(r.release);
+    EXPECT_EQ(result.outcome, ToolUpdateOutcome::kFailed);
+    EXPECT_EQ(result.reason, r.reason);
+    EXPECT_EQ(test::ReadFileBytes(UserToolCopy()), copyBefore);
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+  // A newer one than all of them still goes in.
+  EXPECT_EQ(Install("2031.05.06").outcome, ToolUpdateOutcome::kInstalled);
 }
 
 TEST_F(ToolUpdateTest, TwoUpdatesAtOnceLeaveOneWholeCopy) {

@@ -37,6 +37,7 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_nToolPlaylists.store(0);
     s.m_nToolFollowsMode.store(0);
     s.m_strToolExtraArgs.Set("");
+    s.m_strToolConfigFile.Set("");
     s.m_nToolDailyCheck.store(0);
     s.m_strToolRelease.Set("http://127.0.0.1:1/releases");
     s.m_strToolKey.Set("");
@@ -69,6 +70,8 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.PlaylistsBox()->setChecked(true);
   dialog.FollowModeBox()->setChecked(true);
   dialog.ExtraArguments()->setText(QStringLiteral("--retries '3'"));
+  EXPECT_EQ(dialog.ToolConfigFile()->text().toStdString(), "");
+  dialog.ToolConfigFile()->setText(QStringLiteral("/home/u/yt-dlp.conf"));
   dialog.DailyCheckBox()->setChecked(false);
   dialog.ToolRelease()->setText(QString());
   dialog.ToolKey()->setText(QString::fromStdString(files / "mirror.asc"));
@@ -84,6 +87,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(s.m_nToolPlaylists.load(), 1);
   EXPECT_EQ(s.m_nToolFollowsMode.load(), 1);
   EXPECT_EQ(s.m_strToolExtraArgs.Get(), "--retries '3'");
+  EXPECT_EQ(s.m_strToolConfigFile.Get(), "/home/u/yt-dlp.conf");
   EXPECT_EQ(s.m_nToolDailyCheck.load(), 0);
   EXPECT_EQ(s.m_strToolRelease.Get(), kDefaultToolRelease);  // emptied: back to the default
   EXPECT_EQ(s.m_strToolKey.Get(), files / "mirror.asc");

@@ -1,12 +1,20 @@
 // One Tarnwick per user: the command line's request, its trip over the socket, and real
 // `tarnwick` processes meeting there (a first one, later ones handing over, one that crashed).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <QFile>
@@ -140,6 +148,136 @@ TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   ASSERT_TRUE(
       WaitUntil([&] { return sender.bytesAvailable() > 0 || sender.waitForReadyRead(10); }));
   EXPECT_EQ(sender.readAll(), "ok\n");
+}
+
+// A client of the socket that speaks through plain system calls, so the test decides exactly
+// what it sends and sees when the server closes it.
+class RawClient {
+ public:
+  explicit RawClient(const QString& path) {
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
+    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  ~RawClient() { ::close(m_fd); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  bool connected() const { return m_connected; }
+  void Send(const std::string& bytes) { (void)::send(m_fd, bytes.data(), bytes.size(), 0); }
+  // The server has closed its end (end of file or a reset), looked at without waiting.
+  bool ClosedByServer() const {
+    char byte;
+    const ssize_t n = ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
+ private:
+  int m_fd = -1;
+  bool m_connected = false;
+};
+
+// A real hand-over from another thread while this one runs the server's event loop.
+bool HandOverWhileServing(SingleInstance& instance, const QString& path) {
+  std::vector<LaunchRequest> received;
+  QMetaObject::Connection seen =
+      QObject::connect(&instance, &SingleInstance::Received,
+                       [&](const LaunchRequest& request) { received.push_back(request); });
+  std::atomic<bool> done{false};
+  bool confirmed = false;
+  std::thread sender([&] {
+    confirmed = SingleInstance::HandOver(path, {{"https://example.org/w"}, false}, 10000);
+    done = true;
+  });
+  WaitUntil([&] { return done.load(); }, 60);
+  sender.join();
+  QObject::disconnect(seen);
+  return confirmed && received.size() == 1 &&
+         received[0].addresses == QStringList{"https://example.org/w"};
+}
+
+// Other programs of the user's can connect: what they may hold is capped, and a real later start
+// still gets through once they are dropped.
+TEST(SingleInstance, HoldsOnlySoMuchForItsClients) {
+  struct Row {
+    const char* name;
+    SingleInstance::Limits limits;
+    int clients;
+    std::string sends;  // each client's bytes, never a whole request
+    int closedAtLeast;  // how many the server must close
+    int closedAtMost;   // (the byte cap may close one more, depending on how the bytes arrive)
+  };
+  const std::string kilobytes48(48 * 1024, 'x');
+  const Row rows[] = {
+      {"more connections than allowed", {4, 2 << 20, 600000}, 20, "", 16, 16},
+      {"clients that stay silent", {8, 2 << 20, 200}, 3, "", 3, 3},
+      {"clients that stop half-way", {8, 2 << 20, 200}, 3, "address https://a/", 3, 3},
+      {"unfinished requests over the byte cap",
+       {8, 128 * 1024, 600000},
+       4,
+       "address https://a/" + kilobytes48,
+       2,
+       3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir runtime;
+    const QString path = QString::fromStdString(runtime / "t.socket");
+    SingleInstance instance;
+    instance.SetLimits(r.limits);
+    ASSERT_TRUE(instance.Listen(path));
+    {
+      std::vector<std::unique_ptr<RawClient>> clients;
+      for (int i = 0; i < r.clients; ++i) {
+        clients.push_back(std::make_unique<RawClient>(path));
+        ASSERT_TRUE(clients.back()->connected());
+        if (!r.sends.empty()) clients.back()->Send(r.sends);
+      }
+      auto closed = [&] {
+        int count = 0;
+        for (const auto& client : clients) count += client->ClosedByServer();
+        return count;
+      };
+      EXPECT_TRUE(WaitUntil([&] { return closed() >= r.closedAtLeast; }, 60)) << closed();
+      test::Settle();
+      EXPECT_LE(closed(), r.closedAtMost);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return instance.Clients() == 0; }));
+    EXPECT_TRUE(HandOverWhileServing(instance, path));
+  }
+}
+
+// At the descriptor limit an accept fails and Qt's server closes, deleting the socket file; the
+// next start would become a second instance. The server listens again once it can.
+TEST(SingleInstance, ListensAgainAfterAFailedAccept) {
+  test::TempDir runtime;
+  const QString path = QString::fromStdString(runtime / "t.socket");
+  SingleInstance instance;
+  ASSERT_TRUE(instance.Listen(path));
+  const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(client, 0);
+  // The lowest free descriptor number as the limit: the accept finds none left.
+  const int lowestFree = ::fcntl(client, F_DUPFD_CLOEXEC, 0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit low = before;
+  low.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
+  const bool connected =
+      ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  const bool closedAfterTheFailure = WaitUntil([&] { return !QFile::exists(path); }, 30);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  ::close(client);
+  ASSERT_TRUE(connected);
+  ASSERT_TRUE(closedAfterTheFailure) << "the accept did not fail";
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 60));
+  EXPECT_TRUE(HandOverWhileServing(instance, path));
 }
 
 class RealProcesses : public ::testing::Test {

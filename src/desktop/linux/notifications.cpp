@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "linux/app_identity.h"
+#include "platform/http.h"
 #include "ui/external_open.h"
 
 namespace tw {
@@ -15,6 +16,14 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+// Host and path only: daemons keep a history and show it on the lock screen, so the user name,
+// password and tokens of the address stay out of the notification.
+QString HostAndPath(const std::string& url) {
+  const std::string kept = AddressWithoutSecrets(url);
+  const size_t scheme = kept.find("://");
+  return QString::fromStdString(scheme == std::string::npos ? kept : kept.substr(scheme + 3));
+}
 
 }  // namespace
 
@@ -26,7 +35,7 @@ NotificationText NotificationFor(const JobEnd& end) {
     case JobOutcome::kFailed:
     case JobOutcome::kNotRun: text.summary = QStringLiteral("Download failed"); break;
   }
-  const QString what = end.file.empty() ? QString::fromStdString(end.url)
+  const QString what = end.file.empty() ? HostAndPath(end.url)
                                         : QFileInfo(QString::fromStdString(end.file)).fileName();
   // The success box asks whether to open the folder; here the action does that, so the body
   // says where the file went instead.

@@ -24,7 +24,8 @@ struct NotificationText {
 };
 
 // What a notification about a job's end says: the outcome as its summary, the file's name (or
-// the address when the downloader tool chose the name) and the detail as its body.
+// the address's host and path when the downloader tool chose the name) and the detail as its
+// body.
 NotificationText NotificationFor(const JobEnd& end);
 
 class DesktopNotifier : public QObject {

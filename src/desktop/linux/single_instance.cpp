@@ -21,12 +21,16 @@ constexpr int kConnectMs = 1000;
 // only for one that hangs.
 constexpr int kAnswerMs = 10000;
 constexpr qsizetype kMaxRequestBytes = 1 << 20;
+// How soon a server that stopped listening notices it; Qt gives no signal for it.
+constexpr int kListenCheckMs = 2000;
 
 }  // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
   m_server.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+  m_listenCheck.setInterval(kListenCheckMs);
+  connect(&m_listenCheck, &QTimer::timeout, this, &SingleInstance::ListenAgainIfClosed);
 }
 
 SingleInstance::~SingleInstance() { m_server.close(); }
@@ -60,11 +64,23 @@ bool SingleInstance::HandOver(const QString& socketPath, const LaunchRequest& re
 }
 
 bool SingleInstance::Listen(const QString& socketPath) {
-  if (m_server.listen(socketPath)) return true;
-  if (m_server.serverError() != QAbstractSocket::AddressInUseError) return false;
-  // Nobody answered on it (Claim asked first), so it is a crashed instance's socket file.
-  QLocalServer::removeServer(socketPath);
-  return m_server.listen(socketPath);
+  bool listening = m_server.listen(socketPath);
+  if (!listening && m_server.serverError() == QAbstractSocket::AddressInUseError) {
+    // Nobody answered on it (Claim asked first), so it is a crashed instance's socket file.
+    QLocalServer::removeServer(socketPath);
+    listening = m_server.listen(socketPath);
+  }
+  if (!listening) return false;
+  m_path = socketPath;
+  m_listenCheck.start();
+  return true;
+}
+
+void SingleInstance::ListenAgainIfClosed() {
+  if (m_server.isListening() || m_path.isEmpty()) return;
+  // Qt removed the socket file when it closed the server. Should the path be taken meanwhile,
+  // a later start made itself the running instance there; it is left alone.
+  m_server.listen(m_path);
 }
 
 SingleInstance::Role SingleInstance::Claim(const LaunchRequest& request) {
@@ -80,25 +96,60 @@ SingleInstance::Role SingleInstance::Claim(const LaunchRequest& request) {
 
 void SingleInstance::OnNewConnection() {
   while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (m_clients >= m_limits.clients) {
+      // Closed at once: a held connection is a descriptor, and at the limit the server dies.
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    ++m_clients;
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-      *buffer += socket->readAll();
-      if (buffer->size() > kMaxRequestBytes) {
-        socket->abort();
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->setInterval(m_limits.idleMs);
+    // Whatever ends the connection gives back its place and its bytes, once.
+    connect(socket, &QObject::destroyed, this, [this, buffer] {
+      --m_clients;
+      m_buffered -= buffer->size();
+    });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    auto drop = [socket] {
+      socket->abort();
+      socket->deleteLater();
+    };
+    auto take = [this, socket, buffer, idle, drop] {
+      const QByteArray more = socket->readAll();
+      if (buffer->size() + more.size() > kMaxRequestBytes ||
+          m_buffered + more.size() > m_limits.bufferedBytes) {
+        drop();
         return;
       }
+      *buffer += more;
+      m_buffered += more.size();
       // The end line stands alone; an address may well end in "end" itself.
       qsizetype end = buffer->startsWith(kEndLine) ? 0 : buffer->indexOf('\n' + kEndLine);
-      if (end < 0) return;
+      if (end < 0) {
+        if (!more.isEmpty()) idle->start();
+        return;
+      }
+      idle->stop();
       if (end > 0) end += 1;
       const LaunchRequest request = DecodeLaunchRequest(buffer->left(end));
+      m_buffered -= buffer->size();
       buffer->clear();
       socket->write(kConfirm);
       socket->flush();
       socket->disconnectFromServer();
       emit Received(request);
+    };
+    connect(socket, &QLocalSocket::readyRead, this, take);
+    // What arrived with the time-out (a busy event loop) still counts before the client goes.
+    connect(idle, &QTimer::timeout, this, [socket, take, drop] {
+      take();
+      if (socket->state() == QLocalSocket::ConnectedState) drop();
     });
+    idle->start();
+    if (socket->bytesAvailable() > 0) take();
   }
 }
 

@@ -198,6 +198,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pExtraArgs->setPlaceholderText(QStringLiteral("split like a shell, never run by one"));
   FitText(m_pExtraArgs, m_pExtraArgs->placeholderText());
   toolForm->addRow(QStringLiteral("Extra arguments:"), WithProblemLine(m_pExtraArgs, m_pExtraArgs));
+  m_pConfigFile = new QLineEdit(FromUtf8(s.m_strToolConfigFile.Get()), tool);
+  m_pConfigFile->setPlaceholderText(QStringLiteral("empty: none"));
+  toolForm->addRow(QStringLiteral("Own yt-dlp configuration file:"),
+                   WithBrowse(m_pConfigFile, QStringLiteral("yt-dlp configuration file"), this));
   m_pDailyCheck = MakeCheck("Look for a new yt-dlp once a day", s.m_nToolDailyCheck.load(), tool);
   toolForm->addRow(m_pDailyCheck);
   m_pRelease = new QLineEdit(FromUtf8(s.m_strToolRelease.Get()), tool);
@@ -270,6 +274,7 @@ bool SettingsDialog::Store() {
   s.m_nToolPlaylists.store(m_pPlaylists->isChecked() ? 1 : 0);
   s.m_nToolFollowsMode.store(m_pFollowMode->isChecked() ? 1 : 0);
   s.m_strToolExtraArgs.Set(m_pExtraArgs->text().toStdString());
+  s.m_strToolConfigFile.Set(ToUtf8(m_pConfigFile));
   s.m_nToolDailyCheck.store(m_pDailyCheck->isChecked() ? 1 : 0);
   const std::string release = ToUtf8(m_pRelease);
   s.m_strToolRelease.Set(release.empty() ? std::string(kDefaultToolRelease) : release);

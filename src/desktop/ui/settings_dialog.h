@@ -36,6 +36,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* PlaylistsBox() const { return m_pPlaylists; }
   QCheckBox* FollowModeBox() const { return m_pFollowMode; }
   QLineEdit* ExtraArguments() const { return m_pExtraArgs; }
+  QLineEdit* ToolConfigFile() const { return m_pConfigFile; }
   QLineEdit* ToolRelease() const { return m_pRelease; }
   QLineEdit* ToolKey() const { return m_pKey; }
   QCheckBox* DailyCheckBox() const { return m_pDailyCheck; }
@@ -59,6 +60,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* m_pPlaylists = nullptr;
   QCheckBox* m_pFollowMode = nullptr;
   QLineEdit* m_pExtraArgs = nullptr;
+  QLineEdit* m_pConfigFile = nullptr;
   QLineEdit* m_pRelease = nullptr;
   QLineEdit* m_pKey = nullptr;
   QCheckBox* m_pDailyCheck = nullptr;

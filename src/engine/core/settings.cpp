@@ -51,6 +51,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolPlaylists", .number = &AppSettings::m_nToolPlaylists},
     {.name = "ToolFollowsMode", .number = &AppSettings::m_nToolFollowsMode},
     {.name = "ToolExtraArgs", .text = &AppSettings::m_strToolExtraArgs},
+    {.name = "ToolConfigFile", .text = &AppSettings::m_strToolConfigFile},
     {.name = "ToolRelease", .text = &AppSettings::m_strToolRelease},
     {.name = "ToolKey", .text = &AppSettings::m_strToolKey},
     {.name = "ToolDailyCheck", .number = &AppSettings::m_nToolDailyCheck},

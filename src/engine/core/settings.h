@@ -60,6 +60,8 @@ struct AppSettings {
   std::atomic<int32_t> m_nToolPlaylists{0};    // "ToolPlaylists": 1 = whole playlists
   std::atomic<int32_t> m_nToolFollowsMode{0};  // "ToolFollowsMode": 1 = Video mode keeps video
   LockedText m_strToolExtraArgs;  // "ToolExtraArgs": split like a shell, never run by one
+  LockedText
+      m_strToolConfigFile;  // "ToolConfigFile": the one yt-dlp.conf the tool reads; "" = none
   // The user-level copy of the tool and its updates.
   LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
   LockedText m_strToolKey;  // "ToolKey": armored release key; "" = the shipped key

@@ -77,6 +77,11 @@ struct CurlLibrary {
   const char* (*easyStrerror)(CURLcode code) = nullptr;
   curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
   void (*slistFreeAll)(curl_slist* list) = nullptr;
+  CURLU* (*urlNew)() = nullptr;
+  CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content, unsigned int flags) = nullptr;
+  CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content, unsigned int flags) = nullptr;
+  void (*urlCleanup)(CURLU* url) = nullptr;
+  void (*freeText)(void* text) = nullptr;
 };
 
 template <typename Function>
@@ -101,6 +106,11 @@ const CurlLibrary* Curl() {
         !Resolve(library, "curl_easy_strerror", functions->easyStrerror) ||
         !Resolve(library, "curl_slist_append", functions->slistAppend) ||
         !Resolve(library, "curl_slist_free_all", functions->slistFreeAll) ||
+        !Resolve(library, "curl_url", functions->urlNew) ||
+        !Resolve(library, "curl_url_set", functions->urlSet) ||
+        !Resolve(library, "curl_url_get", functions->urlGet) ||
+        !Resolve(library, "curl_url_cleanup", functions->urlCleanup) ||
+        !Resolve(library, "curl_free", functions->freeText) ||
         functions->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       delete functions;
       return nullptr;
@@ -111,6 +121,27 @@ const CurlLibrary* Curl() {
 }
 
 }  // namespace
+
+std::string AddressWithoutSecrets(const std::string& url) {
+  const CurlLibrary* api = Curl();
+  if (api == nullptr) return {};
+  CURLU* parts = api->urlNew();
+  if (parts == nullptr) return {};
+  std::string kept;
+  // Tokens and sessions travel in the query as often as in the user part; both go.
+  if (api->urlSet(parts, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+      api->urlSet(parts, CURLUPART_USER, nullptr, 0) == CURLUE_OK &&
+      api->urlSet(parts, CURLUPART_PASSWORD, nullptr, 0) == CURLUE_OK &&
+      api->urlSet(parts, CURLUPART_OPTIONS, nullptr, 0) == CURLUE_OK &&
+      api->urlSet(parts, CURLUPART_QUERY, nullptr, 0) == CURLUE_OK &&
+      api->urlSet(parts, CURLUPART_FRAGMENT, nullptr, 0) == CURLUE_OK) {
+    char* text = nullptr;
+    if (api->urlGet(parts, CURLUPART_URL, &text, 0) == CURLUE_OK && text != nullptr) kept = text;
+    api->freeText(text);
+  }
+  api->urlCleanup(parts);
+  return kept;
+}
 
 bool InitHttp() { return Curl() != nullptr; }
 

@@ -39,6 +39,11 @@ struct TransferChoices {
 void SetTransferChoices(const TransferChoices& choices);
 TransferChoices CurrentTransferChoices();
 
+// The address as it may be shown or kept where others read it: scheme, host, port and path, with
+// the user name, password, query and fragment taken out ("https://host/path"). Empty when the
+// text is no absolute address.
+std::string AddressWithoutSecrets(const std::string& url);
+
 // Gets the events of one request, on the thread that runs it.
 class IHttpReceiver {
  public:

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "platform/http.h"
 
 namespace tw {
 namespace {
@@ -146,16 +147,18 @@ bool PartFile::ReadRecord(ResumeRecord& out) const {
 bool PartFile::WriteRecord(const ResumeRecord& record) {
   if (m_fd < 0 || m_direct) return false;
   const std::string text = RecordText(record);
+  // The address is a courtesy to file managers; the record is what decides. It travels with
+  // copies and archives of the file, so whatever may be a secret stays out of it.
+  const std::string origin = AddressWithoutSecrets(record.url);
   if (::fsetxattr(m_fd, kRecordAttr, text.data(), text.size(), 0) == 0) {
-    // The address is a courtesy to file managers; the record above is what decides.
-    ::fsetxattr(m_fd, kOriginAttr, record.url.data(), record.url.size(), 0);
+    if (!origin.empty()) ::fsetxattr(m_fd, kOriginAttr, origin.data(), origin.size(), 0);
     return true;
   }
   const std::string side = m_partPath + kSidecarSuffix;
   ::unlink(side.c_str());
   int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const std::string bytes = record.url + "\n" + text;
+  const std::string bytes = origin + "\n" + text;
   bool ok = WriteAll(fd, bytes.data(), bytes.size());
   ok = ::close(fd) == 0 && ok;
   if (!ok) ::unlink(side.c_str());

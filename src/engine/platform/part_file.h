@@ -22,7 +22,7 @@
 namespace tw {
 
 struct ResumeRecord {
-  std::string url;  // also kept as user.xdg.origin.url, which file managers show
+  std::string url;  // kept without user, password, query and fragment (user.xdg.origin.url)
   uint64_t length = 0;
   std::string lastModified;
   std::string etag;

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,19 @@ void CloseFd(int& fd) {
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+int OpenPidFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  if (fd >= 0) {
+    ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    return static_cast<int>(fd);
+  }
+#else
+  (void)pid;
+#endif
+  return -1;
 }
 
 int DecodeStatus(int status) {
@@ -187,6 +201,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   }
   m_pid = pid;
   NoteRunningGroup(pid);
+  m_pidFd = OpenPidFd(pid);
   m_startFailure = kStarted;
   m_reaped = false;
   m_status = -1;
@@ -211,6 +226,26 @@ bool ChildProcess::WaitForOutput(int timeoutMs) {
     const int ready = ::poll(&out, 1, timeoutMs);
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return false;
+  }
+}
+
+ChildProcess::Wake ChildProcess::WaitForOutputOrExit(int timeoutMs) {
+  if (m_reaped) return Wake::kExited;
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (m_outFd >= 0) fds[count++] = {m_outFd, POLLIN, 0};
+  if (m_pidFd >= 0) fds[count++] = {m_pidFd, POLLIN, 0};
+  // Without a pid descriptor (an old kernel) the end of the output has to stand for the end.
+  if (count == 0) return Wake::kExited;
+  for (;;) {
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready == 0) return Wake::kTimedOut;
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return Wake::kTimedOut;
+    }
+    if (m_outFd >= 0 && fds[0].revents != 0) return Wake::kOutput;
+    return Wake::kExited;
   }
 }
 
@@ -243,10 +278,12 @@ int ChildProcess::Wait() {
   do {
     got = ::waitpid(m_pid, &status, 0);
   } while (got < 0 && errno == EINTR);
+  CloseFd(m_pidFd);
   m_reaped = true;
   m_status = got == m_pid ? DecodeStatus(status) : -1;
   return m_status;
 }
+
 
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir) {
   ChildProcess child;

@@ -1,6 +1,8 @@
 #pragma once
 // Child processes: always from an argv list (never a shell), in their own process group, with
 // optional pipes whose parent ends are close-on-exec. The object reaps its child: no zombies.
+// Every group still running is known process-wide, so a program that must quit at once can end
+// them first instead of leaving them behind (KillRunningChildGroups).
 
 #include <sys/types.h>
 
@@ -33,6 +35,11 @@ class ChildProcess {
   // Waits up to `timeoutMs` until ReadOutput would not block (output, its end, or an error);
   // false when the time passed first.
   bool WaitForOutput(int timeoutMs);
+  // Waits up to `timeoutMs` for output (or its end) or for the child's end, whichever comes
+  // first. Once the output pipe is closed only the end counts. A program may leave a helper
+  // behind that keeps the pipe open after it ended; this tells the caller the program is gone.
+  enum class Wake { kOutput, kExited, kTimedOut };
+  Wake WaitForOutputOrExit(int timeoutMs);
   void CloseInput();   // closes the child's stdin pipe (parent end)
   void CloseOutput();  // closes the output pipe (parent end)
   void Interrupt();    // SIGINT to the child's process group
@@ -42,6 +49,7 @@ class ChildProcess {
 
  private:
   pid_t m_pid = -1;
+  int m_pidFd = -1;  // readable once the child has ended; -1 where the system has none
   bool m_reaped = true;
   int m_status = -1;
   int m_inFd = -1;

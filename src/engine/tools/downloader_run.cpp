@@ -20,6 +20,9 @@
 namespace tw {
 namespace {
 
+// How often a silent tool's run looks whether the user stopped it.
+constexpr int kStopCheckMs = 200;
+
 void Tell(const char* text) { ShowMessageBox(nullptr, text, ApplicationName(), MB_OK); }
 
 // The tool writes into the job's own folder; a caller outside a job may leave it to the settings.
@@ -106,8 +109,9 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   bool cancelled = false;
   IDownloadPage* page = params->m_hPageWnd;
   for (;;) {
-    long n = child.ReadOutput(buffer, sizeof(buffer) - 1);
-    if (n <= 0) break;
+    // The tool may print nothing for a long time (while it converts, or when the line stalls);
+    // a stop must not wait for its next line.
+    const bool ready = child.WaitForOutput(kStopCheckMs);
     if (g_bToolCancel.load() != 0) {
       // The user is told while the tool is winding down; it is killed only after the answer.
       child.CloseInput();
@@ -116,6 +120,9 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
       cancelled = true;
       break;
     }
+    if (!ready) continue;
+    const long n = child.ReadOutput(buffer, sizeof(buffer) - 1);
+    if (n <= 0) break;
     buffer[n] = '\0';
     ScanToolOutput(std::string_view(buffer, static_cast<size_t>(n)), seen,
                    [page](int32_t percent) { PostJobProgress(page, percent); });

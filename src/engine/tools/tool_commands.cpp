@@ -14,6 +14,15 @@ std::string FirstOnPath(std::initializer_list<const char*> names) {
   return {};
 }
 
+// The tool would otherwise read a yt-dlp.conf from its working folder, which is the save folder,
+// where anything a download or another program left can lie; such a file can run commands
+// (--exec). Only the file the user named is read.
+void AppendConfigArguments(const ToolOptions& options, std::vector<std::string>& argv) {
+  argv.push_back("--ignore-config");
+  if (!options.configFile.empty())
+    argv.insert(argv.end(), {"--config-locations", options.configFile});
+}
+
 }  // namespace
 
 std::string ExtractorPath() {
@@ -43,6 +52,7 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
                                              const ToolOptions& options, bool videoMode,
                                              int videoQuality) {
   std::vector<std::string> argv = {tool};
+  AppendConfigArguments(options, argv);
   if (!options.playlists) argv.push_back("--no-playlist");
   if (options.followMode && videoMode) {
     argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality), "-o", "%(title)s.%(ext)s"});

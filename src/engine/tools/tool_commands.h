@@ -23,8 +23,9 @@ std::vector<std::string> UnpackArguments(const std::string& extractor, const std
 // yt-dlp, else youtube-dl, found on PATH; empty when neither exists.
 std::string SystemDownloaderTool();
 // The downloader tool asked for the sound track as MP3 in the working folder, named after the
-// title. `keepVideo` adds -k; a non-empty `converterFolder` tells the tool where its converter
-// is. The address comes last, after "--", so it can never be read as an option.
+// title. It reads no configuration file but the one options.configFile names (--ignore-config).
+// `keepVideo` adds -k; a non-empty `converterFolder` tells the tool where its converter is. The
+// address comes last, after "--", so it can never be read as an option.
 std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
                                              bool keepVideo, const std::string& converterFolder);
 // The same with the user's tool options. `videoMode` and `videoQuality` (the video list's

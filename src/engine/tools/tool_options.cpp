@@ -19,6 +19,7 @@ ToolOptions ToolOptionsFrom(const AppSettings& settings) {
   options.playlists = settings.m_nToolPlaylists.load() != 0;
   options.followMode = settings.m_nToolFollowsMode.load() != 0;
   options.extraArguments = settings.m_strToolExtraArgs.Get();
+  options.configFile = settings.m_strToolConfigFile.Get();
   return options;
 }
 

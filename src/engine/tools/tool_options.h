@@ -1,6 +1,7 @@
 #pragma once
 // The user's options for the downloader tool and how they change its command line. Each option
-// adds its arguments only when it is set, so with none set the command line is the plain one.
+// adds its arguments only when it is set, so with none set the command line is the plain one
+// (which always tells the tool to read no configuration file of its own finding).
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct ToolOptions {
   bool playlists = false;      // drops --no-playlist
   bool followMode = false;     // Video mode downloads the video instead of extracting MP3
   std::string extraArguments;  // split like a shell, placed before "--"
+  std::string configFile;      // --config-locations FILE; none read otherwise (--ignore-config)
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;

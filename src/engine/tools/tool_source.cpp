@@ -1,11 +1,6 @@
 #include "tools/tool_source.h"
 
-#include <signal.h>
-
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -60,30 +55,35 @@ std::string ToolVersion(const std::vector<std::string>& launch) {
   ChildProcess child;
   // "/" always exists; the data folder may not yet.
   if (!child.Start(argv, "/", true)) return {};
-  std::mutex lock;
-  std::condition_variable ended;
-  bool done = false;
-  const pid_t pid = child.pid();
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> hold(lock);
-    // The child is not reaped before `done`, so its group id cannot have been reused.
-    if (!ended.wait_for(hold, kVersionTimeout, [&] { return done; })) ::kill(-pid, SIGKILL);
-  });
+  child.CloseInput();
+  const auto deadline = std::chrono::steady_clock::now() + kVersionTimeout;
   std::string output;
   char buffer[1024];
-  for (long n; (n = child.ReadOutput(buffer, sizeof(buffer))) > 0;) {
-    if (output.size() < 64 * 1024) output.append(buffer, static_cast<size_t>(n));
+  // Read until the tool has ended, never past the deadline: a release may leave a helper behind
+  // (in a session of its own, out of reach of the group kill) that holds the pipe open, so the
+  // end of the output is not what is waited for. Returning early kills and reaps the group.
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return {};
+    const ChildProcess::Wake wake = child.WaitForOutputOrExit(static_cast<int>(left.count()));
+    if (wake == ChildProcess::Wake::kTimedOut) return {};
+    if (wake == ChildProcess::Wake::kExited) break;
+    const long n = child.ReadOutput(buffer, sizeof(buffer));
+    if (n <= 0) {
+      child.CloseOutput();  // the end of the output; now only the tool's end is waited for
+    } else if (output.size() < 64 * 1024) {
+      output.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  // What it printed before it ended is in the pipe already; nothing more is waited for.
+  while (output.size() < 64 * 1024 && child.WaitForOutput(0)) {
+    const long n = child.ReadOutput(buffer, sizeof(buffer));
+    if (n <= 0) break;
+    output.append(buffer, static_cast<size_t>(n));
   }
   child.CloseOutput();
-  child.CloseInput();
-  {
-    std::lock_guard<std::mutex> hold(lock);
-    done = true;
-  }
-  ended.notify_one();
-  watchdog.join();
-  const int status = child.Wait();
-  return status == 0 ? FirstLine(output) : std::string();
+  return child.Wait() == 0 ? FirstLine(output) : std::string();
 }
 
 std::string DescribeDownloaderTool() {

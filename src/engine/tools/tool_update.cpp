@@ -1,5 +1,6 @@
 #include "tools/tool_update.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -12,12 +13,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/registry.h"
 #include "core/settings.h"
 #include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/http.h"
+#include "platform/process.h"
 #include "tools/delete_tree.h"
 #include "tools/release_check.h"
 #include "tools/tool_source.h"
@@ -29,6 +32,8 @@ constexpr const char* kToolName = "yt-dlp";
 constexpr const char* kSumsName = "SHA2-256SUMS";
 constexpr const char* kSignatureName = "SHA2-256SUMS.sig";
 constexpr const char* kLastCheckValue = "ToolLastCheck";
+constexpr const char* kHighestVersionValue = "ToolHighestVersion";
+constexpr const char* kStagingPrefix = ".release-";
 constexpr std::time_t kCheckInterval = 24 * 60 * 60;
 // Far above any real release; keeps a broken mirror from filling the disk.
 constexpr size_t kMaxToolBytes = 256u * 1024 * 1024;
@@ -148,6 +153,54 @@ bool Install(const std::string& fresh, std::string& reason) {
   return true;
 }
 
+// The newest version ever installed here. Kept apart from the copy, so that a copy that is gone
+// or no longer answers --version does not open the door to an older release.
+std::string HighestInstalledVersion() {
+  CRegistry reg;
+  reg.SetRootKey(HKEY_CURRENT_USER);
+  if (!reg.SetKey(kSettingsKey, 0)) return {};
+  return reg.ReadString(kHighestVersionValue, "");
+}
+
+void NoteInstalledVersion(const std::string& version) {
+  if (CompareToolVersions(version, HighestInstalledVersion()) <= 0) return;
+  CRegistry reg;
+  reg.SetRootKey(HKEY_CURRENT_USER);
+  if (reg.SetKey(kSettingsKey, 1)) reg.WriteString(kHighestVersionValue, version);
+}
+
+// Why a release of `version` must not be installed: it is older than the copy, than any copy
+// installed before, or than the yt-dlp on PATH, which it would stand in front of from then on.
+// Empty when none of them is newer.
+std::string OlderThanWhatWasHere(const std::string& version, const std::string& installed) {
+  const std::string older = "the release (" + version + ") is older than ";
+  if (!installed.empty() && CompareToolVersions(version, installed) < 0)
+    return older + "the installed copy (" + installed + ")";
+  const std::string highest = HighestInstalledVersion();
+  if (!highest.empty() && CompareToolVersions(version, highest) < 0)
+    return older + "yt-dlp " + highest + ", installed before";
+  if (const std::string system = FindOnPath(kToolName); !system.empty()) {
+    const std::string onPath = ToolVersion({system});
+    if (!onPath.empty() && CompareToolVersions(version, onPath) < 0)
+      return older + "the yt-dlp on PATH (" + onPath + ")";
+  }
+  return {};
+}
+
+// Staging folders of an update that never got to clean up (its process was killed). Only called
+// while holding the update turn, so none of them is in use.
+void RemoveLeftStagingFolders() {
+  DIR* folder = ::opendir(UserToolFolder().c_str());
+  if (folder == nullptr) return;
+  std::vector<std::string> left;
+  while (dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(kStagingPrefix, 0) == 0) left.push_back(UserToolFolder() + "/" + name);
+  }
+  ::closedir(folder);
+  for (const std::string& path : left) DeleteTree(path);
+}
+
 ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::string& staging,
                                  const ToolUpdateProgress& progress) {
   ToolUpdateResult result;
@@ -199,20 +252,16 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
     result.reason = "the new yt-dlp does not run (--version failed)";
     return result;
   }
-  if (!result.oldVersion.empty()) {
-    const int order = CompareToolVersions(result.newVersion, result.oldVersion);
-    if (order < 0) {
-      result.reason = "the release (" + result.newVersion + ") is older than the installed copy (" +
-                      result.oldVersion + ")";
-      return result;
-    }
-    if (order == 0) {
-      result.outcome = ToolUpdateOutcome::kAlreadyCurrent;
-      return result;
-    }
+  result.reason = OlderThanWhatWasHere(result.newVersion, result.oldVersion);
+  if (!result.reason.empty()) return result;
+  if (!result.oldVersion.empty() &&
+      CompareToolVersions(result.newVersion, result.oldVersion) == 0) {
+    result.outcome = ToolUpdateOutcome::kAlreadyCurrent;
+    return result;
   }
   ::chmod(tool.c_str(), 0755);
   if (!Install(tool, result.reason)) return result;
+  NoteInstalledVersion(result.newVersion);
   result.outcome = ToolUpdateOutcome::kInstalled;
   return result;
 }
@@ -245,8 +294,9 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
     return result;
   }
   UpdateTurn turn;
+  RemoveLeftStagingFolders();
   // Beside the copy, so that the final rename stays on one file system.
-  std::string staging = UserToolFolder() + "/.release-XXXXXX";
+  std::string staging = UserToolFolder() + "/" + kStagingPrefix + "XXXXXX";
   if (::mkdtemp(staging.data()) == nullptr) {
     ToolUpdateResult result;
     result.reason = "cannot create a folder in " + UserToolFolder();

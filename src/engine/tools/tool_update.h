@@ -2,10 +2,12 @@
 // Keeping the user-level copy of the downloader tool current. A release is three files in one
 // folder: "yt-dlp" (a zipapp for python3), "SHA2-256SUMS" and "SHA2-256SUMS.sig". Nothing of a
 // release runs before the sums' signature checks against the release key and the file's hash
-// matches its line; then `python3 yt-dlp --version` must name a version not older than the copy
-// installed. Only then does the file replace the copy (written beside it, synced, renamed over
-// it), keeping the one before as "yt-dlp.previous" until the new one has served a job. Whatever
-// fails, the fetched files are deleted and the installed copy stays as it was.
+// matches its line; then `python3 yt-dlp --version` must answer within its time limit and name a
+// version not older than the copy installed, than the newest version ever installed here (kept
+// as "ToolHighestVersion"), or than the yt-dlp on PATH. Only then does the file replace the copy
+// (written beside it, synced, renamed over it), keeping the one before as "yt-dlp.previous" until
+// the new one has served a job. Whatever fails, the fetched files are deleted and the installed
+// copy stays as it was; a staging folder that a killed update left is deleted by the next one.
 //
 // Updates of several threads or processes take turns on a lock file in the tools folder.
 
