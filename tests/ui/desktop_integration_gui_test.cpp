@@ -316,6 +316,19 @@ TEST_F(DesktopFixture, NotificationFollowsTheSettingAndTheActiveWindow) {
   }
 }
 
+// A job's end as the notification sees it; the fields it does not read stay empty.
+JobEnd EndOf(JobOutcome outcome, const char* text, const char* file, const char* url,
+             const char* reason = "") {
+  JobEnd end;
+  end.outcome = outcome;
+  end.text = text;
+  end.file = file;
+  end.folder = "/v";
+  end.url = url;
+  end.reason = reason;
+  return end;
+}
+
 TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
   struct Case {
     const char* name;
@@ -323,47 +336,33 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
     const char* summary;
     const char* body;
   };
+  const char* const unsupported =
+      "Unsupported URL: http://x/w - yt-dlp knows no way to download from this address";
   const Case cases[] = {
       {"done",
-       {JobOutcome::kDone,
-        "Job completed successfully. Open the directory?",
-        "/v/a b.mp3",
-        "/v",
-        "http://x/w",
-        "",
-        {}},
-       "Download finished",
-       "a b.mp3\nSaved in /v"},
+       EndOf(JobOutcome::kDone, "Job completed successfully. Open the directory?", "/v/a b.mp3",
+             "http://x/w"),
+       "Download finished", "a b.mp3\nSaved in /v"},
       {"stopped",
-       {JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "/v", "http://x/w"},
-       "Download stopped",
-       "c.mp4\nDownload canceled by user."},
-      {"tool failed",
-       {JobOutcome::kFailed, "Download failed.", "", "/v", "http://x/w"},
-       "Download failed",
-       "x/w\nDownload failed."},
+       EndOf(JobOutcome::kStopped, "Download canceled by user.", "/v/c.mp4", "http://x/w"),
+       "Download stopped", "c.mp4\nDownload canceled by user."},
+      {"tool failed", EndOf(JobOutcome::kFailed, "Download failed.", "", "http://x/w"),
+       "Download failed", "x/w\nDownload failed."},
       {"tool failed with its reason",
-       {.outcome = JobOutcome::kFailed,
-        .text = "Download failed.",
-        .folder = "/v",
-        .url = "http://x/w",
-        .reason = "Unsupported URL: http://x/w - yt-dlp knows no way to download from this address"},
+       EndOf(JobOutcome::kFailed, "Download failed.", "", "http://x/w", unsupported),
        "Download failed",
-       "x/w\nDownload failed.\nUnsupported URL: http://x/w - yt-dlp knows no way to download from "
-       "this address"},
+       "x/w\nDownload failed.\nUnsupported URL: http://x/w - yt-dlp knows no way "
+       "to download from this address"},
       {"tool failed on an address with credentials and tokens",
-       {JobOutcome::kFailed, "Download failed.", "", "/v",
-        "https://alice:s3cret@x.example:8443/v/1?token=abc#t=5"},
-       "Download failed",
-       "x.example:8443/v/1\nDownload failed."},
+       EndOf(JobOutcome::kFailed, "Download failed.", "",
+             "https://alice:s3cret@x.example:8443/v/1?token=abc#t=5"),
+       "Download failed", "x.example:8443/v/1\nDownload failed."},
       {"failed with a file name and a secret address",
-       {JobOutcome::kFailed, "Download failed.", "/v/d.mp4", "/v", "http://u:p@x/w?k=1"},
-       "Download failed",
-       "d.mp4\nDownload failed."},
+       EndOf(JobOutcome::kFailed, "Download failed.", "/v/d.mp4", "http://u:p@x/w?k=1"),
+       "Download failed", "d.mp4\nDownload failed."},
       {"tool failed on no address at all",
-       {JobOutcome::kFailed, "Download failed.", "", "/v", "user:pw not an address"},
-       "Download failed",
-       "Download failed."},
+       EndOf(JobOutcome::kFailed, "Download failed.", "", "user:pw not an address"),
+       "Download failed", "Download failed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

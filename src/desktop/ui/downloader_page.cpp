@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QRegularExpression>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 
@@ -94,14 +94,6 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
 CDownloaderPage::~CDownloaderPage() { m_pWindow->Detach(); }
 
 IDownloadPage* CDownloaderPage::Window() const { return m_pWindow; }
-
-void CDownloaderPage::SetJobList(MultipleDownPage* list) {
-  m_pJobList = list;
-  QPointer<CDownloaderPage> self(this);
-  list->SetOpenFolder([self] {
-    if (self) self->OnOpenFolder();
-  });
-}
 
 void CDownloaderPage::BuildControls() {
   DialogUnits du(font());
@@ -284,6 +276,10 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
 void CDownloaderPage::SetJobList(MultipleDownPage* list) {
   m_pJobList = list;
   if (list == nullptr) return;
+  QPointer<CDownloaderPage> self(this);
+  list->SetOpenFolder([self] {
+    if (self) self->OnOpenFolder();
+  });
   list->Queue().SetStarter([this](const StoredJob& job) { return StartJob(job); });
   connect(this, &CDownloaderPage::JobEnded, &list->Queue(), &JobQueue::OnJobEnded);
 }

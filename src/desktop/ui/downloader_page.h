@@ -68,7 +68,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void StartAddresses(const std::vector<std::string>& addresses);
   // Starts the list's job now; false when no worker could be started.
   bool StartJob(const StoredJob& job);
-  void JobSlotTaken(int64_t jobId, int slot);
+  void JobSlotTaken(int64_t jobId, int slot) override;
   void OnStopDownload();
   void OnOpenFolder();
   void OnKeepVideo();

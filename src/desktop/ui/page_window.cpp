@@ -161,7 +161,7 @@ void PageWindow::AddJobRow(const std::string& name, int slot) {
 
 void PageWindow::JobSlotTaken(int64_t jobId, int slot) {
   CallOnPage([this, jobId, slot] {
-    if (m_page) m_page->JobSlotTaken(jobId, slot);
+    if (IPageWindowTarget* page = Page()) page->JobSlotTaken(jobId, slot);
   });
 }
 

@@ -49,6 +49,8 @@ class IPageWindowTarget {
   virtual void SetQualitySelection(int index) = 0;
   virtual void EnableStartButton(bool enable) = 0;
   virtual void AddJobRow(const std::string& name, int slot) = 0;
+  // The job `jobId` of the page's list has taken `slot`.
+  virtual void JobSlotTaken(int64_t jobId, int slot) = 0;
   // How a job of the page ended, just before its outcome box.
   virtual void AnnounceJobEnd(const JobEnd& end) = 0;
 

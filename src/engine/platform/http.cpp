@@ -78,8 +78,10 @@ struct CurlLibrary {
   curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
   void (*slistFreeAll)(curl_slist* list) = nullptr;
   CURLU* (*urlNew)() = nullptr;
-  CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content, unsigned int flags) = nullptr;
-  CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content, unsigned int flags) = nullptr;
+  CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content,
+                      unsigned int flags) = nullptr;
+  CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content,
+                      unsigned int flags) = nullptr;
   void (*urlCleanup)(CURLU* url) = nullptr;
   void (*freeText)(void* text) = nullptr;
 };
@@ -299,7 +301,8 @@ void HttpSession::ApplyTransferChoices() {
   m_receiveLimit =
       m_configReceiveLimit > 0 ? m_configReceiveLimit : choices.maxReceiveBytesPerSecond;
   // Set or taken back every time: the handle keeps whatever an earlier call gave it.
-  api.easySetopt(curl, CURLOPT_PROXY, m_proxy.empty() ? static_cast<const char*>(nullptr) : m_proxy.c_str());
+  api.easySetopt(curl, CURLOPT_PROXY,
+                 m_proxy.empty() ? static_cast<const char*>(nullptr) : m_proxy.c_str());
   api.easySetopt(curl, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(m_receiveLimit));
   long buffer = kReceiveBufferBytes;
   if (m_receiveLimit > 0) {

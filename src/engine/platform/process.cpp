@@ -284,7 +284,6 @@ int ChildProcess::Wait() {
   return m_status;
 }
 
-
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir) {
   ChildProcess child;
   if (!child.Start(argv, workingDir, false)) return -1;
