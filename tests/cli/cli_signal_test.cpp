@@ -190,7 +190,7 @@ TEST_F(CliSignalTest, AFileSizeLimitFailsTheJobThatReachesIt) {
   const CliResult run = test::RunCli(call);
   EXPECT_EQ(run.status, 1) << run.out << run.err;
   EXPECT_TRUE(Has(run.out + run.err, "File too large")) << run.out << run.err;
-  EXPECT_TRUE(Has(run.err, "[1] Downloading failed.")) << run.err;
+  EXPECT_TRUE(Has(run.err, "[1] Failed: File too large")) << run.err;
   EXPECT_FALSE(FileExists(m_save / "Harbour at Dawn.mp4"));
 }
 

@@ -146,10 +146,19 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   // An address whose page is no watch page: the job falls back to the tool, which notes its argv.
   const std::string url = "http://127.0.0.1:1/watch?v=x";
   const std::string save = m_home / "save";
+  // The argv the stand-in noted, without the file the tool names its files in (a new one each run).
+  auto notedArgv = [&save] {
+    std::string argv = test::ReadFileBytes(save + "/argv.txt");
+    const std::string paths = "[--print-to-file][after_move:filepath][";
+    const size_t at = argv.find(paths);
+    const size_t end = argv.find(']', at + paths.size());
+    if (at != std::string::npos && end != std::string::npos) argv.erase(at, end + 1 - at);
+    return argv;
+  };
   CliRun plain = Run({"--save-to", save, "--no-keep-video", url});
   EXPECT_EQ(plain.status, 0) << plain.output;
   EXPECT_EQ(
-      test::ReadFileBytes(save + "/argv.txt"),
+      notedArgv(),
       "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s][--][" +
           url + "]");
 
@@ -158,7 +167,7 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
            "--cookies-from-browser", "chromium", "--cookies", "/c.txt", "--proxy",
            "socks5://127.0.0.1:9", "--limit-rate=300", "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
-  EXPECT_EQ(test::ReadFileBytes(save + "/argv.txt"),
+  EXPECT_EQ(notedArgv(),
             "[--ignore-config][-f][bestvideo[height<=1080]+bestaudio/"
             "best[height<=1080]][-o][%(title)s.%(ext)s]"
             "[--cookies-from-browser][chromium][--cookies][/c.txt][--proxy][socks5://127.0.0.1:9]"

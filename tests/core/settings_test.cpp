@@ -105,6 +105,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nToolPlaylists = 8;
   saved.m_nToolFollowsMode = 9;
   saved.m_strToolExtraArgs.Set("-x");
+  saved.m_strToolConfigFile.Set("/y");
   saved.m_strToolRelease.Set("http://r");
   saved.m_strToolKey.Set("/k");
   saved.m_nToolDailyCheck = 10;
@@ -127,6 +128,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolPlaylists\"=hex:08,00,00,00\n"
                       "\"ToolFollowsMode\"=hex:09,00,00,00\n"
                       "\"ToolExtraArgs\"=\"-x\"\n"
+                      "\"ToolConfigFile\"=\"/y\"\n"
                       "\"ToolRelease\"=\"http://r\"\n"
                       "\"ToolKey\"=\"/k\"\n"
                       "\"ToolDailyCheck\"=hex:0a,00,00,00\n"),
@@ -146,6 +148,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nToolPlaylists, 8);
   EXPECT_EQ(loaded.m_nToolFollowsMode, 9);
   EXPECT_EQ(loaded.m_strToolExtraArgs.Get(), "-x");
+  EXPECT_EQ(loaded.m_strToolConfigFile.Get(), "/y");
   EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
   EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);

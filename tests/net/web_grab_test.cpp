@@ -68,6 +68,10 @@ class WebGrabTest : public ::testing::Test {
       res.set_header("Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT");
       res.set_content(Body(100000), "video/mp4");
     });
+    // A page as large as the video, for the page read (a media reply is not read as a page).
+    s.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(Body(100000), "text/html");
+    });
     s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
       ServeInPieces(res, Body(20000), false, SIZE_MAX);
     });
@@ -460,7 +464,7 @@ TEST_F(WebGrabTest, EventsWaitWithoutAWindowAndTheNextCallClearsThem) {
 TEST_F(WebGrabTest, AnnouncedEventsOutliveTheNextCall) {
   CWebGrab grab;
   std::string page;
-  ASSERT_EQ(grab.ReadPage(&m_page, m_server.Url("/video"), page), 1);
+  ASSERT_EQ(grab.ReadPage(&m_page, m_server.Url("/page"), page), 1);
   std::string lastModified, type;
   uint32_t length = 0, status = 0;
   ASSERT_EQ(grab.QueryUrlInfo(&m_page, m_server.Url("/video"), lastModified, length, type, status),

@@ -166,6 +166,11 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
     size_t at = argv.find("[--ffmpeg-location][");
     size_t end = argv.find(']', at + 20);
     if (at != std::string::npos && end != std::string::npos) argv.erase(at, end + 1 - at);
+    // So does the file the tool names its files in; every run is given one.
+    const std::string paths = "[--print-to-file][after_move:filepath][";
+    at = argv.find(paths);
+    end = argv.find(']', at + paths.size());
+    if (at != std::string::npos && end != std::string::npos) argv.erase(at, end + 1 - at);
     return argv;
   };
   const std::string head =

@@ -93,9 +93,9 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
        1,
        {tabs, ui::FindControl<QPushButton>(multiple, ui::id::kStopButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kDeleteButton),
-        ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->JobList(),
-        Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
-        tabs}},
+        ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->FilterBox(),
+        multiple->JobList(), Control<QPushButton>(ui::id::kSkinButton),
+        Control<QPushButton>(ui::id::kUpdateButton), tabs}},
   };
   auto name = [](QWidget* w) {
     return w == nullptr
