@@ -84,8 +84,13 @@ TestSigningKey::TestSigningKey() {
 }
 
 TestSigningKey::~TestSigningKey() {
-  // Whatever the test made of the key, its agent goes (the folder goes with m_home).
+  // Whatever the test made of the key, its agent goes (the folder goes with m_home). The agent
+  // ends on its own time and removes its sockets as it goes: the folder is removed only once it
+  // is gone, or the removal can meet a file the agent is still taking away.
   RunAndWait({"gpgconf", "--homedir", m_home.path(), "--kill", "gpg-agent"}, m_home.path());
+  for (int i = 0; i < 1000 && AgentRunsFor(m_home.path()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 std::string TestSigningKey::Sign(const std::string& bytes) const {

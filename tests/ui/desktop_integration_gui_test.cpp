@@ -28,6 +28,7 @@
 #include "linux/notifications.h"
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
+#include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
@@ -108,14 +109,25 @@ class FakeLogin : public QObject {
 class PrivateBus {
  public:
   PrivateBus() {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted(10000)) return;
-    while (!m_address.contains('\n') && m_daemon.waitForReadyRead(10000)) {
-      m_address += m_daemon.readAllStandardOutput();
+    // Started through the engine's spawn, not QProcess: Qt 6.4 starts children with a raw
+    // vfork-style clone that ThreadSanitizer does not see, and after it the checker loses the
+    // main thread's locks for the rest of the binary and reports races that are not there.
+    if (!m_daemon.Start(
+            {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"}, "/",
+            true)) {
+      return;
     }
-    m_address = m_address.trimmed();
+    // Its warnings share the pipe: the address is the line that names a transport.
+    QByteArray output;
+    char buffer[512];
+    while (m_address.isEmpty() && m_daemon.WaitForOutput(10000)) {
+      const long got = m_daemon.ReadOutput(buffer, sizeof buffer);
+      if (got <= 0) break;
+      output.append(buffer, static_cast<int>(got));
+      for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("unix:") && output.contains(line + '\n')) m_address = line;
+      }
+    }
     if (m_address.isEmpty()) return;
     QDBusConnection services = Services();
     services.registerObject(QString::fromLatin1(kNotifyPath), &notifications,
@@ -128,8 +140,7 @@ class PrivateBus {
   ~PrivateBus() {
     QDBusConnection::disconnectFromBus(QStringLiteral("test-services"));
     QDBusConnection::disconnectFromBus(QStringLiteral("test-program"));
-    m_daemon.kill();
-    m_daemon.waitForFinished(5000);
+    m_daemon.Terminate();
   }
 
   bool Ready() { return Services().isConnected() && Program().isConnected(); }
@@ -155,7 +166,7 @@ class PrivateBus {
   FakeLogin login;
 
  private:
-  QProcess m_daemon;
+  ChildProcess m_daemon;
   QByteArray m_address;
 };
 

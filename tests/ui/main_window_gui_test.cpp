@@ -298,6 +298,10 @@ TEST(AboutBox, TextsAndLink) {
   emit link->linkActivated(QString::fromStdString(ProductPageUrl()));
   ASSERT_EQ(OpenedTargets().size(), before + 1);
   EXPECT_EQ(OpenedTargets().back(), ProductPageUrl());
+  // The box's look-up thread reads the environment: it ends before the test does.
+  EXPECT_TRUE(WaitUntil(
+      [&about] { return !about.RuntimeLine()->text().endsWith(QStringLiteral("looking...")); },
+      60));
 }
 
 }  // namespace

@@ -215,9 +215,9 @@ TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStat
 
   // The About box names it, with where it came from.
   CAboutDlg about;
+  // The runtime line is answered last, by the same thread.
   ASSERT_TRUE(WaitUntil(
-      [&] { return about.ToolLine()->text() != QStringLiteral("Downloader tool: looking..."); },
-      60));
+      [&] { return !about.RuntimeLine()->text().endsWith(QStringLiteral("looking...")); }, 60));
   EXPECT_EQ(about.ToolLine()->text().toStdString(),
             "Downloader tool: yt-dlp 2032.03.04 (user-level copy: " + UserToolCopy() + ")");
   ::unlink(UserToolCopy().c_str());

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -321,20 +320,12 @@ TEST_F(WindowUseFixture, HelpLeadsToTheReadmeUntilThereIsAPublisher) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->text().contains(QString::fromStdString(row.about)))
         << link->text().toStdString();
-    // The box asks for the tool's version on a thread of its own, which reads the program
-    // folder: let it answer before the folder is changed under it.
-    auto toolLineAnswered = [&about] {
-      for (QLabel* label : about.findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("Downloader tool: looking"))) return false;
-      }
-      return true;
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (!toolLineAnswered() && waited.elapsed() < 60000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    EXPECT_TRUE(toolLineAnswered());
+    // The box asks for the tool's and the runtime's versions on a thread of its own, which
+    // reads the program folder: let it answer (the runtime line comes last) before the folder
+    // is changed under it.
+    EXPECT_TRUE(WaitUntil(
+        [&about] { return !about.RuntimeLine()->text().endsWith(QStringLiteral("looking...")); },
+        60));
   }
   g_strAppDir = savedAppDir;
   registry.WriteString("UpdateServer", "http://127.0.0.1:1");

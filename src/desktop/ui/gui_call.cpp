@@ -32,12 +32,19 @@ struct Completion {
   }
 };
 
+// Qt's own hand-over between threads is invisible to the thread checker; this release/acquire
+// pair states it in our code.
+std::atomic<uint64_t> g_handoff{0};
+
 class CallEvent : public QEvent {
  public:
   CallEvent(std::function<void()> fn, std::shared_ptr<Completion> completion)
       : QEvent(Type()), m_fn(std::move(fn)), m_completion(std::move(completion)) {}
-  // Run or discarded, the waiter is released once the event is gone.
+  // Run or discarded, the waiter is released once the event is gone. An event still queued when
+  // the application ends is destroyed without being handled, so the destructor takes the
+  // hand-over too before it touches what the posting thread built.
   ~CallEvent() override {
+    g_handoff.load(std::memory_order_acquire);
     if (m_completion) m_completion->Finish();
   }
   static QEvent::Type Type() {
@@ -52,10 +59,6 @@ class CallEvent : public QEvent {
   std::function<void()> m_fn;
   std::shared_ptr<Completion> m_completion;
 };
-
-// Qt's own hand-over between threads is invisible to the thread checker; this release/acquire
-// pair states it in our code.
-std::atomic<uint64_t> g_handoff{0};
 
 class Receiver : public QObject {
  protected:
