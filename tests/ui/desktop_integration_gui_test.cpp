@@ -137,7 +137,10 @@ class PrivateBus {
                             QDBusConnection::ExportAllSlots);
     services.registerService(QString::fromLatin1(kLoginName));
   }
-  ~PrivateBus() {
+  // Ends the connections and the daemon. The fakes stay alive: QtDBus's own thread may still
+  // look at an object it exported after the disconnect returns, under locks the thread checker
+  // cannot see.
+  void Stop() {
     QDBusConnection::disconnectFromBus(QStringLiteral("test-services"));
     QDBusConnection::disconnectFromBus(QStringLiteral("test-program"));
     m_daemon.Terminate();
@@ -173,10 +176,8 @@ class PrivateBus {
 class DesktopFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { s_bus = new PrivateBus; }
-  static void TearDownTestSuite() {
-    delete s_bus;
-    s_bus = nullptr;
-  }
+  // The bus object is stopped, not deleted (see Stop); s_bus keeps it reachable to the end.
+  static void TearDownTestSuite() { s_bus->Stop(); }
 
   void SetUp() override {
     ASSERT_TRUE(s_bus->Ready()) << "dbus-daemon did not start";
