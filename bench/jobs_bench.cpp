@@ -20,6 +20,7 @@
 
 #include "core/job_table.h"
 #include "core/settings.h"
+#include "jobs/download_worker.h"
 #include "platform/folders.h"
 
 namespace {
