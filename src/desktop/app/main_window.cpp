@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -70,13 +71,13 @@ void CBrindleDlg::OnInitDialog() {
   ui::SetControlId(m_pBanner, ui::id::kBanner);
   m_pBanner->setGeometry(QRect(du.Rect(28, 7, 0, 0).topLeft(), ui::Skin::BannerSize()));
   m_pBanner->setCursor(Qt::PointingHandCursor);
-  m_pBanner->setToolTip(QStringLiteral("Tarnwick on the web"));
+  m_pBanner->setToolTip(QCoreApplication::translate("MainWindow", "Tarnwick on the web"));
   m_pBanner->installEventFilter(this);
 
-  m_pSkin = new QPushButton(QStringLiteral("Skin"), this);
+  m_pSkin = new QPushButton(QCoreApplication::translate("MainWindow", "Skin"), this);
   ui::SetControlId(m_pSkin, ui::id::kSkinButton);
   m_pSkin->setGeometry(du.Rect(331, 5, 35, 12));
-  m_pUpdate = new QPushButton(QStringLiteral("Update"), this);
+  m_pUpdate = new QPushButton(QCoreApplication::translate("MainWindow", "Update"), this);
   ui::SetControlId(m_pUpdate, ui::id::kUpdateButton);
   m_pUpdate->setGeometry(du.Rect(331, 21, 35, 12));
   for (QPushButton* button : {m_pSkin, m_pUpdate}) button->setAutoDefault(false);
@@ -98,9 +99,9 @@ void CBrindleDlg::OnInitDialog() {
   m_pMultiple = new ui::MultipleDownPage;
   m_pConverter = new CConverterDlg;
   m_pSingle->SetJobList(m_pMultiple);
-  m_pHost->addTab(m_pSingle, QStringLiteral("Video Recorder"));
-  m_pHost->addTab(m_pMultiple, QStringLiteral("Multiple"));
-  m_pHost->addTab(m_pConverter, QStringLiteral("Converter"));
+  m_pHost->addTab(m_pSingle, QCoreApplication::translate("MainWindow", "Video Recorder"));
+  m_pHost->addTab(m_pMultiple, QCoreApplication::translate("MainWindow", "Multiple"));
+  m_pHost->addTab(m_pConverter, QCoreApplication::translate("MainWindow", "Converter"));
   connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
 
   // Tab goes from the tabs through the page shown, top to bottom, and only then to Skin and
@@ -217,11 +218,14 @@ void CBrindleDlg::OnUpdateTool() {
   ToolUpdateRequest request;
   std::string reason;
   if (!ToolUpdateRequestFromSettings(request, reason)) {
-    ShowToolStatus("yt-dlp update failed: " + reason);
+    ShowToolStatus(
+        QCoreApplication::translate("MainWindow", "yt-dlp update failed: %1")
+            .arg(QString::fromStdString(reason))
+            .toStdString());
     return;
   }
   m_bToolUpdateRunning = true;
-  ShowToolStatus("Looking for a new yt-dlp..");
+  ShowToolStatus(QCoreApplication::translate("MainWindow", "Looking for a new yt-dlp..").toStdString());
   QPointer<CBrindleDlg> self(this);
   // The thread outlives the window if it must: it reaches the window only through PostToGui,
   // and each call checks the window is still there.
@@ -243,12 +247,12 @@ void CBrindleDlg::OnUpdateTool() {
 
 void CBrindleDlg::ShowContextMenu(const QPoint& globalPos) {
   QMenu menu(this);
-  QAction* about = menu.addAction(QStringLiteral("&About Tarnwick..."));
+  QAction* about = menu.addAction(QCoreApplication::translate("MainWindow", "&About Tarnwick..."));
   about->setData(IDM_ABOUTBOX);
   about->setShortcut(QKeySequence(Qt::Key_F1));
-  QAction* updateTool = menu.addAction(QStringLiteral("Update yt-dlp"));
+  QAction* updateTool = menu.addAction(QCoreApplication::translate("MainWindow", "Update yt-dlp"));
   updateTool->setEnabled(!m_bToolUpdateRunning);
-  QAction* settings = menu.addAction(QStringLiteral("Settings..."));
+  QAction* settings = menu.addAction(QCoreApplication::translate("MainWindow", "Settings..."));
   QAction* chosen = menu.exec(globalPos);
   if (chosen == about)
     OnAbout();

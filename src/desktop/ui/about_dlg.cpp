@@ -19,7 +19,7 @@
 namespace tw {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Tarnwick"));
+  setWindowTitle(QCoreApplication::translate("AboutDlg", "About Tarnwick"));
   ui::DialogUnits du(font());
   setFixedSize(du.Size(190, 104));
 
@@ -27,7 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(ui::Skin::Instance().AppIcon().pixmap(du.X(24), du.X(24)));
   icon->setGeometry(du.X(10), du.Y(10), du.X(24), du.X(24));
 
-  auto* name = new QLabel(QStringLiteral("Tarnwick, Version 9.0"), this);
+  auto* name = new QLabel(QCoreApplication::translate("AboutDlg", "Tarnwick, Version 9.0"), this);
   name->setGeometry(du.Rect(44, 12, 140, 10));
 
   const QString url = QString::fromStdString(ProductPageUrl());
@@ -43,12 +43,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   // Which downloader tool runs, and from where: asking it for its version takes a moment, so
   // the line is filled in when the answer comes.
-  m_pTool = new QLabel(QStringLiteral("Downloader tool: looking..."), this);
+  m_pTool = new QLabel(QCoreApplication::translate("AboutDlg", "Downloader tool: looking..."), this);
   m_pTool->setWordWrap(true);
   m_pTool->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pTool->setGeometry(du.Rect(10, 40, 174, 20));
   // The JavaScript runtime the tool would be given, found the same way, just after.
-  m_pRuntime = new QLabel(QStringLiteral("JavaScript runtime: looking..."), this);
+  m_pRuntime = new QLabel(QCoreApplication::translate("AboutDlg", "JavaScript runtime: looking..."), this);
   m_pRuntime->setWordWrap(true);
   m_pRuntime->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pRuntime->setGeometry(du.Rect(10, 60, 174, 20));
@@ -56,18 +56,20 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   QPointer<QLabel> runtime(m_pRuntime);
   std::thread([tool, runtime] {
     const QString text =
-        QStringLiteral("Downloader tool: ") + QString::fromStdString(DescribeDownloaderTool());
+        QCoreApplication::translate("AboutDlg", "Downloader tool: %1")
+            .arg(QString::fromStdString(DescribeDownloaderTool()));
     ui::PostToGui([tool, text] {
       if (tool) tool->setText(text);
     });
     const QString runtimeText =
-        QStringLiteral("JavaScript runtime: ") + QString::fromStdString(DescribeJsRuntime());
+        QCoreApplication::translate("AboutDlg", "JavaScript runtime: %1")
+            .arg(QString::fromStdString(DescribeJsRuntime()));
     ui::PostToGui([runtime, runtimeText] {
       if (runtime) runtime->setText(runtimeText);
     });
   }).detach();
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("AboutDlg", "OK"), this);
   ui::SetControlId(ok, 1);
   ok->setDefault(true);
   ok->setGeometry(du.Rect(133, 84, 50, 14));

@@ -1,5 +1,6 @@
 #include "ui/downloader_page.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
+#include "platform/translate.h"
 
 namespace tw::ui {
 namespace {
@@ -32,7 +34,7 @@ namespace {
 constexpr int kVideoDefault = 6;
 constexpr int kAudioDefault = 1;
 
-constexpr const char* kReady = "Ready.";
+constexpr const char* kReady = QT_TRANSLATE_NOOP("DownloaderPage", "Ready.");
 
 // Niceness steps of the job workers below the GUI thread: their weight is a third of its.
 constexpr int kWorkerNiceness = 5;
@@ -45,7 +47,7 @@ T* Place(T* control, int id, const QRect& rect) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& rect) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("DownloaderPage", text), parent);
   label->setGeometry(rect);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return label;
@@ -53,7 +55,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& rect) {
 
 void FillList(QComboBox* list, const char* const* entries, int count, int selected) {
   list->clear();
-  for (int i = 0; i < count; ++i) list->addItem(QString::fromUtf8(entries[i]));
+  // The entries are the engine's English texts, shown in the reader's language.
+  for (int i = 0; i < count; ++i) list->addItem(QString::fromUtf8(Tx(entries[i])));
   list->setCurrentIndex(selected);
 }
 
@@ -101,18 +104,18 @@ void CDownloaderPage::BuildControls() {
   // The frames first, so every control sits above them.
   auto* inputFrame = new QGroupBox(this);
   inputFrame->setGeometry(du.Rect(6, 2, 341, 117));
-  auto* statusFrame = new QGroupBox(QStringLiteral("Status:"), this);
+  auto* statusFrame = new QGroupBox(QCoreApplication::translate("DownloaderPage", "Status:"), this);
   statusFrame->setGeometry(du.Rect(6, 128, 340, 57));
 
-  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), id::kMusicRadio,
+  m_pMusic = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "MP3/Music"), this), id::kMusicRadio,
                    du.Rect(68, 13, 52, 12));
-  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), id::kVideoRadio,
+  m_pVideo = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "Video"), this), id::kVideoRadio,
                    du.Rect(130, 11, 52, 16));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
 
-  MakeLabel(this, "Download:", du.Rect(16, 34, 47, 11));
+  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Download:"), du.Rect(16, 34, 47, 11));
   m_pQuality = new QComboBox(this);
   SetControlId(m_pQuality, id::kQualityList);
   QRect qualityRect = du.Rect(66, 32, 219, 67);
@@ -120,31 +123,31 @@ void CDownloaderPage::BuildControls() {
                           m_pQuality->sizeHint().height());
   m_pQuality->setMaxVisibleItems(7);
 
-  MakeLabel(this, "Video URL:", du.Rect(16, 56, 47, 9));
+  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Video URL:"), du.Rect(16, 56, 47, 9));
   m_pUrl = Place(new QLineEdit(this), id::kUrlEdit, du.Rect(66, 53, 269, 14));
 
-  MakeLabel(this, "Save to:", du.Rect(16, 80, 43, 11));
+  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Save to:"), du.Rect(16, 80, 43, 11));
   // The folder field leaves room at its right end for the button that picks a folder: a button
   // of its own, so Tab reaches it and shows where it is.
   m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 251, 15));
   m_pBrowse = new QToolButton(this);
   m_pBrowse->setGeometry(du.Rect(319, 77, 15, 15));
   m_pBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  m_pBrowse->setToolTip(QStringLiteral("Choose the folder"));
-  m_pBrowse->setAccessibleName(QStringLiteral("Choose the folder"));
+  m_pBrowse->setToolTip(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
+  m_pBrowse->setAccessibleName(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
   m_pBrowse->setFocusPolicy(Qt::StrongFocus);
   connect(m_pBrowse, &QToolButton::clicked, this, &CDownloaderPage::BrowseForFolder);
 
-  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck,
+  m_pKeepVideo = Place(new QCheckBox(QCoreApplication::translate("DownloaderPage", "Keep Video"), this), id::kKeepVideoCheck,
                        du.Rect(16, 101, 130, 12));
-  m_pStart = Place(new QPushButton(QStringLiteral("Download and Convert!"), this), id::kStartButton,
+  m_pStart = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Download and Convert!"), this), id::kStartButton,
                    du.Rect(230, 100, 106, 14));
-  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), id::kHelpButton,
+  m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this), id::kHelpButton,
                   du.Rect(298, 32, 40, 14));
 
   m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText,
                     du.Rect(18, 144, 273, 11));
-  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), id::kStopButton,
+  m_pStop = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Stop"), this), id::kStopButton,
                   du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
@@ -270,7 +273,7 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(m_nStartHolds == 0);
   SetProgress(0);
-  SetStatus(kReady);
+  SetStatus(QCoreApplication::translate("DownloaderPage", kReady).toStdString());
 }
 
 void CDownloaderPage::SetJobList(MultipleDownPage* list) {
@@ -320,7 +323,9 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
       if (g_nActiveJobs.load() >= MAX_JOBS) {
-        OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+        OpenBox(window(),
+              QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                  .toStdString(), ApplicationName(), MB_OK);
         return;
       }
       StartJob(JobFromFields(address));
@@ -336,7 +341,9 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   const bool allSlotsTaken =
       g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
   if (waiting > 0 && allSlotsTaken) {
-    OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+    OpenBox(window(),
+              QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                  .toStdString(), ApplicationName(), MB_OK);
   }
 }
 
@@ -355,7 +362,8 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   m_bShownJobEnded = false;
   emit JobStarted();
   m_pStop->setEnabled(true);
-  SetStatus("Starting Analysis. Please wait..");
+  SetStatus(QCoreApplication::translate("DownloaderPage", "Starting Analysis. Please wait..")
+                .toStdString());
   return true;
 }
 
@@ -394,7 +402,10 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   }
   // Asked before anything is stopped: No leaves every job running.
   m_bCloseCheckRunning = true;
-  OpenBox(window(), "It seems that there is active downloading, continue exiting?", "Tarnwick",
+  OpenBox(window(),
+          QCoreApplication::translate(
+              "DownloaderPage", "It seems that there is active downloading, continue exiting?")
+              .toStdString(), "Tarnwick",
           MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
             if (answer != IDYES) {
               m_bCloseCheckRunning = false;
@@ -467,7 +478,7 @@ void CDownloaderPage::SetStatusLine(const std::string& text) {
 
 void CDownloaderPage::BrowseForFolder() {
   QString chosen =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"), m_pSavedDir->text());
+      QFileDialog::getExistingDirectory(this, QCoreApplication::translate("DownloaderPage", "Save to"), m_pSavedDir->text());
   if (!chosen.isEmpty()) m_pSavedDir->setText(chosen);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/theme_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,13 +25,13 @@ QSlider* MakeSlider(QWidget* parent, int id, const QRect& rect, int low, int hig
 }  // namespace
 
 ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWindow(mainWindow) {
-  setWindowTitle(QStringLiteral("Theme"));
+  setWindowTitle(QCoreApplication::translate("ThemeDialog", "Theme"));
   DialogUnits du(font());
   setFixedSize(du.Size(219, 86));
 
-  auto* hueLabel = new QLabel(QStringLiteral("HUE: "), this);
+  auto* hueLabel = new QLabel(QCoreApplication::translate("ThemeDialog", "HUE: "), this);
   hueLabel->setGeometry(du.Rect(10, 17, 30, 14));
-  auto* satuLabel = new QLabel(QStringLiteral("Saturation:"), this);
+  auto* satuLabel = new QLabel(QCoreApplication::translate("ThemeDialog", "Saturation:"), this);
   satuLabel->setGeometry(du.Rect(9, 41, 39, 13));
 
   m_pHue = MakeSlider(this, id::kHueSlider, du.Rect(50, 14, 161, 18), 0, 359,
@@ -38,7 +39,7 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   m_pSatu = MakeSlider(this, id::kSaturationSlider, du.Rect(50, 37, 162, 21), 84, 200,
                        g_appSettings.m_nSatu.load());
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("ThemeDialog", "OK"), this);
   SetControlId(ok, 1);
   ok->setGeometry(du.Rect(81, 64, 43, 13));
   ok->setDefault(true);
