@@ -24,15 +24,18 @@ else()
 endif()
 
 if(HAVE_GUI)
-  find_package(Qt6 COMPONENTS LinguistTools)
-  if(TARGET Qt6::lrelease)
+  # Debian ships lrelease without its CMake package (that one is in qt6-tools-dev).
+  get_target_property(qmake_location Qt6::qmake IMPORTED_LOCATION)
+  get_filename_component(qt_bin_dir "${qmake_location}" DIRECTORY)
+  find_program(LRELEASE_PROGRAM NAMES lrelease lrelease-qt6 HINTS ${qt_bin_dir} /usr/lib/qt6/bin)
+  if(LRELEASE_PROGRAM)
     file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/tarnwick_*.ts)
     foreach(ts ${ts_files})
       get_filename_component(name ${ts} NAME_WE)
       set(qm ${CMAKE_BINARY_DIR}/translations/${name}.qm)
       add_custom_command(OUTPUT ${qm}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations
-        COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+        COMMAND ${LRELEASE_PROGRAM} -silent ${ts} -qm ${qm}
         DEPENDS ${ts} VERBATIM)
       list(APPEND TARNWICK_CATALOGUES ${qm})
       install(FILES ${qm} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick/translations)

@@ -10,8 +10,8 @@
 
 #include "app/application.h"
 #include "core/file_version.h"
-#include "core/settings.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "linux/app_identity.h"
 #include "linux/launch_request.h"
 #include "linux/single_instance.h"

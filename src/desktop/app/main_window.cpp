@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -218,14 +218,14 @@ void CBrindleDlg::OnUpdateTool() {
   ToolUpdateRequest request;
   std::string reason;
   if (!ToolUpdateRequestFromSettings(request, reason)) {
-    ShowToolStatus(
-        QCoreApplication::translate("MainWindow", "yt-dlp update failed: %1")
-            .arg(QString::fromStdString(reason))
-            .toStdString());
+    ShowToolStatus(QCoreApplication::translate("MainWindow", "yt-dlp update failed: %1")
+                       .arg(QString::fromStdString(reason))
+                       .toStdString());
     return;
   }
   m_bToolUpdateRunning = true;
-  ShowToolStatus(QCoreApplication::translate("MainWindow", "Looking for a new yt-dlp..").toStdString());
+  ShowToolStatus(
+      QCoreApplication::translate("MainWindow", "Looking for a new yt-dlp..").toStdString());
   QPointer<CBrindleDlg> self(this);
   // The thread outlives the window if it must: it reaches the window only through PostToGui,
   // and each call checks the window is still there.

@@ -9,8 +9,8 @@
 
 #include "linux/app_identity.h"
 #include "platform/http.h"
-#include "ui/external_open.h"
 #include "platform/translate.h"
+#include "ui/external_open.h"
 
 namespace tw {
 namespace {
@@ -32,10 +32,16 @@ QString HostAndPath(const std::string& url) {
 NotificationText NotificationFor(const JobEnd& end) {
   NotificationText text;
   switch (end.outcome) {
-    case JobOutcome::kDone: text.summary = QCoreApplication::translate("Notifications", "Download finished"); break;
-    case JobOutcome::kStopped: text.summary = QCoreApplication::translate("Notifications", "Download stopped"); break;
+    case JobOutcome::kDone:
+      text.summary = QCoreApplication::translate("Notifications", "Download finished");
+      break;
+    case JobOutcome::kStopped:
+      text.summary = QCoreApplication::translate("Notifications", "Download stopped");
+      break;
     case JobOutcome::kFailed:
-    case JobOutcome::kNotRun: text.summary = QCoreApplication::translate("Notifications", "Download failed"); break;
+    case JobOutcome::kNotRun:
+      text.summary = QCoreApplication::translate("Notifications", "Download failed");
+      break;
   }
   const QString what = end.file.empty() ? HostAndPath(end.url)
                                         : QFileInfo(QString::fromStdString(end.file)).fileName();

@@ -43,27 +43,27 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   // Which downloader tool runs, and from where: asking it for its version takes a moment, so
   // the line is filled in when the answer comes.
-  m_pTool = new QLabel(QCoreApplication::translate("AboutDlg", "Downloader tool: looking..."), this);
+  m_pTool =
+      new QLabel(QCoreApplication::translate("AboutDlg", "Downloader tool: looking..."), this);
   m_pTool->setWordWrap(true);
   m_pTool->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pTool->setGeometry(du.Rect(10, 40, 174, 20));
   // The JavaScript runtime the tool would be given, found the same way, just after.
-  m_pRuntime = new QLabel(QCoreApplication::translate("AboutDlg", "JavaScript runtime: looking..."), this);
+  m_pRuntime =
+      new QLabel(QCoreApplication::translate("AboutDlg", "JavaScript runtime: looking..."), this);
   m_pRuntime->setWordWrap(true);
   m_pRuntime->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pRuntime->setGeometry(du.Rect(10, 60, 174, 20));
   QPointer<QLabel> tool(m_pTool);
   QPointer<QLabel> runtime(m_pRuntime);
   std::thread([tool, runtime] {
-    const QString text =
-        QCoreApplication::translate("AboutDlg", "Downloader tool: %1")
-            .arg(QString::fromStdString(DescribeDownloaderTool()));
+    const QString text = QCoreApplication::translate("AboutDlg", "Downloader tool: %1")
+                             .arg(QString::fromStdString(DescribeDownloaderTool()));
     ui::PostToGui([tool, text] {
       if (tool) tool->setText(text);
     });
-    const QString runtimeText =
-        QCoreApplication::translate("AboutDlg", "JavaScript runtime: %1")
-            .arg(QString::fromStdString(DescribeJsRuntime()));
+    const QString runtimeText = QCoreApplication::translate("AboutDlg", "JavaScript runtime: %1")
+                                    .arg(QString::fromStdString(DescribeJsRuntime()));
     ui::PostToGui([runtime, runtimeText] {
       if (runtime) runtime->setText(runtimeText);
     });

@@ -17,6 +17,7 @@
 #include "core/tool_flags.h"
 #include "jobs/download_worker.h"
 #include "platform/folders.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -25,7 +26,6 @@
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
-#include "platform/translate.h"
 
 namespace tw::ui {
 namespace {
@@ -107,10 +107,11 @@ void CDownloaderPage::BuildControls() {
   auto* statusFrame = new QGroupBox(QCoreApplication::translate("DownloaderPage", "Status:"), this);
   statusFrame->setGeometry(du.Rect(6, 128, 340, 57));
 
-  m_pMusic = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "MP3/Music"), this), id::kMusicRadio,
-                   du.Rect(68, 13, 52, 12));
-  m_pVideo = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "Video"), this), id::kVideoRadio,
-                   du.Rect(130, 11, 52, 16));
+  m_pMusic =
+      Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "MP3/Music"), this),
+            id::kMusicRadio, du.Rect(68, 13, 52, 12));
+  m_pVideo = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "Video"), this),
+                   id::kVideoRadio, du.Rect(130, 11, 52, 16));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
@@ -138,17 +139,19 @@ void CDownloaderPage::BuildControls() {
   m_pBrowse->setFocusPolicy(Qt::StrongFocus);
   connect(m_pBrowse, &QToolButton::clicked, this, &CDownloaderPage::BrowseForFolder);
 
-  m_pKeepVideo = Place(new QCheckBox(QCoreApplication::translate("DownloaderPage", "Keep Video"), this), id::kKeepVideoCheck,
-                       du.Rect(16, 101, 130, 12));
-  m_pStart = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Download and Convert!"), this), id::kStartButton,
-                   du.Rect(230, 100, 106, 14));
-  m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this), id::kHelpButton,
-                  du.Rect(298, 32, 40, 14));
+  m_pKeepVideo =
+      Place(new QCheckBox(QCoreApplication::translate("DownloaderPage", "Keep Video"), this),
+            id::kKeepVideoCheck, du.Rect(16, 101, 130, 12));
+  m_pStart = Place(
+      new QPushButton(QCoreApplication::translate("DownloaderPage", "Download and Convert!"), this),
+      id::kStartButton, du.Rect(230, 100, 106, 14));
+  m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this),
+                  id::kHelpButton, du.Rect(298, 32, 40, 14));
 
   m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText,
                     du.Rect(18, 144, 273, 11));
-  m_pStop = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Stop"), this), id::kStopButton,
-                  du.Rect(298, 141, 40, 14));
+  m_pStop = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Stop"), this),
+                  id::kStopButton, du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
 
@@ -324,8 +327,9 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
     for (const std::string& address : addresses) {
       if (g_nActiveJobs.load() >= MAX_JOBS) {
         OpenBox(window(),
-              QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
-                  .toStdString(), ApplicationName(), MB_OK);
+                QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                    .toStdString(),
+                ApplicationName(), MB_OK);
         return;
       }
       StartJob(JobFromFields(address));
@@ -342,8 +346,9 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
       g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
   if (waiting > 0 && allSlotsTaken) {
     OpenBox(window(),
-              QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
-                  .toStdString(), ApplicationName(), MB_OK);
+            QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                .toStdString(),
+            ApplicationName(), MB_OK);
   }
 }
 
@@ -405,8 +410,8 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   OpenBox(window(),
           QCoreApplication::translate(
               "DownloaderPage", "It seems that there is active downloading, continue exiting?")
-              .toStdString(), "Tarnwick",
-          MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
+              .toStdString(),
+          "Tarnwick", MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
             if (answer != IDYES) {
               m_bCloseCheckRunning = false;
               return;
@@ -477,8 +482,8 @@ void CDownloaderPage::SetStatusLine(const std::string& text) {
 }
 
 void CDownloaderPage::BrowseForFolder() {
-  QString chosen =
-      QFileDialog::getExistingDirectory(this, QCoreApplication::translate("DownloaderPage", "Save to"), m_pSavedDir->text());
+  QString chosen = QFileDialog::getExistingDirectory(
+      this, QCoreApplication::translate("DownloaderPage", "Save to"), m_pSavedDir->text());
   if (!chosen.isEmpty()) m_pSavedDir->setText(chosen);
 }
 

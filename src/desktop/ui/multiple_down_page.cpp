@@ -26,7 +26,8 @@ constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queue
 // What a row says of a job that does not run.
 QString StateText(const StoredJob& job) {
   switch (job.state) {
-    case StoredJobState::kQueued: return QCoreApplication::translate("MultipleDownPage", kQueuedText);
+    case StoredJobState::kQueued:
+      return QCoreApplication::translate("MultipleDownPage", kQueuedText);
     case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
     case StoredJobState::kStopped:
       return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
@@ -61,14 +62,19 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& 
 
 MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   DialogUnits du(font());
-  m_pStop = MakeButton(this, id::kStopButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Stop"), du.Rect(6, 5, 40, 12));
-  m_pDelete = MakeButton(this, id::kDeleteButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Delete"), du.Rect(56, 5, 39, 13));
-  m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"), du.Rect(106, 5, 44, 13));
+  m_pStop = MakeButton(this, id::kStopButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Stop"),
+                       du.Rect(6, 5, 40, 12));
+  m_pDelete = MakeButton(this, id::kDeleteButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Delete"),
+                         du.Rect(56, 5, 39, 13));
+  m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
+                       du.Rect(106, 5, 44, 13));
 
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
   m_pJobList->setHorizontalHeaderLabels(
-      {QCoreApplication::translate("MultipleDownPage", "Video"), QCoreApplication::translate("MultipleDownPage", "Speed"), QCoreApplication::translate("MultipleDownPage", "Progress")});
+      {QCoreApplication::translate("MultipleDownPage", "Video"),
+       QCoreApplication::translate("MultipleDownPage", "Speed"),
+       QCoreApplication::translate("MultipleDownPage", "Progress")});
   for (int column = 0; column < 3; ++column) {
     m_pJobList->setColumnWidth(column, kColumnWidths[column]);
   }
@@ -276,17 +282,23 @@ void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
   const bool waitsOrRuns = job != nullptr && (job->state == StoredJobState::kQueued ||
                                               job->state == StoredJobState::kRunning);
   QMenu menu(this);
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Retry"), this, &MultipleDownPage::OnRetrySelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Retry"), this,
+                 &MultipleDownPage::OnRetrySelected)
       ->setEnabled(ended);
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Stop"), this, &MultipleDownPage::OnStopSelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Stop"), this,
+                 &MultipleDownPage::OnStopSelected)
       ->setEnabled(waitsOrRuns || (row >= 0 && SlotOfRow(row) != kNoSlot));
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Remove from list"), this, &MultipleDownPage::OnRemoveSelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Remove from list"), this,
+                 &MultipleDownPage::OnRemoveSelected)
       ->setEnabled(row >= 0);
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Clear finished"), this, &MultipleDownPage::OnClearFinished);
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Clear finished"), this,
+                 &MultipleDownPage::OnClearFinished);
   menu.addSeparator();
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open file"), this, &MultipleDownPage::OnOpenSelectedFile)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open file"), this,
+                 &MultipleDownPage::OnOpenSelectedFile)
       ->setEnabled(job != nullptr && job->state == StoredJobState::kDone && !job->file.empty());
-  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this, &MultipleDownPage::OnOpenSelectedFolder)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
+                 &MultipleDownPage::OnOpenSelectedFolder)
       ->setEnabled(job != nullptr && !job->folder.empty());
   menu.exec(m_pJobList->viewport()->mapToGlobal(pos));
 }
@@ -376,7 +388,8 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
   std::string name = first.substr(first.find_last_of('/') + 1);
   if (paths.size() > 1) {
     const int more = static_cast<int>(paths.size() - 1);
-    name += QCoreApplication::translate("MultipleDownPage", " (+%n more)", nullptr, more).toStdString();
+    name +=
+        QCoreApplication::translate("MultipleDownPage", " (+%n more)", nullptr, more).toStdString();
   }
   const int row = RunningRowOf(slot);
   if (row < 0) {

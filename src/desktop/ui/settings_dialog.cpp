@@ -1,7 +1,7 @@
 #include "ui/settings_dialog.h"
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -142,8 +142,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   AppSettings& s = g_appSettings;
   auto* outer = new QVBoxLayout(this);
 
-  m_pResume = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue partial downloads"), s.m_nResume.load(), this);
-  m_pNotify = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Notify me when a job ends"), s.m_nNotify.load(), this);
+  m_pResume = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue partial downloads"),
+                        s.m_nResume.load(), this);
+  m_pNotify = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Notify me when a job ends"),
+                        s.m_nNotify.load(), this);
   outer->addWidget(m_pResume);
   outer->addWidget(m_pNotify);
   // The window's language, each offered in its own name; it holds from the next start on.
@@ -153,8 +155,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   for (const QString& code : ShippedLanguages()) m_pLanguage->addItem(LanguageName(code), code);
   const int chosen = m_pLanguage->findData(FromUtf8(s.m_strLanguage.Get()));
   m_pLanguage->setCurrentIndex(chosen > 0 ? chosen : 0);
-  auto* languageNote =
-      new QLabel(QCoreApplication::translate("SettingsDialog", "Takes effect at the next start."), this);
+  auto* languageNote = new QLabel(
+      QCoreApplication::translate("SettingsDialog", "Takes effect at the next start."), this);
   auto* languageField = new QWidget(this);
   auto* languageLine = new QHBoxLayout(languageField);
   languageLine->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +165,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   languageRow->addRow(QCoreApplication::translate("SettingsDialog", "Language:"), languageField);
   outer->addLayout(languageRow);
   m_pContinueAtStart =
-      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue unfinished downloads at start"), s.m_nContinueAtStart.load(), this);
+      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue unfinished downloads at start"),
+                s.m_nContinueAtStart.load(), this);
   outer->addWidget(m_pContinueAtStart);
   auto* atOnceRow = new QFormLayout;
   m_pAtOnce = new QSpinBox(this);
@@ -172,22 +175,26 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
   outer->addLayout(atOnceRow);
 
-  auto* transfers = new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
+  auto* transfers =
+      new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
   auto* transferForm = new QFormLayout(transfers);
   m_pProxy = new QLineEdit(FromUtf8(s.m_strProxy.Get()), transfers);
-  m_pProxy->setPlaceholderText(
-      QCoreApplication::translate("SettingsDialog", "host:port or scheme://host:port (empty: the system's)"));
+  m_pProxy->setPlaceholderText(QCoreApplication::translate(
+      "SettingsDialog", "host:port or scheme://host:port (empty: the system's)"));
   FitText(m_pProxy, m_pProxy->placeholderText());
-  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Proxy:"), WithProblemLine(m_pProxy, m_pProxy));
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Proxy:"),
+                       WithProblemLine(m_pProxy, m_pProxy));
   m_pSpeedLimit = new QSpinBox(transfers);
   m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
   m_pSpeedLimit->setSuffix(QStringLiteral(" KiB/s"));
   m_pSpeedLimit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
   m_pSpeedLimit->setValue(s.m_nSpeedLimit.load() > 0 ? s.m_nSpeedLimit.load() : 0);
-  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"), m_pSpeedLimit);
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
+                       m_pSpeedLimit);
   outer->addWidget(transfers);
 
-  auto* tool = new QGroupBox(QCoreApplication::translate("SettingsDialog", "Downloader tool (yt-dlp)"), this);
+  auto* tool = new QGroupBox(
+      QCoreApplication::translate("SettingsDialog", "Downloader tool (yt-dlp)"), this);
   auto* toolForm = new QFormLayout(tool);
   m_pCookiesBrowser = new QComboBox(tool);
   m_pCookiesBrowser->addItem(QString::fromUtf8(kNoBrowser));
@@ -203,25 +210,33 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     }
     m_pCookiesBrowser->setCurrentIndex(index);
   }
-  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies from browser:"), m_pCookiesBrowser);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies from browser:"),
+                   m_pCookiesBrowser);
   m_pCookiesFile = new QLineEdit(FromUtf8(s.m_strToolCookiesFile.Get()), tool);
   toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies file:"),
                    WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), tool),
                                    m_pCookiesFile));
-  m_pPlaylists = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Download whole playlists"), s.m_nToolPlaylists.load(), tool);
+  m_pPlaylists = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Download whole playlists"),
+                           s.m_nToolPlaylists.load(), tool);
   toolForm->addRow(m_pPlaylists);
-  m_pFollowMode = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "The tool follows the mode (Video keeps the video)"),
-                            s.m_nToolFollowsMode.load(), tool);
+  m_pFollowMode = MakeCheck(
+      QT_TRANSLATE_NOOP("SettingsDialog", "The tool follows the mode (Video keeps the video)"),
+      s.m_nToolFollowsMode.load(), tool);
   toolForm->addRow(m_pFollowMode);
   m_pExtraArgs = new QLineEdit(FromUtf8(s.m_strToolExtraArgs.Get()), tool);
-  m_pExtraArgs->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "split like a shell, never run by one"));
+  m_pExtraArgs->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "split like a shell, never run by one"));
   FitText(m_pExtraArgs, m_pExtraArgs->placeholderText());
-  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Extra arguments:"), WithProblemLine(m_pExtraArgs, m_pExtraArgs));
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Extra arguments:"),
+                   WithProblemLine(m_pExtraArgs, m_pExtraArgs));
   m_pConfigFile = new QLineEdit(FromUtf8(s.m_strToolConfigFile.Get()), tool);
   m_pConfigFile->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "empty: none"));
-  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Own yt-dlp configuration file:"),
-                   WithBrowse(m_pConfigFile, QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"), this));
-  m_pDailyCheck = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Look for a new yt-dlp once a day"), s.m_nToolDailyCheck.load(), tool);
+  toolForm->addRow(
+      QCoreApplication::translate("SettingsDialog", "Own yt-dlp configuration file:"),
+      WithBrowse(m_pConfigFile,
+                 QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"), this));
+  m_pDailyCheck = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Look for a new yt-dlp once a day"),
+                            s.m_nToolDailyCheck.load(), tool);
   toolForm->addRow(m_pDailyCheck);
   m_pRelease = new QLineEdit(FromUtf8(s.m_strToolRelease.Get()), tool);
   // An address is read from its start: the field is wide enough for the usual ones and shows
@@ -230,16 +245,21 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
           std::max(m_pRelease->text(), QString::fromUtf8(kDefaultToolRelease),
                    [](const QString& a, const QString& b) { return a.size() < b.size(); }));
   m_pRelease->setCursorPosition(0);
-  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Release address:"), WithProblemLine(m_pRelease, m_pRelease));
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Release address:"),
+                   WithProblemLine(m_pRelease, m_pRelease));
   m_pKey = new QLineEdit(FromUtf8(s.m_strToolKey.Get()), tool);
-  m_pKey->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "empty: the key that came with Tarnwick"));
+  m_pKey->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "empty: the key that came with Tarnwick"));
   FitText(m_pKey, m_pKey->placeholderText());
   m_pKey->setCursorPosition(0);
   m_pCookiesFile->setCursorPosition(0);
   toolForm->addRow(
       QCoreApplication::translate("SettingsDialog", "Release key file:"),
-      WithProblemLine(WithBrowse(m_pKey, QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"), tool),
-                      m_pKey));
+      WithProblemLine(
+          WithBrowse(m_pKey,
+                     QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"),
+                     tool),
+          m_pKey));
   outer->addWidget(tool);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -253,7 +273,8 @@ bool SettingsDialog::CheckFields() {
   std::string error;
   QString splitProblem;
   if (!SplitLikeShell(ToUtf8(m_pExtraArgs), words, error)) {
-    splitProblem = QCoreApplication::translate("SettingsDialog", "Does not split: %1.").arg(FromUtf8(error));
+    splitProblem =
+        QCoreApplication::translate("SettingsDialog", "Does not split: %1.").arg(FromUtf8(error));
   }
   const std::pair<QLineEdit*, QString> checks[] = {
       {m_pProxy, ProxyProblem(m_pProxy->text().trimmed())},

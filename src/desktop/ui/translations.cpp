@@ -30,7 +30,7 @@ bool Load(const QLocale& locale, const QString& name, const QString& folder) {
 }  // namespace
 
 QStringList ShippedLanguages() {
-  return {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
+  return {QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
           QStringLiteral("pt_BR"), QStringLiteral("it"), QStringLiteral("ru"),
           QStringLiteral("zh_CN"), QStringLiteral("ja")};
 }
