@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
         <source>About Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tarnwick</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tarnwick, Version 9.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick, Version 9.0</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Downloader tool: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Werkzeug: wird gesucht...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>JavaScript runtime: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript-Laufzeit: wird gesucht...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Downloader tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Werkzeug: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript-Laufzeit: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -45,7 +45,8 @@
         <location filename="../src/desktop/app/main.cpp" line="+80"/>
         <source>Tarnwick is running but does not answer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick läuft, antwortet aber nicht.
+</translation>
     </message>
 </context>
 <context>
@@ -53,84 +54,84 @@
     <message>
         <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MP3/Music</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3/Musik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-URL:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Choose the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keep Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video behalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download and Convert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden und umwandeln!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+177"/>
         <location line="+18"/>
         <source>Reach the Max avaliable threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Starting Analysis. Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es laufen noch Downloads. Trotzdem beenden?</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in</translation>
     </message>
 </context>
 <context>
@@ -138,57 +139,57 @@
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
         <source>Tarnwick on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick im Web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Video Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videorekorder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandler</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>yt-dlp update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update von yt-dlp fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Looking for a new yt-dlp..</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem neuen yt-dlp..</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;About Tarnwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tarnwick...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp aktualisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>
@@ -196,75 +197,75 @@
     <message>
         <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+217"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="-216"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendete entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message numerus="yes">
         <location line="+90"/>
         <source> (+%n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n weitere)</numerusform>
+            <numerusform> (+%n weitere)</numerusform>
         </translation>
     </message>
 </context>
@@ -273,22 +274,22 @@
     <message>
         <location filename="../src/desktop/linux/notifications.cpp" line="+35"/>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Download angehalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>
@@ -296,167 +297,167 @@
     <message>
         <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Proxy: host:port oder scheme://host:port angeben (http, https, socks4, socks4a, socks5 oder socks5h).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine http- oder https-Adresse.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Continue partial downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochene Downloads fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notify me when a job ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn ein Auftrag endet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemvorgabe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Continue unfinished downloads at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Unfertige Downloads beim Start fortsetzen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Downloads:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>host:port oder scheme://host:port (leer: der des Systems)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grenze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsgrenze:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloader tool (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Werkzeug (yt-dlp)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies aus Browser:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie-Datei:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download whole playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Playlists herunterladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tool follows the mode (Video keeps the video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkzeug folgt dem Modus (Video behält das Video)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>split like a shell, never run by one</source>
-        <translation type="unfinished"></translation>
+        <translation>zerlegt wie von einer Shell, nie von einer ausgeführt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Argumente:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty: none</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Own yt-dlp configuration file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene yt-dlp-Konfigurationsdatei:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yt-dlp configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp-Konfigurationsdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for a new yt-dlp once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal täglich nach neuem yt-dlp suchen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-Adresse:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty: the key that came with Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: der mit Tarnwick gelieferte Schlüssel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Release key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-Schlüsseldatei:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Release key (armored OpenPGP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-Schlüssel (OpenPGP, ASCII-Armor)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Does not split: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt sich nicht zerlegen: %1.</translation>
     </message>
 </context>
 <context>
@@ -464,7 +465,7 @@
     <message>
         <location filename="../src/desktop/ui/skin_images.cpp" line="+96"/>
         <source>video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Downloader</translation>
     </message>
 </context>
 <context>
@@ -472,7 +473,7 @@
     <message>
         <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
         <source>Downloads are running</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads laufen</translation>
     </message>
 </context>
 <context>
@@ -480,22 +481,22 @@
     <message>
         <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HUE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
