@@ -14,22 +14,22 @@
         <translation>Tarnwick, Version 9.0</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>Download-Werkzeug: wird gesucht...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>JavaScript-Laufzeit: wird gesucht...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Downloader tool: %1</source>
         <translation>Download-Werkzeug: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>JavaScript runtime: %1</source>
         <translation>JavaScript-Laufzeit: %1</translation>
     </message>
@@ -62,7 +62,7 @@
         <translation>Status:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>MP3/Music</source>
         <translation>MP3/Musik</translation>
     </message>
@@ -93,12 +93,12 @@
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Keep Video</source>
         <translation>Video behalten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Download and Convert!</source>
         <translation>Laden und umwandeln!</translation>
     </message>
@@ -114,12 +114,12 @@
     </message>
     <message>
         <location line="+177"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>Umwandler</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Update von yt-dlp fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Looking for a new yt-dlp..</source>
         <translation>Suche nach einem neuen yt-dlp..</translation>
     </message>
@@ -200,33 +200,33 @@
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+217"/>
+        <location line="+41"/>
+        <location line="+223"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-221"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Speed</source>
         <translation>Tempo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -241,27 +241,27 @@
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Remove from list</source>
         <translation>Aus der Liste entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Clear finished</source>
         <translation>Beendete entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+92"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n weitere)</numerusform>
@@ -272,22 +272,22 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+35"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
         <source>Download finished</source>
         <translation>Download abgeschlossen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Download stopped</source>
         <translation>Download angehalten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Download failed</source>
         <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Saved in %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
@@ -325,12 +325,12 @@
         <translation>Abgebrochene Downloads fortsetzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Notify me when a job ends</source>
         <translation>Benachrichtigen, wenn ein Auftrag endet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>System default</source>
         <translation>Systemvorgabe</translation>
     </message>
@@ -350,27 +350,27 @@
         <translation>Unfertige Downloads beim Start fortsetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Downloads at once:</source>
         <translation>Gleichzeitige Downloads:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Connection</source>
         <translation>Verbindung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
         <translation>host:port oder scheme://host:port (leer: der des Systems)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proxy:</source>
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No limit</source>
         <translation>Keine Grenze</translation>
     </message>
@@ -380,7 +380,7 @@
         <translation>Geschwindigkeitsgrenze:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Downloader tool (yt-dlp)</source>
         <translation>Download-Werkzeug (yt-dlp)</translation>
     </message>
@@ -390,7 +390,7 @@
         <translation>Cookies aus Browser:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cookies file:</source>
         <translation>Cookie-Datei:</translation>
     </message>
@@ -400,12 +400,12 @@
         <translation>Ganze Playlists herunterladen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The tool follows the mode (Video keeps the video)</source>
         <translation>Das Werkzeug folgt dem Modus (Video behält das Video)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>split like a shell, never run by one</source>
         <translation>zerlegt wie von einer Shell, nie von einer ausgeführt</translation>
     </message>
@@ -415,17 +415,17 @@
         <translation>Zusätzliche Argumente:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>empty: none</source>
         <translation>leer: keine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Own yt-dlp configuration file:</source>
         <translation>Eigene yt-dlp-Konfigurationsdatei:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>yt-dlp configuration file</source>
         <translation>yt-dlp-Konfigurationsdatei</translation>
     </message>
@@ -435,12 +435,12 @@
         <translation>Einmal täglich nach neuem yt-dlp suchen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Release address:</source>
         <translation>Release-Adresse:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>empty: the key that came with Tarnwick</source>
         <translation>leer: der mit Tarnwick gelieferte Schlüssel</translation>
     </message>
@@ -450,12 +450,12 @@
         <translation>Release-Schlüsseldatei:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>Release-Schlüssel (OpenPGP, ASCII-Armor)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>Lässt sich nicht zerlegen: %1.</translation>
     </message>
@@ -463,7 +463,7 @@
 <context>
     <name>SkinImages</name>
     <message>
-        <location filename="../src/desktop/ui/skin_images.cpp" line="+96"/>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
         <source>video downloader</source>
         <translation>Video-Downloader</translation>
     </message>

@@ -131,7 +131,7 @@ void TerminalView::Show(const JobEvent& event) {
   switch (event.kind) {
     case Kind::kStart:
       m_running[event.job].text = Tc("Starting Analysis. Please wait..");
-      if (!quiet) PrintLine(m_out, event.job, "Starting " + event.text);
+      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), event.text.c_str()));
       m_dirty = true;
       return;
     case Kind::kStatus:
