@@ -60,7 +60,7 @@ TEST_F(LanguageTest, LanguageDeShowsTheWindowInGerman) {
   ui::SettingsDialog dialog;
   const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
-  EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), "&Abbrechen");
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
 }
 
 TEST_F(LanguageTest, NoLanguageLeavesTheWindowEnglishInTheCLocale) {
