@@ -148,8 +148,8 @@ void CDownloaderPage::BuildControls() {
   m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this),
                   id::kHelpButton, du.Rect(298, 32, 40, 14));
 
-  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText,
-                    du.Rect(18, 144, 273, 11));
+  m_pStatus = Place(new QLabel(QCoreApplication::translate("DownloaderPage", kReady), this),
+                    id::kStatusText, du.Rect(18, 144, 273, 11));
   m_pStop = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Stop"), this),
                   id::kStopButton, du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
