@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
+#include "ui/text_room.h"
 #include "ui/theme_dialog.h"
 #include "ui/web_addresses.h"
 
@@ -81,6 +83,16 @@ void CBrindleDlg::OnInitDialog() {
   ui::SetControlId(m_pUpdate, ui::id::kUpdateButton);
   m_pUpdate->setGeometry(du.Rect(331, 21, 35, 12));
   for (QPushButton* button : {m_pSkin, m_pUpdate}) button->setAutoDefault(false);
+  // A longer word on Skin or Update takes room left of the buttons, down to the banner; when
+  // that is not enough, the window grows. The two stay one column.
+  const int buttonsRight = m_pSkin->geometry().right() + 1;
+  const int buttonsLeft = m_pBanner->geometry().right() + 1 + du.X(4);
+  const int buttonsLacking = std::max(ui::FitRow({m_pSkin}, buttonsLeft, buttonsRight),
+                                      ui::FitRow({m_pUpdate}, buttonsLeft, buttonsRight));
+  const int buttonsX = std::min(m_pSkin->x(), m_pUpdate->x());
+  const int buttonsWidth = std::max(m_pSkin->width(), m_pUpdate->width());
+  for (QPushButton* button : {m_pSkin, m_pUpdate})
+    button->setGeometry(buttonsX, button->y(), buttonsWidth, button->height());
   connect(m_pSkin, &QPushButton::clicked, this, &CBrindleDlg::OnSkin);
   connect(m_pUpdate, &QPushButton::clicked, this, &CBrindleDlg::OnUpdate);
 
@@ -116,13 +128,17 @@ void CBrindleDlg::OnInitDialog() {
 
   // The host sits 7 pixels left of and above its placeholder, sized for the pages.
   int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pHost);
-  QSize pageSize = du.Size(354, 195);
+  // A page or the tabs may need more room than the template in another language.
+  QSize pageSize = du.Size(354, 195)
+                       .expandedTo(m_pSingle->minimumSize())
+                       .expandedTo(m_pMultiple->minimumSize())
+                       .expandedTo(QSize(m_pHost->tabBar()->sizeHint().width(), 0));
   QSize hostSize(pageSize.width() + frame,
                  pageSize.height() + frame + m_pHost->tabBar()->sizeHint().height());
   m_hostOrigin = m_pPlaceholder->geometry().topLeft() - QPoint(7, 7);
   m_pHost->setGeometry(QRect(m_hostOrigin, hostSize));
 
-  QSize client = du.Size(373, 279);
+  QSize client = du.Size(373 + buttonsLacking, 279);
   client = client.expandedTo(QSize(m_pHost->geometry().right() + 1 + m_hostOrigin.x(),
                                    m_pHost->geometry().bottom() + 1 + m_hostOrigin.x()));
   m_hostMargin = QSize(client.width() - m_pHost->geometry().right() - 1,

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "tools/js_runtime.h"
@@ -14,6 +16,7 @@
 #include "ui/external_open.h"
 #include "ui/gui_call.h"
 #include "ui/skin.h"
+#include "ui/text_room.h"
 #include "ui/web_addresses.h"
 
 namespace tw {
@@ -21,7 +24,8 @@ namespace tw {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QCoreApplication::translate("AboutDlg", "About Tarnwick"));
   ui::DialogUnits du(font());
-  setFixedSize(du.Size(190, 104));
+  m_templateSize = du.Size(190, 104);
+  setFixedSize(m_templateSize);
 
   auto* icon = new QLabel(this);
   icon->setPixmap(ui::Skin::Instance().AppIcon().pixmap(du.X(24), du.X(24)));
@@ -54,26 +58,59 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   m_pRuntime->setWordWrap(true);
   m_pRuntime->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pRuntime->setGeometry(du.Rect(10, 60, 174, 20));
-  QPointer<QLabel> tool(m_pTool);
-  QPointer<QLabel> runtime(m_pRuntime);
-  std::thread([tool, runtime] {
+  QPointer<CAboutDlg> box(this);
+  std::thread([box] {
     const QString text = QCoreApplication::translate("AboutDlg", "Downloader tool: %1")
                              .arg(QString::fromStdString(DescribeDownloaderTool()));
-    ui::PostToGui([tool, text] {
-      if (tool) tool->setText(text);
+    ui::PostToGui([box, text] {
+      if (!box) return;
+      box->m_pTool->setText(text);
+      box->PlaceLines();
     });
     const QString runtimeText = QCoreApplication::translate("AboutDlg", "JavaScript runtime: %1")
                                     .arg(QString::fromStdString(DescribeJsRuntime()));
-    ui::PostToGui([runtime, runtimeText] {
-      if (runtime) runtime->setText(runtimeText);
+    ui::PostToGui([box, runtimeText] {
+      if (!box) return;
+      box->m_pRuntime->setText(runtimeText);
+      box->PlaceLines();
     });
   }).detach();
 
-  auto* ok = new QPushButton(QCoreApplication::translate("AboutDlg", "OK"), this);
-  ui::SetControlId(ok, 1);
-  ok->setDefault(true);
-  ok->setGeometry(du.Rect(133, 84, 50, 14));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  m_pOk = new QPushButton(QCoreApplication::translate("AboutDlg", "OK"), this);
+  ui::SetControlId(m_pOk, 1);
+  m_pOk->setDefault(true);
+  m_pOk->setGeometry(du.Rect(133, 84, 50, 14));
+  connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+  m_lineTemplates = {m_pTool->geometry(), m_pRuntime->geometry(), m_pOk->geometry()};
+
+  // A longer name or address widens the box, the lines below with it; OK grows to the left.
+  const int right = du.X(184);
+  const int lacking =
+      std::max(ui::FitRow({name}, name->x(), right), ui::FitRow({link}, link->x(), right));
+  ui::FitRow({m_pOk}, du.X(10), m_pOk->geometry().right() + 1);
+  if (lacking > 0) {
+    m_templateSize.rwidth() += lacking;
+    for (QRect& rect : m_lineTemplates) rect.setWidth(rect.width() + lacking);
+  }
+  m_lineTemplates[2] = m_pOk->geometry().translated(lacking, 0);
+  PlaceLines();
+}
+
+void CAboutDlg::PlaceLines() {
+  // The tool's and the runtime's lines wrap: a line that needs more rows than its template
+  // pushes what is below it down, and the box grows by as much.
+  int pushed = 0;
+  QWidget* const placed[] = {m_pTool, m_pRuntime, m_pOk};
+  for (size_t i = 0; i < std::size(placed); ++i) {
+    QRect rect = m_lineTemplates[i].translated(0, pushed);
+    if (auto* line = qobject_cast<QLabel*>(placed[i])) {
+      const int height = std::max(rect.height(), line->heightForWidth(rect.width()));
+      pushed += height - rect.height();
+      rect.setHeight(height);
+    }
+    placed[i]->setGeometry(rect);
+  }
+  setFixedSize(m_templateSize.width(), m_templateSize.height() + pushed);
 }
 
 }  // namespace tw

@@ -26,6 +26,7 @@
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
+#include "ui/text_room.h"
 
 namespace tw::ui {
 namespace {
@@ -116,7 +117,8 @@ void CDownloaderPage::BuildControls() {
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
 
-  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Download:"), du.Rect(16, 34, 47, 11));
+  QLabel* qualityLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Download:"), du.Rect(16, 34, 47, 11));
   m_pQuality = new QComboBox(this);
   SetControlId(m_pQuality, id::kQualityList);
   QRect qualityRect = du.Rect(66, 32, 219, 67);
@@ -124,10 +126,12 @@ void CDownloaderPage::BuildControls() {
                           m_pQuality->sizeHint().height());
   m_pQuality->setMaxVisibleItems(7);
 
-  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Video URL:"), du.Rect(16, 56, 47, 9));
+  QLabel* urlLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Video URL:"), du.Rect(16, 56, 47, 9));
   m_pUrl = Place(new QLineEdit(this), id::kUrlEdit, du.Rect(66, 53, 269, 14));
 
-  MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Save to:"), du.Rect(16, 80, 43, 11));
+  QLabel* folderLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Save to:"), du.Rect(16, 80, 43, 11));
   // The folder field leaves room at its right end for the button that picks a folder: a button
   // of its own, so Tab reaches it and shows where it is.
   m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 251, 15));
@@ -159,13 +163,45 @@ void CDownloaderPage::BuildControls() {
 
   // A wider window gives the fields and the status more room; the buttons stay at the right.
   m_nDesignedWidth = du.X(354);
-  for (QWidget* control : {static_cast<QWidget*>(inputFrame), static_cast<QWidget*>(statusFrame),
-                           static_cast<QWidget*>(m_pUrl), static_cast<QWidget*>(m_pSavedDir),
-                           static_cast<QWidget*>(m_pStatus), static_cast<QWidget*>(m_pProgress)})
-    Grow(control, Anchor::kWiden);
-  for (QWidget* control : {static_cast<QWidget*>(m_pStart), static_cast<QWidget*>(m_pHelp),
-                           static_cast<QWidget*>(m_pStop), static_cast<QWidget*>(m_pBrowse)})
-    Grow(control, Anchor::kKeepRight);
+  const std::vector<QWidget*> widen = {inputFrame,  statusFrame, m_pUrl,
+                                       m_pSavedDir, m_pStatus,   m_pProgress};
+  const std::vector<QWidget*> keepRight = {m_pStart, m_pHelp, m_pStop, m_pBrowse};
+
+  // Each row makes room for its translated texts; a row that cannot, widens the page by what it
+  // lacks, as if the window had been made that much wider, and the rows are fitted again.
+  // The status line's text changes while a job runs: Stop takes room from it as from a field,
+  // never down to the width of the first status.
+  auto fitStopButton = [this](int free) {
+    const int stopLeft = m_pStop->x();
+    const int lacking = FitRow({m_pStop}, m_pStatus->x() + m_pStatus->width() / 2, free);
+    m_pStatus->resize(m_pStatus->width() - (stopLeft - m_pStop->x()), m_pStatus->height());
+    return lacking;
+  };
+  auto fitRows = [&]() {
+    FitColumn({qualityLabel, urlLabel, folderLabel});
+    const int left = du.X(16);
+    const int free = m_pHelp->geometry().right() + 1;
+    return std::max(
+        {FitRow({m_pMusic, m_pVideo}, m_pMusic->x(), free),
+         FitRow({qualityLabel, m_pQuality, m_pHelp}, left, free),
+         FitRow({urlLabel, m_pUrl}, left, m_pUrl->geometry().right() + 1),
+         FitRow({folderLabel, m_pSavedDir, m_pBrowse}, left, m_pBrowse->geometry().right() + 1),
+         FitRow({m_pKeepVideo, m_pStart}, left, m_pStart->geometry().right() + 1),
+         fitStopButton(free)});
+  };
+  std::vector<std::pair<QWidget*, QRect>> placed;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    placed.emplace_back(control, control->geometry());
+  if (const int lacking = fitRows(); lacking > 0) {
+    for (const auto& [control, rect] : placed) control->setGeometry(rect);
+    for (QWidget* control : widen) control->resize(control->width() + lacking, control->height());
+    for (QWidget* control : keepRight) control->move(control->x() + lacking, control->y());
+    fitRows();
+    m_nDesignedWidth += lacking;
+    setMinimumWidth(m_nDesignedWidth);
+  }
+  for (QWidget* control : widen) Grow(control, Anchor::kWiden);
+  for (QWidget* control : keepRight) Grow(control, Anchor::kKeepRight);
   SetTabOrder();
 
   connect(m_pStart, &QPushButton::clicked, this, &CDownloaderPage::OnStartDownload);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/job_texts.h"
@@ -58,6 +59,13 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& 
   return button;
 }
 
+// Where a button of the row goes: its template place, or further right when the button before it
+// grew with a longer translation, keeping the template's distance.
+QRect After(const QWidget* before, const QRect& templateRect, int gap) {
+  return templateRect.translated(
+      std::max(0, before->geometry().right() + 1 + gap - templateRect.x()), 0);
+}
+
 }  // namespace
 
 MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
@@ -65,9 +73,9 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pStop = MakeButton(this, id::kStopButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Stop"),
                        du.Rect(6, 5, 40, 12));
   m_pDelete = MakeButton(this, id::kDeleteButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Delete"),
-                         du.Rect(56, 5, 39, 13));
+                         After(m_pStop, du.Rect(56, 5, 39, 13), du.X(56) - du.X(6) - du.X(40)));
   m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
-                       du.Rect(106, 5, 44, 13));
+                       After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
 
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
@@ -106,6 +114,9 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   const QRect openRect = m_pOpen->geometry();
   m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
                          openRect.height());
+  // Longer button texts may push the filter past the template's width: the page asks for more.
+  const int rowWidth = m_pFilter->geometry().right() + 1 + du.X(6);
+  if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
   connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
 
   // A header click sorts once by that column; rows added later join at the end.

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/skin.h"
+#include "ui/text_room.h"
 
 namespace tw::ui {
 namespace {
@@ -44,6 +47,16 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   ok->setGeometry(du.Rect(81, 64, 43, 13));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Longer labels take room from the sliders, which stay in line; OK stays in the middle.
+  FitColumn({hueLabel, satuLabel});
+  const int right = du.X(212);
+  const int lacking = std::max(FitRow({hueLabel, m_pHue}, hueLabel->x(), right),
+                               FitRow({satuLabel, m_pSatu}, satuLabel->x(), right));
+  const int middle = ok->geometry().center().x();
+  FitRow({ok}, ok->x(), right);
+  ok->move(ok->x() - (ok->geometry().center().x() - middle), ok->y());
+  if (lacking > 0) setFixedSize(width() + lacking, height());
 
   // valueChanged follows the thumb while it is dragged, so the colours change live.
   connect(m_pHue, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pHue); });
