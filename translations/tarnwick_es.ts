@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
         <source>About Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tarnwick</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tarnwick, Version 9.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick, versión 9.0</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Downloader tool: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de descarga: buscando...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JavaScript runtime: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de JavaScript: buscando...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloader tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de descarga: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de JavaScript: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -45,7 +45,8 @@
         <location filename="../src/desktop/app/main.cpp" line="+80"/>
         <source>Tarnwick is running but does not answer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick está en ejecución, pero no responde.
+</translation>
     </message>
 </context>
 <context>
@@ -53,84 +54,84 @@
     <message>
         <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>MP3/Music</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3/Música</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Choose the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar vídeo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download and Convert!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Descargar y convertir!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="+177"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Starting Analysis. Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el análisis. Espere, por favor..</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en</translation>
     </message>
 </context>
 <context>
@@ -138,57 +139,57 @@
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
         <source>Tarnwick on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick en la web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Video Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabador de vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor</translation>
     </message>
     <message>
         <location line="+117"/>
         <source>yt-dlp update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar yt-dlp: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a new yt-dlp..</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un yt-dlp nuevo..</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;About Tarnwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tarnwick...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar yt-dlp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración...</translation>
     </message>
 </context>
 <context>
@@ -196,75 +197,75 @@
     <message>
         <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <location line="+41"/>
         <location line="+223"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="-221"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las terminadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message numerus="yes">
         <location line="+92"/>
         <source> (+%n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n más)</numerusform>
+            <numerusform> (+%n más)</numerusform>
         </translation>
     </message>
 </context>
@@ -273,22 +274,22 @@
     <message>
         <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga terminada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga detenida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga ha fallado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -296,167 +297,167 @@
     <message>
         <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un proxy: escriba host:port o scheme://host:port (http, https, socks4, socks4a, socks5 o socks5h).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección http o https.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Continue partial downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar las descargas parciales</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notify me when a job ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisarme cuando termine una tarea</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplicará en el próximo inicio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Continue unfinished downloads at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar las descargas sin terminar al iniciar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas simultáneas:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>host:port o scheme://host:port (vacío: el del sistema)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloader tool (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de descarga (yt-dlp)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies del navegador:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de cookies:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download whole playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar listas de reproducción completas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The tool follows the mode (Video keeps the video)</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta sigue el modo (Vídeo conserva el vídeo)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>split like a shell, never run by one</source>
-        <translation type="unfinished"></translation>
+        <translation>se separa como en un shell, pero nunca se ejecuta en uno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>empty: none</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío: ninguno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Own yt-dlp configuration file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración propio de yt-dlp:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yt-dlp configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración de yt-dlp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for a new yt-dlp once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un yt-dlp nuevo una vez al día</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de publicación:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty: the key that came with Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío: la clave incluida con Tarnwick</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Release key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de clave de publicación:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Release key (armored OpenPGP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de publicación (OpenPGP en ASCII armor)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Does not split: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede separar: %1.</translation>
     </message>
 </context>
 <context>
@@ -464,7 +465,7 @@
     <message>
         <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
         <source>video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>descargador de vídeos</translation>
     </message>
 </context>
 <context>
@@ -472,7 +473,7 @@
     <message>
         <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
         <source>Downloads are running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay descargas en curso</translation>
     </message>
 </context>
 <context>
@@ -480,22 +481,22 @@
     <message>
         <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HUE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
         <source>About Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tarnwick</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tarnwick, Version 9.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick, versão 9.0</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Downloader tool: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de download: procurando...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JavaScript runtime: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente JavaScript: procurando...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloader tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de download: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente JavaScript: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -45,7 +45,8 @@
         <location filename="../src/desktop/app/main.cpp" line="+80"/>
         <source>Tarnwick is running but does not answer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O Tarnwick está em execução, mas não responde.
+</translation>
     </message>
 </context>
 <context>
@@ -53,84 +54,84 @@
     <message>
         <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>MP3/Music</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3/Música</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Choose the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter vídeo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download and Convert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar e converter!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+177"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Starting Analysis. Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando a análise. Aguarde..</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em</translation>
     </message>
 </context>
 <context>
@@ -138,57 +139,57 @@
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
         <source>Tarnwick on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick na web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Video Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravador de vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiplos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor</translation>
     </message>
     <message>
         <location line="+117"/>
         <source>yt-dlp update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o yt-dlp: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a new yt-dlp..</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um novo yt-dlp..</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;About Tarnwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Tarnwick...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o yt-dlp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações...</translation>
     </message>
 </context>
 <context>
@@ -196,75 +197,75 @@
     <message>
         <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <location line="+41"/>
         <location line="+223"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="-221"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os concluídos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message numerus="yes">
         <location line="+92"/>
         <source> (+%n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n outro)</numerusform>
+            <numerusform> (+%n outros)</numerusform>
         </translation>
     </message>
 </context>
@@ -273,22 +274,22 @@
     <message>
         <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Download interrompido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O download falhou</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1</translation>
     </message>
 </context>
 <context>
@@ -296,167 +297,167 @@
     <message>
         <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um proxy: escreva host:port ou scheme://host:port (http, https, socks4, socks4a, socks5 ou socks5h).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um endereço http ou https.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Continue partial downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar downloads parciais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notify me when a job ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando uma tarefa terminar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale a partir da próxima inicialização.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Continue unfinished downloads at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar downloads inacabados ao iniciar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads simultâneos:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>host:port ou scheme://host:port (vazio: o do sistema)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem limite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloader tool (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de download (yt-dlp)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies do navegador:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de cookies:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download whole playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar playlists inteiras</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The tool follows the mode (Video keeps the video)</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta segue o modo (Vídeo mantém o vídeo)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>split like a shell, never run by one</source>
-        <translation type="unfinished"></translation>
+        <translation>separados como num shell, mas nunca executados por um</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos extras:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>empty: none</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio: nenhum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Own yt-dlp configuration file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração próprio do yt-dlp:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yt-dlp configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de configuração do yt-dlp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for a new yt-dlp once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um novo yt-dlp uma vez por dia</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de publicação:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty: the key that came with Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio: a chave que acompanha o Tarnwick</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Release key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da chave de publicação:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Release key (armored OpenPGP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de publicação (OpenPGP em ASCII armor)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Does not split: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível separar: %1.</translation>
     </message>
 </context>
 <context>
@@ -464,7 +465,7 @@
     <message>
         <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
         <source>video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>baixador de vídeos</translation>
     </message>
 </context>
 <context>
@@ -472,7 +473,7 @@
     <message>
         <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
         <source>Downloads are running</source>
-        <translation type="unfinished"></translation>
+        <translation>Há downloads em andamento</translation>
     </message>
 </context>
 <context>
@@ -480,22 +481,22 @@
     <message>
         <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HUE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

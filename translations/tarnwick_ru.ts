@@ -6,37 +6,37 @@
     <message>
         <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
         <source>About Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Tarnwick</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tarnwick, Version 9.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick, версия 9.0</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Downloader tool: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент загрузки: поиск...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JavaScript runtime: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда выполнения JavaScript: поиск...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloader tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент загрузки: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>JavaScript runtime: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда выполнения JavaScript: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -45,7 +45,8 @@
         <location filename="../src/desktop/app/main.cpp" line="+80"/>
         <source>Tarnwick is running but does not answer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick запущен, но не отвечает.
+</translation>
     </message>
 </context>
 <context>
@@ -53,84 +54,84 @@
     <message>
         <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
         <source>Ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готов.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>MP3/Music</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3/Музыка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Video URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL видео:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Choose the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить видео</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download and Convert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать и конвертировать!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <location line="+177"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Starting Analysis. Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинается анализ. Пожалуйста, подождите..</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в</translation>
     </message>
 </context>
 <context>
@@ -138,57 +139,57 @@
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
         <source>Tarnwick on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnwick в Интернете</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновл.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Video Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеорекордер</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер</translation>
     </message>
     <message>
         <location line="+117"/>
         <source>yt-dlp update failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить yt-dlp: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Looking for a new yt-dlp..</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск новой версии yt-dlp..</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;About Tarnwick...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Tarnwick...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить yt-dlp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки...</translation>
     </message>
 </context>
 <context>
@@ -196,76 +197,76 @@
     <message>
         <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>В очереди</translation>
     </message>
     <message>
         <location line="+41"/>
         <location line="+223"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <location line="-221"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из списка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать завершённые</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message numerus="yes">
         <location line="+92"/>
         <source> (+%n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+ещё %n)</numerusform>
+            <numerusform> (+ещё %n)</numerusform>
+            <numerusform> (+ещё %n)</numerusform>
         </translation>
     </message>
 </context>
@@ -274,22 +275,22 @@
     <message>
         <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка остановлена</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в %1</translation>
     </message>
 </context>
 <context>
@@ -297,167 +298,167 @@
     <message>
         <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не прокси: укажите host:port или scheme://host:port (http, https, socks4, socks4a, socks5 или socks5h).</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого файла нет.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес http или https.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Continue partial downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжать прерванные загрузки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notify me when a job ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомлять о завершении задания</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступит в силу при следующем запуске.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Continue unfinished downloads at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжать незавершённые загрузки при запуске</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Downloads at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Одновременных загрузок:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>host:port или scheme://host:port (пусто: системный)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничения</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Downloader tool (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент загрузки (yt-dlp)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cookies from browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies из браузера:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cookies file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл cookies:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Download whole playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивать плейлисты целиком</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The tool follows the mode (Video keeps the video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент следует режиму (в режиме «Видео» видео остаётся)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>split like a shell, never run by one</source>
-        <translation type="unfinished"></translation>
+        <translation>разбиваются как в оболочке, но оболочка не запускается</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extra arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные аргументы:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>empty: none</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто: нет</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Own yt-dlp configuration file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой файл конфигурации yt-dlp:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yt-dlp configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл конфигурации yt-dlp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Look for a new yt-dlp once a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять наличие нового yt-dlp раз в день</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес выпуска:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty: the key that came with Tarnwick</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто: ключ, поставляемый с Tarnwick</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Release key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ключа выпуска:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Release key (armored OpenPGP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ выпуска (OpenPGP, ASCII-armor)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Does not split: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разбить: %1.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +466,7 @@
     <message>
         <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
         <source>video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузчик видео</translation>
     </message>
 </context>
 <context>
@@ -473,7 +474,7 @@
     <message>
         <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
         <source>Downloads are running</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняются загрузки</translation>
     </message>
 </context>
 <context>
@@ -481,22 +482,22 @@
     <message>
         <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HUE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенок: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
