@@ -138,12 +138,16 @@ void CBrindleDlg::OnInitDialog() {
   m_hostOrigin = m_pPlaceholder->geometry().topLeft() - QPoint(7, 7);
   m_pHost->setGeometry(QRect(m_hostOrigin, hostSize));
 
-  QSize client = du.Size(373 + buttonsLacking, 279);
+  QSize client = du.Size(373, 279) + QSize(buttonsLacking, 0);
   client = client.expandedTo(QSize(m_pHost->geometry().right() + 1 + m_hostOrigin.x(),
                                    m_pHost->geometry().bottom() + 1 + m_hostOrigin.x()));
   m_hostMargin = QSize(client.width() - m_pHost->geometry().right() - 1,
                        client.height() - m_pHost->geometry().bottom() - 1);
-  m_buttonMargin = client.width() - m_pSkin->geometry().right() - 1;
+  // Skin and Update keep the distance from the right edge they have in English when a
+  // translation widened a page.
+  const int englishWidth =
+      std::max(du.X(373), 2 * m_hostOrigin.x() + du.X(354) + frame) + buttonsLacking;
+  m_buttonMargin = englishWidth - m_pSkin->geometry().right() - 1;
   m_bHostPlaced = true;
   setMinimumSize(client);
   resize(client);

@@ -170,10 +170,11 @@ void CDownloaderPage::BuildControls() {
   // Each row makes room for its translated texts; a row that cannot, widens the page by what it
   // lacks, as if the window had been made that much wider, and the rows are fitted again.
   // The status line's text changes while a job runs: Stop takes room from it as from a field,
-  // never down to the width of the first status.
-  auto fitStopButton = [this](int free) {
+  // never more than half the template's, whatever the first status is.
+  const int statusFloor = m_pStatus->x() + m_pStatus->width() / 2;
+  auto fitStopButton = [this, statusFloor](int free) {
     const int stopLeft = m_pStop->x();
-    const int lacking = FitRow({m_pStop}, m_pStatus->x() + m_pStatus->width() / 2, free);
+    const int lacking = FitRow({m_pStop}, statusFloor, free);
     m_pStatus->resize(m_pStatus->width() - (stopLeft - m_pStop->x()), m_pStatus->height());
     return lacking;
   };
@@ -195,6 +196,9 @@ void CDownloaderPage::BuildControls() {
   if (const int lacking = fitRows(); lacking > 0) {
     for (const auto& [control, rect] : placed) control->setGeometry(rect);
     for (QWidget* control : widen) control->resize(control->width() + lacking, control->height());
+    // The quality list keeps its width when the window grows, but not here: the room the page
+    // gains is for the rows, that one included.
+    m_pQuality->resize(m_pQuality->width() + lacking, m_pQuality->height());
     for (QWidget* control : keepRight) control->move(control->x() + lacking, control->y());
     fitRows();
     m_nDesignedWidth += lacking;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 #include <filesystem>
@@ -83,8 +84,15 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
       {QCoreApplication::translate("MultipleDownPage", "Video"),
        QCoreApplication::translate("MultipleDownPage", "Speed"),
        QCoreApplication::translate("MultipleDownPage", "Progress")});
+  // A column is at least as wide as its heading, with the room the sort mark takes.
+  const QHeaderView* header = m_pJobList->horizontalHeader();
+  const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                           header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
   for (int column = 0; column < 3; ++column) {
-    m_pJobList->setColumnWidth(column, kColumnWidths[column]);
+    const int heading =
+        header->fontMetrics().horizontalAdvance(m_pJobList->horizontalHeaderItem(column)->text()) +
+        headerMargin;
+    m_pJobList->setColumnWidth(column, std::max(kColumnWidths[column], heading));
   }
   m_pJobList->verticalHeader()->setFixedWidth(30);
   m_pJobList->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);

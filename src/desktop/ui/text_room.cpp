@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -24,6 +25,14 @@ bool IsField(const QWidget* control) {
          qobject_cast<const QProgressBar*>(control) != nullptr;
 }
 
+// How narrow a field may get for its row's texts: room for about ten characters, or what its
+// content asks for when that is more; a field already narrower gives nothing.
+int FieldFloor(const QWidget* field) {
+  const int least =
+      std::max(field->minimumSizeHint().width(), 10 * field->fontMetrics().averageCharWidth());
+  return std::min(field->width(), least);
+}
+
 int PushButtonWidth(const QPushButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
@@ -37,9 +46,10 @@ int PushButtonWidth(const QPushButton* button) {
   return width;
 }
 
-}  // namespace
+// The width FitColumn asked for, kept on the label until its row is fitted.
+constexpr const char* kColumnWidth = "textRoomColumnWidth";
 
-int TextWidth(const QWidget* control) {
+int OwnTextWidth(const QWidget* control) {
   if (const auto* button = qobject_cast<const QPushButton*>(control)) {
     return button->text().isEmpty() ? 0 : PushButtonWidth(button);
   }
@@ -52,12 +62,20 @@ int TextWidth(const QWidget* control) {
   return 0;
 }
 
+}  // namespace
+
+int TextWidth(const QWidget* control) {
+  return std::max(OwnTextWidth(control), control->property(kColumnWidth).toInt());
+}
+
 void FitColumn(const std::vector<QWidget*>& labels) {
   int lacking = 0;
-  for (const QWidget* label : labels)
-    lacking = std::max(lacking, TextWidth(label) - label->width());
-  if (lacking == 0) return;
-  for (QWidget* label : labels) label->resize(label->width() + lacking, label->height());
+  for (const QWidget* label : labels) {
+    lacking = std::max(lacking, OwnTextWidth(label) - label->width());
+  }
+  for (QWidget* label : labels) {
+    label->setProperty(kColumnWidth, lacking > 0 ? QVariant(label->width() + lacking) : QVariant());
+  }
 }
 
 int FitRow(const std::vector<QWidget*>& row, int minLeft, int maxRight) {
@@ -87,7 +105,7 @@ int FitRow(const std::vector<QWidget*>& row, int minLeft, int maxRight) {
     lacking -= give;
   };
   for (size_t i = 0; i < count && lacking > 0; ++i) {
-    if (IsField(row[i])) lend(widths[i], row[i]->width() / 2);
+    if (IsField(row[i])) lend(widths[i], FieldFloor(row[i]));
   }
   for (size_t i = 0; i < count && lacking > 0; ++i) {
     if (texts[i] > 0) lend(widths[i], texts[i]);

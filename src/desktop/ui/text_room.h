@@ -13,18 +13,21 @@ namespace tw::ui {
 
 // The width `control` needs to show its whole text: a label's, check box's or radio button's
 // size hint, a push button's text with the style's padding (not the style's least width, which
-// the templates' narrow buttons never had). 0 for a control without a text of its own: a field,
-// an icon, a label that wraps.
+// the templates' narrow buttons never had), or the width FitColumn asked for. 0 for a control
+// without a text of its own: a field, an icon, a label that wraps.
 int TextWidth(const QWidget* control);
 
-// Widens the labels of one column all by as much as the most crowded of them lacks, so the
-// fields right of them stay in line. Nothing changes when each label's text fits.
+// Asks that the labels of one column all grow by as much as the most crowded of them lacks,
+// so the fields right of them stay in line; FitRow on each label's row then makes the room.
+// Nothing changes when each label's text fits.
 void FitColumn(const std::vector<QWidget*>& labels);
 
 // Makes each control of a row, given left to right, as wide as its text needs. The room comes
 // first from free space right of the row up to `maxRight` (the first x the row may not reach),
-// then from the row itself (fields give up to half their width, controls wider than their texts
-// the spare, gaps down to a character), then from free space left of it down to `minLeft`.
+// then from the row itself (fields give up width down to about ten characters, controls wider
+// than their texts the spare, gaps down to a character), then from free space left of it down to
+// `minLeft`. The least a control gives does not depend on its width: a window that widens a row
+// by what it lacked and fits it again finds it fits.
 // Returns how far the row still reaches past `maxRight`: the room its window has to add.
 // Nothing moves when each text fits.
 int FitRow(const std::vector<QWidget*>& row, int minLeft, int maxRight);

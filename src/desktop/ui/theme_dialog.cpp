@@ -48,15 +48,28 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  // Longer labels take room from the sliders, which stay in line; OK stays in the middle.
-  FitColumn({hueLabel, satuLabel});
-  const int right = du.X(212);
-  const int lacking = std::max(FitRow({hueLabel, m_pHue}, hueLabel->x(), right),
-                               FitRow({satuLabel, m_pSatu}, satuLabel->x(), right));
-  const int middle = ok->geometry().center().x();
-  FitRow({ok}, ok->x(), right);
+  // Longer labels take room from the sliders, which stay in line. When that is not enough the
+  // box grows, and the sliders with it, by what the rows lack. OK stays in the middle.
+  const QRect hueRect = m_pHue->geometry(), satuRect = m_pSatu->geometry();
+  const QRect hueLabelRect = hueLabel->geometry(), satuLabelRect = satuLabel->geometry();
+  auto fitRows = [&](int wider) {
+    hueLabel->setGeometry(hueLabelRect);
+    satuLabel->setGeometry(satuLabelRect);
+    m_pHue->setGeometry(hueRect.adjusted(0, 0, wider, 0));
+    m_pSatu->setGeometry(satuRect.adjusted(0, 0, wider, 0));
+    FitColumn({hueLabel, satuLabel});
+    const int right = std::max(hueRect.right(), satuRect.right()) + 1 + wider;
+    return std::max(FitRow({hueLabel, m_pHue}, hueLabel->x(), right),
+                    FitRow({satuLabel, m_pSatu}, satuLabel->x(), right));
+  };
+  const int lacking = fitRows(0);
+  if (lacking > 0) {
+    fitRows(lacking);
+    setFixedSize(width() + lacking, height());
+  }
+  const int middle = ok->geometry().center().x() + lacking / 2;
+  FitRow({ok}, ok->x(), width());
   ok->move(ok->x() - (ok->geometry().center().x() - middle), ok->y());
-  if (lacking > 0) setFixedSize(width() + lacking, height());
 
   // valueChanged follows the thumb while it is dragged, so the colours change live.
   connect(m_pHue, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pHue); });
