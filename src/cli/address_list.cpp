@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include "cli/cli_translate.h"
 
 #include "platform/text.h"
 
@@ -29,13 +30,13 @@ bool ReadAddressFile(const std::string& name, std::vector<std::string>& addresse
   }
   std::FILE* file = std::fopen(name.c_str(), "re");
   if (file == nullptr) {
-    error = "cannot read the batch file " + name + ": " + std::strerror(errno);
+    error = StrFormat(Tc("cannot read the batch file %s: %s"), name.c_str(), std::strerror(errno));
     return false;
   }
   ReadAddressList(file, addresses);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) error = "cannot read the batch file " + name;
+  if (failed) error = StrFormat(Tc("cannot read the batch file %s"), name.c_str());
   return !failed;
 }
 

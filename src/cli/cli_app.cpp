@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <system_error>
+#include "cli/cli_translate.h"
 
 #include "core/job_table.h"
 #include "core/settings.h"
@@ -10,6 +11,7 @@
 #include "jobs/naming.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace tw::cli {
@@ -96,7 +98,8 @@ int CliApp::AnswerOwnerless(const std::string& text, uint32_t type) {
 
 void CliApp::RowAdded(JobPage& page, const std::string& name) {
   m_view.SetTitle(page.number(), name);
-  m_view.Show(JobEvent{page.number(), JobEvent::Kind::kStatus, "Saving as " + name});
+  m_view.Show(JobEvent{page.number(), JobEvent::Kind::kStatus,
+                       StrFormat(Tc("Saving as %s"), name.c_str())});
 }
 
 void CliApp::ReportSavedFiles(Job& job) {
@@ -108,7 +111,8 @@ void CliApp::ReportSavedFiles(Job& job) {
   };
   if (name.empty()) {
     // The downloader tool names its file itself.
-    m_view.Show(JobEvent{number, JobEvent::Kind::kStatus, "Saved in " + m_folder});
+    m_view.Show(
+        JobEvent{number, JobEvent::Kind::kStatus, StrFormat(Tc("Saved in %s"), m_folder.c_str())});
     return;
   }
   const std::string video = PathInFolder(m_folder, name);
@@ -161,7 +165,7 @@ class CliApp::JobMessages : public IPageMessageSink {
       }
     }
     if (outcome == JobOutcome::kNotRun) {
-      job.reason = "No free job slot: the job did not run.";
+      job.reason = Tc("No free job slot: the job did not run.");
     } else if (outcome == JobOutcome::kFailed) {
       job.reason = JobEndReason(slot);
     }
@@ -220,7 +224,7 @@ bool CliApp::StartJob(size_t index) {
       m_queue.Push(left);
     }).detach();
   } catch (const std::system_error&) {
-    m_jobs[index].reason = "The job could not be started.";
+    m_jobs[index].reason = Tc("The job could not be started.");
     EndJob(index, JobOutcome::kFailed);
     return false;
   }
@@ -248,7 +252,7 @@ int CliApp::Run() {
     if (m_stop.load() != 0) {
       StopAllJobs();
       if (!stopAnnounced) {
-        m_view.Show(JobEvent{0, JobEvent::Kind::kMessage, "Stopping every job..."});
+        m_view.Show(JobEvent{0, JobEvent::Kind::kMessage, Tc("Stopping every job...")});
         stopAnnounced = true;
       }
     }
@@ -256,7 +260,7 @@ int CliApp::Run() {
   }
   // The jobs a stop came before.
   for (size_t i = m_nextJob; i < m_jobs.size(); ++i) {
-    m_jobs[i].reason = "The run was stopped before this job started.";
+    m_jobs[i].reason = Tc("The run was stopped before this job started.");
     EndJob(i, JobOutcome::kStopped);
   }
   m_view.Close();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/printable.h"
+#include "platform/translate.h"
 #include "store/job_store.h"
 
 namespace tw::cli {
@@ -37,7 +38,7 @@ int PrintHistory(bool json) {
     const std::string line = json ? JsonLine(job)
                                   : std::to_string(job.id) + "\t" + StoredJobStateName(job.state) +
                                         "\t" + Field(job.address) + "\t" + Field(job.file) + "\t" +
-                                        Field(job.reason) + "\n";
+                                        Field(Tx(job.reason)) + "\n";
     std::fputs(line.c_str(), stdout);
   }
   return 0;

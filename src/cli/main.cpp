@@ -10,6 +10,7 @@
 
 #include "cli/address_list.h"
 #include "cli/cli_app.h"
+#include "cli/cli_translate.h"
 #include "cli/history.h"
 #include "cli/json_view.h"
 #include "cli/options.h"
@@ -36,7 +37,7 @@ int OwnerlessBox(const std::string& text, const std::string&, uint32_t type) {
 }
 
 int UsageError(const std::string& error) {
-  std::fprintf(stderr, "tarnwick-cli: %s (see --help)\n", error.c_str());
+  std::fprintf(stderr, tw::cli::Tc("tarnwick-cli: %s (see --help)\n"), error.c_str());
   return tw::cli::kExitUsage;
 }
 
@@ -56,9 +57,9 @@ int PrintVersion() {
   uint32_t high = 0, low = 0;
   tw::GetOwnFileVersion(high, low);
   std::printf("tarnwick-cli %u.%u.%u.%u\n", high >> 16, high & 0xFFFF, low >> 16, low & 0xFFFF);
-  std::printf("downloader tool: %s\n", tw::DescribeDownloaderTool().c_str());
-  std::printf("converter: %s\n", tw::DescribeConverter().c_str());
-  std::printf("JavaScript runtime: %s\n", tw::DescribeJsRuntime().c_str());
+  std::printf(tw::cli::Tc("downloader tool: %s\n"), tw::DescribeDownloaderTool().c_str());
+  std::printf(tw::cli::Tc("converter: %s\n"), tw::DescribeConverter().c_str());
+  std::printf(tw::cli::Tc("JavaScript runtime: %s\n"), tw::DescribeJsRuntime().c_str());
   return tw::cli::kExitAllDone;
 }
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   // fails, with that reason, instead of the signal ending the whole run without a word.
   signal(SIGXFSZ, SIG_IGN);
   tw::InitHttp();
+  // Texts for people in their language; a --json run's every byte stays the same in any.
+  if (!WantsJson(argc, argv)) StartCliTranslations();
   CliOptions options;
   std::string error;
   if (!ParseArguments(argc, argv, options, error)) return UsageError(error);
@@ -123,10 +126,10 @@ int main(int argc, char** argv) {
   }
   urls.insert(urls.end(), options.urls.begin(), options.urls.end());
   if (urls.empty()) {
-    if (options.batchFiles.empty()) return UsageError("no address given");
+    if (options.batchFiles.empty()) return UsageError(Tc("no address given"));
     // An empty list is a list with nothing to do, not a mistake.
     if (options.verbosity != Verbosity::kQuiet) {
-      std::fputs("tarnwick-cli: the batch files hold no address\n", stderr);
+      std::fputs(Tc("tarnwick-cli: the batch files hold no address\n"), stderr);
     }
     return kExitAllDone;
   }

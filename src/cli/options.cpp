@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "cli/cli_translate.h"
 #include "cli/qualities.h"
 #include "core/job_table.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "tools/tool_options.h"
 
@@ -35,23 +37,26 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
 }
 
 const OptionRow kOptions[] = {
-    {'h', "help", nullptr, Complete::kNothing, "this text",
+    {'h', "help", nullptr, Complete::kNothing, TcMark("this text"),
      [](CliOptions& o, const std::string&, std::string&) { return o.help = true; }},
     {'V', "version", nullptr, Complete::kNothing,
-     "Tarnwick's version, and the downloader tool's, the\nconverter's and the JavaScript runtime's "
-     "with where\neach was found",
+     TcMark("Tarnwick's version, and the downloader tool's, the\nconverter's and the JavaScript "
+            "runtime's "
+            "with where\neach was found"),
      [](CliOptions& o, const std::string&, std::string&) { return o.version = true; }},
-    {0, "video", nullptr, Complete::kNothing, "keep the video (default: the saved mode)",
+    {0, "video", nullptr, Complete::kNothing, TcMark("keep the video (default: the saved mode)"),
      [](CliOptions& o, const std::string&, std::string&) { return o.mode = 1, true; }},
-    {0, "music", nullptr, Complete::kNothing, "keep the sound track only",
+    {0, "music", nullptr, Complete::kNothing, TcMark("keep the sound track only"),
      [](CliOptions& o, const std::string&, std::string&) { return o.mode = 0, true; }},
     {0, "quality", "Q", Complete::kQuality,
-     "entry of the mode's quality list, by number 0-6 or by name\n(720p, best, mp3-128, ...; "
-     "default best for video, mp3-128\nfor music); a name also chooses its mode",
+     TcMark(
+         "entry of the mode's quality list, by number 0-6 or by name\n(720p, best, mp3-128, ...; "
+         "default best for video, mp3-128\nfor music); a name also chooses its mode"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        QualityChoice choice;
        if (!ParseQuality(v, choice)) {
-         error = "--quality must be 0-6 or a name from --list-qualities, not \"" + v + "\"";
+         error = StrFormat(Tc("--quality must be 0-6 or a name from --list-qualities, not \"%s\""),
+                           v.c_str());
          return false;
        }
        o.quality = choice.index;
@@ -59,106 +64,117 @@ const OptionRow kOptions[] = {
        return true;
      }},
     {0, "list-qualities", nullptr, Complete::kNothing,
-     "print both quality lists with their numbers and names",
+     TcMark("print both quality lists with their numbers and names"),
      [](CliOptions& o, const std::string&, std::string&) { return o.listQualities = true; }},
     {0, "history", nullptr, Complete::kNothing,
-     "print the desktop program's download list, one job a line\n(with --json: one object a "
-     "line), and change nothing",
+     TcMark("print the desktop program's download list, one job a line\n(with --json: one object a "
+            "line), and change nothing"),
      [](CliOptions& o, const std::string&, std::string&) { return o.history = true; }},
-    {0, "save-to", "DIR", Complete::kFolder, "save folder (default: the saved folder)",
+    {0, "save-to", "DIR", Complete::kFolder, TcMark("save folder (default: the saved folder)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.hasSaveTo = true;
        o.saveTo = v;
        return true;
      }},
-    {0, "keep-video", nullptr, Complete::kNothing, "in music mode keep the downloaded video too",
+    {0, "keep-video", nullptr, Complete::kNothing,
+     TcMark("in music mode keep the downloaded video too"),
      [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 1, true; }},
     {0, "no-keep-video", nullptr, Complete::kNothing,
-     "in music mode delete the video after extraction",
+     TcMark("in music mode delete the video after extraction"),
      [](CliOptions& o, const std::string&, std::string&) { return o.keepVideo = 0, true; }},
     {0, "no-continue", nullptr, Complete::kNothing,
-     "start every download afresh instead of continuing the .part\nfile an earlier run left",
+     TcMark(
+         "start every download afresh instead of continuing the .part\nfile an earlier run left"),
      [](CliOptions& o, const std::string&, std::string&) { return o.resume = 0, true; }},
     {0, "yes", nullptr, Complete::kNothing,
-     "answer every question yes (default: ask on a terminal,\notherwise no)",
+     TcMark("answer every question yes (default: ask on a terminal,\notherwise no)"),
      [](CliOptions& o, const std::string&, std::string&) { return o.answer = IDYES, true; }},
-    {0, "no", nullptr, Complete::kNothing, "answer every question no",
+    {0, "no", nullptr, Complete::kNothing, TcMark("answer every question no"),
      [](CliOptions& o, const std::string&, std::string&) { return o.answer = IDNO, true; }},
     {'a', "batch-file", "FILE", Complete::kFile,
-     "also download the addresses in FILE, one a line (- reads\nstandard input; blank lines and "
-     "lines starting with # are\nskipped); they come before the command line's",
+     TcMark("also download the addresses in FILE, one a line (- reads\nstandard input; blank lines "
+            "and "
+            "lines starting with # are\nskipped); they come before the command line's"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.batchFiles.push_back(v);
        return true;
      }},
     {0, "max-jobs", "N", Complete::kNothing,
-     "at most N jobs at once, 1-30 (default 30); the others wait\nand start in order as jobs end",
+     TcMark("at most N jobs at once, 1-30 (default 30); the others wait\nand start in order as "
+            "jobs end"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        if (ParseCount(v, 1, MAX_JOBS, o.maxJobs)) return true;
-       error = "--max-jobs must be a number from 1 to " + std::to_string(MAX_JOBS) + ", not \"" +
-               v + "\"";
+       error = StrFormat(Tc("--max-jobs must be a number from 1 to %d, not \"%s\""), MAX_JOBS,
+                         v.c_str());
        return false;
      }},
-    {'q', "quiet", nullptr, Complete::kNothing, "print failures only",
+    {'q', "quiet", nullptr, Complete::kNothing, TcMark("print failures only"),
      [](CliOptions& o, const std::string&, std::string&) {
        o.verbosity = Verbosity::kQuiet;
        return true;
      }},
     {'v', "verbose", nullptr, Complete::kNothing,
-     "print every status text and every progress step as a line",
+     TcMark("print every status text and every progress step as a line"),
      [](CliOptions& o, const std::string&, std::string&) {
        o.verbosity = Verbosity::kVerbose;
        return true;
      }},
     {0, "json", nullptr, Complete::kNothing,
-     "one JSON object per line on standard output for every event\nand one per job at its end "
-     "(see the README)",
+     TcMark(
+         "one JSON object per line on standard output for every event\nand one per job at its end "
+         "(see the README)"),
      [](CliOptions& o, const std::string&, std::string&) { return o.json = true; }},
     {0, "no-settings", nullptr, Complete::kNothing,
-     "ignore the saved settings: video mode, best available, the\ncurrent folder, no kept video, "
-     "every other setting at its\ndefault",
+     TcMark("ignore the saved settings: video mode, best available, the\ncurrent folder, no kept "
+            "video, "
+            "every other setting at its\ndefault"),
      [](CliOptions& o, const std::string&, std::string&) { return o.noSettings = true; }},
     // The downloader tool; each overrides its saved setting for this run only.
     {0, "cookies-from-browser", "NAME", Complete::kNothing,
-     "the tool uses this browser's cookies (brave, chrome,\nchromium, edge, firefox, opera, "
-     "safari, vivaldi, whale)",
+     TcMark("the tool uses this browser's cookies (brave, chrome,\nchromium, edge, firefox, opera, "
+            "safari, vivaldi, whale)"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        if (!IsToolCookieBrowser(v)) {
-         error = "--cookies-from-browser: unknown browser \"" + v + "\"";
+         error = StrFormat(Tc("--cookies-from-browser: unknown browser \"%s\""), v.c_str());
          return false;
        }
        o.cookiesBrowser = {true, v};
        return true;
      }},
-    {0, "cookies", "FILE", Complete::kFile, "the tool uses the cookies in FILE (Netscape format)",
+    {0, "cookies", "FILE", Complete::kFile,
+     TcMark("the tool uses the cookies in FILE (Netscape format)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.cookiesFile = {true, v};
        return true;
      }},
     {0, "proxy", "URL", Complete::kNothing,
-     "proxy for the tool and for Tarnwick's own transfers\n(host:port or scheme://host:port)",
+     TcMark(
+         "proxy for the tool and for Tarnwick's own transfers\n(host:port or scheme://host:port)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.proxy = {true, v};
        return true;
      }},
     {0, "limit-rate", "KIB", Complete::kNothing,
-     "download speed limit in KiB/s for every transfer and the\ntool (0 = none)",
+     TcMark("download speed limit in KiB/s for every transfer and the\ntool (0 = none)"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        if (ParseCount(v, 0, 10 * 1024 * 1024, o.speedLimitKiB)) return true;
-       error = "--limit-rate must be a number of KiB/s (0 = no limit), not \"" + v + "\"";
+       error = StrFormat(Tc("--limit-rate must be a number of KiB/s (0 = no limit), not \"%s\""),
+                         v.c_str());
        return false;
      }},
-    {0, "playlists", nullptr, Complete::kNothing, "the tool downloads whole playlists",
+    {0, "playlists", nullptr, Complete::kNothing, TcMark("the tool downloads whole playlists"),
      [](CliOptions& o, const std::string&, std::string&) { return o.playlists = 1, true; }},
-    {0, "no-playlists", nullptr, Complete::kNothing, "the tool downloads the one video only",
+    {0, "no-playlists", nullptr, Complete::kNothing,
+     TcMark("the tool downloads the one video only"),
      [](CliOptions& o, const std::string&, std::string&) { return o.playlists = 0, true; }},
     {0, "tool-follows-mode", nullptr, Complete::kNothing,
-     "in video mode the tool keeps the video at the chosen\nquality instead of extracting MP3",
+     TcMark(
+         "in video mode the tool keeps the video at the chosen\nquality instead of extracting MP3"),
      [](CliOptions& o, const std::string&, std::string&) { return o.followMode = 1, true; }},
-    {0, "no-tool-follows-mode", nullptr, Complete::kNothing, "the tool always extracts MP3",
+    {0, "no-tool-follows-mode", nullptr, Complete::kNothing, TcMark("the tool always extracts MP3"),
      [](CliOptions& o, const std::string&, std::string&) { return o.followMode = 0, true; }},
     {0, "tool-args", "TEXT", Complete::kNothing,
-     "extra tool arguments, split like a shell splits words\n(never given to a shell)",
+     TcMark("extra tool arguments, split like a shell splits words\n(never given to a shell)"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        std::vector<std::string> words;
        std::string why;
@@ -170,24 +186,25 @@ const OptionRow kOptions[] = {
        return true;
      }},
     {0, "update-tool", nullptr, Complete::kNothing,
-     "fetch, check and install the newest yt-dlp for this user,\nprinting the old and the new "
-     "version",
+     TcMark(
+         "fetch, check and install the newest yt-dlp for this user,\nprinting the old and the new "
+         "version"),
      [](CliOptions& o, const std::string&, std::string&) { return o.updateTool = true; }},
     {0, "tool-release", "URL", Complete::kNothing,
-     "with --update-tool: the release folder to fetch from",
+     TcMark("with --update-tool: the release folder to fetch from"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.toolRelease = {true, v};
        return true;
      }},
     {0, "tool-key", "FILE", Complete::kFile,
-     "with --update-tool: the armored OpenPGP key that must\nsign the release",
+     TcMark("with --update-tool: the armored OpenPGP key that must\nsign the release"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.toolKey = {true, v};
        return true;
      }},
     {0, "bash-completion", nullptr, Complete::kNothing,
-     "print a bash completion script (source it, or put it in\n"
-     "~/.local/share/bash-completion/completions/tarnwick-cli)",
+     TcMark("print a bash completion script (source it, or put it in\n"
+            "~/.local/share/bash-completion/completions/tarnwick-cli)"),
      [](CliOptions& o, const std::string&, std::string&) { return o.bashCompletion = true; }},
 };
 
@@ -240,7 +257,7 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
       shown = arg.substr(0, 2);
       if (row != nullptr && arg.size() > 2) {
         if (row->valueName == nullptr) {
-          error = "unknown option " + arg;
+          error = StrFormat(Tc("unknown option %s"), arg.c_str());
           return false;
         }
         value = arg.substr(2);
@@ -248,16 +265,16 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
       }
     }
     if (row == nullptr) {
-      error = "unknown option " + shown;
+      error = StrFormat(Tc("unknown option %s"), shown.c_str());
       return false;
     }
     if (row->valueName == nullptr && hasValue) {
-      error = shown + " takes no value";
+      error = StrFormat(Tc("%s takes no value"), shown.c_str());
       return false;
     }
     if (row->valueName != nullptr && !hasValue) {
       if (i + 1 >= argc) {
-        error = shown + " needs a value";
+        error = StrFormat(Tc("%s needs a value"), shown.c_str());
         return false;
       }
       value = argv[++i];
@@ -267,25 +284,28 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
 
   if (options.qualityMode >= 0) {
     if (options.mode >= 0 && options.mode != options.qualityMode) {
-      error = "--quality " + std::string(QualityName(options.qualityMode, options.quality)) +
-              " is a " + (options.qualityMode == 1 ? "video" : "music") + " quality, not for --" +
-              (options.mode == 1 ? "video" : "music");
+      const char* name = QualityName(options.qualityMode, options.quality);
+      error = StrFormat(options.qualityMode == 1
+                            ? Tc("--quality %s is a video quality, not for --music")
+                            : Tc("--quality %s is a music quality, not for --video"),
+                        name);
       return false;
     }
     options.mode = options.qualityMode;
   }
   if ((options.toolRelease.set || options.toolKey.set) && !options.updateTool) {
-    error = "--tool-release and --tool-key go with --update-tool";
+    error = Tc("--tool-release and --tool-key go with --update-tool");
     return false;
   }
   if (options.updateTool && (!options.urls.empty() || !options.batchFiles.empty())) {
-    error = "--update-tool takes no address";
+    error = Tc("--update-tool takes no address");
     return false;
   }
   const bool printsOnly = options.help || options.version || options.listQualities ||
                           options.bashCompletion || options.history;
   if (printsOnly && (!options.urls.empty() || !options.batchFiles.empty())) {
-    error = "--help, --version, --list-qualities, --history and --bash-completion take no address";
+    error =
+        Tc("--help, --version, --list-qualities, --history and --bash-completion take no address");
     return false;
   }
   return true;
@@ -293,9 +313,9 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
 
 std::string UsageText() {
   std::string text =
-      "usage: tarnwick-cli [OPTION]... [--] URL...\n"
-      "Downloads each video page's video (or its sound track) into the save folder.\n"
-      "\n";
+      Tc("usage: tarnwick-cli [OPTION]... [--] URL...\n"
+         "Downloads each video page's video (or its sound track) into the save folder.\n");
+  text += '\n';
   constexpr size_t kHelpColumn = 26;
   for (const OptionRow& row : kOptions) {
     std::string left = "  ";
@@ -305,24 +325,24 @@ std::string UsageText() {
     left += left.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - left.size(), ' ')
                                            : "\n" + std::string(kHelpColumn, ' ');
     text += left;
-    for (const char* c = row.help; *c != '\0'; ++c) {
+    for (const char* c = Tc(row.help); *c != '\0'; ++c) {
       text += *c;
       if (*c == '\n') text.append(kHelpColumn, ' ');
     }
     text += '\n';
   }
+  text += std::string("  --") + std::string(kHelpColumn - 4, ' ') +
+          Tc("everything after it is an address") + "\n\n";
   text +=
-      "  --                      everything after it is an address\n"
-      "\n"
-      "Results and progress go to standard output, warnings and failure reasons to\n"
-      "standard error. Every job's number is shown with its address when it starts.\n"
-      "\n"
-      "Exit status:\n"
-      "  0    every job done\n"
-      "  1    some job failed\n"
-      "  2    usage error (nothing was downloaded)\n"
-      "  130  stopped by the user (SIGINT, SIGTERM or SIGHUP); the first signal stops\n"
-      "       every job and keeps what was written, a second one quits at once\n";
+      Tc("Results and progress go to standard output, warnings and failure reasons to\n"
+         "standard error. Every job's number is shown with its address when it starts.\n"
+         "\n"
+         "Exit status:\n"
+         "  0    every job done\n"
+         "  1    some job failed\n"
+         "  2    usage error (nothing was downloaded)\n"
+         "  130  stopped by the user (SIGINT, SIGTERM or SIGHUP); the first signal stops\n"
+         "       every job and keeps what was written, a second one quits at once\n");
   return text;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "analysis/quality.h"
+#include "cli/cli_translate.h"
+#include "platform/translate.h"
 
 namespace tw::cli {
 namespace {
@@ -56,13 +58,13 @@ std::string QualityListText() {
     for (int i = 0; i < kQualityCount; ++i) {
       std::string name = QualityName(mode, i);
       name.resize(9, ' ');
-      text += "  " + std::to_string(i) + "  " + name + texts[i];
-      if (i == start) text += "  (default)";
+      text += "  " + std::to_string(i) + "  " + name + Tx(texts[i]);
+      if (i == start) text += std::string("  ") + Tc("(default)");
       text += '\n';
     }
   };
-  list("Video (--video):\n", 1, kVideoQualityTexts, kVideoDefault);
-  list("Music (--music):\n", 0, kAudioQualityTexts, kAudioDefault);
+  list(Tc("Video (--video):\n"), 1, kVideoQualityTexts, kVideoDefault);
+  list(Tc("Music (--music):\n"), 0, kAudioQualityTexts, kAudioDefault);
   return text;
 }
 

@@ -4,8 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "cli/cli_translate.h"
 #include "cli/printable.h"
 #include "core/job_texts.h"
+#include "platform/text.h"
+#include "platform/translate.h"
 
 namespace tw::cli {
 namespace {
@@ -70,25 +73,25 @@ std::string SpeedText(double kbPerSecond) {
 
 // "ETA 0:42", "ETA 1:02:03"; "ETA --:--" while the length or the speed is unknown.
 std::string EtaText(uint64_t bytes, uint64_t total, double kbPerSecond) {
-  if (total == 0 || bytes > total || !(kbPerSecond > 0.0)) return "ETA --:--";
+  if (total == 0 || bytes > total || !(kbPerSecond > 0.0)) return Tc("ETA --:--");
   const double left = static_cast<double>(total - bytes) / 1024.0 / kbPerSecond;
-  if (left > 359999.0) return "ETA --:--";
+  if (left > 359999.0) return Tc("ETA --:--");
   const auto seconds = static_cast<unsigned>(left + 0.999);
-  char text[32];
+  char text[64];
   if (seconds >= 3600) {
-    std::snprintf(text, sizeof(text), "ETA %u:%02u:%02u", seconds / 3600, seconds / 60 % 60,
+    std::snprintf(text, sizeof(text), Tc("ETA %u:%02u:%02u"), seconds / 3600, seconds / 60 % 60,
                   seconds % 60);
   } else {
-    std::snprintf(text, sizeof(text), "ETA %u:%02u", seconds / 60, seconds % 60);
+    std::snprintf(text, sizeof(text), Tc("ETA %u:%02u"), seconds / 60, seconds % 60);
   }
   return text;
 }
 
 const char* OutcomeText(JobOutcome outcome) {
   switch (outcome) {
-    case JobOutcome::kDone: return "Done.";
-    case JobOutcome::kStopped: return "Stopped.";
-    default: return "Failed";
+    case JobOutcome::kDone: return Tc("Done.");
+    case JobOutcome::kStopped: return Tc("Stopped.");
+    default: return Tc("Failed");
   }
 }
 
@@ -127,8 +130,8 @@ void TerminalView::Show(const JobEvent& event) {
   const bool verbose = m_verbosity == Verbosity::kVerbose;
   switch (event.kind) {
     case Kind::kStart:
-      m_running[event.job].text = "Starting Analysis. Please wait..";
-      if (!quiet) PrintLine(m_out, event.job, "Starting " + event.text);
+      m_running[event.job].text = Tc("Starting Analysis. Please wait..");
+      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), event.text.c_str()));
       m_dirty = true;
       return;
     case Kind::kStatus:
@@ -173,11 +176,11 @@ void TerminalView::Show(const JobEvent& event) {
       if (quiet) return;
       // Whether to open the folder is asked at the end of every job that is done; its answer is
       // noise unless every step is asked for. Other answers change what the job does.
-      if (!verbose && event.text == kJobSucceededQuestion) return;
-      PrintLine(m_out, event.job, event.text + (event.yes ? " -> yes" : " -> no"));
+      if (!verbose && event.text == Tx(kJobSucceededQuestion)) return;
+      PrintLine(m_out, event.job, event.text + (event.yes ? Tc(" -> yes") : Tc(" -> no")));
       return;
     case Kind::kSaved:
-      if (!quiet) PrintLine(m_out, event.job, "Saved " + event.text);
+      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Saved %s"), event.text.c_str()));
       return;
   }
 }
@@ -215,12 +218,12 @@ void TerminalView::End(const JobSummary& end) {
     m_dirty = true;
   }
   if (end.outcome == JobOutcome::kDone) {
-    if (m_verbosity != Verbosity::kQuiet) PrintLine(m_out, end.job, "Done.");
+    if (m_verbosity != Verbosity::kQuiet) PrintLine(m_out, end.job, Tc("Done."));
     return;
   }
   std::string text = OutcomeText(end.outcome);
   if (end.outcome != JobOutcome::kStopped) {
-    text += end.reason.empty() ? "." : ": " + end.reason;
+    text += end.reason.empty() ? std::string(".") : ": " + Tx(end.reason);
   }
   // Quiet runs still name the address of what failed: the start line was not printed.
   if (m_verbosity == Verbosity::kQuiet) {
@@ -237,7 +240,7 @@ std::string TerminalView::Render(const Line& line, size_t job, size_t width) con
     char pct[16];
     std::snprintf(pct, sizeof(pct), "%3d%%", line.percent >= 0 ? line.percent : 0);
     std::string tail = std::string(" ") + pct + "  " + SizeText(line.bytes);
-    if (line.total > 0) tail += " of " + SizeText(line.total);
+    if (line.total > 0) tail += StrFormat(Tc(" of %s"), SizeText(line.total).c_str());
     tail += "  " + SpeedText(line.speed) + "  " + EtaText(line.bytes, line.total, line.speed);
     const std::string label = Label(job);
     const std::string title = PrintableText(line.title);
@@ -288,7 +291,9 @@ void TerminalView::DrawBlock() {
   size_t drawn = 0;
   for (const auto& [job, line] : m_running) {
     if (drawn + 1 == lines && m_running.size() > lines) {
-      const std::string more = "... and " + std::to_string(m_running.size() - drawn) + " more";
+      const size_t hidden = m_running.size() - drawn;
+      const std::string more =
+          StrFormat(TcN("... and %zu more", "... and %zu more", hidden), hidden);
       std::fprintf(m_out, "\r\x1b[2K%s\n", more.c_str());
       ++drawn;
       break;

@@ -1,6 +1,7 @@
 #include "cli/tool_run.h"
 
 #include <cstdio>
+#include "cli/cli_translate.h"
 
 #include "core/settings.h"
 #include "tools/tool_source.h"
@@ -32,21 +33,21 @@ int RunToolUpdate(const CliOptions& options) {
     std::fprintf(stderr, "tarnwick-cli: %s\n", reason.c_str());
     return 1;
   }
-  std::printf("Updating yt-dlp from %s\n", request.releaseUrl.c_str());
+  std::printf(Tc("Updating yt-dlp from %s\n"), request.releaseUrl.c_str());
   // The update replaces only the user-level copy; the tool that jobs run may be another one (the
   // program folder's, or one on PATH), so both are named.
-  std::printf("in use now: %s\n", DescribeDownloaderTool().c_str());
+  std::printf(Tc("in use now: %s\n"), DescribeDownloaderTool().c_str());
   std::fflush(stdout);
   ToolUpdateResult result = UpdateUserTool(request);
-  std::printf("old version: %s\n",
-              result.oldVersion.empty() ? "(no user-level copy)" : result.oldVersion.c_str());
+  std::printf(Tc("old version: %s\n"),
+              result.oldVersion.empty() ? Tc("(no user-level copy)") : result.oldVersion.c_str());
   if (result.outcome == ToolUpdateOutcome::kFailed) {
     std::fprintf(stderr, "tarnwick-cli: %s\n", DescribeToolUpdate(result).c_str());
     return 1;
   }
-  std::printf("new version: %s\n", result.newVersion.c_str());
+  std::printf(Tc("new version: %s\n"), result.newVersion.c_str());
   std::printf("%s\n", DescribeToolUpdate(result).c_str());
-  std::printf("in use from now: %s\n", DescribeDownloaderTool().c_str());
+  std::printf(Tc("in use from now: %s\n"), DescribeDownloaderTool().c_str());
   return 0;
 }
 

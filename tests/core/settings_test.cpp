@@ -109,6 +109,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strToolRelease.Set("http://r");
   saved.m_strToolKey.Set("/k");
   saved.m_nToolDailyCheck = 10;
+  saved.m_strLanguage.Set("pt_BR");
   SaveSettings(saved);
   EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
                 .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
@@ -131,7 +132,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolConfigFile\"=\"/y\"\n"
                       "\"ToolRelease\"=\"http://r\"\n"
                       "\"ToolKey\"=\"/k\"\n"
-                      "\"ToolDailyCheck\"=hex:0a,00,00,00\n"),
+                      "\"ToolDailyCheck\"=hex:0a,00,00,00\n"
+                      "\"Language\"=\"pt_BR\"\n"),
             std::string::npos);
 
   AppSettings loaded;
@@ -152,6 +154,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
   EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);
+  EXPECT_EQ(loaded.m_strLanguage.Get(), "pt_BR");
+  EXPECT_EQ(StoredLanguage(), "pt_BR");
 }
 
 TEST_F(Settings, StoredFormsAreReadByTheirTypes) {

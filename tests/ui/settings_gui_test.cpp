@@ -41,6 +41,7 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_nToolDailyCheck.store(0);
     s.m_strToolRelease.Set("http://127.0.0.1:1/releases");
     s.m_strToolKey.Set("");
+    s.m_strLanguage.Set("");
     ApplyTransferSettings();
   }
 };
@@ -75,6 +76,13 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.DailyCheckBox()->setChecked(false);
   dialog.ToolRelease()->setText(QString());
   dialog.ToolKey()->setText(QString::fromStdString(files / "mirror.asc"));
+  // The system's language first, then each shipped one in its own name.
+  EXPECT_EQ(dialog.Language()->currentIndex(), 0);
+  EXPECT_EQ(dialog.Language()->itemText(0).toStdString(), "System default");
+  const int german = dialog.Language()->findData(QStringLiteral("de"));
+  ASSERT_GT(german, 0);
+  EXPECT_EQ(dialog.Language()->itemText(german).toStdString(), "Deutsch");
+  dialog.Language()->setCurrentIndex(german);
   ASSERT_TRUE(dialog.Store());
 
   const AppSettings& s = g_appSettings;
@@ -91,6 +99,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(s.m_nToolDailyCheck.load(), 0);
   EXPECT_EQ(s.m_strToolRelease.Get(), kDefaultToolRelease);  // emptied: back to the default
   EXPECT_EQ(s.m_strToolKey.Get(), files / "mirror.asc");
+  EXPECT_EQ(s.m_strLanguage.Get(), "de");
   // Our own transfers take the proxy and the limit at once, and the registry has them.
   EXPECT_EQ(CurrentTransferChoices().proxy, "127.0.0.1:3128");
   EXPECT_EQ(CurrentTransferChoices().maxReceiveBytesPerSecond, 500 * 1024);

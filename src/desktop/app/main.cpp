@@ -11,11 +11,13 @@
 #include "app/application.h"
 #include "core/file_version.h"
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "linux/app_identity.h"
 #include "linux/launch_request.h"
 #include "linux/single_instance.h"
 #include "platform/window.h"
 #include "ui/skin_images.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
   QApplication::setDesktopFileName(QString::fromLatin1(tw::kAppId));
   QApplication app(argc, argv);
+  // The language chosen in Settings, else the environment's, before any window is made.
+  tw::ui::InstallTranslations(QString::fromStdString(tw::StoredLanguage()));
 
   // Two switches for building the package, not for users: the icon file (--write-icon FILE
   // [SIZE]), and the pictures of the documentation.
@@ -73,7 +77,9 @@ int main(int argc, char** argv) {
     switch (instance.Claim(request)) {
       case tw::SingleInstance::Role::kHandedOver: return 0;
       case tw::SingleInstance::Role::kUnanswered:
-        std::fprintf(stderr, "Tarnwick is running but does not answer.\n");
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "Application", "Tarnwick is running but does not answer.\n")),
+                   stderr);
         return 1;
       case tw::SingleInstance::Role::kFirst:
       case tw::SingleInstance::Role::kAlone: theApp.SetLaunch(request, &instance); break;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/skin.h"
+#include "ui/text_room.h"
 #include "ui/theme_dialog.h"
 #include "ui/web_addresses.h"
 
@@ -70,16 +73,26 @@ void CBrindleDlg::OnInitDialog() {
   ui::SetControlId(m_pBanner, ui::id::kBanner);
   m_pBanner->setGeometry(QRect(du.Rect(28, 7, 0, 0).topLeft(), ui::Skin::BannerSize()));
   m_pBanner->setCursor(Qt::PointingHandCursor);
-  m_pBanner->setToolTip(QStringLiteral("Tarnwick on the web"));
+  m_pBanner->setToolTip(QCoreApplication::translate("MainWindow", "Tarnwick on the web"));
   m_pBanner->installEventFilter(this);
 
-  m_pSkin = new QPushButton(QStringLiteral("Skin"), this);
+  m_pSkin = new QPushButton(QCoreApplication::translate("MainWindow", "Skin"), this);
   ui::SetControlId(m_pSkin, ui::id::kSkinButton);
   m_pSkin->setGeometry(du.Rect(331, 5, 35, 12));
-  m_pUpdate = new QPushButton(QStringLiteral("Update"), this);
+  m_pUpdate = new QPushButton(QCoreApplication::translate("MainWindow", "Update"), this);
   ui::SetControlId(m_pUpdate, ui::id::kUpdateButton);
   m_pUpdate->setGeometry(du.Rect(331, 21, 35, 12));
   for (QPushButton* button : {m_pSkin, m_pUpdate}) button->setAutoDefault(false);
+  // A longer word on Skin or Update takes room left of the buttons, down to the banner; when
+  // that is not enough, the window grows. The two stay one column.
+  const int buttonsRight = m_pSkin->geometry().right() + 1;
+  const int buttonsLeft = m_pBanner->geometry().right() + 1 + du.X(4);
+  const int buttonsLacking = std::max(ui::FitRow({m_pSkin}, buttonsLeft, buttonsRight),
+                                      ui::FitRow({m_pUpdate}, buttonsLeft, buttonsRight));
+  const int buttonsX = std::min(m_pSkin->x(), m_pUpdate->x());
+  const int buttonsWidth = std::max(m_pSkin->width(), m_pUpdate->width());
+  for (QPushButton* button : {m_pSkin, m_pUpdate})
+    button->setGeometry(buttonsX, button->y(), buttonsWidth, button->height());
   connect(m_pSkin, &QPushButton::clicked, this, &CBrindleDlg::OnSkin);
   connect(m_pUpdate, &QPushButton::clicked, this, &CBrindleDlg::OnUpdate);
 
@@ -98,9 +111,9 @@ void CBrindleDlg::OnInitDialog() {
   m_pMultiple = new ui::MultipleDownPage;
   m_pConverter = new CConverterDlg;
   m_pSingle->SetJobList(m_pMultiple);
-  m_pHost->addTab(m_pSingle, QStringLiteral("Video Recorder"));
-  m_pHost->addTab(m_pMultiple, QStringLiteral("Multiple"));
-  m_pHost->addTab(m_pConverter, QStringLiteral("Converter"));
+  m_pHost->addTab(m_pSingle, QCoreApplication::translate("MainWindow", "Video Recorder"));
+  m_pHost->addTab(m_pMultiple, QCoreApplication::translate("MainWindow", "Multiple"));
+  m_pHost->addTab(m_pConverter, QCoreApplication::translate("MainWindow", "Converter"));
   connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
 
   // Tab goes from the tabs through the page shown, top to bottom, and only then to Skin and
@@ -115,18 +128,26 @@ void CBrindleDlg::OnInitDialog() {
 
   // The host sits 7 pixels left of and above its placeholder, sized for the pages.
   int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pHost);
-  QSize pageSize = du.Size(354, 195);
+  // A page or the tabs may need more room than the template in another language.
+  QSize pageSize = du.Size(354, 195)
+                       .expandedTo(m_pSingle->minimumSize())
+                       .expandedTo(m_pMultiple->minimumSize())
+                       .expandedTo(QSize(m_pHost->tabBar()->sizeHint().width(), 0));
   QSize hostSize(pageSize.width() + frame,
                  pageSize.height() + frame + m_pHost->tabBar()->sizeHint().height());
   m_hostOrigin = m_pPlaceholder->geometry().topLeft() - QPoint(7, 7);
   m_pHost->setGeometry(QRect(m_hostOrigin, hostSize));
 
-  QSize client = du.Size(373, 279);
+  QSize client = du.Size(373, 279) + QSize(buttonsLacking, 0);
   client = client.expandedTo(QSize(m_pHost->geometry().right() + 1 + m_hostOrigin.x(),
                                    m_pHost->geometry().bottom() + 1 + m_hostOrigin.x()));
   m_hostMargin = QSize(client.width() - m_pHost->geometry().right() - 1,
                        client.height() - m_pHost->geometry().bottom() - 1);
-  m_buttonMargin = client.width() - m_pSkin->geometry().right() - 1;
+  // Skin and Update keep the distance from the right edge they have in English when a
+  // translation widened a page.
+  const int englishWidth =
+      std::max(du.X(373), 2 * m_hostOrigin.x() + du.X(354) + frame) + buttonsLacking;
+  m_buttonMargin = englishWidth - m_pSkin->geometry().right() - 1;
   m_bHostPlaced = true;
   setMinimumSize(client);
   resize(client);
@@ -217,11 +238,14 @@ void CBrindleDlg::OnUpdateTool() {
   ToolUpdateRequest request;
   std::string reason;
   if (!ToolUpdateRequestFromSettings(request, reason)) {
-    ShowToolStatus("yt-dlp update failed: " + reason);
+    ShowToolStatus(QCoreApplication::translate("MainWindow", "yt-dlp update failed: %1")
+                       .arg(QString::fromStdString(reason))
+                       .toStdString());
     return;
   }
   m_bToolUpdateRunning = true;
-  ShowToolStatus("Looking for a new yt-dlp..");
+  ShowToolStatus(
+      QCoreApplication::translate("MainWindow", "Looking for a new yt-dlp..").toStdString());
   QPointer<CBrindleDlg> self(this);
   // The thread outlives the window if it must: it reaches the window only through PostToGui,
   // and each call checks the window is still there.
@@ -243,12 +267,12 @@ void CBrindleDlg::OnUpdateTool() {
 
 void CBrindleDlg::ShowContextMenu(const QPoint& globalPos) {
   QMenu menu(this);
-  QAction* about = menu.addAction(QStringLiteral("&About Tarnwick..."));
+  QAction* about = menu.addAction(QCoreApplication::translate("MainWindow", "&About Tarnwick..."));
   about->setData(IDM_ABOUTBOX);
   about->setShortcut(QKeySequence(Qt::Key_F1));
-  QAction* updateTool = menu.addAction(QStringLiteral("Update yt-dlp"));
+  QAction* updateTool = menu.addAction(QCoreApplication::translate("MainWindow", "Update yt-dlp"));
   updateTool->setEnabled(!m_bToolUpdateRunning);
-  QAction* settings = menu.addAction(QStringLiteral("Settings..."));
+  QAction* settings = menu.addAction(QCoreApplication::translate("MainWindow", "Settings..."));
   QAction* chosen = menu.exec(globalPos);
   if (chosen == about)
     OnAbout();

@@ -1,15 +1,23 @@
 #include "app/screenshots.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 #include "app/main_window.h"
 #include "core/job_texts.h"
+#include "platform/translate.h"
+#include "platform/window.h"
 #include "ui/about_dlg.h"
 #include "ui/downloader_page.h"
+#include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/settings_dialog.h"
 #include "ui/theme_dialog.h"
@@ -23,22 +31,39 @@ void Save(QWidget* window, const QString& folder, const char* name) {
   if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
+// Fills each "%s" of `format` with the next of `values`, as the engine's own texts are filled.
+std::string Fill(const char* format, std::initializer_list<const char*> values) {
+  std::string text = format;
+  size_t at = 0;
+  for (const char* value : values) {
+    at = text.find("%s", at);
+    if (at == std::string::npos) break;
+    text.replace(at, 2, value);
+    at += std::char_traits<char>::length(value);
+  }
+  return text;
+}
+
 // A few rows so the picture of the list shows what a busy afternoon looks like, a failure with
-// a status longer than its cell among them.
+// a status longer than its cell among them. The texts are the engine's, in the window's language.
 void FillSampleRows(ui::MultipleDownPage* page) {
   struct Sample {
     const char* name;
-    const char* text;
+    std::string text;
     int percent;
     bool ended;
   };
+  const char* downloading = Tx("Downloading");
   const Sample samples[] = {
-      {"Harbour lights at dusk.mp4", "Download completed, Converting audio.. Please wait.", 100,
+      {"Harbour lights at dusk.mp4", Tx("Download completed, Converting audio.. Please wait."), 100,
        true},
-      {"Live session - Side B.mp4", "Downloading..   Read 41.3 MBytes (2860.4 KB/s)", 63, false},
-      {"Morning birdsong, 3 hours.mp4", "Downloading..   Read 812.5 KBytes (406.2 KB/s)", 7, false},
-      {"Lecture 12 - Fluids.mp4", "Analysis completed successfully. Now start downloading..", 0,
+      {"Live session - Side B.mp4",
+       Fill(Tx("%s..   Read %s MBytes (%s KB/s)"), {downloading, "41.3", "2860.4"}), 63, false},
+      {"Morning birdsong, 3 hours.mp4",
+       Fill(Tx("%s..   Read %s KBytes (%s KB/s)"), {downloading, "812.5", "406.2"}), 7, false},
+      {"Lecture 12 - Fluids.mp4", Tx("Analysis completed successfully. Now start downloading.."), 0,
        false},
+      // A server's answer is shown as it came.
       {"Night train to the coast.mp4", "The server answered 404 instead of sending the file.", 0,
        true},
   };
@@ -81,6 +106,30 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
     settings.show();
     Save(&settings, folder, "settings.png");
     settings.close();
+
+    // The boxes of the single page, a question and a notice.
+    const struct {
+      const char* name;
+      const char* text;
+      uint32_t type;
+    } boxes[] = {
+        {"box-exit.png",
+         QT_TRANSLATE_NOOP("DownloaderPage",
+                           "It seems that there is active downloading, continue exiting?"),
+         MB_YESNO | MB_ICONQUESTION},
+        {"box-threads.png", QT_TRANSLATE_NOOP("DownloaderPage", "Reach the Max avaliable threads."),
+         MB_OK},
+    };
+    for (const auto& box : boxes) {
+      QMessageBox* shown = ui::OpenBox(
+          &dialog, QCoreApplication::translate("DownloaderPage", box.text).toStdString(),
+          "Tarnwick", box.type);
+      Save(shown, folder, box.name);
+      shown->close();
+    }
+    // Typing goes to the address field again, as in the first picture.
+    dialog.activateWindow();
+    single->AddressEdit()->setFocus();
 
     ui::ThemeDialog theme(&dialog);
     theme.show();

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the program's windows for the documentation: once the main window is up, each tab,
-// the About box and the theme dialog are rendered into PNG files and the program ends.
+// the About box, the Settings and theme dialogs and two message boxes are rendered into PNG files,
+// in the language the program runs in, and the program ends.
 #include <QString>
 
 namespace tw {

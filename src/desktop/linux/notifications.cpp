@@ -1,5 +1,6 @@
 #include "linux/notifications.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -8,6 +9,7 @@
 
 #include "linux/app_identity.h"
 #include "platform/http.h"
+#include "platform/translate.h"
 #include "ui/external_open.h"
 
 namespace tw {
@@ -30,21 +32,28 @@ QString HostAndPath(const std::string& url) {
 NotificationText NotificationFor(const JobEnd& end) {
   NotificationText text;
   switch (end.outcome) {
-    case JobOutcome::kDone: text.summary = QStringLiteral("Download finished"); break;
-    case JobOutcome::kStopped: text.summary = QStringLiteral("Download stopped"); break;
+    case JobOutcome::kDone:
+      text.summary = QCoreApplication::translate("Notifications", "Download finished");
+      break;
+    case JobOutcome::kStopped:
+      text.summary = QCoreApplication::translate("Notifications", "Download stopped");
+      break;
     case JobOutcome::kFailed:
-    case JobOutcome::kNotRun: text.summary = QStringLiteral("Download failed"); break;
+    case JobOutcome::kNotRun:
+      text.summary = QCoreApplication::translate("Notifications", "Download failed");
+      break;
   }
   const QString what = end.file.empty() ? HostAndPath(end.url)
                                         : QFileInfo(QString::fromStdString(end.file)).fileName();
   // The success box asks whether to open the folder; here the action does that, so the body
   // says where the file went instead.
   QString detail = end.outcome == JobOutcome::kDone
-                       ? QStringLiteral("Saved in ") + QString::fromStdString(end.folder)
+                       ? QCoreApplication::translate("Notifications", "Saved in %1")
+                             .arg(QString::fromStdString(end.folder))
                        : QString::fromStdString(end.text);
   // The box's few words, then the job's own reason (the tool's error line, the server's answer).
   if (end.outcome != JobOutcome::kDone && !end.reason.empty() && end.reason != end.text)
-    detail += QLatin1Char('\n') + QString::fromStdString(end.reason);
+    detail += QLatin1Char('\n') + QString::fromStdString(Tx(end.reason));
   text.category = end.outcome == JobOutcome::kDone ? QStringLiteral("transfer.complete")
                                                    : QStringLiteral("transfer.error");
   text.body = what.isEmpty() ? detail : what + QLatin1Char('\n') + detail;

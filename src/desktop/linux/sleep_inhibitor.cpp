@@ -1,5 +1,6 @@
 #include "linux/sleep_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -24,7 +25,8 @@ void SleepInhibitor::Take() {
       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
   call << QStringLiteral("sleep") << QStringLiteral("Tarnwick")
-       << QStringLiteral("Downloads are running") << QStringLiteral("block");
+       << QCoreApplication::translate("SleepInhibitor", "Downloads are running")
+       << QStringLiteral("block");
   m_asking = true;
   // Asked without waiting: the GUI must not stall on the system bus.
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -3,6 +3,9 @@
 // in use with its version and where it comes from, and the JavaScript runtime it would be given.
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+
+#include <array>
 
 namespace tw {
 
@@ -14,10 +17,16 @@ class CAboutDlg : public QDialog {
 
   QLabel* ToolLine() const { return m_pTool; }
   QLabel* RuntimeLine() const { return m_pRuntime; }
+  // Places the wrapping lines and OK below them after a line's text changed.
+  void PlaceLines();
 
  private:
   QLabel* m_pTool = nullptr;
   QLabel* m_pRuntime = nullptr;
+  QPushButton* m_pOk = nullptr;
+  QSize m_templateSize;
+  // Where the tool's line, the runtime's line and OK go while the lines fit their templates.
+  std::array<QRect, 3> m_lineTemplates;
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "ui/downloader_page.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "core/tool_flags.h"
 #include "jobs/download_worker.h"
 #include "platform/folders.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -24,6 +26,7 @@
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
+#include "ui/text_room.h"
 
 namespace tw::ui {
 namespace {
@@ -32,7 +35,7 @@ namespace {
 constexpr int kVideoDefault = 6;
 constexpr int kAudioDefault = 1;
 
-constexpr const char* kReady = "Ready.";
+constexpr const char* kReady = QT_TRANSLATE_NOOP("DownloaderPage", "Ready.");
 
 // Niceness steps of the job workers below the GUI thread: their weight is a third of its.
 constexpr int kWorkerNiceness = 5;
@@ -45,7 +48,7 @@ T* Place(T* control, int id, const QRect& rect) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& rect) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("DownloaderPage", text), parent);
   label->setGeometry(rect);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return label;
@@ -53,7 +56,8 @@ QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& rect) {
 
 void FillList(QComboBox* list, const char* const* entries, int count, int selected) {
   list->clear();
-  for (int i = 0; i < count; ++i) list->addItem(QString::fromUtf8(entries[i]));
+  // The entries are the engine's English texts, shown in the reader's language.
+  for (int i = 0; i < count; ++i) list->addItem(QString::fromUtf8(Tx(entries[i])));
   list->setCurrentIndex(selected);
 }
 
@@ -101,18 +105,20 @@ void CDownloaderPage::BuildControls() {
   // The frames first, so every control sits above them.
   auto* inputFrame = new QGroupBox(this);
   inputFrame->setGeometry(du.Rect(6, 2, 341, 117));
-  auto* statusFrame = new QGroupBox(QStringLiteral("Status:"), this);
+  auto* statusFrame = new QGroupBox(QCoreApplication::translate("DownloaderPage", "Status:"), this);
   statusFrame->setGeometry(du.Rect(6, 128, 340, 57));
 
-  m_pMusic = Place(new QRadioButton(QStringLiteral("MP3/Music"), this), id::kMusicRadio,
-                   du.Rect(68, 13, 52, 12));
-  m_pVideo = Place(new QRadioButton(QStringLiteral("Video"), this), id::kVideoRadio,
-                   du.Rect(130, 11, 52, 16));
+  m_pMusic =
+      Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "MP3/Music"), this),
+            id::kMusicRadio, du.Rect(68, 13, 52, 12));
+  m_pVideo = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "Video"), this),
+                   id::kVideoRadio, du.Rect(130, 11, 52, 16));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
 
-  MakeLabel(this, "Download:", du.Rect(16, 34, 47, 11));
+  QLabel* qualityLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Download:"), du.Rect(16, 34, 47, 11));
   m_pQuality = new QComboBox(this);
   SetControlId(m_pQuality, id::kQualityList);
   QRect qualityRect = du.Rect(66, 32, 219, 67);
@@ -120,32 +126,36 @@ void CDownloaderPage::BuildControls() {
                           m_pQuality->sizeHint().height());
   m_pQuality->setMaxVisibleItems(7);
 
-  MakeLabel(this, "Video URL:", du.Rect(16, 56, 47, 9));
+  QLabel* urlLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Video URL:"), du.Rect(16, 56, 47, 9));
   m_pUrl = Place(new QLineEdit(this), id::kUrlEdit, du.Rect(66, 53, 269, 14));
 
-  MakeLabel(this, "Save to:", du.Rect(16, 80, 43, 11));
+  QLabel* folderLabel =
+      MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Save to:"), du.Rect(16, 80, 43, 11));
   // The folder field leaves room at its right end for the button that picks a folder: a button
   // of its own, so Tab reaches it and shows where it is.
   m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 251, 15));
   m_pBrowse = new QToolButton(this);
   m_pBrowse->setGeometry(du.Rect(319, 77, 15, 15));
   m_pBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  m_pBrowse->setToolTip(QStringLiteral("Choose the folder"));
-  m_pBrowse->setAccessibleName(QStringLiteral("Choose the folder"));
+  m_pBrowse->setToolTip(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
+  m_pBrowse->setAccessibleName(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
   m_pBrowse->setFocusPolicy(Qt::StrongFocus);
   connect(m_pBrowse, &QToolButton::clicked, this, &CDownloaderPage::BrowseForFolder);
 
-  m_pKeepVideo = Place(new QCheckBox(QStringLiteral("Keep Video"), this), id::kKeepVideoCheck,
-                       du.Rect(16, 101, 130, 12));
-  m_pStart = Place(new QPushButton(QStringLiteral("Download and Convert!"), this), id::kStartButton,
-                   du.Rect(230, 100, 106, 14));
-  m_pHelp = Place(new QPushButton(QStringLiteral("Help"), this), id::kHelpButton,
-                  du.Rect(298, 32, 40, 14));
+  m_pKeepVideo =
+      Place(new QCheckBox(QCoreApplication::translate("DownloaderPage", "Keep Video"), this),
+            id::kKeepVideoCheck, du.Rect(16, 101, 130, 12));
+  m_pStart = Place(
+      new QPushButton(QCoreApplication::translate("DownloaderPage", "Download and Convert!"), this),
+      id::kStartButton, du.Rect(230, 100, 106, 14));
+  m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this),
+                  id::kHelpButton, du.Rect(298, 32, 40, 14));
 
-  m_pStatus = Place(new QLabel(QString::fromUtf8(kReady), this), id::kStatusText,
-                    du.Rect(18, 144, 273, 11));
-  m_pStop = Place(new QPushButton(QStringLiteral("Stop"), this), id::kStopButton,
-                  du.Rect(298, 141, 40, 14));
+  m_pStatus = Place(new QLabel(QCoreApplication::translate("DownloaderPage", kReady), this),
+                    id::kStatusText, du.Rect(18, 144, 273, 11));
+  m_pStop = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Stop"), this),
+                  id::kStopButton, du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
 
@@ -153,13 +163,49 @@ void CDownloaderPage::BuildControls() {
 
   // A wider window gives the fields and the status more room; the buttons stay at the right.
   m_nDesignedWidth = du.X(354);
-  for (QWidget* control : {static_cast<QWidget*>(inputFrame), static_cast<QWidget*>(statusFrame),
-                           static_cast<QWidget*>(m_pUrl), static_cast<QWidget*>(m_pSavedDir),
-                           static_cast<QWidget*>(m_pStatus), static_cast<QWidget*>(m_pProgress)})
-    Grow(control, Anchor::kWiden);
-  for (QWidget* control : {static_cast<QWidget*>(m_pStart), static_cast<QWidget*>(m_pHelp),
-                           static_cast<QWidget*>(m_pStop), static_cast<QWidget*>(m_pBrowse)})
-    Grow(control, Anchor::kKeepRight);
+  const std::vector<QWidget*> widen = {inputFrame,  statusFrame, m_pUrl,
+                                       m_pSavedDir, m_pStatus,   m_pProgress};
+  const std::vector<QWidget*> keepRight = {m_pStart, m_pHelp, m_pStop, m_pBrowse};
+
+  // Each row makes room for its translated texts; a row that cannot, widens the page by what it
+  // lacks, as if the window had been made that much wider, and the rows are fitted again.
+  // The status line's text changes while a job runs: Stop takes room from it as from a field,
+  // never more than half the template's, whatever the first status is.
+  const int statusFloor = m_pStatus->x() + m_pStatus->width() / 2;
+  auto fitStopButton = [this, statusFloor](int free) {
+    const int stopLeft = m_pStop->x();
+    const int lacking = FitRow({m_pStop}, statusFloor, free);
+    m_pStatus->resize(m_pStatus->width() - (stopLeft - m_pStop->x()), m_pStatus->height());
+    return lacking;
+  };
+  auto fitRows = [&]() {
+    FitColumn({qualityLabel, urlLabel, folderLabel});
+    const int left = du.X(16);
+    const int free = m_pHelp->geometry().right() + 1;
+    return std::max(
+        {FitRow({m_pMusic, m_pVideo}, m_pMusic->x(), free),
+         FitRow({qualityLabel, m_pQuality, m_pHelp}, left, free),
+         FitRow({urlLabel, m_pUrl}, left, m_pUrl->geometry().right() + 1),
+         FitRow({folderLabel, m_pSavedDir, m_pBrowse}, left, m_pBrowse->geometry().right() + 1),
+         FitRow({m_pKeepVideo, m_pStart}, left, m_pStart->geometry().right() + 1),
+         fitStopButton(free)});
+  };
+  std::vector<std::pair<QWidget*, QRect>> placed;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    placed.emplace_back(control, control->geometry());
+  if (const int lacking = fitRows(); lacking > 0) {
+    for (const auto& [control, rect] : placed) control->setGeometry(rect);
+    for (QWidget* control : widen) control->resize(control->width() + lacking, control->height());
+    // The quality list keeps its width when the window grows, but not here: the room the page
+    // gains is for the rows, that one included.
+    m_pQuality->resize(m_pQuality->width() + lacking, m_pQuality->height());
+    for (QWidget* control : keepRight) control->move(control->x() + lacking, control->y());
+    fitRows();
+    m_nDesignedWidth += lacking;
+    setMinimumWidth(m_nDesignedWidth);
+  }
+  for (QWidget* control : widen) Grow(control, Anchor::kWiden);
+  for (QWidget* control : keepRight) Grow(control, Anchor::kKeepRight);
   SetTabOrder();
 
   connect(m_pStart, &QPushButton::clicked, this, &CDownloaderPage::OnStartDownload);
@@ -270,7 +316,7 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(m_nStartHolds == 0);
   SetProgress(0);
-  SetStatus(kReady);
+  SetStatus(QCoreApplication::translate("DownloaderPage", kReady).toStdString());
 }
 
 void CDownloaderPage::SetJobList(MultipleDownPage* list) {
@@ -320,7 +366,10 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
       if (g_nActiveJobs.load() >= MAX_JOBS) {
-        OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+        OpenBox(window(),
+                QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                    .toStdString(),
+                ApplicationName(), MB_OK);
         return;
       }
       StartJob(JobFromFields(address));
@@ -336,7 +385,10 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   const bool allSlotsTaken =
       g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
   if (waiting > 0 && allSlotsTaken) {
-    OpenBox(window(), "Reach the Max avaliable threads.", ApplicationName(), MB_OK);
+    OpenBox(window(),
+            QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+                .toStdString(),
+            ApplicationName(), MB_OK);
   }
 }
 
@@ -355,7 +407,8 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   m_bShownJobEnded = false;
   emit JobStarted();
   m_pStop->setEnabled(true);
-  SetStatus("Starting Analysis. Please wait..");
+  SetStatus(QCoreApplication::translate("DownloaderPage", "Starting Analysis. Please wait..")
+                .toStdString());
   return true;
 }
 
@@ -394,8 +447,11 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   }
   // Asked before anything is stopped: No leaves every job running.
   m_bCloseCheckRunning = true;
-  OpenBox(window(), "It seems that there is active downloading, continue exiting?", "Tarnwick",
-          MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
+  OpenBox(window(),
+          QCoreApplication::translate(
+              "DownloaderPage", "It seems that there is active downloading, continue exiting?")
+              .toStdString(),
+          "Tarnwick", MB_YESNO | MB_ICONQUESTION, [this, closeNow](int answer) {
             if (answer != IDYES) {
               m_bCloseCheckRunning = false;
               return;
@@ -466,8 +522,8 @@ void CDownloaderPage::SetStatusLine(const std::string& text) {
 }
 
 void CDownloaderPage::BrowseForFolder() {
-  QString chosen =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Save to"), m_pSavedDir->text());
+  QString chosen = QFileDialog::getExistingDirectory(
+      this, QCoreApplication::translate("DownloaderPage", "Save to"), m_pSavedDir->text());
   if (!chosen.isEmpty()) m_pSavedDir->setText(chosen);
 }
 

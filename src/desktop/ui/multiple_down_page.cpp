@@ -1,8 +1,11 @@
 #include "ui/multiple_down_page.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/job_texts.h"
@@ -20,12 +23,13 @@ constexpr int kSlotRole = Qt::UserRole;
 constexpr int kJobRole = Qt::UserRole + 1;  // the list's id of the row's job; 0 = not in the list
 constexpr int kNoSlot = -1;                 // a finished job's row
 
-constexpr const char* kQueuedText = "Queued";
+constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
 
 // What a row says of a job that does not run.
 QString StateText(const StoredJob& job) {
   switch (job.state) {
-    case StoredJobState::kQueued: return QString::fromUtf8(kQueuedText);
+    case StoredJobState::kQueued:
+      return QCoreApplication::translate("MultipleDownPage", kQueuedText);
     case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
     case StoredJobState::kStopped:
       return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
@@ -45,7 +49,7 @@ QString NameOf(const StoredJob& job) {
 }
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("MultipleDownPage", text), parent);
   SetControlId(button, id);
   button->setAutoDefault(false);
   // Sized to its text, as wide as the words need plus a margin on each side.
@@ -56,20 +60,39 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& 
   return button;
 }
 
+// Where a button of the row goes: its template place, or further right when the button before it
+// grew with a longer translation, keeping the template's distance.
+QRect After(const QWidget* before, const QRect& templateRect, int gap) {
+  return templateRect.translated(
+      std::max(0, before->geometry().right() + 1 + gap - templateRect.x()), 0);
+}
+
 }  // namespace
 
 MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   DialogUnits du(font());
-  m_pStop = MakeButton(this, id::kStopButton, "Stop", du.Rect(6, 5, 40, 12));
-  m_pDelete = MakeButton(this, id::kDeleteButton, "Delete", du.Rect(56, 5, 39, 13));
-  m_pOpen = MakeButton(this, id::kOpenButton, "Open", du.Rect(106, 5, 44, 13));
+  m_pStop = MakeButton(this, id::kStopButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Stop"),
+                       du.Rect(6, 5, 40, 12));
+  m_pDelete = MakeButton(this, id::kDeleteButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Delete"),
+                         After(m_pStop, du.Rect(56, 5, 39, 13), du.X(56) - du.X(6) - du.X(40)));
+  m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
+                       After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
 
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
   m_pJobList->setHorizontalHeaderLabels(
-      {QStringLiteral("Video"), QStringLiteral("Speed"), QStringLiteral("Progress")});
+      {QCoreApplication::translate("MultipleDownPage", "Video"),
+       QCoreApplication::translate("MultipleDownPage", "Speed"),
+       QCoreApplication::translate("MultipleDownPage", "Progress")});
+  // A column is at least as wide as its heading, with the room the sort mark takes.
+  const QHeaderView* header = m_pJobList->horizontalHeader();
+  const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                           header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
   for (int column = 0; column < 3; ++column) {
-    m_pJobList->setColumnWidth(column, kColumnWidths[column]);
+    const int heading =
+        header->fontMetrics().horizontalAdvance(m_pJobList->horizontalHeaderItem(column)->text()) +
+        headerMargin;
+    m_pJobList->setColumnWidth(column, std::max(kColumnWidths[column], heading));
   }
   m_pJobList->verticalHeader()->setFixedWidth(30);
   m_pJobList->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -94,11 +117,14 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
 
   // The filter sits right of the buttons, on their line.
   m_pFilter = new QLineEdit(this);
-  m_pFilter->setPlaceholderText(QStringLiteral("Filter"));
+  m_pFilter->setPlaceholderText(QCoreApplication::translate("MultipleDownPage", "Filter"));
   m_pFilter->setClearButtonEnabled(true);
   const QRect openRect = m_pOpen->geometry();
   m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
                          openRect.height());
+  // Longer button texts may push the filter past the template's width: the page asks for more.
+  const int rowWidth = m_pFilter->geometry().right() + 1 + du.X(6);
+  if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
   connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
 
   // A header click sorts once by that column; rows added later join at the end.
@@ -275,17 +301,23 @@ void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
   const bool waitsOrRuns = job != nullptr && (job->state == StoredJobState::kQueued ||
                                               job->state == StoredJobState::kRunning);
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Retry"), this, &MultipleDownPage::OnRetrySelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Retry"), this,
+                 &MultipleDownPage::OnRetrySelected)
       ->setEnabled(ended);
-  menu.addAction(QStringLiteral("Stop"), this, &MultipleDownPage::OnStopSelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Stop"), this,
+                 &MultipleDownPage::OnStopSelected)
       ->setEnabled(waitsOrRuns || (row >= 0 && SlotOfRow(row) != kNoSlot));
-  menu.addAction(QStringLiteral("Remove from list"), this, &MultipleDownPage::OnRemoveSelected)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Remove from list"), this,
+                 &MultipleDownPage::OnRemoveSelected)
       ->setEnabled(row >= 0);
-  menu.addAction(QStringLiteral("Clear finished"), this, &MultipleDownPage::OnClearFinished);
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Clear finished"), this,
+                 &MultipleDownPage::OnClearFinished);
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Open file"), this, &MultipleDownPage::OnOpenSelectedFile)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open file"), this,
+                 &MultipleDownPage::OnOpenSelectedFile)
       ->setEnabled(job != nullptr && job->state == StoredJobState::kDone && !job->file.empty());
-  menu.addAction(QStringLiteral("Open folder"), this, &MultipleDownPage::OnOpenSelectedFolder)
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
+                 &MultipleDownPage::OnOpenSelectedFolder)
       ->setEnabled(job != nullptr && !job->folder.empty());
   menu.exec(m_pJobList->viewport()->mapToGlobal(pos));
 }
@@ -373,7 +405,11 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
   if (paths.empty() || slot < 0 || slot >= MAX_JOBS) return;
   const std::string& first = paths.front();
   std::string name = first.substr(first.find_last_of('/') + 1);
-  if (paths.size() > 1) name += " (+" + std::to_string(paths.size() - 1) + " more)";
+  if (paths.size() > 1) {
+    const int more = static_cast<int>(paths.size() - 1);
+    name +=
+        QCoreApplication::translate("MultipleDownPage", " (+%n more)", nullptr, more).toStdString();
+  }
   const int row = RunningRowOf(slot);
   if (row < 0) {
     AddJobRow(name, slot);

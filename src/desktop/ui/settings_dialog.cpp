@@ -1,6 +1,7 @@
 #include "ui/settings_dialog.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "tools/tool_options.h"
+#include "ui/translations.h"
 
 namespace tw::ui {
 namespace {
@@ -28,7 +30,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 std::string ToUtf8(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
 
 QCheckBox* MakeCheck(const char* text, int32_t value, QWidget* parent) {
-  auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+  auto* box = new QCheckBox(QCoreApplication::translate("SettingsDialog", text), parent);
   box->setChecked(value != 0);
   return box;
 }
@@ -39,7 +41,7 @@ QWidget* WithBrowse(QLineEdit* edit, const QString& title, QWidget* parent) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(edit, 1);
-  auto* browse = new QPushButton(QStringLiteral("Browse..."), row);
+  auto* browse = new QPushButton(QCoreApplication::translate("SettingsDialog", "Browse..."), row);
   browse->setAutoDefault(false);
   layout->addWidget(browse);
   QObject::connect(browse, &QPushButton::clicked, edit, [edit, title, parent] {
@@ -55,9 +57,10 @@ constexpr const char* kProxySchemes[] = {"http", "https", "socks4", "socks4a", "
 // Empty when `text` is a proxy libcurl and the tool take: [scheme://][user@]host:port.
 QString ProxyProblem(const QString& text) {
   if (text.isEmpty()) return QString();
-  const QString wanted = QStringLiteral(
-      "Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, "
-      "socks5 or socks5h).");
+  const QString wanted =
+      QCoreApplication::translate("SettingsDialog",
+                                  "Not a proxy: write host:port or scheme://host:port (http, "
+                                  "https, socks4, socks4a, socks5 or socks5h).");
   QString rest = text;
   const qsizetype schemeEnd = rest.indexOf(QStringLiteral("://"));
   if (schemeEnd >= 0) {
@@ -84,7 +87,7 @@ QString ProxyProblem(const QString& text) {
 
 QString FileProblem(const QString& path) {
   if (path.isEmpty() || QFileInfo(path).isFile()) return QString();
-  return QStringLiteral("No such file.");
+  return QCoreApplication::translate("SettingsDialog", "No such file.");
 }
 
 QString ReleaseProblem(const QString& text) {
@@ -95,7 +98,7 @@ QString ReleaseProblem(const QString& text) {
       !url.host().isEmpty()) {
     return QString();
   }
-  return QStringLiteral("Not an http or https address.");
+  return QCoreApplication::translate("SettingsDialog", "Not an http or https address.");
 }
 
 // Wide enough for `text` whole (a hint or a value that must be read from its start).
@@ -135,40 +138,63 @@ QLabel* SettingsDialog::ProblemOf(const QLineEdit* edit) const {
 }
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Settings"));
+  setWindowTitle(QCoreApplication::translate("SettingsDialog", "Settings"));
   AppSettings& s = g_appSettings;
   auto* outer = new QVBoxLayout(this);
 
-  m_pResume = MakeCheck("Continue partial downloads", s.m_nResume.load(), this);
-  m_pNotify = MakeCheck("Notify me when a job ends", s.m_nNotify.load(), this);
+  m_pResume = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue partial downloads"),
+                        s.m_nResume.load(), this);
+  m_pNotify = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Notify me when a job ends"),
+                        s.m_nNotify.load(), this);
   outer->addWidget(m_pResume);
   outer->addWidget(m_pNotify);
+  // The window's language, each offered in its own name; it holds from the next start on.
+  auto* languageRow = new QFormLayout;
+  m_pLanguage = new QComboBox(this);
+  m_pLanguage->addItem(QCoreApplication::translate("SettingsDialog", "System default"), QString());
+  for (const QString& code : ShippedLanguages()) m_pLanguage->addItem(LanguageName(code), code);
+  const int chosen = m_pLanguage->findData(FromUtf8(s.m_strLanguage.Get()));
+  m_pLanguage->setCurrentIndex(chosen > 0 ? chosen : 0);
+  auto* languageNote = new QLabel(
+      QCoreApplication::translate("SettingsDialog", "Takes effect at the next start."), this);
+  auto* languageField = new QWidget(this);
+  auto* languageLine = new QHBoxLayout(languageField);
+  languageLine->setContentsMargins(0, 0, 0, 0);
+  languageLine->addWidget(m_pLanguage);
+  languageLine->addWidget(languageNote, 1);
+  languageRow->addRow(QCoreApplication::translate("SettingsDialog", "Language:"), languageField);
+  outer->addLayout(languageRow);
   m_pContinueAtStart =
-      MakeCheck("Continue unfinished downloads at start", s.m_nContinueAtStart.load(), this);
+      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue unfinished downloads at start"),
+                s.m_nContinueAtStart.load(), this);
   outer->addWidget(m_pContinueAtStart);
   auto* atOnceRow = new QFormLayout;
   m_pAtOnce = new QSpinBox(this);
   m_pAtOnce->setRange(1, MAX_JOBS);
   m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
-  atOnceRow->addRow(QStringLiteral("Downloads at once:"), m_pAtOnce);
+  atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
   outer->addLayout(atOnceRow);
 
-  auto* transfers = new QGroupBox(QStringLiteral("Connection"), this);
+  auto* transfers =
+      new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
   auto* transferForm = new QFormLayout(transfers);
   m_pProxy = new QLineEdit(FromUtf8(s.m_strProxy.Get()), transfers);
-  m_pProxy->setPlaceholderText(
-      QStringLiteral("host:port or scheme://host:port (empty: the system's)"));
+  m_pProxy->setPlaceholderText(QCoreApplication::translate(
+      "SettingsDialog", "host:port or scheme://host:port (empty: the system's)"));
   FitText(m_pProxy, m_pProxy->placeholderText());
-  transferForm->addRow(QStringLiteral("Proxy:"), WithProblemLine(m_pProxy, m_pProxy));
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Proxy:"),
+                       WithProblemLine(m_pProxy, m_pProxy));
   m_pSpeedLimit = new QSpinBox(transfers);
   m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
   m_pSpeedLimit->setSuffix(QStringLiteral(" KiB/s"));
-  m_pSpeedLimit->setSpecialValueText(QStringLiteral("No limit"));
+  m_pSpeedLimit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
   m_pSpeedLimit->setValue(s.m_nSpeedLimit.load() > 0 ? s.m_nSpeedLimit.load() : 0);
-  transferForm->addRow(QStringLiteral("Speed limit:"), m_pSpeedLimit);
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
+                       m_pSpeedLimit);
   outer->addWidget(transfers);
 
-  auto* tool = new QGroupBox(QStringLiteral("Downloader tool (yt-dlp)"), this);
+  auto* tool = new QGroupBox(
+      QCoreApplication::translate("SettingsDialog", "Downloader tool (yt-dlp)"), this);
   auto* toolForm = new QFormLayout(tool);
   m_pCookiesBrowser = new QComboBox(tool);
   m_pCookiesBrowser->addItem(QString::fromUtf8(kNoBrowser));
@@ -184,25 +210,33 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     }
     m_pCookiesBrowser->setCurrentIndex(index);
   }
-  toolForm->addRow(QStringLiteral("Cookies from browser:"), m_pCookiesBrowser);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies from browser:"),
+                   m_pCookiesBrowser);
   m_pCookiesFile = new QLineEdit(FromUtf8(s.m_strToolCookiesFile.Get()), tool);
-  toolForm->addRow(QStringLiteral("Cookies file:"),
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies file:"),
                    WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), tool),
                                    m_pCookiesFile));
-  m_pPlaylists = MakeCheck("Download whole playlists", s.m_nToolPlaylists.load(), tool);
+  m_pPlaylists = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Download whole playlists"),
+                           s.m_nToolPlaylists.load(), tool);
   toolForm->addRow(m_pPlaylists);
-  m_pFollowMode = MakeCheck("The tool follows the mode (Video keeps the video)",
-                            s.m_nToolFollowsMode.load(), tool);
+  m_pFollowMode = MakeCheck(
+      QT_TRANSLATE_NOOP("SettingsDialog", "The tool follows the mode (Video keeps the video)"),
+      s.m_nToolFollowsMode.load(), tool);
   toolForm->addRow(m_pFollowMode);
   m_pExtraArgs = new QLineEdit(FromUtf8(s.m_strToolExtraArgs.Get()), tool);
-  m_pExtraArgs->setPlaceholderText(QStringLiteral("split like a shell, never run by one"));
+  m_pExtraArgs->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "split like a shell, never run by one"));
   FitText(m_pExtraArgs, m_pExtraArgs->placeholderText());
-  toolForm->addRow(QStringLiteral("Extra arguments:"), WithProblemLine(m_pExtraArgs, m_pExtraArgs));
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Extra arguments:"),
+                   WithProblemLine(m_pExtraArgs, m_pExtraArgs));
   m_pConfigFile = new QLineEdit(FromUtf8(s.m_strToolConfigFile.Get()), tool);
-  m_pConfigFile->setPlaceholderText(QStringLiteral("empty: none"));
-  toolForm->addRow(QStringLiteral("Own yt-dlp configuration file:"),
-                   WithBrowse(m_pConfigFile, QStringLiteral("yt-dlp configuration file"), this));
-  m_pDailyCheck = MakeCheck("Look for a new yt-dlp once a day", s.m_nToolDailyCheck.load(), tool);
+  m_pConfigFile->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "empty: none"));
+  toolForm->addRow(
+      QCoreApplication::translate("SettingsDialog", "Own yt-dlp configuration file:"),
+      WithBrowse(m_pConfigFile,
+                 QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"), this));
+  m_pDailyCheck = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Look for a new yt-dlp once a day"),
+                            s.m_nToolDailyCheck.load(), tool);
   toolForm->addRow(m_pDailyCheck);
   m_pRelease = new QLineEdit(FromUtf8(s.m_strToolRelease.Get()), tool);
   // An address is read from its start: the field is wide enough for the usual ones and shows
@@ -211,16 +245,21 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
           std::max(m_pRelease->text(), QString::fromUtf8(kDefaultToolRelease),
                    [](const QString& a, const QString& b) { return a.size() < b.size(); }));
   m_pRelease->setCursorPosition(0);
-  toolForm->addRow(QStringLiteral("Release address:"), WithProblemLine(m_pRelease, m_pRelease));
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Release address:"),
+                   WithProblemLine(m_pRelease, m_pRelease));
   m_pKey = new QLineEdit(FromUtf8(s.m_strToolKey.Get()), tool);
-  m_pKey->setPlaceholderText(QStringLiteral("empty: the key that came with Tarnwick"));
+  m_pKey->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "empty: the key that came with Tarnwick"));
   FitText(m_pKey, m_pKey->placeholderText());
   m_pKey->setCursorPosition(0);
   m_pCookiesFile->setCursorPosition(0);
   toolForm->addRow(
-      QStringLiteral("Release key file:"),
-      WithProblemLine(WithBrowse(m_pKey, QStringLiteral("Release key (armored OpenPGP)"), tool),
-                      m_pKey));
+      QCoreApplication::translate("SettingsDialog", "Release key file:"),
+      WithProblemLine(
+          WithBrowse(m_pKey,
+                     QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"),
+                     tool),
+          m_pKey));
   outer->addWidget(tool);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -234,7 +273,8 @@ bool SettingsDialog::CheckFields() {
   std::string error;
   QString splitProblem;
   if (!SplitLikeShell(ToUtf8(m_pExtraArgs), words, error)) {
-    splitProblem = QStringLiteral("Does not split: %1.").arg(FromUtf8(error));
+    splitProblem =
+        QCoreApplication::translate("SettingsDialog", "Does not split: %1.").arg(FromUtf8(error));
   }
   const std::pair<QLineEdit*, QString> checks[] = {
       {m_pProxy, ProxyProblem(m_pProxy->text().trimmed())},
@@ -279,6 +319,7 @@ bool SettingsDialog::Store() {
   const std::string release = ToUtf8(m_pRelease);
   s.m_strToolRelease.Set(release.empty() ? std::string(kDefaultToolRelease) : release);
   s.m_strToolKey.Set(ToUtf8(m_pKey));
+  s.m_strLanguage.Set(m_pLanguage->currentData().toString().toStdString());
   ApplyTransferSettings();
   // Saved now as well as at exit: a crash should not cost the user what they just chose.
   SaveSettings();

@@ -40,6 +40,8 @@ class SettingsDialog : public QDialog {
   QLineEdit* ToolRelease() const { return m_pRelease; }
   QLineEdit* ToolKey() const { return m_pKey; }
   QCheckBox* DailyCheckBox() const { return m_pDailyCheck; }
+  // Entry 0 is the system's language; the others carry their catalogue name as item data.
+  QComboBox* Language() const { return m_pLanguage; }
   // The line below a text field that says what is wrong with it (hidden while nothing is).
   QLabel* ProblemOf(const QLineEdit* edit) const;
 
@@ -64,6 +66,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pRelease = nullptr;
   QLineEdit* m_pKey = nullptr;
   QCheckBox* m_pDailyCheck = nullptr;
+  QComboBox* m_pLanguage = nullptr;
   struct FieldProblem {
     const QLineEdit* edit;
     QLabel* label;

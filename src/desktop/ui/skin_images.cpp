@@ -1,5 +1,6 @@
 #include "ui/skin_images.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -92,7 +93,8 @@ QImage DrawBanner(int width, int height, qreal scale) {
   QRectF tagRect(
       textRect.left() + QFontMetricsF(font).horizontalAdvance(QStringLiteral("Tarnwick")) + 12.0,
       0.0, width, height);
-  painter.drawText(tagRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("video downloader"));
+  painter.drawText(tagRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("SkinImages", "video downloader"));
   return image;
 }
 

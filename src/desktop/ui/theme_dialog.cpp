@@ -1,12 +1,16 @@
 #include "ui/theme_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "core/settings.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/skin.h"
+#include "ui/text_room.h"
 
 namespace tw::ui {
 namespace {
@@ -24,13 +28,13 @@ QSlider* MakeSlider(QWidget* parent, int id, const QRect& rect, int low, int hig
 }  // namespace
 
 ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWindow(mainWindow) {
-  setWindowTitle(QStringLiteral("Theme"));
+  setWindowTitle(QCoreApplication::translate("ThemeDialog", "Theme"));
   DialogUnits du(font());
   setFixedSize(du.Size(219, 86));
 
-  auto* hueLabel = new QLabel(QStringLiteral("HUE: "), this);
+  auto* hueLabel = new QLabel(QCoreApplication::translate("ThemeDialog", "HUE: "), this);
   hueLabel->setGeometry(du.Rect(10, 17, 30, 14));
-  auto* satuLabel = new QLabel(QStringLiteral("Saturation:"), this);
+  auto* satuLabel = new QLabel(QCoreApplication::translate("ThemeDialog", "Saturation:"), this);
   satuLabel->setGeometry(du.Rect(9, 41, 39, 13));
 
   m_pHue = MakeSlider(this, id::kHueSlider, du.Rect(50, 14, 161, 18), 0, 359,
@@ -38,11 +42,34 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   m_pSatu = MakeSlider(this, id::kSaturationSlider, du.Rect(50, 37, 162, 21), 84, 200,
                        g_appSettings.m_nSatu.load());
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("ThemeDialog", "OK"), this);
   SetControlId(ok, 1);
   ok->setGeometry(du.Rect(81, 64, 43, 13));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Longer labels take room from the sliders, which stay in line. When that is not enough the
+  // box grows, and the sliders with it, by what the rows lack. OK stays in the middle.
+  const QRect hueRect = m_pHue->geometry(), satuRect = m_pSatu->geometry();
+  const QRect hueLabelRect = hueLabel->geometry(), satuLabelRect = satuLabel->geometry();
+  auto fitRows = [&](int wider) {
+    hueLabel->setGeometry(hueLabelRect);
+    satuLabel->setGeometry(satuLabelRect);
+    m_pHue->setGeometry(hueRect.adjusted(0, 0, wider, 0));
+    m_pSatu->setGeometry(satuRect.adjusted(0, 0, wider, 0));
+    FitColumn({hueLabel, satuLabel});
+    const int right = std::max(hueRect.right(), satuRect.right()) + 1 + wider;
+    return std::max(FitRow({hueLabel, m_pHue}, hueLabel->x(), right),
+                    FitRow({satuLabel, m_pSatu}, satuLabel->x(), right));
+  };
+  const int lacking = fitRows(0);
+  if (lacking > 0) {
+    fitRows(lacking);
+    setFixedSize(width() + lacking, height());
+  }
+  const int middle = ok->geometry().center().x() + lacking / 2;
+  FitRow({ok}, ok->x(), width());
+  ok->move(ok->x() - (ok->geometry().center().x() - middle), ok->y());
 
   // valueChanged follows the thumb while it is dragged, so the colours change live.
   connect(m_pHue, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pHue); });

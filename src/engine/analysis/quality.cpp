@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace tw {
@@ -18,11 +19,11 @@ struct QualityStep {
 // Both lists end in the same bottom step (itags 5 and 0), which never asks.
 constexpr QualityStep kVideoSteps[kQualityCount] = {
     {{5, 0}, nullptr, -1, false},
-    {{34, 18, 43}, "This format is not available. Try 240p quality?", 0, false},
-    {{35, 44}, "This format is not available. Try 360p quality?", 1, false},
-    {{22, 45}, "This format is not available. Try 480p quality?", 2, false},
-    {{37}, "This format is not available. Try 720p quality?", 3, false},
-    {{38}, "This format is not available. Try 1080p quality?", 4, false},
+    {{34, 18, 43}, TxMark("This format is not available. Try 240p quality?"), 0, false},
+    {{35, 44}, TxMark("This format is not available. Try 360p quality?"), 1, false},
+    {{22, 45}, TxMark("This format is not available. Try 480p quality?"), 2, false},
+    {{37}, TxMark("This format is not available. Try 720p quality?"), 3, false},
+    {{38}, TxMark("This format is not available. Try 1080p quality?"), 4, false},
     {{}, nullptr, 5, true},
 };
 
@@ -30,11 +31,11 @@ constexpr QualityStep kVideoSteps[kQualityCount] = {
 constexpr QualityStep kAudioSteps[kQualityCount] = {
     {{5, 0}, nullptr, -1, false},
     {{34, 35, 43, 44, 18, 45, 22, 37, 38}, nullptr, -1, false},
-    {{18}, "This format is not available. Try 22KHz MP3, 64kbps?", 0, false},
-    {{43, 44}, "This format is not available. Try 44KHz AAC, 96kbps?", 2, false},
-    {{34, 35}, "This format is not available. Try 44KHz Voribs, 128kbps?", 3, false},
-    {{22, 37, 38}, "This format is not available. Try 44KHz AAC, 128kbps?", 4, false},
-    {{45}, "This format is not available. Try 44KHz AAC, 192kbps?", 5, false},
+    {{18}, TxMark("This format is not available. Try 22KHz MP3, 64kbps?"), 0, false},
+    {{43, 44}, TxMark("This format is not available. Try 44KHz AAC, 96kbps?"), 2, false},
+    {{34, 35}, TxMark("This format is not available. Try 44KHz Voribs, 128kbps?"), 3, false},
+    {{22, 37, 38}, TxMark("This format is not available. Try 44KHz AAC, 128kbps?"), 4, false},
+    {{45}, TxMark("This format is not available. Try 44KHz AAC, 192kbps?"), 5, false},
 };
 
 // Position of the first itag of the list that occurs at all. A plain substring search on

@@ -10,27 +10,32 @@
 #include <string>
 
 #include "platform/download_page.h"
+#include "platform/translate.h"
 
 namespace tw {
 
 inline constexpr int kQualityCount = 7;
 
 // The two lists in the order the page shows them; an index into the page's list is an index
-// into one of these. Mode 1 ("Video") shows the video list, any other mode the audio list.
+// into one of these, in English: the pages show them through Tx. Mode 1 ("Video") shows the video
+// list, any other mode the audio list.
 inline constexpr const char* kVideoQualityTexts[kQualityCount] = {
-    "240p (400*240,22KHz - if available)",
-    "360p (640*360,44KHz - if available)",
-    "480p HQ (854*480,44KHz - if available)",
-    "720p HD (1280*720,44KHz - if available)",
-    "1080p Full HD (1920*1080,44KHz - if available)",
-    "3072p Super HD (4906*3072,44KHz - if available)",
-    "Best Available",
+    TxMark("240p (400*240,22KHz - if available)"),
+    TxMark("360p (640*360,44KHz - if available)"),
+    TxMark("480p HQ (854*480,44KHz - if available)"),
+    TxMark("720p HD (1280*720,44KHz - if available)"),
+    TxMark("1080p Full HD (1920*1080,44KHz - if available)"),
+    TxMark("3072p Super HD (4906*3072,44KHz - if available)"),
+    TxMark("Best Available"),
 };
 inline constexpr const char* kAudioQualityTexts[kQualityCount] = {
-    "22KHz MP3 (64kbps - if available)",         "44KHz MP3 (128kbps - if available)",
-    "44KHz AAC (96kbps - if available)",         "44KHz Vorbis/ogg (128kbps - if available)",
-    "44KHz AAC (128kbps - if available)",        "44KHz AAC (192kbps - if available)",
-    "44KHz Vorbis/ogg (192kpbs - if available)",
+    TxMark("22KHz MP3 (64kbps - if available)"),
+    TxMark("44KHz MP3 (128kbps - if available)"),
+    TxMark("44KHz AAC (96kbps - if available)"),
+    TxMark("44KHz Vorbis/ogg (128kbps - if available)"),
+    TxMark("44KHz AAC (128kbps - if available)"),
+    TxMark("44KHz AAC (192kbps - if available)"),
+    TxMark("44KHz Vorbis/ogg (192kpbs - if available)"),
 };
 
 enum class QualityMode { kAudio, kVideo };

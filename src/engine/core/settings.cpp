@@ -55,6 +55,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolRelease", .text = &AppSettings::m_strToolRelease},
     {.name = "ToolKey", .text = &AppSettings::m_strToolKey},
     {.name = "ToolDailyCheck", .number = &AppSettings::m_nToolDailyCheck},
+    {.name = "Language", .text = &AppSettings::m_strLanguage},
 };
 constexpr const char* kSavedDirValue = "SavedDir";
 
@@ -88,6 +89,13 @@ void SaveSettings(const AppSettings& settings) {
       reg.WriteString(value.name, (settings.*value.text).Get());
     }
   }
+}
+
+std::string StoredLanguage() {
+  CRegistry reg;
+  reg.SetRootKey(HKEY_CURRENT_USER);
+  if (!reg.SetKey(kSettingsKey, 0)) return std::string();
+  return reg.ReadString("Language", std::string());
 }
 
 void LoadSettings() {

@@ -66,6 +66,9 @@ struct AppSettings {
   LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
   LockedText m_strToolKey;  // "ToolKey": armored release key; "" = the shipped key
   std::atomic<int32_t> m_nToolDailyCheck{1};  // "ToolDailyCheck": 1 = look once a day at start
+  // "Language": the window's language as a catalogue name ("de", "pt_BR"); "" = the system's.
+  // Read at start: a change holds from the next start on.
+  LockedText m_strLanguage;
 
  private:
   mutable std::mutex m_csSavedDir;
@@ -77,6 +80,8 @@ inline AppSettings& g_appSettings = *new AppSettings;
 
 inline constexpr const char* kSettingsKey = "Software\\TarnwickSoft\\Settings";
 
+// Only the stored "Language", for the start before anything else is read; "" when unset.
+std::string StoredLanguage();
 void LoadSettings();  // from HKEY_CURRENT_USER\Software\TarnwickSoft\Settings; keeps defaults
 // Hands the proxy and the speed limit of g_appSettings to every HTTP session opened from now on.
 // LoadSettings does it; call it again after changing either.

@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "tools/downloader_run.h"
 
 namespace tw {
@@ -45,7 +46,7 @@ int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outco
                 const char* text, uint32_t type) {
   if (params.m_pEndListener != nullptr) {
     params.m_pEndListener->JobEnded(
-        JobEnd{outcome, text, trace.file, trace.folder, params.m_strUrl, params.m_nJobId,
+        JobEnd{outcome, Tx(text), trace.file, trace.folder, params.m_strUrl, params.m_nJobId,
                outcome == JobOutcome::kFailed ? trace.reason : std::string(), trace.paths});
   }
   return Tell(params, text, type);
@@ -69,7 +70,7 @@ JobOutcome ReportFailure(const JobParams& params, JobTrace& trace, const char* t
 }
 
 JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
-  return ReportFailure(params, trace, "Download canceled by user.", JobOutcome::kStopped);
+  return ReportFailure(params, trace, TxMark("Download canceled by user."), JobOutcome::kStopped);
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
@@ -108,7 +109,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   const std::string folder = params.m_strSavedDir;
   trace.folder = folder;
   if (!EnsureFolder(folder)) {
-    return ReportFailure(params, trace, "Can not create the saving directory.");
+    return ReportFailure(params, trace, TxMark("Can not create the saving directory."));
   }
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
@@ -138,7 +139,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
       if (params.m_hPageWnd != nullptr) slot.m_hNotifyWnd = params.m_hPageWnd;
       slot.QueueStatus(failure);
     }
-    return ReportFailure(params, trace, "Download failed.",
+    return ReportFailure(params, trace, TxMark("Download failed."),
                          stopped ? JobOutcome::kStopped : JobOutcome::kFailed, failure);
   }
 
@@ -146,7 +147,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   SanitizeFileName(title);
   const std::string stem = lease.Acquire(folder, title);
   if (stem.empty()) {
-    return ReportFailure(params, trace, "Downloading failed.", JobOutcome::kFailed, lease.error());
+    return ReportFailure(params, trace, TxMark("Downloading failed."), JobOutcome::kFailed,
+                         lease.error());
   }
   if (params.m_hPageWnd != nullptr)
     params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
@@ -156,9 +158,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   // Read now, like the other settings: a partial file of an earlier run is continued.
   slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath, kDownloadStartText,
-                         kDownloadEndText, kCaption, "Downloading") == 0) {
+                         kDownloadEndText, kCaption, TxMark("Downloading")) == 0) {
     // The transfer's own error says more than the box does, where there is one.
-    return ReportFailure(params, trace, "Downloading failed.", JobOutcome::kFailed,
+    return ReportFailure(params, trace, TxMark("Downloading failed."), JobOutcome::kFailed,
                          slot.m_strError);
   }
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
@@ -167,7 +169,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
     if (converted == ConversionResult::kStopped) return ReportStopped(params, trace);
     if (converted == ConversionResult::kFailed) {
       return ReportFailure(params, trace,
-                           "Audio conversion failed. The downloaded video was kept.");
+                           TxMark("Audio conversion failed. The downloaded video was kept."));
     }
     trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   }

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "jobs/naming.h"
+#include "platform/translate.h"
 
 namespace tw {
 namespace {
@@ -107,7 +108,7 @@ const std::string& OutputStemLease::Acquire(const std::string& folder, const std
   std::string candidate = fitted;
   for (int n = 2;; ++n) {
     if (n > kMaxNumberedNames) {
-      m_error = "No free name for the file.";
+      m_error = TxMark("No free name for the file.");
       return m_stem;
     }
     if (registry.keys.count(base + candidate) == 0) {

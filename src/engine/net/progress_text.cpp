@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text.h"
+#include "platform/translate.h"
 namespace tw {
 namespace {
 
@@ -62,41 +64,37 @@ void AppendOneDecimal(std::string& out, double value) {
   AppendTenths(out, tenths, rest > half || (rest == half && tenths % 2 == 1));
 }
 
+// The numbers are written here, always in one form; the words around them come from the
+// reader's catalogue.
 std::string DownloadProgressText(const std::string& prefix, uint64_t total, int64_t elapsedSeconds,
                                  double speedKBs) {
-  std::string text;
-  text.reserve(prefix.size() + 48);
-  text.append(prefix);
-  text.append("..   Read ");
+  const std::string label = Tx(prefix);
+  std::string amount;
   if (elapsedSeconds <= 0) {
-    AppendUnsigned(text, total);
-    text.append(" Bytes");
-    return text;
+    AppendUnsigned(amount, total);
+    return StrFormat(Tx("%s..   Read %s Bytes"), label.c_str(), amount.c_str());
   }
+  std::string speed;
+  AppendOneDecimal(speed, speedKBs);
   if (total < kMegabyte) {
-    AppendRatio(text, total, 1024);
-    text.append(" KBytes (");
-  } else {
-    AppendRatio(text, total, kMegabyte);
-    text.append(" MBytes (");
+    AppendRatio(amount, total, 1024);
+    return StrFormat(Tx("%s..   Read %s KBytes (%s KB/s)"), label.c_str(), amount.c_str(),
+                     speed.c_str());
   }
-  AppendOneDecimal(text, speedKBs);
-  text.append(" KB/s)");
-  return text;
+  AppendRatio(amount, total, kMegabyte);
+  return StrFormat(Tx("%s..   Read %s MBytes (%s KB/s)"), label.c_str(), amount.c_str(),
+                   speed.c_str());
 }
 
 std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double speedKBs) {
-  std::string text;
-  text.reserve(64);
-  text.append("Analyse the video page..  Read ");
-  AppendUnsigned(text, total);
-  text.append(" Bytes");
-  if (elapsedSeconds > 0) {
-    text.append(" (");
-    AppendOneDecimal(text, speedKBs);
-    text.append(" KB/s)");
-  }
-  return text;
+  std::string amount;
+  AppendUnsigned(amount, total);
+  if (elapsedSeconds <= 0)
+    return StrFormat(Tx("Analyse the video page..  Read %s Bytes"), amount.c_str());
+  std::string speed;
+  AppendOneDecimal(speed, speedKBs);
+  return StrFormat(Tx("Analyse the video page..  Read %s Bytes (%s KB/s)"), amount.c_str(),
+                   speed.c_str());
 }
 
 int64_t WholeSeconds(std::chrono::steady_clock::duration elapsed) {

@@ -6,6 +6,7 @@
 
 #include "net/page_messages.h"
 #include "platform/http.h"
+#include "platform/translate.h"
 
 namespace tw {
 
@@ -59,7 +60,8 @@ void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
   events.clear();
 }
 
-void CWebGrab::QueueStatus(const std::string& text) { QueueEvent(GrabEvent{0, text, -1}); }
+// Status texts are written in English (a job's reason keeps them so) and shown translated.
+void CWebGrab::QueueStatus(const std::string& text) { QueueEvent(GrabEvent{0, Tx(text), -1}); }
 
 void CWebGrab::QueueProgress(const std::string& text, uint32_t bytesDone) {
   QueueEvent(GrabEvent{1, text, PercentOf(bytesDone)});

@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace tw {
@@ -30,7 +32,7 @@ struct GrabEvent {
 };
 
 // The status a page read begins with.
-inline constexpr const char* kPageReadStartText = "Analyse the video page, please wait..";
+inline constexpr const char* kPageReadStartText = TxMark("Analyse the video page, please wait..");
 
 // Scope lock on an event lock; the receiver of the queue uses it too.
 class CAutoLock {

@@ -310,7 +310,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   }
   if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
     // `out` keeps what came before the line broke.
-    m_strError = receiver.tooLarge ? std::string("The page is larger than 64 MB.")
+    m_strError = receiver.tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
                                    : ClipErrorText(m_pSession->ErrorText());
     QueueStatus(m_strError);
     return 0;
@@ -327,7 +327,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     // Something of the user's holding the name is no reason to change folders: say what it is.
     const std::string text =
         file.inTheWay().empty()
-            ? std::string("can not open file to save, please change the save directory.")
+            ? std::string(TxMark("can not open file to save, please change the save directory."))
             : "can not open file to save: " + file.inTheWay() + " is in the way at " + file.path() +
                   ".";
     if (!file.inTheWay().empty()) m_strError = text;  // the job's end line says it too
@@ -336,7 +336,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   }
   if (m_pSession == nullptr && OpenSession(agent) == 0) {
     file.Close();
-    ShowMessageBox(notify, "init network error.", kCaption, MB_OK);
+    ShowMessageBox(notify, TxMark("init network error."), kCaption, MB_OK);
     return 0;
   }
   if (notify != nullptr) m_hNotifyWnd = notify;
@@ -380,7 +380,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   if (receiver->writeErrno != 0) return fail(std::strerror(receiver->writeErrno));
   if (!receiver->failure.empty()) return fail(receiver->failure);
   if (receiver->rangeRefused)
-    return fail("The server did not send the part of the file asked for.");
+    return fail(TxMark("The server did not send the part of the file asked for."));
   if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText());
   if (outcome == HttpOutcome::Stopped) {
     // Stopped by the user: the partial file stays, to be continued by the next run. It did not
@@ -388,7 +388,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     if (!file.Close()) return fail(std::strerror(file.lastErrno()));
     return 1;
   }
-  if (!receiver->responded) return fail("The server sent no reply.");
+  if (!receiver->responded) return fail(TxMark("The server sent no reply."));
   if (receiver->replyHasLength && receiver->received() != receiver->replyLength) {
     return fail("The server sent " + GroupDigits(receiver->received()) + " of " +
                 GroupDigits(receiver->replyLength) + " bytes.");

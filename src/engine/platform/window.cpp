@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/folders.h"
+#include "platform/translate.h"
 
 namespace tw {
 namespace {
@@ -23,8 +24,10 @@ std::atomic<OwnerlessBoxHandler> g_ownerlessHandler{&DefaultOwnerlessBox};
 
 int ShowMessageBox(INotifyWindow* owner, const std::string& text, const std::string& caption,
                    uint32_t type) {
-  if (owner != nullptr) return owner->MessageBox(text, caption, type);
-  return g_ownerlessHandler.load()(text, caption, type);
+  // The engine's boxes are written in English and shown in the reader's language.
+  const std::string shown = Tx(text);
+  if (owner != nullptr) return owner->MessageBox(shown, caption, type);
+  return g_ownerlessHandler.load()(shown, caption, type);
 }
 
 void SetOwnerlessBoxHandler(OwnerlessBoxHandler handler) {

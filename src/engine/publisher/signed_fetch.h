@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/job_table.h"
+#include "platform/translate.h"
 
 namespace tw {
 
@@ -19,7 +20,7 @@ struct FetchTexts {
 };
 
 inline constexpr const char* kSignatureFailedText =
-    "The downloaded file failed its signature check and was deleted.";
+    TxMark("The downloaded file failed its signature check and was deleted.");
 
 // Saves `url` into `path` with the grabber's progress texts (labelled as the current job's), then
 // checks it. With a non-empty `keepSignatureAs` the signature text is written there as well.

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "platform/folders.h"
+#include "platform/text.h"
+#include "platform/translate.h"
 
 namespace tw {
 namespace {
@@ -41,17 +43,19 @@ constexpr const char* kSelectAll =
 // The fault texts, each written once here.
 std::string CorruptText(const std::string& path, const std::string& error,
                         const std::string& aside) {
-  return "The download list " + path + " could not be read (" + error + "). It was moved to " +
-         aside + " and a new list was begun.";
+  return StrFormat(Tx("The download list %s could not be read (%s). It was moved to %s and a new "
+                      "list was begun."),
+                   path.c_str(), error.c_str(), aside.c_str());
 }
 std::string NewerText(const std::string& path) {
-  return "The download list " + path +
-         " was written by a newer version of Tarnwick. It is left as it is; this run keeps its "
-         "list in memory only.";
+  return StrFormat(Tx("The download list %s was written by a newer version of Tarnwick. It is left "
+                      "as it is; this run keeps its list in memory only."),
+                   path.c_str());
 }
 std::string UnwritableText(const std::string& path, const std::string& error) {
-  return "The download list " + path + " cannot be written (" + error +
-         "). This run keeps its list in memory only.";
+  return StrFormat(Tx("The download list %s cannot be written (%s). This run keeps its list in "
+                      "memory only."),
+                   path.c_str(), error.c_str());
 }
 
 bool IsCorrupt(int rc) {

@@ -8,6 +8,7 @@
 #include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "tools/js_runtime.h"
 #include "tools/provision.h"
@@ -32,9 +33,9 @@ std::string JobFolder(const JobParams& params) {
 
 const char* StartFailureText(ChildProcess::StartFailure failure) {
   switch (failure) {
-    case ChildProcess::kInputPipeFailed: return "create pipe1 failed.";
-    case ChildProcess::kOutputPipeFailed: return "create pipe2 failed.";
-    default: return "can not create downloading.";
+    case ChildProcess::kInputPipeFailed: return TxMark("create pipe1 failed.");
+    case ChildProcess::kOutputPipeFailed: return TxMark("create pipe2 failed.");
+    default: return TxMark("can not create downloading.");
   }
 }
 
@@ -116,7 +117,7 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
       // The user is told while the tool is winding down; it is killed only after the answer.
       child.CloseInput();
       child.Interrupt();
-      Tell("canceled by user.");
+      Tell(TxMark("canceled by user."));
       cancelled = true;
       break;
     }

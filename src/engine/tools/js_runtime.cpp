@@ -11,6 +11,8 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/text.h"
+#include "platform/translate.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
@@ -97,8 +99,9 @@ JsRuntime FindJsRuntime() {
 std::string DescribeJsRuntime() {
   const JsRuntime runtime = FindJsRuntime();
   if (runtime.name.empty()) {
-    return "none found (install deno, node 20 or newer, bun or quickjs; yt-dlp " +
-           std::string(kToolJsRuntimesSince) + " and newer needs one for some sites)";
+    return StrFormat(Tx("none found (install deno, node 20 or newer, bun or quickjs; yt-dlp %s "
+                        "and newer needs one for some sites)"),
+                     kToolJsRuntimesSince);
   }
   std::string text = runtime.name;
   if (!runtime.version.empty()) text += " " + runtime.version;

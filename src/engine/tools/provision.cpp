@@ -11,6 +11,7 @@
 #include "core/tool_flags.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
@@ -26,17 +27,19 @@ constexpr const char* kUpdatesPath = "/download/updates/";
 constexpr const char* kToolQueryPath = "/php/CheckUpdateFile/udl.php";
 constexpr const char* kSignatureSuffix = ".minisig";
 
-constexpr FetchTexts kExtractorTexts = {"Downloading updates", "Downloading updates..",
-                                        "Please wait."};
-constexpr FetchTexts kConverterTexts = {"Downloading updates1",
-                                        "Downloading updates1 for conversion..", "Please wait."};
-constexpr FetchTexts kProbeTexts = {"Downloading updates2", "Downloading updates2 for conversion..",
-                                    "Please wait."};
-constexpr FetchTexts kToolArchiveTexts = {"Downloading updates3", "Downloading updates..",
-                                          "Please wait."};
+constexpr FetchTexts kExtractorTexts = {TxMark("Downloading updates"),
+                                        TxMark("Downloading updates.."), TxMark("Please wait.")};
+constexpr FetchTexts kConverterTexts = {TxMark("Downloading updates1"),
+                                        TxMark("Downloading updates1 for conversion.."),
+                                        TxMark("Please wait.")};
+constexpr FetchTexts kProbeTexts = {TxMark("Downloading updates2"),
+                                    TxMark("Downloading updates2 for conversion.."),
+                                    TxMark("Please wait.")};
+constexpr FetchTexts kToolArchiveTexts = {TxMark("Downloading updates3"),
+                                          TxMark("Downloading updates.."), TxMark("Please wait.")};
 constexpr FetchTexts kEnsureConverterTexts = {
-    "Downloading", "Downloading updates for conversion..",
-    "Download completed, Converting audio.. Please wait."};
+    TxMark("Downloading"), TxMark("Downloading updates for conversion.."),
+    TxMark("Download completed, Converting audio.. Please wait.")};
 
 // Guards the program folder's shared copies and the parent of the run folders.
 std::mutex& ProvisionLock() {
@@ -154,9 +157,10 @@ int PrepareToolFolder(JobParams* params, std::string& toolFolder) {
   std::lock_guard<std::mutex> hold(ProvisionLock());
   std::string pattern = ToolFolderParent() + "/run-XXXXXX";
   if (!MakeFolders(ToolFolderParent()) || ::mkdtemp(pattern.data()) == nullptr) {
-    ShowMessageBox(nullptr,
-                   "Engine Init Failed. Is there any antivirus software blocks our downloading?",
-                   ApplicationName(), MB_OK);
+    ShowMessageBox(
+        nullptr,
+        TxMark("Engine Init Failed. Is there any antivirus software blocks our downloading?"),
+        ApplicationName(), MB_OK);
     return -1;
   }
   toolFolder = pattern;

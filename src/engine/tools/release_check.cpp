@@ -7,6 +7,7 @@
 
 #include "platform/file_read.h"
 #include "platform/process.h"
+#include "platform/translate.h"
 #include "tool_release_key.h"
 
 namespace tw {
@@ -80,16 +81,16 @@ bool VerifyDetachedSignature(const std::string& dataPath, const std::string& sig
                              std::string& reason) {
   std::string packets;
   if (!Dearmor(armoredKey, packets)) {
-    reason = "the release key is not an armored OpenPGP public key";
+    reason = Tx("the release key is not an armored OpenPGP public key");
     return false;
   }
   const std::string keyring = workFolder + "/release-key.gpg";
   if (!WriteFile(keyring, packets)) {
-    reason = "cannot write the release key for gpgv";
+    reason = Tx("cannot write the release key for gpgv");
     return false;
   }
   if (FindOnPath("gpgv").empty()) {
-    reason = "gpgv is not installed";
+    reason = Tx("gpgv is not installed");
     return false;
   }
   // --homedir on our own folder keeps the user's trustedkeys out of the check.
@@ -97,7 +98,7 @@ bool VerifyDetachedSignature(const std::string& dataPath, const std::string& sig
   if (!child.Start({"gpgv", "--homedir", workFolder, "--keyring", keyring, "--status-fd", "1",
                     signaturePath, dataPath},
                    workFolder, true)) {
-    reason = "gpgv cannot be started";
+    reason = Tx("gpgv cannot be started");
     return false;
   }
   std::string output;
@@ -109,11 +110,11 @@ bool VerifyDetachedSignature(const std::string& dataPath, const std::string& sig
   const int status = child.Wait();
   if (status == 0 && output.find("[GNUPG:] VALIDSIG ") != std::string::npos) return true;
   if (output.find("[GNUPG:] BADSIG") != std::string::npos)
-    reason = "the signature of SHA2-256SUMS is bad";
+    reason = Tx("the signature of SHA2-256SUMS is bad");
   else if (output.find("[GNUPG:] NO_PUBKEY") != std::string::npos)
     reason = "SHA2-256SUMS is not signed by the release key";
   else
-    reason = "the signature of SHA2-256SUMS does not check";
+    reason = Tx("the signature of SHA2-256SUMS does not check");
   return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/text.h"
+#include "platform/translate.h"
 #include "tools/tool_commands.h"
 
 namespace tw {
@@ -89,15 +91,15 @@ std::string ToolVersion(const std::vector<std::string>& launch) {
 std::string DescribeDownloaderTool() {
   // The program folder's tool comes out of its archive only for a run; its version is whatever
   // the publisher last sent.
-  if (FileExists(g_strAppDir + "/vozeze.dat")) return "youtube-dl (program folder)";
+  if (FileExists(g_strAppDir + "/vozeze.dat")) return Tx("youtube-dl (program folder)");
   ToolChoice choice = ChooseDownloaderTool(std::string());
-  if (choice.source == ToolSource::kNone) return "none found";
+  if (choice.source == ToolSource::kNone) return Tx("none found");
   std::string version = ToolVersion(choice.launch);
   const char* name = choice.path.find("youtube-dl") != std::string::npos ? "youtube-dl" : "yt-dlp";
   std::string text = std::string(name) + (version.empty() ? std::string() : " " + version);
   if (choice.source == ToolSource::kUserCopy)
-    return text + " (user-level copy: " + choice.path + ")";
-  return text + " (PATH: " + choice.path + ")";
+    return StrFormat(Tx("%s (user-level copy: %s)"), text.c_str(), choice.path.c_str());
+  return StrFormat(Tx("%s (PATH: %s)"), text.c_str(), choice.path.c_str());
 }
 
 }  // namespace tw

@@ -21,6 +21,8 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/process.h"
+#include "platform/text.h"
+#include "platform/translate.h"
 #include "tools/delete_tree.h"
 #include "tools/release_check.h"
 #include "tools/tool_source.h"
@@ -62,7 +64,7 @@ class FileReceiver : public IHttpReceiver {
       m_reported = m_written / (256 * 1024);
       char amount[32];
       std::snprintf(amount, sizeof(amount), "%.1f MB", static_cast<double>(m_written) / 1e6);
-      m_progress("Downloading " + m_name + ".. " + amount);
+      m_progress(StrFormat(Tx("Downloading %s.. %s"), m_name.c_str(), amount));
     }
     return true;
   }
@@ -87,10 +89,10 @@ bool Fetch(HttpSession& session, const std::string& url, const std::string& path
            const std::string& name, const ToolUpdateProgress& progress, std::string& reason) {
   FILE* file = std::fopen(path.c_str(), "wbe");
   if (file == nullptr) {
-    reason = "cannot write " + path;
+    reason = StrFormat(Tx("cannot write %s"), path.c_str());
     return false;
   }
-  if (progress) progress("Downloading " + name + "..");
+  if (progress) progress(StrFormat(Tx("Downloading %s.."), name.c_str()));
   FileReceiver receiver(file, limit, name, progress);
   HttpRequest request;
   request.url = url;
@@ -101,7 +103,7 @@ bool Fetch(HttpSession& session, const std::string& url, const std::string& path
   if (receiver.m_tooLarge) {
     reason = name + " is larger than any release should be";
   } else if (receiver.m_writeFailed || !closed) {
-    reason = "cannot write " + path;
+    reason = StrFormat(Tx("cannot write %s"), path.c_str());
   } else if (outcome != HttpOutcome::Complete) {
     reason = session.StatusCode() >= 400
                  ? name + ": the server answered " + std::to_string(session.StatusCode())
@@ -141,12 +143,12 @@ bool Install(const std::string& fresh, std::string& reason) {
     if (::link(UserToolCopy().c_str(), previousTemp.c_str()) != 0 ||
         ::rename(previousTemp.c_str(), PreviousCopy().c_str()) != 0) {
       ::unlink(previousTemp.c_str());
-      reason = "cannot keep the previous copy";
+      reason = Tx("cannot keep the previous copy");
       return false;
     }
   }
   if (::rename(fresh.c_str(), UserToolCopy().c_str()) != 0) {
-    reason = "cannot put the new copy in place";
+    reason = Tx("cannot put the new copy in place");
     return false;
   }
   SyncFolder(UserToolFolder());
@@ -173,16 +175,19 @@ void NoteInstalledVersion(const std::string& version) {
 // installed before, or than the yt-dlp on PATH, which it would stand in front of from then on.
 // Empty when none of them is newer.
 std::string OlderThanWhatWasHere(const std::string& version, const std::string& installed) {
-  const std::string older = "the release (" + version + ") is older than ";
+  const char* release = version.c_str();
   if (!installed.empty() && CompareToolVersions(version, installed) < 0)
-    return older + "the installed copy (" + installed + ")";
+    return StrFormat(Tx("the release (%s) is older than the installed copy (%s)"), release,
+                     installed.c_str());
   const std::string highest = HighestInstalledVersion();
   if (!highest.empty() && CompareToolVersions(version, highest) < 0)
-    return older + "yt-dlp " + highest + ", installed before";
+    return StrFormat(Tx("the release (%s) is older than yt-dlp %s, installed before"), release,
+                     highest.c_str());
   if (const std::string system = FindOnPath(kToolName); !system.empty()) {
     const std::string onPath = ToolVersion({system});
     if (!onPath.empty() && CompareToolVersions(version, onPath) < 0)
-      return older + "the yt-dlp on PATH (" + onPath + ")";
+      return StrFormat(Tx("the release (%s) is older than the yt-dlp on PATH (%s)"), release,
+                       onPath.c_str());
   }
   return {};
 }
@@ -212,7 +217,7 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
   config.agent = "Tarnwick";
   std::unique_ptr<HttpSession> session(HttpSession::Open(config));
   if (!session) {
-    result.reason = "no HTTP session";
+    result.reason = Tx("no HTTP session");
     return result;
   }
   const std::string tool = staging + "/" + kToolName;
@@ -226,30 +231,30 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
              result.reason))
     return result;
 
-  if (progress) progress("Checking yt-dlp..");
+  if (progress) progress(Tx("Checking yt-dlp.."));
   const std::string gpgHome = staging + "/gnupg";
   ::mkdir(gpgHome.c_str(), 0700);
   if (!VerifyDetachedSignature(sums, signature, request.keyText, gpgHome, result.reason))
     return result;
   std::string sumsText;
   if (ReadWholeFile(sums, sumsText) != 1) {
-    result.reason = "cannot read SHA2-256SUMS";
+    result.reason = Tx("cannot read SHA2-256SUMS");
     return result;
   }
   const std::string listed = ListedSha256(sumsText, kToolName);
   if (listed.empty()) {
-    result.reason = "yt-dlp is not listed in SHA2-256SUMS";
+    result.reason = Tx("yt-dlp is not listed in SHA2-256SUMS");
     return result;
   }
   if (FileSha256(tool) != listed) {
-    result.reason = "the SHA-256 of yt-dlp does not match SHA2-256SUMS";
+    result.reason = Tx("the SHA-256 of yt-dlp does not match SHA2-256SUMS");
     return result;
   }
 
   // Only now may it run: still not executable, so python3 runs it.
   result.newVersion = ToolVersion({"python3", tool});
   if (result.newVersion.empty()) {
-    result.reason = "the new yt-dlp does not run (--version failed)";
+    result.reason = Tx("the new yt-dlp does not run (--version failed)");
     return result;
   }
   result.reason = OlderThanWhatWasHere(result.newVersion, result.oldVersion);
@@ -270,7 +275,7 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
 
 bool ReadToolReleaseKey(const std::string& file, std::string& keyText, std::string& reason) {
   if (ReadWholeFile(file, keyText) == 1) return true;
-  reason = "cannot read the release key " + file;
+  reason = StrFormat(Tx("cannot read the release key %s"), file.c_str());
   return false;
 }
 
@@ -290,7 +295,7 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
   std::filesystem::create_directories(UserToolFolder(), ec);
   if (!DirectoryExists(UserToolFolder())) {
     ToolUpdateResult result;
-    result.reason = "cannot create " + UserToolFolder();
+    result.reason = StrFormat(Tx("cannot create %s"), UserToolFolder().c_str());
     return result;
   }
   UpdateTurn turn;
@@ -299,7 +304,7 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
   std::string staging = UserToolFolder() + "/" + kStagingPrefix + "XXXXXX";
   if (::mkdtemp(staging.data()) == nullptr) {
     ToolUpdateResult result;
-    result.reason = "cannot create a folder in " + UserToolFolder();
+    result.reason = StrFormat(Tx("cannot create a folder in %s"), UserToolFolder().c_str());
     return result;
   }
   ToolUpdateResult result = UpdateInStaging(request, staging, progress);
@@ -310,10 +315,13 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
 std::string DescribeToolUpdate(const ToolUpdateResult& result) {
   switch (result.outcome) {
     case ToolUpdateOutcome::kInstalled:
-      return "yt-dlp " + result.newVersion + " installed" +
-             (result.oldVersion.empty() ? std::string(".") : " (was " + result.oldVersion + ").");
-    case ToolUpdateOutcome::kAlreadyCurrent: return "yt-dlp " + result.newVersion + " is current.";
-    default: return "yt-dlp update failed: " + result.reason;
+      if (result.oldVersion.empty())
+        return StrFormat(Tx("yt-dlp %s installed."), result.newVersion.c_str());
+      return StrFormat(Tx("yt-dlp %s installed (was %s)."), result.newVersion.c_str(),
+                       result.oldVersion.c_str());
+    case ToolUpdateOutcome::kAlreadyCurrent:
+      return StrFormat(Tx("yt-dlp %s is current."), result.newVersion.c_str());
+    default: return StrFormat(Tx("yt-dlp update failed: %s"), result.reason.c_str());
   }
 }
 

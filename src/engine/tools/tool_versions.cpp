@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "tools/provision.h"
 
 namespace tw {
@@ -44,15 +45,16 @@ std::string ProgramVersionLine(const std::vector<std::string>& argv) {
 
 std::string DescribeConverter() {
   const std::string path = ConverterPath();
-  if (!FileExists(path)) return "none found";
+  if (!FileExists(path)) return Tx("none found");
   const bool own = path.rfind(g_strAppDir + "/", 0) == 0 && !g_strAppDir.empty();
   std::string version = ProgramVersionLine({path});
   // "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg developers"
   if (size_t copyright = version.find(" Copyright"); copyright != std::string::npos) {
     version.resize(copyright);
   }
-  if (version.empty()) version = "ffmpeg (version unknown)";
-  return version + (own ? " (program folder: " : " (PATH: ") + path + ")";
+  if (version.empty()) version = Tx("ffmpeg (version unknown)");
+  return StrFormat(own ? Tx("%s (program folder: %s)") : Tx("%s (PATH: %s)"), version.c_str(),
+                   path.c_str());
 }
 
 }  // namespace tw

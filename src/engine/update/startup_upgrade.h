@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace tw {
@@ -14,11 +15,11 @@ inline constexpr const char* kForcedSetupName = "update2f";
 inline constexpr const char* kRunningSetupName = "Ashgrove_Kestrel";
 
 inline constexpr const char* kOfferedSetupText =
-    "New version detected! Please upgrade to the lastest version, Upgrade is Free.";
+    TxMark("New version detected! Please upgrade to the lastest version, Upgrade is Free.");
 inline constexpr const char* kOfferedSetupCaption = "Fernvale";
-inline constexpr const char* kForcedSetupText =
-    "New version detected! We will launch the Setup to upgrade to the latest version! Upgrade "
-    "is Free.";
+inline constexpr const char* kForcedSetupText = TxMark(
+    "New version detected! We will launch the Setup to upgrade to the latest version! "
+    "Upgrade is Free.");
 
 // On the main thread at the end of the main window's start: removes the setup started last time,
 // then offers or announces a waiting setup in boxes owned by `mainWindow`. Returns unless a setup

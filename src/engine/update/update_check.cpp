@@ -3,6 +3,7 @@
 #include "core/file_version.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "publisher/small_reply.h"
 #include "update/process_end.h"
@@ -13,8 +14,8 @@ namespace tw {
 
 std::string NewVersionQuestion(uint32_t currentHigh, uint32_t announced) {
   return StrFormat(
-      "You currently use version %u.%u of this program. The newest version %u.%u is available "
-      "online for Free. Do you want to see more information?",
+      Tx("You currently use version %u.%u of this program. The newest version %u.%u is available "
+         "online for Free. Do you want to see more information?"),
       currentHigh >> 16, currentHigh & 0xFFFFu, announced >> 16, announced & 0xFFFFu);
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/translate.h"
+
 namespace tw {
 
 class CUpdateCheck {
@@ -32,8 +34,9 @@ class CUpdateCheck {
 };
 
 inline constexpr const char* kUpdateCaption = "Tarnwick";
-inline constexpr const char* kLatestVersionText = "You already have the latest version installed.";
-inline constexpr const char* kCheckFailedText = "Unable to check for updates.";
+inline constexpr const char* kLatestVersionText =
+    TxMark("You already have the latest version installed.");
+inline constexpr const char* kCheckFailedText = TxMark("Unable to check for updates.");
 // The box in front of the end of a withdrawn version has always been empty.
 inline constexpr const char* kWithdrawnText = "";
 

@@ -1,0 +1,83 @@
+// tarnwick-cli in another language: people read German under LANGUAGE=de, while what programs
+// read (--json lines, exit codes) stays byte for byte the same in every language.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/cli_runner.h"
+#include "support/user_dirs.h"
+
+namespace tw {
+namespace {
+
+using test::CliCall;
+using test::CliResult;
+
+class CliLanguageTest : public ::testing::Test {
+ protected:
+  // `language` as LANGUAGE over a C.UTF-8 locale; "" leaves the program in the C locale.
+  CliResult Run(std::vector<std::string> args, const std::string& language) {
+    CliCall call;
+    call.program = TARNWICK_CLI_PATH;
+    call.args = std::move(args);
+    call.env.emplace("PATH", "/nonexistent");  // no downloader tool: a failed page read ends it
+    call.env.emplace("LC_ALL", "");
+    call.env.emplace("LC_MESSAGES", "");
+    call.env.emplace("LANG", language.empty() ? "C" : "C.UTF-8");
+    call.env.emplace("LANGUAGE", language);
+    return test::RunCli(call);
+  }
+
+  test::ScopedUserDirs m_user;
+};
+
+TEST_F(CliLanguageTest, HelpIsGermanUnderLanguageDe) {
+  const CliResult german = Run({"--help"}, "de");
+  EXPECT_EQ(german.status, 0);
+  EXPECT_EQ(german.out.rfind("Aufruf: tarnwick-cli [OPTION]... [--] URL...\n", 0), 0u)
+      << german.out;
+  // Option names never change with the language.
+  EXPECT_NE(german.out.find("  -h, --help              dieser Text\n"), std::string::npos);
+
+  const CliResult english = Run({"--help"}, "");
+  EXPECT_EQ(english.out.rfind("usage: tarnwick-cli [OPTION]... [--] URL...\n", 0), 0u)
+      << english.out;
+}
+
+TEST_F(CliLanguageTest, UsageErrorsAreGermanButJsonRunsAreNot) {
+  const CliResult german = Run({"--max-jobs=x"}, "de");
+  EXPECT_EQ(german.status, 2);
+  EXPECT_EQ(german.err,
+            "tarnwick-cli: --max-jobs muss eine Zahl von 1 bis 30 sein, nicht \"x\" (siehe "
+            "--help)\n");
+  const CliResult json = Run({"--json", "--max-jobs=x"}, "de");
+  EXPECT_EQ(json.status, 2);
+  EXPECT_EQ(json.err,
+            "tarnwick-cli: --max-jobs must be a number from 1 to 30, not \"x\" (see "
+            "--help)\n");
+}
+
+// A whole job, failing where nothing listens: its --json lines are the same in German and in
+// the C locale (but for libcurl's count of milliseconds, which no language decides).
+TEST_F(CliLanguageTest, JsonRunIsTheSameInEveryLanguage) {
+  const std::vector<std::string> args = {"--json", "--no-settings", "--no",
+                                         "http://127.0.0.1:1/watch?v=abcdefghijk"};
+  const std::regex millis(" after [0-9]+ ms");
+  const CliResult english = Run(args, "");
+  const CliResult german = Run(args, "de");
+  EXPECT_EQ(german.status, english.status);
+  EXPECT_EQ(std::regex_replace(german.out, millis, " after N ms"),
+            std::regex_replace(english.out, millis, " after N ms"));
+  EXPECT_EQ(german.err, english.err);
+  EXPECT_NE(english.out.find("\"reason\":\"Download failed.\""), std::string::npos) << english.out;
+
+  // The same job shown to a person speaks German.
+  const CliResult shown =
+      Run({"--no-settings", "--no", "http://127.0.0.1:1/watch?v=abcdefghijk"}, "de");
+  EXPECT_NE(shown.err.find("Fehlgeschlagen: Download fehlgeschlagen."), std::string::npos)
+      << shown.err;
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,502 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <source>About Tarnwick</source>
+        <translation>Acerca de Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarnwick, Version 9.0</source>
+        <translation>Tarnwick, versión 9.0</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Downloader tool: looking...</source>
+        <translation>Herramienta de descarga: buscando...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JavaScript runtime: looking...</source>
+        <translation>Entorno de JavaScript: buscando...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloader tool: %1</source>
+        <translation>Herramienta de descarga: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JavaScript runtime: %1</source>
+        <translation>Entorno de JavaScript: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <source>Tarnwick is running but does not answer.
+</source>
+        <translation>Tarnwick está en ejecución, pero no responde.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderPage</name>
+    <message>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MP3/Music</source>
+        <translation>MP3/Música</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download:</source>
+        <translation>Descargar:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video URL:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Video</source>
+        <translation>Conservar vídeo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download and Convert!</source>
+        <translation>¡Descargar y convertir!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <location line="+19"/>
+        <source>Reach the Max avaliable threads.</source>
+        <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Starting Analysis. Please wait..</source>
+        <translation>Iniciando el análisis. Espere, por favor..</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>It seems that there is active downloading, continue exiting?</source>
+        <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to</source>
+        <translation>Guardar en</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <source>Tarnwick on the web</source>
+        <translation>Tarnwick en la web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skin</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Video Recorder</source>
+        <translation>Grabador de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>yt-dlp update failed: %1</source>
+        <translation>Error al actualizar yt-dlp: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Looking for a new yt-dlp..</source>
+        <translation>Buscando un yt-dlp nuevo..</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;About Tarnwick...</source>
+        <translation>&amp;Acerca de Tarnwick...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update yt-dlp</source>
+        <translation>Actualizar yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+</context>
+<context>
+    <name>MultipleDownPage</name>
+    <message>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+223"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear finished</source>
+        <translation>Quitar las terminadas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source> (+%n more)</source>
+        <translation>
+            <numerusform> (+%n más)</numerusform>
+            <numerusform> (+%n más)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <source>Download finished</source>
+        <translation>Descarga terminada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download stopped</source>
+        <translation>Descarga detenida</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download failed</source>
+        <translation>La descarga ha fallado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
+        <translation>No es un proxy: escriba host:port o scheme://host:port (http, https, socks4, socks4a, socks5 o socks5h).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No such file.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not an http or https address.</source>
+        <translation>No es una dirección http o https.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Continue partial downloads</source>
+        <translation>Continuar las descargas parciales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me when a job ends</source>
+        <translation>Avisarme cuando termine una tarea</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Takes effect at the next start.</source>
+        <translation>Se aplicará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue unfinished downloads at start</source>
+        <translation>Continuar las descargas sin terminar al iniciar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloads at once:</source>
+        <translation>Descargas simultáneas:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
+        <translation>host:port o scheme://host:port (vacío: el del sistema)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Proxy:</source>
+        <translation>Proxy:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit:</source>
+        <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloader tool (yt-dlp)</source>
+        <translation>Herramienta de descarga (yt-dlp)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cookies from browser:</source>
+        <translation>Cookies del navegador:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cookies file:</source>
+        <translation>Archivo de cookies:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download whole playlists</source>
+        <translation>Descargar listas de reproducción completas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tool follows the mode (Video keeps the video)</source>
+        <translation>La herramienta sigue el modo (Vídeo conserva el vídeo)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>split like a shell, never run by one</source>
+        <translation>se separa como en un shell, pero nunca se ejecuta en uno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra arguments:</source>
+        <translation>Argumentos adicionales:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty: none</source>
+        <translation>vacío: ninguno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own yt-dlp configuration file:</source>
+        <translation>Archivo de configuración propio de yt-dlp:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>yt-dlp configuration file</source>
+        <translation>Archivo de configuración de yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look for a new yt-dlp once a day</source>
+        <translation>Buscar un yt-dlp nuevo una vez al día</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Release address:</source>
+        <translation>Dirección de publicación:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty: the key that came with Tarnwick</source>
+        <translation>vacío: la clave incluida con Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Release key file:</source>
+        <translation>Archivo de clave de publicación:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release key (armored OpenPGP)</source>
+        <translation>Clave de publicación (OpenPGP en ASCII armor)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Does not split: %1.</source>
+        <translation>No se puede separar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImages</name>
+    <message>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <source>video downloader</source>
+        <translation>descargador de vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
+        <source>Downloads are running</source>
+        <translation>Hay descargas en curso</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HUE: </source>
+        <translation>Tono: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation:</source>
+        <translation>Saturación:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

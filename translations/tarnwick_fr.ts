@@ -1,0 +1,502 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <source>About Tarnwick</source>
+        <translation>À propos de Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarnwick, Version 9.0</source>
+        <translation>Tarnwick, version 9.0</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Downloader tool: looking...</source>
+        <translation>Outil de téléchargement : recherche...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JavaScript runtime: looking...</source>
+        <translation>Environnement d&apos;exécution JavaScript : recherche...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloader tool: %1</source>
+        <translation>Outil de téléchargement : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JavaScript runtime: %1</source>
+        <translation>Environnement d&apos;exécution JavaScript : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <source>Tarnwick is running but does not answer.
+</source>
+        <translation>Tarnwick est en cours d&apos;exécution mais ne répond pas.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderPage</name>
+    <message>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MP3/Music</source>
+        <translation>MP3/Musique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video URL:</source>
+        <translation>URL vidéo :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Video</source>
+        <translation>Garder la vidéo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download and Convert!</source>
+        <translation>Télécharger et convertir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <location line="+19"/>
+        <source>Reach the Max avaliable threads.</source>
+        <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Starting Analysis. Please wait..</source>
+        <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>It seems that there is active downloading, continue exiting?</source>
+        <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <source>Tarnwick on the web</source>
+        <translation>Tarnwick sur le Web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skin</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Video Recorder</source>
+        <translation>Enregistreur vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>Multiples</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>yt-dlp update failed: %1</source>
+        <translation>Échec de la mise à jour de yt-dlp : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Looking for a new yt-dlp..</source>
+        <translation>Recherche d&apos;un nouveau yt-dlp..</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;About Tarnwick...</source>
+        <translation>&amp;À propos de Tarnwick...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update yt-dlp</source>
+        <translation>Mettre à jour yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+</context>
+<context>
+    <name>MultipleDownPage</name>
+    <message>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+223"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear finished</source>
+        <translation>Retirer les tâches terminées</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source> (+%n more)</source>
+        <translation>
+            <numerusform> (+%n autre)</numerusform>
+            <numerusform> (+%n autres)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <source>Download finished</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download stopped</source>
+        <translation>Téléchargement arrêté</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
+        <translation>Ce n&apos;est pas un proxy : indiquez host:port ou scheme://host:port (http, https, socks4, socks4a, socks5 ou socks5h).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not an http or https address.</source>
+        <translation>Ce n&apos;est pas une adresse http ou https.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Continue partial downloads</source>
+        <translation>Reprendre les téléchargements partiels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me when a job ends</source>
+        <translation>M&apos;avertir quand une tâche se termine</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Takes effect at the next start.</source>
+        <translation>Prend effet au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue unfinished downloads at start</source>
+        <translation>Reprendre les téléchargements inachevés au démarrage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloads at once:</source>
+        <translation>Téléchargements simultanés :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
+        <translation>host:port ou scheme://host:port (vide : celui du système)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Proxy:</source>
+        <translation>Proxy :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit:</source>
+        <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloader tool (yt-dlp)</source>
+        <translation>Outil de téléchargement (yt-dlp)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cookies from browser:</source>
+        <translation>Cookies du navigateur :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cookies file:</source>
+        <translation>Fichier de cookies :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download whole playlists</source>
+        <translation>Télécharger les playlists entières</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tool follows the mode (Video keeps the video)</source>
+        <translation>L&apos;outil suit le mode (Vidéo garde la vidéo)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>split like a shell, never run by one</source>
+        <translation>découpés comme par un shell, jamais exécutés par un shell</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra arguments:</source>
+        <translation>Arguments supplémentaires :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty: none</source>
+        <translation>vide : aucun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own yt-dlp configuration file:</source>
+        <translation>Fichier de configuration yt-dlp personnel :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>yt-dlp configuration file</source>
+        <translation>Fichier de configuration yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look for a new yt-dlp once a day</source>
+        <translation>Rechercher un nouveau yt-dlp une fois par jour</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Release address:</source>
+        <translation>Adresse de publication :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty: the key that came with Tarnwick</source>
+        <translation>vide : la clé fournie avec Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Release key file:</source>
+        <translation>Fichier de clé de publication :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release key (armored OpenPGP)</source>
+        <translation>Clé de publication (OpenPGP, armure ASCII)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Does not split: %1.</source>
+        <translation>Découpage impossible : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImages</name>
+    <message>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <source>video downloader</source>
+        <translation>téléchargeur de vidéos</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
+        <source>Downloads are running</source>
+        <translation>Des téléchargements sont en cours</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <source>Theme</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HUE: </source>
+        <translation>Teinte : </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation:</source>
+        <translation>Saturation :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

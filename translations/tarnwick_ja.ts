@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <source>About Tarnwick</source>
+        <translation>Tarnwick について</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarnwick, Version 9.0</source>
+        <translation>Tarnwick バージョン 9.0</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Downloader tool: looking...</source>
+        <translation>ダウンロードツール: 検索中...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JavaScript runtime: looking...</source>
+        <translation>JavaScript ランタイム: 検索中...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloader tool: %1</source>
+        <translation>ダウンロードツール: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JavaScript runtime: %1</source>
+        <translation>JavaScript ランタイム: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <source>Tarnwick is running but does not answer.
+</source>
+        <translation>Tarnwick は実行中ですが、応答しません。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderPage</name>
+    <message>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <source>Ready.</source>
+        <translation>準備完了。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MP3/Music</source>
+        <translation>MP3/音楽</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download:</source>
+        <translation>品質:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video URL:</source>
+        <translation>動画 URL:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Video</source>
+        <translation>動画を保持</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download and Convert!</source>
+        <translation>ダウンロードして変換！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <location line="+19"/>
+        <source>Reach the Max avaliable threads.</source>
+        <translation>同時ダウンロード数の上限に達しました。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Starting Analysis. Please wait..</source>
+        <translation>解析を開始しています。お待ちください..</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>It seems that there is active downloading, continue exiting?</source>
+        <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to</source>
+        <translation>保存先</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <source>Tarnwick on the web</source>
+        <translation>Tarnwick のウェブサイト</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skin</source>
+        <translation>スキン</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Video Recorder</source>
+        <translation>ビデオレコーダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>複数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>コンバーター</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>yt-dlp update failed: %1</source>
+        <translation>yt-dlp の更新に失敗しました: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Looking for a new yt-dlp..</source>
+        <translation>新しい yt-dlp を探しています..</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;About Tarnwick...</source>
+        <translation>Tarnwick について(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp を更新</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+</context>
+<context>
+    <name>MultipleDownPage</name>
+    <message>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <source>Queued</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+223"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove from list</source>
+        <translation>リストから削除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear finished</source>
+        <translation>完了したものを消去</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source> (+%n more)</source>
+        <translation>
+            <numerusform> (ほか %n 件)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <source>Download finished</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download stopped</source>
+        <translation>ダウンロード停止</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download failed</source>
+        <translation>ダウンロード失敗</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved in %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
+        <translation>プロキシではありません: host:port または scheme://host:port の形式で入力してください (http、https、socks4、socks4a、socks5、socks5h)。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No such file.</source>
+        <translation>そのファイルはありません。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not an http or https address.</source>
+        <translation>http または https のアドレスではありません。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Continue partial downloads</source>
+        <translation>途中までのダウンロードを再開</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me when a job ends</source>
+        <translation>ジョブの終了時に通知する</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Takes effect at the next start.</source>
+        <translation>次回の起動時に有効になります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue unfinished downloads at start</source>
+        <translation>起動時に未完了のダウンロードを再開</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloads at once:</source>
+        <translation>同時ダウンロード数:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
+        <translation>host:port または scheme://host:port (空欄: システムの設定)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Proxy:</source>
+        <translation>プロキシ:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No limit</source>
+        <translation>制限なし</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit:</source>
+        <translation>速度制限:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloader tool (yt-dlp)</source>
+        <translation>ダウンロードツール (yt-dlp)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cookies from browser:</source>
+        <translation>ブラウザーの Cookie:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cookies file:</source>
+        <translation>Cookie ファイル:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download whole playlists</source>
+        <translation>プレイリスト全体をダウンロード</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tool follows the mode (Video keeps the video)</source>
+        <translation>ツールはモードに従う (動画モードでは動画を保持)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>split like a shell, never run by one</source>
+        <translation>シェルと同様に分割、シェルでは実行しない</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra arguments:</source>
+        <translation>追加の引数:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty: none</source>
+        <translation>空欄: なし</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own yt-dlp configuration file:</source>
+        <translation>独自の yt-dlp 設定ファイル:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>yt-dlp configuration file</source>
+        <translation>yt-dlp 設定ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look for a new yt-dlp once a day</source>
+        <translation>新しい yt-dlp を 1 日 1 回確認</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Release address:</source>
+        <translation>リリースのアドレス:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty: the key that came with Tarnwick</source>
+        <translation>空欄: Tarnwick に付属の鍵</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Release key file:</source>
+        <translation>リリース鍵ファイル:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release key (armored OpenPGP)</source>
+        <translation>リリース鍵 (ASCII 外装の OpenPGP)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Does not split: %1.</source>
+        <translation>分割できません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImages</name>
+    <message>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <source>video downloader</source>
+        <translation>動画ダウンローダー</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
+        <source>Downloads are running</source>
+        <translation>ダウンロード実行中</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HUE: </source>
+        <translation>色相: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation:</source>
+        <translation>彩度:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

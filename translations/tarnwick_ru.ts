@@ -1,0 +1,503 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <source>About Tarnwick</source>
+        <translation>О программе Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarnwick, Version 9.0</source>
+        <translation>Tarnwick, версия 9.0</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Downloader tool: looking...</source>
+        <translation>Инструмент загрузки: поиск...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JavaScript runtime: looking...</source>
+        <translation>Среда выполнения JavaScript: поиск...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloader tool: %1</source>
+        <translation>Инструмент загрузки: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JavaScript runtime: %1</source>
+        <translation>Среда выполнения JavaScript: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <source>Tarnwick is running but does not answer.
+</source>
+        <translation>Tarnwick запущен, но не отвечает.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderPage</name>
+    <message>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <source>Ready.</source>
+        <translation>Готов.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MP3/Music</source>
+        <translation>MP3/Музыка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download:</source>
+        <translation>Скачать:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video URL:</source>
+        <translation>URL видео:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Video</source>
+        <translation>Оставить видео</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download and Convert!</source>
+        <translation>Скачать и конвертировать!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <location line="+19"/>
+        <source>Reach the Max avaliable threads.</source>
+        <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Starting Analysis. Please wait..</source>
+        <translation>Начинается анализ. Пожалуйста, подождите..</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>It seems that there is active downloading, continue exiting?</source>
+        <translation>Ещё идут загрузки. Всё равно выйти?</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to</source>
+        <translation>Сохранить в</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <source>Tarnwick on the web</source>
+        <translation>Tarnwick в Интернете</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skin</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>Обновл.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Video Recorder</source>
+        <translation>Видеорекордер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>Несколько</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Конвертер</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>yt-dlp update failed: %1</source>
+        <translation>Не удалось обновить yt-dlp: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Looking for a new yt-dlp..</source>
+        <translation>Поиск новой версии yt-dlp..</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;About Tarnwick...</source>
+        <translation>&amp;О программе Tarnwick...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update yt-dlp</source>
+        <translation>Обновить yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+</context>
+<context>
+    <name>MultipleDownPage</name>
+    <message>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+223"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove from list</source>
+        <translation>Убрать из списка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source> (+%n more)</source>
+        <translation>
+            <numerusform> (+ещё %n)</numerusform>
+            <numerusform> (+ещё %n)</numerusform>
+            <numerusform> (+ещё %n)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <source>Download finished</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download stopped</source>
+        <translation>Загрузка остановлена</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download failed</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved in %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
+        <translation>Это не прокси: укажите host:port или scheme://host:port (http, https, socks4, socks4a, socks5 или socks5h).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No such file.</source>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not an http or https address.</source>
+        <translation>Это не адрес http или https.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Continue partial downloads</source>
+        <translation>Продолжать прерванные загрузки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me when a job ends</source>
+        <translation>Уведомлять о завершении задания</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>System default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Takes effect at the next start.</source>
+        <translation>Вступит в силу при следующем запуске.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue unfinished downloads at start</source>
+        <translation>Продолжать незавершённые загрузки при запуске</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloads at once:</source>
+        <translation>Одновременных загрузок:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection</source>
+        <translation>Соединение</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
+        <translation>host:port или scheme://host:port (пусто: системный)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Proxy:</source>
+        <translation>Прокси:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No limit</source>
+        <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit:</source>
+        <translation>Ограничение скорости:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloader tool (yt-dlp)</source>
+        <translation>Инструмент загрузки (yt-dlp)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cookies from browser:</source>
+        <translation>Cookies из браузера:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cookies file:</source>
+        <translation>Файл cookies:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download whole playlists</source>
+        <translation>Скачивать плейлисты целиком</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tool follows the mode (Video keeps the video)</source>
+        <translation>Инструмент следует режиму (в режиме «Видео» видео остаётся)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>split like a shell, never run by one</source>
+        <translation>разбиваются как в оболочке, но оболочка не запускается</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra arguments:</source>
+        <translation>Дополнительные аргументы:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty: none</source>
+        <translation>пусто: нет</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own yt-dlp configuration file:</source>
+        <translation>Свой файл конфигурации yt-dlp:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>yt-dlp configuration file</source>
+        <translation>Файл конфигурации yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look for a new yt-dlp once a day</source>
+        <translation>Проверять наличие нового yt-dlp раз в день</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Release address:</source>
+        <translation>Адрес выпуска:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty: the key that came with Tarnwick</source>
+        <translation>пусто: ключ, поставляемый с Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Release key file:</source>
+        <translation>Файл ключа выпуска:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release key (armored OpenPGP)</source>
+        <translation>Ключ выпуска (OpenPGP, ASCII-armor)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Does not split: %1.</source>
+        <translation>Не удаётся разбить: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImages</name>
+    <message>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <source>video downloader</source>
+        <translation>загрузчик видео</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
+        <source>Downloads are running</source>
+        <translation>Выполняются загрузки</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HUE: </source>
+        <translation>Оттенок: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation:</source>
+        <translation>Насыщенность:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <source>About Tarnwick</source>
+        <translation>关于 Tarnwick</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tarnwick, Version 9.0</source>
+        <translation>Tarnwick，版本 9.0</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Downloader tool: looking...</source>
+        <translation>下载工具：正在查找...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JavaScript runtime: looking...</source>
+        <translation>JavaScript 运行时：正在查找...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloader tool: %1</source>
+        <translation>下载工具：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>JavaScript runtime: %1</source>
+        <translation>JavaScript 运行时：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <source>Tarnwick is running but does not answer.
+</source>
+        <translation>Tarnwick 正在运行，但没有响应。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderPage</name>
+    <message>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <source>Ready.</source>
+        <translation>就绪。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MP3/Music</source>
+        <translation>MP3/音乐</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download:</source>
+        <translation>下载：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video URL:</source>
+        <translation>视频网址：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to:</source>
+        <translation>保存到：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Choose the folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep Video</source>
+        <translation>保留视频</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download and Convert!</source>
+        <translation>下载并转换！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <location line="+19"/>
+        <source>Reach the Max avaliable threads.</source>
+        <translation>已达到同时下载数的上限。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Starting Analysis. Please wait..</source>
+        <translation>开始分析。请稍候..</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>It seems that there is active downloading, continue exiting?</source>
+        <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to</source>
+        <translation>保存到</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <source>Tarnwick on the web</source>
+        <translation>Tarnwick 网站</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skin</source>
+        <translation>皮肤</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Video Recorder</source>
+        <translation>视频录制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>多任务</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>转换器</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>yt-dlp update failed: %1</source>
+        <translation>yt-dlp 更新失败：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Looking for a new yt-dlp..</source>
+        <translation>正在查找新的 yt-dlp..</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;About Tarnwick...</source>
+        <translation>关于 Tarnwick(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+</context>
+<context>
+    <name>MultipleDownPage</name>
+    <message>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+223"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="-221"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove from list</source>
+        <translation>从列表中移除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear finished</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source> (+%n more)</source>
+        <translation>
+            <numerusform> (另有 %n 个)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <source>Download finished</source>
+        <translation>下载已完成</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download stopped</source>
+        <translation>下载已停止</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved in %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
+        <translation>不是有效的代理：请填写 host:port 或 scheme://host:port（http、https、socks4、socks4a、socks5 或 socks5h）。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No such file.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not an http or https address.</source>
+        <translation>不是 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Continue partial downloads</source>
+        <translation>断点续传</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me when a job ends</source>
+        <translation>任务结束时通知我</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>System default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Takes effect at the next start.</source>
+        <translation>下次启动时生效。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Continue unfinished downloads at start</source>
+        <translation>启动时继续未完成的下载</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Downloads at once:</source>
+        <translation>同时下载数：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host:port or scheme://host:port (empty: the system&apos;s)</source>
+        <translation>host:port 或 scheme://host:port（留空：使用系统设置）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Proxy:</source>
+        <translation>代理：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No limit</source>
+        <translation>不限速</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit:</source>
+        <translation>限速：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloader tool (yt-dlp)</source>
+        <translation>下载工具 (yt-dlp)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cookies from browser:</source>
+        <translation>使用浏览器的 Cookie：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cookies file:</source>
+        <translation>Cookie 文件：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Download whole playlists</source>
+        <translation>下载整个播放列表</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tool follows the mode (Video keeps the video)</source>
+        <translation>工具遵循所选模式（视频模式保留视频）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>split like a shell, never run by one</source>
+        <translation>按 shell 方式拆分，但绝不交给 shell 执行</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra arguments:</source>
+        <translation>额外参数：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty: none</source>
+        <translation>留空：无</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own yt-dlp configuration file:</source>
+        <translation>自定义 yt-dlp 配置文件：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>yt-dlp configuration file</source>
+        <translation>yt-dlp 配置文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look for a new yt-dlp once a day</source>
+        <translation>每天检查一次新的 yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Release address:</source>
+        <translation>发布地址：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty: the key that came with Tarnwick</source>
+        <translation>留空：使用 Tarnwick 自带的密钥</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Release key file:</source>
+        <translation>发布密钥文件：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Release key (armored OpenPGP)</source>
+        <translation>发布密钥（ASCII 封装的 OpenPGP）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Does not split: %1.</source>
+        <translation>无法拆分：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SkinImages</name>
+    <message>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <source>video downloader</source>
+        <translation>视频下载器</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../src/desktop/linux/sleep_inhibitor.cpp" line="+28"/>
+        <source>Downloads are running</source>
+        <translation>正在进行下载</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HUE: </source>
+        <translation>色调： </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturation:</source>
+        <translation>饱和度：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+</TS>
