@@ -4,12 +4,12 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+25"/>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Tarnwick, Version 9.0</source>
         <translation>Tarnwick, versión 9.0</translation>
     </message>
@@ -24,17 +24,17 @@
         <translation>Entorno de JavaScript: buscando...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Herramienta de descarga: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>JavaScript runtime: %1</source>
         <translation>Entorno de JavaScript: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
@@ -72,17 +72,17 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Download:</source>
         <translation>Descargar:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Video URL:</source>
         <translation>Dirección:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save to:</source>
         <translation>Destino:</translation>
     </message>
@@ -113,23 +113,25 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando el análisis. Espere, por favor..</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -137,7 +139,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+76"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick en la web</translation>
     </message>
@@ -152,7 +154,7 @@
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Video Recorder</source>
         <translation>Grabador de vídeo</translation>
     </message>
@@ -167,7 +169,7 @@
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+125"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Error al actualizar yt-dlp: %1</translation>
     </message>
@@ -195,18 +197,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+26"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+223"/>
+        <location line="+48"/>
+        <location line="+233"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-231"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -231,12 +233,12 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+184"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -479,7 +481,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+31"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>

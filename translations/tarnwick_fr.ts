@@ -4,12 +4,12 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+25"/>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Tarnwick, Version 9.0</source>
         <translation>Tarnwick, version 9.0</translation>
     </message>
@@ -24,17 +24,17 @@
         <translation>Environnement d&apos;exécution JavaScript : recherche...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Outil de téléchargement : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>JavaScript runtime: %1</source>
         <translation>Environnement d&apos;exécution JavaScript : %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -72,17 +72,17 @@
         <translation>Vidéo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Download:</source>
         <translation>Qualité :</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Video URL:</source>
         <translation>URL vidéo :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save to:</source>
         <translation>Dossier :</translation>
     </message>
@@ -113,23 +113,25 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
@@ -137,7 +139,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+76"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick sur le Web</translation>
     </message>
@@ -152,7 +154,7 @@
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Video Recorder</source>
         <translation>Enregistreur vidéo</translation>
     </message>
@@ -167,7 +169,7 @@
         <translation>Convertisseur</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+125"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Échec de la mise à jour de yt-dlp : %1</translation>
     </message>
@@ -195,18 +197,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+26"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+223"/>
+        <location line="+48"/>
+        <location line="+233"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-231"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -231,12 +233,12 @@
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+184"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -479,7 +481,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+31"/>
         <source>Theme</source>
         <translation>Apparence</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/ui/about_dlg.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/about_dlg.cpp" line="+25"/>
         <source>About Tarnwick</source>
         <translation>关于 Tarnwick</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Tarnwick, Version 9.0</source>
         <translation>Tarnwick，版本 9.0</translation>
     </message>
@@ -24,17 +24,17 @@
         <translation>JavaScript 运行时：正在查找...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>下载工具：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>JavaScript runtime: %1</source>
         <translation>JavaScript 运行时：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+37"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
         <source>Ready.</source>
         <translation>就绪。</translation>
     </message>
@@ -72,17 +72,17 @@
         <translation>视频</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Download:</source>
         <translation>下载：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Video URL:</source>
         <translation>视频网址：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save to:</source>
         <translation>保存到：</translation>
     </message>
@@ -113,23 +113,25 @@
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>开始分析。请稍候..</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -137,7 +139,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+74"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+76"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick 网站</translation>
     </message>
@@ -152,7 +154,7 @@
         <translation>更新</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Video Recorder</source>
         <translation>视频录制</translation>
     </message>
@@ -167,7 +169,7 @@
         <translation>转换器</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+125"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp 更新失败：%1</translation>
     </message>
@@ -195,18 +197,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+26"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <location line="+223"/>
+        <location line="+48"/>
+        <location line="+233"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-231"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -231,12 +233,12 @@
         <translation>进度</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+184"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -478,7 +480,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+31"/>
         <source>Theme</source>
         <translation>主题</translation>
     </message>
