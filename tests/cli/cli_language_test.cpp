@@ -45,6 +45,30 @@ TEST_F(CliLanguageTest, HelpIsGermanUnderLanguageDe) {
       << english.out;
 }
 
+// LANGUAGE counts over a UTF-8 locale and where no locale is named at all (a bare shell); a C
+// locale that is named keeps English, as gettext has it.
+TEST_F(CliLanguageTest, LanguageCountsUnlessACLocaleIsNamed) {
+  struct Row {
+    const char* lang;
+    const char* start;
+  };
+  const Row rows[] = {
+      {.lang = "C.UTF-8", .start = "使い方: tarnwick-cli"},
+      {.lang = "", .start = "使い方: tarnwick-cli"},
+      {.lang = "C", .start = "usage: tarnwick-cli"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string("LANG=") + row.lang);
+    CliCall call;
+    call.program = TARNWICK_CLI_PATH;
+    call.args = {"--help"};
+    call.env = {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", row.lang}, {"LANGUAGE", "ja"}};
+    const CliResult result = test::RunCli(call);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind(row.start, 0), 0u) << result.out;
+  }
+}
+
 TEST_F(CliLanguageTest, UsageErrorsAreGermanButJsonRunsAreNot) {
   const CliResult german = Run({"--max-jobs=x"}, "de");
   EXPECT_EQ(german.status, 2);

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,13 @@ QString QtCatalogueFolder() {
 
 QString InstallTranslations(const QString& language) {
   StartTranslations(language.toStdString());
+  // A C locale the user named keeps English, in the window as in the engine's texts (Qt would
+  // follow LANGUAGE even there).
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  if (language.isEmpty() && messages != nullptr &&
+      (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)) {
+    return QString();
+  }
   // QLocale::system() reads the same variables gettext does, LANGUAGE included.
   const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
   Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -37,6 +37,11 @@ std::string FindLocaleFolder() {
   return std::string();
 }
 
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
 }  // namespace
 
 const char* Tx(const char* text) {
@@ -66,11 +71,15 @@ void StartTranslations(const std::string& language) {
   std::setlocale(LC_ALL, "");
   // Numbers in texts and in what is parsed keep one form in every language.
   std::setlocale(LC_NUMERIC, "C");
-  // gettext looks at LANGUAGE only when messages are in a locale other than "C"; a language
-  // asked for in the settings must hold even where the environment names none.
+  // gettext looks at LANGUAGE only when messages are in a locale other than "C". A language
+  // asked for in the settings must hold even where the environment names none, and so must
+  // LANGUAGE where no locale variable is set at all (a bare shell or a container); a C locale
+  // that the user did name keeps its English.
   const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-  if (!language.empty() && messages != nullptr &&
-      (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)) {
+  const bool inC = messages != nullptr &&
+                   (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0);
+  if (inC && (!language.empty() ||
+              (IsSet("LANGUAGE") && !IsSet("LC_ALL") && !IsSet("LC_MESSAGES") && !IsSet("LANG")))) {
     std::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   BindTextDomain(kEngineTextDomain);
