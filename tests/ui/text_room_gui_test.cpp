@@ -146,7 +146,6 @@ TEST_F(TextRoomTest, EveryTextShowsWholeAndNoControlCoversAnother) {
     test::Settle();
     ExpectRoomFor(&window, "main window");
     ExpectRoomFor(window.SinglePage(), "single page");
-    window.grab().save(QStringLiteral("/tmp/tr_%1_single.png").arg(row.times));
     window.PageHost()->setCurrentIndex(1);
     test::Settle();
     ExpectRoomFor(window.MultiplePage(), "Multiple page");
@@ -159,7 +158,11 @@ TEST_F(TextRoomTest, EveryTextShowsWholeAndNoControlCoversAnother) {
     }
 
     CAboutDlg about(&window);
+    const QString runtimeAsked = about.RuntimeLine()->text();
     about.show();
+    // Its look-up thread reads the environment and the folders the next row changes: the
+    // runtime line, answered last, says it is done.
+    ASSERT_TRUE(test::WaitUntil([&] { return about.RuntimeLine()->text() != runtimeAsked; }, 60));
     test::Settle();
     ExpectRoomFor(&about, "About box");
     // The tool's line once the answer came: a long one wraps and the box grows.
