@@ -57,7 +57,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
@@ -72,7 +72,17 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Tool keeps the video</source>
+        <translation>La herramienta conserva el vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of the MP3</source>
+        <translation>Cuando yt-dlp descarga en modo Vídeo, guarda el vídeo a la altura elegida en lugar del MP3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download:</source>
         <translation>Descargar:</translation>
     </message>
@@ -114,7 +124,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
@@ -126,7 +136,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Error al actualizar yt-dlp: %1</translation>
     </message>
@@ -407,7 +417,57 @@
         <translation>La herramienta sigue el modo (Vídeo conserva el vídeo)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chapters</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Add to the file:</source>
+        <translation>Añadir al archivo:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>languages: en,de or all (empty: none)</source>
+        <translation>idiomas: en,de o all (vacío: ninguno)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beside the file</source>
+        <translation>junto al archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the video</source>
+        <translation>en el vídeo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtitles:</source>
+        <translation>Subtítulos:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>categories: sponsor,intro,... (empty: none)</source>
+        <translation>categorías: sponsor,intro,... (vacío: ninguna)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut SponsorBlock segments:</source>
+        <translation>Cortar segmentos de SponsorBlock:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>split like a shell, never run by one</source>
         <translation>se separa como en un shell, pero nunca se ejecuta en uno</translation>
     </message>
@@ -460,6 +520,16 @@
         <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>No se puede separar: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.</source>
+        <translation>No es una lista de idiomas: escriba códigos separados por comas (en,de,pt-BR) o all.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
+        <translation>No es una lista de categorías de SponsorBlock: escriba algunas de %1 separadas por comas.</translation>
     </message>
 </context>
 <context>

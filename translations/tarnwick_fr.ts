@@ -57,7 +57,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
@@ -72,7 +72,17 @@
         <translation>Vidéo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Tool keeps the video</source>
+        <translation>L&apos;outil garde la vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of the MP3</source>
+        <translation>Quand yt-dlp télécharge en mode Vidéo, il enregistre la vidéo à la hauteur choisie au lieu du MP3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download:</source>
         <translation>Qualité :</translation>
     </message>
@@ -114,7 +124,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
@@ -126,7 +136,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>Convertisseur</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Échec de la mise à jour de yt-dlp : %1</translation>
     </message>
@@ -407,7 +417,57 @@
         <translation>L&apos;outil suit le mode (Vidéo garde la vidéo)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chapters</source>
+        <translation>Chapitres</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Add to the file:</source>
+        <translation>Ajouter au fichier :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>languages: en,de or all (empty: none)</source>
+        <translation>langues : en,de ou all (vide : aucune)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beside the file</source>
+        <translation>à côté du fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the video</source>
+        <translation>dans la vidéo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtitles:</source>
+        <translation>Sous-titres :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>categories: sponsor,intro,... (empty: none)</source>
+        <translation>catégories : sponsor,intro,... (vide : aucune)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut SponsorBlock segments:</source>
+        <translation>Couper les segments SponsorBlock :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>split like a shell, never run by one</source>
         <translation>découpés comme par un shell, jamais exécutés par un shell</translation>
     </message>
@@ -460,6 +520,16 @@
         <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>Découpage impossible : %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.</source>
+        <translation>Pas une liste de langues : écrivez des codes séparés par des virgules (en,de,pt-BR) ou all.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
+        <translation>Pas une liste de catégories SponsorBlock : écrivez certaines de %1, séparées par des virgules.</translation>
     </message>
 </context>
 <context>

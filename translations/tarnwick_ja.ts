@@ -57,7 +57,7 @@
         <translation>準備完了。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Status:</source>
         <translation>状態:</translation>
     </message>
@@ -72,7 +72,17 @@
         <translation>動画</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Tool keeps the video</source>
+        <translation>ツールは動画を保持</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of the MP3</source>
+        <translation>動画モードで yt-dlp がダウンロードするとき、MP3 ではなく選んだ高さの動画を保存します</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download:</source>
         <translation>品質:</translation>
     </message>
@@ -114,7 +124,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
@@ -126,7 +136,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>コンバーター</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp の更新に失敗しました: %1</translation>
     </message>
@@ -406,7 +416,57 @@
         <translation>ツールはモードに従う (動画モードでは動画を保持)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Metadata</source>
+        <translation>メタデータ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chapters</source>
+        <translation>チャプター</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Add to the file:</source>
+        <translation>ファイルに追加:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>languages: en,de or all (empty: none)</source>
+        <translation>言語: en,de または all (空欄: なし)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beside the file</source>
+        <translation>ファイルの横</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the video</source>
+        <translation>動画に埋め込む</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtitles:</source>
+        <translation>字幕:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>categories: sponsor,intro,... (empty: none)</source>
+        <translation>カテゴリー: sponsor,intro,... (空欄: なし)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut SponsorBlock segments:</source>
+        <translation>SponsorBlock の区間を削除:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>split like a shell, never run by one</source>
         <translation>シェルと同様に分割、シェルでは実行しない</translation>
     </message>
@@ -459,6 +519,16 @@
         <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>分割できません: %1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.</source>
+        <translation>言語の一覧ではありません: 言語コードをカンマ区切りで (en,de,pt-BR) または all と書いてください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
+        <translation>SponsorBlock のカテゴリーの一覧ではありません: %1 のいくつかをカンマ区切りで書いてください。</translation>
     </message>
 </context>
 <context>

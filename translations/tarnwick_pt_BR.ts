@@ -57,7 +57,7 @@
         <translation>Pronto.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -72,7 +72,17 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Tool keeps the video</source>
+        <translation>A ferramenta mantém o vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of the MP3</source>
+        <translation>Quando o yt-dlp baixa no modo Vídeo, ele salva o vídeo na altura escolhida em vez do MP3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download:</source>
         <translation>Baixar:</translation>
     </message>
@@ -114,7 +124,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
@@ -126,7 +136,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Falha ao atualizar o yt-dlp: %1</translation>
     </message>
@@ -407,7 +417,57 @@
         <translation>A ferramenta segue o modo (Vídeo mantém o vídeo)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Metadata</source>
+        <translation>Metadados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chapters</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Add to the file:</source>
+        <translation>Adicionar ao arquivo:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>languages: en,de or all (empty: none)</source>
+        <translation>idiomas: en,de ou all (vazio: nenhum)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beside the file</source>
+        <translation>ao lado do arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the video</source>
+        <translation>no vídeo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtitles:</source>
+        <translation>Legendas:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>categories: sponsor,intro,... (empty: none)</source>
+        <translation>categorias: sponsor,intro,... (vazio: nenhuma)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut SponsorBlock segments:</source>
+        <translation>Cortar segmentos do SponsorBlock:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>split like a shell, never run by one</source>
         <translation>separados como num shell, mas nunca executados por um</translation>
     </message>
@@ -460,6 +520,16 @@
         <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>Não é possível separar: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.</source>
+        <translation>Não é uma lista de idiomas: escreva códigos separados por vírgulas (en,de,pt-BR) ou all.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
+        <translation>Não é uma lista de categorias do SponsorBlock: escreva algumas de %1 separadas por vírgulas.</translation>
     </message>
 </context>
 <context>

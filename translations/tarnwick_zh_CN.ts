@@ -57,7 +57,7 @@
         <translation>就绪。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Status:</source>
         <translation>状态：</translation>
     </message>
@@ -72,7 +72,17 @@
         <translation>视频</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Tool keeps the video</source>
+        <translation>工具保留视频</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of the MP3</source>
+        <translation>yt-dlp 在视频模式下载时，按所选高度保存视频，而不是 MP3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Download:</source>
         <translation>下载：</translation>
     </message>
@@ -114,7 +124,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+213"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
@@ -126,7 +136,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>转换器</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp 更新失败：%1</translation>
     </message>
@@ -406,7 +416,57 @@
         <translation>工具遵循所选模式（视频模式保留视频）</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Metadata</source>
+        <translation>元数据</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chapters</source>
+        <translation>章节</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Add to the file:</source>
+        <translation>添加到文件：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>languages: en,de or all (empty: none)</source>
+        <translation>语言：en,de 或 all（留空：无）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beside the file</source>
+        <translation>放在文件旁</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in the video</source>
+        <translation>嵌入视频</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>categories: sponsor,intro,... (empty: none)</source>
+        <translation>类别：sponsor,intro,...（留空：无）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut SponsorBlock segments:</source>
+        <translation>剪除 SponsorBlock 片段：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>split like a shell, never run by one</source>
         <translation>按 shell 方式拆分，但绝不交给 shell 执行</translation>
     </message>
@@ -459,6 +519,16 @@
         <location line="+17"/>
         <source>Does not split: %1.</source>
         <translation>无法拆分：%1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.</source>
+        <translation>不是语言列表：请写用逗号分隔的语言代码（en,de,pt-BR）或 all。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
+        <translation>不是 SponsorBlock 类别列表：请写 %1 中的若干项，用逗号分隔。</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,57 @@ const OptionRow kOptions[] = {
        o.toolArgs = {true, v};
        return true;
      }},
+    {0, "embed-metadata", nullptr, Complete::kNothing,
+     TcMark("the tool writes the title, artist and other metadata into\nthe file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedMetadata = 1, true; }},
+    {0, "no-embed-metadata", nullptr, Complete::kNothing,
+     TcMark("the tool writes no metadata into the file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedMetadata = 0, true; }},
+    {0, "embed-thumbnail", nullptr, Complete::kNothing,
+     TcMark("the tool puts the thumbnail into the file as its cover"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedThumbnail = 1, true; }},
+    {0, "no-embed-thumbnail", nullptr, Complete::kNothing,
+     TcMark("the tool puts no thumbnail into the file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedThumbnail = 0, true; }},
+    {0, "embed-chapters", nullptr, Complete::kNothing,
+     TcMark("the tool marks the video's chapters in the file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedChapters = 1, true; }},
+    {0, "no-embed-chapters", nullptr, Complete::kNothing,
+     TcMark("the tool marks no chapters in the file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedChapters = 0, true; }},
+    {0, "sub-langs", "LANGS", Complete::kNothing,
+     TcMark("the tool also saves the subtitles in these languages,\ncomma-separated (en,de,pt-BR "
+            "or all; empty: none)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (!IsSubtitleLanguageList(v)) {
+         error = StrFormat(Tc("--sub-langs must be language codes with commas between them "
+                              "(en,de,pt-BR) or all, not \"%s\""),
+                           v.c_str());
+         return false;
+       }
+       o.subLangs = {true, v};
+       return true;
+     }},
+    {0, "embed-subs", nullptr, Complete::kNothing,
+     TcMark("with --sub-langs: the subtitles go into the video file"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedSubs = 1, true; }},
+    {0, "write-subs", nullptr, Complete::kNothing,
+     TcMark("with --sub-langs: the subtitles are saved beside the file\n(the default)"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.embedSubs = 0, true; }},
+    {0, "sponsorblock-remove", "CATS", Complete::kNothing,
+     TcMark("the tool cuts these SponsorBlock segments out of the video,\ncomma-separated "
+            "(sponsor, intro, outro, selfpromo, preview,\nfiller, interaction, music_offtopic, "
+            "all, default; empty:\nnone)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (!IsSponsorBlockCategoryList(v)) {
+         error = StrFormat(Tc("--sponsorblock-remove must be SponsorBlock categories with "
+                              "commas between them, not \"%s\""),
+                           v.c_str());
+         return false;
+       }
+       o.sponsorBlockRemove = {true, v};
+       return true;
+     }},
     {0, "update-tool", nullptr, Complete::kNothing,
      TcMark(
          "fetch, check and install the newest yt-dlp for this user,\nprinting the old and the new "

@@ -18,6 +18,13 @@ void ApplyToolOptions(const CliOptions& options) {
   if (options.playlists >= 0) s.m_nToolPlaylists.store(options.playlists);
   if (options.followMode >= 0) s.m_nToolFollowsMode.store(options.followMode);
   if (options.toolArgs.set) s.m_strToolExtraArgs.Set(options.toolArgs.value);
+  if (options.embedMetadata >= 0) s.m_nToolEmbedMetadata.store(options.embedMetadata);
+  if (options.embedThumbnail >= 0) s.m_nToolEmbedThumbnail.store(options.embedThumbnail);
+  if (options.embedChapters >= 0) s.m_nToolEmbedChapters.store(options.embedChapters);
+  if (options.subLangs.set) s.m_strToolSubLangs.Set(options.subLangs.value);
+  if (options.embedSubs >= 0) s.m_nToolSubsEmbed.store(options.embedSubs);
+  if (options.sponsorBlockRemove.set)
+    s.m_strToolSponsorBlockRemove.Set(options.sponsorBlockRemove.value);
   ApplyTransferSettings();
 }
 

@@ -174,10 +174,28 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
             "[--limit-rate][300K][--retries][2][x y][--][" +
                 url + "]");
 
+  // What the tool adds to the file; given twice, the last one counts.
+  CliRun extras =
+      Run({"--save-to", save, "--no-keep-video", "--embed-metadata", "--embed-thumbnail",
+           "--embed-chapters", "--no-embed-thumbnail", "--sub-langs", "en, pt-BR", "--embed-subs",
+           "--sponsorblock-remove", "sponsor,selfpromo", url});
+  EXPECT_EQ(extras.status, 0) << extras.output;
+  EXPECT_EQ(notedArgv(),
+            "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"
+            "[--embed-metadata][--embed-chapters][--sub-langs][en,pt-BR][--embed-subs]"
+            "[--sponsorblock-remove][sponsor,selfpromo][--][" +
+                url + "]");
+  CliRun besideFile = Run({"--save-to", save, "--no-keep-video", "--sub-langs=all", "--embed-subs",
+                           "--write-subs", url});
+  EXPECT_EQ(besideFile.status, 0) << besideFile.output;
+  EXPECT_TRUE(Has(notedArgv(), "[--sub-langs][all][--write-subs][--][")) << notedArgv();
+
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"unknown browser", {"--cookies-from-browser", "netscape", url}},
       {"rate not a number", {"--limit-rate", "fast", url}},
       {"arguments that do not split", {"--tool-args", "'open", url}},
+      {"subtitle languages that are no codes", {"--sub-langs", "english", url}},
+      {"unknown SponsorBlock category", {"--sponsorblock-remove", "sponsor,ads", url}},
       {"release without update", {"--tool-release", "http://127.0.0.1:1/", url}},
       {"update with an address", {"--update-tool", url}},
   };

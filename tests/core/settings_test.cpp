@@ -106,6 +106,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nToolFollowsMode = 9;
   saved.m_strToolExtraArgs.Set("-x");
   saved.m_strToolConfigFile.Set("/y");
+  saved.m_nToolEmbedMetadata = 13;
+  saved.m_nToolEmbedThumbnail = 14;
+  saved.m_nToolEmbedChapters = 15;
+  saved.m_strToolSubLangs.Set("en,de");
+  saved.m_nToolSubsEmbed = 16;
+  saved.m_strToolSponsorBlockRemove.Set("sponsor");
   saved.m_strToolRelease.Set("http://r");
   saved.m_strToolKey.Set("/k");
   saved.m_nToolDailyCheck = 10;
@@ -130,6 +136,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolFollowsMode\"=hex:09,00,00,00\n"
                       "\"ToolExtraArgs\"=\"-x\"\n"
                       "\"ToolConfigFile\"=\"/y\"\n"
+                      "\"ToolEmbedMetadata\"=hex:0d,00,00,00\n"
+                      "\"ToolEmbedThumbnail\"=hex:0e,00,00,00\n"
+                      "\"ToolEmbedChapters\"=hex:0f,00,00,00\n"
+                      "\"ToolSubLangs\"=\"en,de\"\n"
+                      "\"ToolSubsEmbed\"=hex:10,00,00,00\n"
+                      "\"ToolSponsorBlockRemove\"=\"sponsor\"\n"
                       "\"ToolRelease\"=\"http://r\"\n"
                       "\"ToolKey\"=\"/k\"\n"
                       "\"ToolDailyCheck\"=hex:0a,00,00,00\n"
@@ -151,6 +163,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nToolFollowsMode, 9);
   EXPECT_EQ(loaded.m_strToolExtraArgs.Get(), "-x");
   EXPECT_EQ(loaded.m_strToolConfigFile.Get(), "/y");
+  EXPECT_EQ(loaded.m_nToolEmbedMetadata, 13);
+  EXPECT_EQ(loaded.m_nToolEmbedThumbnail, 14);
+  EXPECT_EQ(loaded.m_nToolEmbedChapters, 15);
+  EXPECT_EQ(loaded.m_strToolSubLangs.Get(), "en,de");
+  EXPECT_EQ(loaded.m_nToolSubsEmbed, 16);
+  EXPECT_EQ(loaded.m_strToolSponsorBlockRemove.Get(), "sponsor");
   EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
   EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);

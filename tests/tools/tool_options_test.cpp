@@ -89,6 +89,24 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
       {"extra arguments that do not split",
        with([](ToolOptions& o) { o.extraArguments = "'open"; }), false, 1,
        Plus(kMusicHead, {"--", url})},
+      {"metadata", with([](ToolOptions& o) { o.embedMetadata = true; }), false, 1,
+       Plus(kMusicHead, {"--embed-metadata", "--", url})},
+      {"thumbnail", with([](ToolOptions& o) { o.embedThumbnail = true; }), false, 1,
+       Plus(kMusicHead, {"--embed-thumbnail", "--", url})},
+      {"chapters", with([](ToolOptions& o) { o.embedChapters = true; }), false, 1,
+       Plus(kMusicHead, {"--embed-chapters", "--", url})},
+      {"subtitles beside the file", with([](ToolOptions& o) { o.subLangs = "en,pt-BR"; }), false, 1,
+       Plus(kMusicHead, {"--sub-langs", "en,pt-BR", "--write-subs", "--", url})},
+      {"subtitles in the video", with([](ToolOptions& o) {
+         o.subLangs = "all";
+         o.embedSubs = true;
+       }),
+       false, 1, Plus(kMusicHead, {"--sub-langs", "all", "--embed-subs", "--", url})},
+      {"where subtitles go, without languages", with([](ToolOptions& o) { o.embedSubs = true; }),
+       false, 1, Plus(kMusicHead, {"--", url})},
+      {"SponsorBlock segments cut",
+       with([](ToolOptions& o) { o.sponsorBlockRemove = "sponsor,selfpromo"; }), false, 1,
+       Plus(kMusicHead, {"--sponsorblock-remove", "sponsor,selfpromo", "--", url})},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -102,10 +120,72 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
   all.proxy = "http://p:1";
   all.speedLimitKiB = 1;
   all.extraArguments = "--x";
+  all.embedMetadata = all.embedThumbnail = all.embedChapters = all.embedSubs = true;
+  all.subLangs = "de";
+  all.sponsorBlockRemove = "intro";
   EXPECT_EQ(DownloaderArguments("tool", url, true, "/run", all, false, 1),
-            Plus(kMusicHead, {"-k", "--ffmpeg-location", "/run", "--cookies-from-browser", "chrome",
-                              "--cookies", "c.txt", "--proxy", "http://p:1", "--limit-rate", "1K",
-                              "--x", "--", url}));
+            Plus(kMusicHead, {"-k",
+                              "--ffmpeg-location",
+                              "/run",
+                              "--cookies-from-browser",
+                              "chrome",
+                              "--cookies",
+                              "c.txt",
+                              "--proxy",
+                              "http://p:1",
+                              "--limit-rate",
+                              "1K",
+                              "--embed-metadata",
+                              "--embed-thumbnail",
+                              "--embed-chapters",
+                              "--sub-langs",
+                              "de",
+                              "--embed-subs",
+                              "--sponsorblock-remove",
+                              "intro",
+                              "--x",
+                              "--",
+                              url}));
+}
+
+TEST(ToolOptionsLists, SubtitleLanguagesAndSponsorBlockCategoriesAreChecked) {
+  struct Row {
+    const char* text;
+    bool languages;   // IsSubtitleLanguageList
+    bool categories;  // IsSponsorBlockCategoryList
+  };
+  const Row rows[] = {
+      {"", true, true},
+      {"  ", true, true},
+      {"all", true, true},
+      {"en", true, false},
+      {"en,de,pt-BR", true, false},
+      {" en , zh-Hans,es-419 ", true, false},
+      {"all,-en", true, false},
+      {"fil", true, false},
+      {"e", false, false},
+      {"engl", false, false},
+      {"en_US", false, false},
+      {"en-", false, false},
+      {"en-abcdefghi", false, false},
+      {"en.*", false, false},
+      {"en,,de", false, false},
+      {"en,", false, false},
+      {"-", false, false},
+      {"sponsor", false, true},
+      {"sponsor, selfpromo,music_offtopic", false, true},
+      {"all,-filler", false, true},
+      {"default", false, true},
+      {"poi_highlight", false, false},
+      {"chapter", false, false},
+      {"Sponsor", false, false},
+      {"sponsor;intro", false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(IsSubtitleLanguageList(r.text), r.languages);
+    EXPECT_EQ(IsSponsorBlockCategoryList(r.text), r.categories);
+  }
 }
 
 TEST(SplitLikeShell, WordsAsAShellWouldSplitThemButNothingRuns) {
@@ -149,6 +229,12 @@ class ToolOptionsRunTest : public test::ToolTest {
     g_appSettings.m_nToolPlaylists.store(0);
     g_appSettings.m_nToolFollowsMode.store(0);
     g_appSettings.m_strToolExtraArgs.Set("");
+    g_appSettings.m_nToolEmbedMetadata.store(0);
+    g_appSettings.m_nToolEmbedThumbnail.store(0);
+    g_appSettings.m_nToolEmbedChapters.store(0);
+    g_appSettings.m_strToolSubLangs.Set("");
+    g_appSettings.m_nToolSubsEmbed.store(0);
+    g_appSettings.m_strToolSponsorBlockRemove.Set("");
     g_appSettings.m_nType.store(0);
     ApplyTransferSettings();
   }
@@ -188,6 +274,12 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   g_appSettings.m_strProxy.Set("http://127.0.0.1:3128");
   g_appSettings.m_nSpeedLimit.store(100);
   g_appSettings.m_strToolExtraArgs.Set("--retries 3 --user-agent 'A B; rm -rf /'");
+  g_appSettings.m_nToolEmbedMetadata.store(1);
+  g_appSettings.m_nToolEmbedThumbnail.store(1);
+  g_appSettings.m_nToolEmbedChapters.store(1);
+  // Blanks after the commas, as a person types them, are not the tool's business.
+  g_appSettings.m_strToolSubLangs.Set("en, pt-BR");
+  g_appSettings.m_strToolSponsorBlockRemove.Set("sponsor, intro");
   EXPECT_EQ(runArgv(),
             "[--ignore-config][-f][bestvideo[height<=360]+bestaudio/"
             "best[height<=360]][-o][%(title)s.%(ext)s]"
@@ -195,8 +287,13 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
                 saveDir +
                 "/cookies.txt]"
                 "[--proxy][http://127.0.0.1:3128][--limit-rate][100K]"
+                "[--embed-metadata][--embed-thumbnail][--embed-chapters]"
+                "[--sub-langs][en,pt-BR][--write-subs][--sponsorblock-remove][sponsor,intro]"
                 "[--retries][3][--user-agent][A B; rm -rf /]" +
                 tail);
+  g_appSettings.m_nToolSubsEmbed.store(1);
+  EXPECT_NE(runArgv().find("[--sub-langs][en,pt-BR][--embed-subs][--sponsorblock-remove]"),
+            std::string::npos);
   EXPECT_FALSE(FileExists("/rm"));
 }
 

@@ -115,6 +115,8 @@ TEST_F(PageFixture, ModeChoosesListDefaultAndKeepVideo) {
     EXPECT_EQ(m_single.QualityList()->currentIndex(), row.selected);
     EXPECT_EQ(m_single.KeepVideoCheck()->isVisible(), row.keepVisible);
     EXPECT_EQ(m_single.KeepVideoCheck()->isEnabled(), row.keepVisible);
+    // What the tool keeps is Video mode's choice.
+    EXPECT_EQ(m_single.ToolKeepsVideoCheck()->isEnabled(), !row.keepVisible);
     EXPECT_EQ(g_appSettings.m_nType.load(), row.type);
   }
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "core/settings.h"
@@ -38,6 +41,13 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_nToolFollowsMode.store(0);
     s.m_strToolExtraArgs.Set("");
     s.m_strToolConfigFile.Set("");
+    s.m_nToolEmbedMetadata.store(0);
+    s.m_nToolEmbedThumbnail.store(0);
+    s.m_nToolEmbedChapters.store(0);
+    s.m_strToolSubLangs.Set("");
+    s.m_nToolSubsEmbed.store(0);
+    s.m_strToolSponsorBlockRemove.Set("");
+    s.m_nType.store(0);
     s.m_nToolDailyCheck.store(0);
     s.m_strToolRelease.Set("http://127.0.0.1:1/releases");
     s.m_strToolKey.Set("");
@@ -50,6 +60,8 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   g_appSettings.m_nResume.store(0);
   g_appSettings.m_strToolCookiesBrowser.Set("firefox");
   g_appSettings.m_nSpeedLimit.store(64);
+  g_appSettings.m_nToolEmbedThumbnail.store(1);
+  g_appSettings.m_strToolSubLangs.Set("ja");
   ui::SettingsDialog dialog;
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Settings");
   EXPECT_FALSE(dialog.ResumeBox()->isChecked());
@@ -58,6 +70,13 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_TRUE(dialog.NotifyBox()->isChecked());
   EXPECT_EQ(dialog.CookiesBrowser()->currentText().toStdString(), "firefox");
   EXPECT_EQ(dialog.SpeedLimit()->value(), 64);
+  // What the tool adds to the file: off unless asked for, subtitles beside the file.
+  EXPECT_FALSE(dialog.EmbedMetadataBox()->isChecked());
+  EXPECT_TRUE(dialog.EmbedThumbnailBox()->isChecked());
+  EXPECT_FALSE(dialog.EmbedChaptersBox()->isChecked());
+  EXPECT_EQ(dialog.SubtitleLanguages()->text().toStdString(), "ja");
+  EXPECT_EQ(dialog.SubtitlePlacement()->currentIndex(), 0);
+  EXPECT_EQ(dialog.SponsorBlockRemove()->text().toStdString(), "");
 
   dialog.ResumeBox()->setChecked(true);
   dialog.NotifyBox()->setChecked(false);
@@ -71,6 +90,12 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.PlaylistsBox()->setChecked(true);
   dialog.FollowModeBox()->setChecked(true);
   dialog.ExtraArguments()->setText(QStringLiteral("--retries '3'"));
+  dialog.EmbedMetadataBox()->setChecked(true);
+  dialog.EmbedThumbnailBox()->setChecked(false);
+  dialog.EmbedChaptersBox()->setChecked(true);
+  dialog.SubtitleLanguages()->setText(QStringLiteral(" en,pt-BR "));
+  dialog.SubtitlePlacement()->setCurrentIndex(1);
+  dialog.SponsorBlockRemove()->setText(QStringLiteral("all,-filler"));
   EXPECT_EQ(dialog.ToolConfigFile()->text().toStdString(), "");
   dialog.ToolConfigFile()->setText(QStringLiteral("/home/u/yt-dlp.conf"));
   dialog.DailyCheckBox()->setChecked(false);
@@ -96,6 +121,12 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(s.m_nToolFollowsMode.load(), 1);
   EXPECT_EQ(s.m_strToolExtraArgs.Get(), "--retries '3'");
   EXPECT_EQ(s.m_strToolConfigFile.Get(), "/home/u/yt-dlp.conf");
+  EXPECT_EQ(s.m_nToolEmbedMetadata.load(), 1);
+  EXPECT_EQ(s.m_nToolEmbedThumbnail.load(), 0);
+  EXPECT_EQ(s.m_nToolEmbedChapters.load(), 1);
+  EXPECT_EQ(s.m_strToolSubLangs.Get(), "en,pt-BR");
+  EXPECT_EQ(s.m_nToolSubsEmbed.load(), 1);
+  EXPECT_EQ(s.m_strToolSponsorBlockRemove.Get(), "all,-filler");
   EXPECT_EQ(s.m_nToolDailyCheck.load(), 0);
   EXPECT_EQ(s.m_strToolRelease.Get(), kDefaultToolRelease);  // emptied: back to the default
   EXPECT_EQ(s.m_strToolKey.Get(), files / "mirror.asc");
@@ -110,6 +141,9 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(saved.m_nSpeedLimit.load(), 500);
   EXPECT_EQ(saved.m_strToolExtraArgs.Get(), "--retries '3'");
   EXPECT_EQ(saved.m_strToolKey.Get(), files / "mirror.asc");
+  EXPECT_EQ(saved.m_nToolEmbedChapters.load(), 1);
+  EXPECT_EQ(saved.m_strToolSubLangs.Get(), "en,pt-BR");
+  EXPECT_EQ(saved.m_strToolSponsorBlockRemove.Get(), "all,-filler");
 }
 
 // A field OK cannot take says why beside it and keeps the dialog open, with nothing stored;
@@ -141,6 +175,13 @@ TEST_F(SettingsDialogTest, BadFieldsAreRefusedBesideThemAndNothingIsStored) {
        files / "key.asc"},
       {"extra arguments", &ui::SettingsDialog::ExtraArguments, "--user-agent 'open",
        "Does not split: unclosed single quote.", "--user-agent 'closed'"},
+      {"subtitle languages", &ui::SettingsDialog::SubtitleLanguages, "english, german",
+       "Not a list of languages: write codes with commas between them (en,de,pt-BR) or all.",
+       "en, de"},
+      {"SponsorBlock categories", &ui::SettingsDialog::SponsorBlockRemove, "sponsor,ads",
+       "Not a list of SponsorBlock categories: write some of sponsor, intro, outro, selfpromo, "
+       "preview, filler, interaction, music_offtopic, all, default with commas between them.",
+       "sponsor, selfpromo"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -164,8 +205,9 @@ TEST_F(SettingsDialogTest, BadFieldsAreRefusedBesideThemAndNothingIsStored) {
     EXPECT_LT(problemCorner.y() - fieldCorner.y(), field->height());
     EXPECT_EQ(problemCorner.x(), fieldCorner.x());
     EXPECT_EQ(g_appSettings.m_nSpeedLimit.load(), 7);  // nothing stored
-    for (QLineEdit* other : {dialog.Proxy(), dialog.CookiesFile(), dialog.ToolRelease(),
-                             dialog.ToolKey(), dialog.ExtraArguments()}) {
+    for (QLineEdit* other :
+         {dialog.Proxy(), dialog.CookiesFile(), dialog.ToolRelease(), dialog.ToolKey(),
+          dialog.ExtraArguments(), dialog.SubtitleLanguages(), dialog.SponsorBlockRemove()}) {
       if (other != field) {
         EXPECT_TRUE(dialog.ProblemOf(other)->isHidden());
       }
@@ -195,6 +237,44 @@ TEST_F(SettingsDialogTest, NothingIsCutOffAtTheFirstSize) {
   EXPECT_EQ(dialog.ToolRelease()->cursorPosition(), 0);
   // The window's own minimum holds every row: nothing is squeezed below its size hint.
   EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+}
+
+// What the tool saves in Video mode is one setting, chosen on the page beside "Video" or in the
+// dialog: each shows what the other chose.
+TEST_F(SettingsDialogTest, ThePageAndTheDialogShareWhatTheToolKeepsInVideoMode) {
+  g_appSettings.m_nType.store(0);
+  CBrindleDlg window;
+  window.show();
+  ui::CDownloaderPage* page = window.SinglePage();
+  QCheckBox* keeps = page->ToolKeepsVideoCheck();
+  EXPECT_EQ(keeps->text().toStdString(), "Tool keeps the video");
+  EXPECT_FALSE(keeps->isChecked());  // the default: the MP3
+  EXPECT_TRUE(keeps->isVisible());
+  EXPECT_FALSE(keeps->isEnabled());  // music mode
+  page->VideoRadio()->click();
+  EXPECT_TRUE(keeps->isEnabled());
+  keeps->click();
+  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 1);
+  {
+    ui::SettingsDialog dialog;
+    EXPECT_TRUE(dialog.FollowModeBox()->isChecked());
+  }
+  // Unticked in the dialog the menu opens: the page follows once OK is pressed.
+  bool found = false;
+  QTimer::singleShot(0, [&found] {
+    auto* dialog = qobject_cast<ui::SettingsDialog*>(QApplication::activeModalWidget());
+    found = dialog != nullptr;
+    if (!found) return;
+    dialog->FollowModeBox()->setChecked(false);
+    dialog->accept();
+  });
+  window.OnSettings();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 0);
+  EXPECT_FALSE(keeps->isChecked());
+  page->MusicRadio()->click();
+  EXPECT_FALSE(keeps->isEnabled());
+  EXPECT_FALSE(keeps->isChecked());
 }
 
 TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStatusLine) {

@@ -76,20 +76,32 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
   struct Row {
     const char* page;
     int index;
+    bool videoMode;
     std::vector<QWidget*> expected;
   };
   ui::MultipleDownPage* multiple = m_dialog->MultiplePage();
-  // In music mode, with the single page's Stop disabled while no job runs.
+  // With the single page's Stop disabled while no job runs. In music mode what the tool keeps
+  // in video mode is disabled; in video mode Keep Video is hidden.
   const Row rows[] = {
       {"single",
        0,
+       false,
        {tabs, Page()->MusicRadio(), Page()->VideoRadio(), Page()->QualityList(),
         Control<QPushButton>(ui::id::kHelpButton), Page()->AddressEdit(), Page()->SaveFolderEdit(),
         Page()->BrowseButton(), Page()->KeepVideoCheck(), Page()->StartButton(),
         Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
         tabs}},
+      {"single, video mode",
+       0,
+       true,
+       {tabs, Page()->MusicRadio(), Page()->VideoRadio(), Page()->ToolKeepsVideoCheck(),
+        Page()->QualityList(), Control<QPushButton>(ui::id::kHelpButton), Page()->AddressEdit(),
+        Page()->SaveFolderEdit(), Page()->BrowseButton(), Page()->StartButton(),
+        Control<QPushButton>(ui::id::kSkinButton), Control<QPushButton>(ui::id::kUpdateButton),
+        tabs}},
       {"multiple",
        1,
+       false,
        {tabs, ui::FindControl<QPushButton>(multiple, ui::id::kStopButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kDeleteButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->FilterBox(),
@@ -104,6 +116,7 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.page);
     m_dialog->PageHost()->setCurrentIndex(row.index);
+    (row.videoMode ? Page()->VideoRadio() : Page()->MusicRadio())->click();
     for (bool backwards : {false, true}) {
       SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
       std::vector<QWidget*> expected = row.expected;

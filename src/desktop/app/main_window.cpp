@@ -223,8 +223,10 @@ void CBrindleDlg::OnAbout() {
 
 void CBrindleDlg::OnSettings() {
   ui::SettingsDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
   // A higher "Downloads at once" lets waiting jobs start now.
-  if (dialog.exec() == QDialog::Accepted) m_pMultiple->Queue().StartWaiting();
+  m_pMultiple->Queue().StartWaiting();
+  m_pSingle->OnSettingsChanged();
 }
 
 void CBrindleDlg::ShowToolStatus(const std::string& text) {

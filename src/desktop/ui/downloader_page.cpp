@@ -77,6 +77,7 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   m_pMode->button(g_appSettings.m_nType.load() == 1 ? 1 : 0)->setChecked(true);
   m_pSavedDir->setText(QString::fromStdString(g_appSettings.GetSavedDir()));
   m_pKeepVideo->setChecked(g_appSettings.m_nDelVideoCheck.load() == 1);
+  m_pToolKeepsVideo->setChecked(g_appSettings.m_nToolFollowsMode.load() != 0);
   m_pStop->setEnabled(false);
   m_pProgress->setRange(0, 100);
   m_pProgress->setValue(0);
@@ -113,6 +114,14 @@ void CDownloaderPage::BuildControls() {
             id::kMusicRadio, du.Rect(68, 13, 52, 12));
   m_pVideo = Place(new QRadioButton(QCoreApplication::translate("DownloaderPage", "Video"), this),
                    id::kVideoRadio, du.Rect(130, 11, 52, 16));
+  // Beside the mode it belongs to: what the tool saves when Video is chosen.
+  m_pToolKeepsVideo =
+      new QCheckBox(QCoreApplication::translate("DownloaderPage", "Tool keeps the video"), this);
+  m_pToolKeepsVideo->setGeometry(du.Rect(192, 13, 100, 12));
+  m_pToolKeepsVideo->setToolTip(QCoreApplication::translate(
+      "DownloaderPage",
+      "When yt-dlp downloads in Video mode, it saves the video at the chosen height instead of "
+      "the MP3"));
   m_pMode = new QButtonGroup(this);
   m_pMode->addButton(m_pMusic, 0);
   m_pMode->addButton(m_pVideo, 1);
@@ -183,7 +192,7 @@ void CDownloaderPage::BuildControls() {
     const int left = du.X(16);
     const int free = m_pHelp->geometry().right() + 1;
     return std::max(
-        {FitRow({m_pMusic, m_pVideo}, m_pMusic->x(), free),
+        {FitRow({m_pMusic, m_pVideo, m_pToolKeepsVideo}, m_pMusic->x(), free),
          FitRow({qualityLabel, m_pQuality, m_pHelp}, left, free),
          FitRow({urlLabel, m_pUrl}, left, m_pUrl->geometry().right() + 1),
          FitRow({folderLabel, m_pSavedDir, m_pBrowse}, left, m_pBrowse->geometry().right() + 1),
@@ -213,6 +222,7 @@ void CDownloaderPage::BuildControls() {
   connect(m_pVideo, &QRadioButton::clicked, this, &CDownloaderPage::OnModeVideo);
   connect(m_pMusic, &QRadioButton::clicked, this, &CDownloaderPage::OnModeMusic);
   connect(m_pKeepVideo, &QCheckBox::clicked, this, &CDownloaderPage::OnKeepVideo);
+  connect(m_pToolKeepsVideo, &QCheckBox::clicked, this, &CDownloaderPage::OnToolKeepsVideo);
   connect(m_pHelp, &QPushButton::clicked, this, &CDownloaderPage::HelpRequested);
   // Enter in the address field starts the job, as the button would if it may.
   connect(m_pUrl, &QLineEdit::returnPressed, this, [this] {
@@ -221,10 +231,10 @@ void CDownloaderPage::BuildControls() {
 }
 
 std::vector<QWidget*> CDownloaderPage::TabOrder() const {
-  // Reading order: the modes, the quality list and Help beside it, the address, the folder and
-  // its button, Keep Video and the start button, then Stop.
-  return {m_pMusic,    m_pVideo,  m_pQuality,   m_pHelp,  m_pUrl,
-          m_pSavedDir, m_pBrowse, m_pKeepVideo, m_pStart, m_pStop};
+  // Reading order: the modes and what the tool keeps, the quality list and Help beside it, the
+  // address, the folder and its button, Keep Video and the start button, then Stop.
+  return {m_pMusic,    m_pVideo,  m_pToolKeepsVideo, m_pQuality, m_pHelp, m_pUrl,
+          m_pSavedDir, m_pBrowse, m_pKeepVideo,      m_pStart,   m_pStop};
 }
 
 void CDownloaderPage::SetTabOrder() {
@@ -254,12 +264,14 @@ void CDownloaderPage::resizeEvent(QResizeEvent* event) {
 }
 
 void CDownloaderPage::FillVideoQualities() {
+  m_pToolKeepsVideo->setEnabled(true);
   m_pKeepVideo->setEnabled(false);
   m_pKeepVideo->setVisible(false);
   FillList(m_pQuality, kVideoQualityTexts, kQualityCount, kVideoDefault);
 }
 
 void CDownloaderPage::FillAudioQualities() {
+  m_pToolKeepsVideo->setEnabled(false);
   m_pKeepVideo->setEnabled(true);
   m_pKeepVideo->setVisible(true);
   FillList(m_pQuality, kAudioQualityTexts, kQualityCount, kAudioDefault);
@@ -425,6 +437,15 @@ void CDownloaderPage::OnOpenFolder() { OpenExternal(m_pSavedDir->text().toStdStr
 
 void CDownloaderPage::OnKeepVideo() {
   g_appSettings.m_nDelVideoCheck.store(m_pKeepVideo->isChecked() ? 1 : 0);
+}
+
+void CDownloaderPage::OnToolKeepsVideo() {
+  // The one setting the Settings dialog shows too; saved with the others.
+  g_appSettings.m_nToolFollowsMode.store(m_pToolKeepsVideo->isChecked() ? 1 : 0);
+}
+
+void CDownloaderPage::OnSettingsChanged() {
+  m_pToolKeepsVideo->setChecked(g_appSettings.m_nToolFollowsMode.load() != 0);
 }
 
 void CDownloaderPage::OnModeVideo() {

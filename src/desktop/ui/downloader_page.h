@@ -72,6 +72,10 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void OnStopDownload();
   void OnOpenFolder();
   void OnKeepVideo();
+  void OnToolKeepsVideo();
+  // Shows what the settings hold now in the controls that share a setting with the Settings
+  // dialog (after it was confirmed).
+  void OnSettingsChanged();
   void OnModeVideo();
   void OnModeMusic();
   void OnSetActive();
@@ -110,6 +114,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QCheckBox* KeepVideoCheck() const { return m_pKeepVideo; }
   QRadioButton* MusicRadio() const { return m_pMusic; }
   QRadioButton* VideoRadio() const { return m_pVideo; }
+  // Whether Video mode's tool run saves the video rather than the MP3 (the setting the Settings
+  // dialog calls "The tool follows the mode"); enabled in Video mode only.
+  QCheckBox* ToolKeepsVideoCheck() const { return m_pToolKeepsVideo; }
   const JobParams& Params() const { return m_jobParams; }
 
  signals:
@@ -161,6 +168,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QCheckBox* m_pKeepVideo = nullptr;
   QRadioButton* m_pMusic = nullptr;
   QRadioButton* m_pVideo = nullptr;
+  QCheckBox* m_pToolKeepsVideo = nullptr;
   QPushButton* m_pHelp = nullptr;
   QButtonGroup* m_pMode = nullptr;
 

@@ -223,6 +223,41 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
       QT_TRANSLATE_NOOP("SettingsDialog", "The tool follows the mode (Video keeps the video)"),
       s.m_nToolFollowsMode.load(), tool);
   toolForm->addRow(m_pFollowMode);
+  // What the tool adds to the file it saves, each off until asked for.
+  auto* embedRow = new QWidget(tool);
+  auto* embedLine = new QHBoxLayout(embedRow);
+  embedLine->setContentsMargins(0, 0, 0, 0);
+  m_pEmbedMetadata = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Metadata"),
+                               s.m_nToolEmbedMetadata.load(), embedRow);
+  m_pEmbedThumbnail = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Thumbnail"),
+                                s.m_nToolEmbedThumbnail.load(), embedRow);
+  m_pEmbedChapters = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Chapters"),
+                               s.m_nToolEmbedChapters.load(), embedRow);
+  for (QCheckBox* box : {m_pEmbedMetadata, m_pEmbedThumbnail, m_pEmbedChapters})
+    embedLine->addWidget(box);
+  embedLine->addStretch(1);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Add to the file:"), embedRow);
+  m_pSubLangs = new QLineEdit(FromUtf8(s.m_strToolSubLangs.Get()), tool);
+  m_pSubLangs->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "languages: en,de or all (empty: none)"));
+  FitText(m_pSubLangs, m_pSubLangs->placeholderText());
+  m_pSubsPlace = new QComboBox(tool);
+  m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "beside the file"));
+  m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "in the video"));
+  m_pSubsPlace->setCurrentIndex(s.m_nToolSubsEmbed.load() != 0 ? 1 : 0);
+  auto* subsRow = new QWidget(tool);
+  auto* subsLine = new QHBoxLayout(subsRow);
+  subsLine->setContentsMargins(0, 0, 0, 0);
+  subsLine->addWidget(m_pSubLangs, 1);
+  subsLine->addWidget(m_pSubsPlace);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Subtitles:"),
+                   WithProblemLine(subsRow, m_pSubLangs));
+  m_pSponsorBlock = new QLineEdit(FromUtf8(s.m_strToolSponsorBlockRemove.Get()), tool);
+  m_pSponsorBlock->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "categories: sponsor,intro,... (empty: none)"));
+  FitText(m_pSponsorBlock, m_pSponsorBlock->placeholderText());
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cut SponsorBlock segments:"),
+                   WithProblemLine(m_pSponsorBlock, m_pSponsorBlock));
   m_pExtraArgs = new QLineEdit(FromUtf8(s.m_strToolExtraArgs.Get()), tool);
   m_pExtraArgs->setPlaceholderText(
       QCoreApplication::translate("SettingsDialog", "split like a shell, never run by one"));
@@ -276,9 +311,27 @@ bool SettingsDialog::CheckFields() {
     splitProblem =
         QCoreApplication::translate("SettingsDialog", "Does not split: %1.").arg(FromUtf8(error));
   }
+  QString languagesProblem, categoriesProblem;
+  if (!IsSubtitleLanguageList(ToUtf8(m_pSubLangs))) {
+    languagesProblem =
+        QCoreApplication::translate("SettingsDialog",
+                                    "Not a list of languages: write codes with commas between them "
+                                    "(en,de,pt-BR) or all.");
+  }
+  if (!IsSponsorBlockCategoryList(ToUtf8(m_pSponsorBlock))) {
+    QStringList known;
+    for (const char* name : kSponsorBlockCategories) known << QString::fromUtf8(name);
+    categoriesProblem =
+        QCoreApplication::translate("SettingsDialog",
+                                    "Not a list of SponsorBlock categories: write some of %1 with "
+                                    "commas between them.")
+            .arg(known.join(QStringLiteral(", ")));
+  }
   const std::pair<QLineEdit*, QString> checks[] = {
       {m_pProxy, ProxyProblem(m_pProxy->text().trimmed())},
       {m_pCookiesFile, FileProblem(m_pCookiesFile->text().trimmed())},
+      {m_pSubLangs, languagesProblem},
+      {m_pSponsorBlock, categoriesProblem},
       {m_pExtraArgs, splitProblem},
       {m_pRelease, ReleaseProblem(m_pRelease->text().trimmed())},
       {m_pKey, FileProblem(m_pKey->text().trimmed())},
@@ -313,6 +366,12 @@ bool SettingsDialog::Store() {
   s.m_strToolCookiesFile.Set(ToUtf8(m_pCookiesFile));
   s.m_nToolPlaylists.store(m_pPlaylists->isChecked() ? 1 : 0);
   s.m_nToolFollowsMode.store(m_pFollowMode->isChecked() ? 1 : 0);
+  s.m_nToolEmbedMetadata.store(m_pEmbedMetadata->isChecked() ? 1 : 0);
+  s.m_nToolEmbedThumbnail.store(m_pEmbedThumbnail->isChecked() ? 1 : 0);
+  s.m_nToolEmbedChapters.store(m_pEmbedChapters->isChecked() ? 1 : 0);
+  s.m_strToolSubLangs.Set(ToUtf8(m_pSubLangs));
+  s.m_nToolSubsEmbed.store(m_pSubsPlace->currentIndex() == 1 ? 1 : 0);
+  s.m_strToolSponsorBlockRemove.Set(ToUtf8(m_pSponsorBlock));
   s.m_strToolExtraArgs.Set(m_pExtraArgs->text().toStdString());
   s.m_strToolConfigFile.Set(ToUtf8(m_pConfigFile));
   s.m_nToolDailyCheck.store(m_pDailyCheck->isChecked() ? 1 : 0);

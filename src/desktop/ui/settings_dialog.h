@@ -22,7 +22,8 @@ class SettingsDialog : public QDialog {
 
   // Checks the fields and stores them; false when a field is refused: each refused field then
   // says why on the line below it, and nothing is stored. A proxy must read
-  // [scheme://]host:port, files named must exist, the release address must be http(s).
+  // [scheme://]host:port, files named must exist, the release address must be http(s), the
+  // subtitle languages and SponsorBlock categories lists the tool takes.
   bool Store();
 
   QCheckBox* ResumeBox() const { return m_pResume; }
@@ -35,6 +36,13 @@ class SettingsDialog : public QDialog {
   QSpinBox* SpeedLimit() const { return m_pSpeedLimit; }
   QCheckBox* PlaylistsBox() const { return m_pPlaylists; }
   QCheckBox* FollowModeBox() const { return m_pFollowMode; }
+  QCheckBox* EmbedMetadataBox() const { return m_pEmbedMetadata; }
+  QCheckBox* EmbedThumbnailBox() const { return m_pEmbedThumbnail; }
+  QCheckBox* EmbedChaptersBox() const { return m_pEmbedChapters; }
+  QLineEdit* SubtitleLanguages() const { return m_pSubLangs; }
+  // Entry 0: the subtitles beside the file; entry 1: in the video.
+  QComboBox* SubtitlePlacement() const { return m_pSubsPlace; }
+  QLineEdit* SponsorBlockRemove() const { return m_pSponsorBlock; }
   QLineEdit* ExtraArguments() const { return m_pExtraArgs; }
   QLineEdit* ToolConfigFile() const { return m_pConfigFile; }
   QLineEdit* ToolRelease() const { return m_pRelease; }
@@ -61,6 +69,12 @@ class SettingsDialog : public QDialog {
   QSpinBox* m_pSpeedLimit = nullptr;
   QCheckBox* m_pPlaylists = nullptr;
   QCheckBox* m_pFollowMode = nullptr;
+  QCheckBox* m_pEmbedMetadata = nullptr;
+  QCheckBox* m_pEmbedThumbnail = nullptr;
+  QCheckBox* m_pEmbedChapters = nullptr;
+  QLineEdit* m_pSubLangs = nullptr;
+  QComboBox* m_pSubsPlace = nullptr;
+  QLineEdit* m_pSponsorBlock = nullptr;
   QLineEdit* m_pExtraArgs = nullptr;
   QLineEdit* m_pConfigFile = nullptr;
   QLineEdit* m_pRelease = nullptr;

@@ -62,6 +62,16 @@ struct AppSettings {
   LockedText m_strToolExtraArgs;  // "ToolExtraArgs": split like a shell, never run by one
   LockedText
       m_strToolConfigFile;  // "ToolConfigFile": the one yt-dlp.conf the tool reads; "" = none
+  // What the tool adds to the file it saves; all off unless the user asks.
+  std::atomic<int32_t> m_nToolEmbedMetadata{0};   // "ToolEmbedMetadata": 1 = --embed-metadata
+  std::atomic<int32_t> m_nToolEmbedThumbnail{0};  // "ToolEmbedThumbnail": 1 = --embed-thumbnail
+  std::atomic<int32_t> m_nToolEmbedChapters{0};   // "ToolEmbedChapters": 1 = --embed-chapters
+  // "ToolSubLangs": the subtitles' languages, comma-separated ("en,de", "all"); "" = none.
+  LockedText m_strToolSubLangs;
+  // "ToolSubsEmbed": 1 = the subtitles go into the video (--embed-subs), 0 = beside it.
+  std::atomic<int32_t> m_nToolSubsEmbed{0};
+  // "ToolSponsorBlockRemove": SponsorBlock categories cut out, comma-separated; "" = none.
+  LockedText m_strToolSponsorBlockRemove;
   // The user-level copy of the tool and its updates.
   LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
   LockedText m_strToolKey;  // "ToolKey": armored release key; "" = the shipped key

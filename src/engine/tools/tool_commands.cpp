@@ -74,6 +74,15 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   }
   if (options.speedLimitKiB > 0)
     argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
+  if (options.embedMetadata) argv.push_back("--embed-metadata");
+  if (options.embedThumbnail) argv.push_back("--embed-thumbnail");
+  if (options.embedChapters) argv.push_back("--embed-chapters");
+  if (!options.subLangs.empty()) {
+    argv.insert(argv.end(), {"--sub-langs", options.subLangs,
+                             options.embedSubs ? "--embed-subs" : "--write-subs"});
+  }
+  if (!options.sponsorBlockRemove.empty())
+    argv.insert(argv.end(), {"--sponsorblock-remove", options.sponsorBlockRemove});
   if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
   if (!options.pathsFile.empty()) {
     // The file's name is read as an output template, where '%' begins a field.

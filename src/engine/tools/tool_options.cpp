@@ -1,5 +1,8 @@
 #include "tools/tool_options.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/settings.h"
 
 namespace tw {
@@ -8,6 +11,73 @@ bool IsToolCookieBrowser(const std::string& name) {
   for (const char* known : kToolCookieBrowsers)
     if (name == known) return true;
   return false;
+}
+
+std::vector<std::string> CommaItems(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const size_t first = text.find_first_not_of(" \t", start);
+    const size_t last = text.find_last_not_of(" \t", comma == 0 ? 0 : comma - 1);
+    items.push_back(first < comma && last != std::string::npos && last >= first
+                        ? text.substr(first, last + 1 - first)
+                        : std::string());
+    if (comma == text.size()) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+namespace {
+
+// A language code as the sites name subtitles: two or three letters, then subtags of letters or
+// digits after hyphens ("pt-BR", "zh-Hans", "es-419").
+bool IsLanguageCode(const std::string& code) {
+  size_t i = 0;
+  while (i < code.size() && std::isalpha(static_cast<unsigned char>(code[i]))) ++i;
+  if (i < 2 || i > 3) return false;
+  while (i < code.size()) {
+    if (code[i] != '-') return false;
+    const size_t start = ++i;
+    while (i < code.size() && std::isalnum(static_cast<unsigned char>(code[i]))) ++i;
+    if (i - start < 1 || i - start > 8) return false;
+  }
+  return true;
+}
+
+// Every item of the list passes `known`, after an optional leading '-'. A blank text is no list
+// at all, which is allowed: the option is not used.
+template <typename Known>
+bool EveryItem(const std::string& text, Known known) {
+  if (text.find_first_not_of(" \t") == std::string::npos) return true;
+  for (const std::string& item : CommaItems(text)) {
+    const std::string name = !item.empty() && item[0] == '-' ? item.substr(1) : item;
+    if (!known(name)) return false;
+  }
+  return true;
+}
+
+// The list as the tool is given it: the blanks a person may type after the commas taken out.
+std::string JoinedItems(const std::string& text) {
+  std::string joined;
+  for (const std::string& item : CommaItems(text)) joined += (joined.empty() ? "" : ",") + item;
+  return joined;
+}
+
+}  // namespace
+
+bool IsSubtitleLanguageList(const std::string& text) {
+  return EveryItem(text,
+                   [](const std::string& name) { return name == "all" || IsLanguageCode(name); });
+}
+
+bool IsSponsorBlockCategoryList(const std::string& text) {
+  return EveryItem(text, [](const std::string& name) {
+    for (const char* known : kSponsorBlockCategories)
+      if (name == known) return true;
+    return false;
+  });
 }
 
 ToolOptions ToolOptionsFrom(const AppSettings& settings) {
@@ -20,6 +90,12 @@ ToolOptions ToolOptionsFrom(const AppSettings& settings) {
   options.followMode = settings.m_nToolFollowsMode.load() != 0;
   options.extraArguments = settings.m_strToolExtraArgs.Get();
   options.configFile = settings.m_strToolConfigFile.Get();
+  options.embedMetadata = settings.m_nToolEmbedMetadata.load() != 0;
+  options.embedThumbnail = settings.m_nToolEmbedThumbnail.load() != 0;
+  options.embedChapters = settings.m_nToolEmbedChapters.load() != 0;
+  options.subLangs = JoinedItems(settings.m_strToolSubLangs.Get());
+  options.embedSubs = settings.m_nToolSubsEmbed.load() != 0;
+  options.sponsorBlockRemove = JoinedItems(settings.m_strToolSponsorBlockRemove.Get());
   return options;
 }
 

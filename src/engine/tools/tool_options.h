@@ -16,15 +16,37 @@ inline constexpr const char* kToolCookieBrowsers[] = {
 };
 bool IsToolCookieBrowser(const std::string& name);
 
+// The SponsorBlock categories the tool can cut out of a video (its --sponsorblock-remove names;
+// "default" is every one but filler).
+inline constexpr const char* kSponsorBlockCategories[] = {
+    "sponsor", "intro",       "outro",          "selfpromo", "preview",
+    "filler",  "interaction", "music_offtopic", "all",       "default",
+};
+// The items of a comma-separated list, each without the blanks around it (empty ones kept).
+std::vector<std::string> CommaItems(const std::string& text);
+// True for a comma-separated list of subtitle languages: "all" or codes such as en, pt-BR,
+// zh-Hans, es-419, each of which may start with '-' to leave that language out. A blank text
+// (no subtitles) passes too.
+bool IsSubtitleLanguageList(const std::string& text);
+// True for a comma-separated list of kSponsorBlockCategories, each of which may start with '-'
+// to leave that category out ("all,-filler"). A blank text (nothing cut) passes too.
+bool IsSponsorBlockCategoryList(const std::string& text);
+
 struct ToolOptions {
-  std::string cookiesBrowser;  // --cookies-from-browser NAME
-  std::string cookiesFile;     // --cookies FILE
-  std::string proxy;           // --proxy URL
-  int speedLimitKiB = 0;       // --limit-rate NK; 0 = none
-  bool playlists = false;      // drops --no-playlist
-  bool followMode = false;     // Video mode downloads the video instead of extracting MP3
-  std::string extraArguments;  // split like a shell, placed before "--"
-  std::string configFile;      // --config-locations FILE; none read otherwise (--ignore-config)
+  std::string cookiesBrowser;      // --cookies-from-browser NAME
+  std::string cookiesFile;         // --cookies FILE
+  std::string proxy;               // --proxy URL
+  int speedLimitKiB = 0;           // --limit-rate NK; 0 = none
+  bool playlists = false;          // drops --no-playlist
+  bool followMode = false;         // Video mode downloads the video instead of extracting MP3
+  std::string extraArguments;      // split like a shell, placed before "--"
+  std::string configFile;          // --config-locations FILE; none read otherwise (--ignore-config)
+  bool embedMetadata = false;      // --embed-metadata
+  bool embedThumbnail = false;     // --embed-thumbnail
+  bool embedChapters = false;      // --embed-chapters
+  std::string subLangs;            // --sub-langs LANGS; empty = no subtitles
+  bool embedSubs = false;          // with subLangs: --embed-subs, else --write-subs
+  std::string sponsorBlockRemove;  // --sponsorblock-remove CATS; empty = nothing cut
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;
