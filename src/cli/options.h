@@ -46,6 +46,8 @@ struct CliOptions {
   int playlists = -1;      // --playlists / --no-playlists
   int followMode = -1;     // --tool-follows-mode / --no-tool-follows-mode
   Text toolArgs;           // --tool-args TEXT
+  Text format;             // --format ID: the tool's format selection for every job of the run
+  Text listFormats;        // --list-formats URL: print the tool's formats for URL instead
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

@@ -25,6 +25,9 @@ struct ToolOptions {
   bool followMode = false;     // Video mode downloads the video instead of extracting MP3
   std::string extraArguments;  // split like a shell, placed before "--"
   std::string configFile;      // --config-locations FILE; none read otherwise (--ignore-config)
+  // The tool's own format selection the user picked for this job ("137+140", "bv*+ba"); empty
+  // = the quality list decides. Not a setting: it belongs to one address.
+  std::string format;
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;
