@@ -19,7 +19,7 @@ namespace {
 QString Text(const char* text) { return QCoreApplication::translate("FormatsDialog", text); }
 
 QString Resolution(const ToolFormat& f) {
-  if (f.audioOnly) return Text("audio only");
+  if (f.audioOnly) return Text(QT_TRANSLATE_NOOP("FormatsDialog", "audio only"));
   if (f.width > 0 && f.height > 0) return QStringLiteral("%1x%2").arg(f.width).arg(f.height);
   if (f.height > 0) return QStringLiteral("%1p").arg(f.height);
   return QString();
@@ -39,26 +39,35 @@ QString Codec(const std::string& codec) {
 
 QString Note(const ToolFormat& f) {
   QString note = QString::fromStdString(f.note);
-  if (f.videoOnly) note += (note.isEmpty() ? QString() : QStringLiteral(", ")) + Text("video only");
+  if (f.videoOnly)
+    note += (note.isEmpty() ? QString() : QStringLiteral(", ")) +
+            Text(QT_TRANSLATE_NOOP("FormatsDialog", "video only"));
   return note;
 }
 
 }  // namespace
 
 FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Text("Formats"));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Formats")));
   DialogUnits du(font());
   resize(du.X(400), du.Y(220));
 
-  m_pMessage = new QLabel(Text("Asking the downloader tool for the formats..."), this);
+  m_pMessage = new QLabel(
+      Text(QT_TRANSLATE_NOOP("FormatsDialog", "Asking the downloader tool for the formats...")),
+      this);
   m_pMessage->setWordWrap(true);
   m_pBusy = new QProgressBar(this);
   m_pBusy->setRange(0, 0);  // no steps to count: the bar only says the tool is at work
   m_pBusy->setTextVisible(false);
   m_pTable = new QTableWidget(0, 8, this);
-  m_pTable->setHorizontalHeaderLabels({Text("ID"), Text("Container"), Text("Resolution"),
-                                       Text("FPS"), Text("Video codec"), Text("Audio codec"),
-                                       Text("Size"), Text("Note")});
+  m_pTable->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("FormatsDialog", "ID")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Container")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Resolution")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "FPS")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Video codec")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Audio codec")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Size")),
+                                       Text(QT_TRANSLATE_NOOP("FormatsDialog", "Note"))});
   m_pTable->verticalHeader()->hide();
   m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Ctrl+click adds the second row of a picture-and-sound pair.
@@ -118,8 +127,8 @@ void FormatsDialog::Show(const ToolFormatList& list) {
     emit Answered();
     return;
   }
-  m_pMessage->setText(
-      Text("Pick one format, or one video-only and one audio-only format to merge."));
+  m_pMessage->setText(Text(QT_TRANSLATE_NOOP(
+      "FormatsDialog", "Pick one format, or one video-only and one audio-only format to merge.")));
   m_pTable->setRowCount(static_cast<int>(m_formats.size()));
   for (int row = 0; row < static_cast<int>(m_formats.size()); ++row) {
     const ToolFormat& f = m_formats[static_cast<size_t>(row)];
