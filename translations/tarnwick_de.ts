@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
@@ -87,7 +87,12 @@
         <translation>Laden:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Formats...</source>
+        <translation>Formate...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Video URL:</source>
         <translation>Video-URL:</translation>
     </message>
@@ -123,14 +128,24 @@
         <translation>Stopp</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>Use the quality list again</source>
+        <translation>Wieder die Qualitätsliste verwenden</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
@@ -141,9 +156,77 @@
         <translation>Es laufen noch Downloads. Trotzdem beenden?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
         <source>Save to</source>
         <translation>Speichern in</translation>
+    </message>
+</context>
+<context>
+    <name>FormatsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <source>audio only</source>
+        <translation>nur Audio</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>video only</source>
+        <translation>nur Video</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Formats</source>
+        <translation>Formate</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the downloader tool for the formats...</source>
+        <translation>Das Download-Werkzeug wird nach den Formaten gefragt...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video codec</source>
+        <translation>Video-Codec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio codec</source>
+        <translation>Audio-Codec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Pick one format, or one video-only and one audio-only format to merge.</source>
+        <translation>Wählen Sie ein Format oder ein reines Video- und ein reines Audioformat zum Zusammenführen.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -87,7 +87,12 @@
         <translation>Qualité :</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Formats...</source>
+        <translation>Formats...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Video URL:</source>
         <translation>URL vidéo :</translation>
     </message>
@@ -123,14 +128,24 @@
         <translation>Arrêter</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>Use the quality list again</source>
+        <translation>Revenir à la liste des qualités</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Format: %1</source>
+        <translation>Format : %1</translation>
+    </message>
+    <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
     </message>
@@ -141,9 +156,77 @@
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
+    </message>
+</context>
+<context>
+    <name>FormatsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <source>audio only</source>
+        <translation>audio seul</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>video only</source>
+        <translation>vidéo seule</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Formats</source>
+        <translation>Formats</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the downloader tool for the formats...</source>
+        <translation>Demande des formats à l&apos;outil de téléchargement...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Container</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FPS</source>
+        <translation>IPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Pick one format, or one video-only and one audio-only format to merge.</source>
+        <translation>Choisissez un format, ou un format vidéo seule et un format audio seul à fusionner.</translation>
     </message>
 </context>
 <context>

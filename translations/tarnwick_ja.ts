@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -87,7 +87,12 @@
         <translation>品質:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Formats...</source>
+        <translation>形式...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Video URL:</source>
         <translation>動画 URL:</translation>
     </message>
@@ -123,14 +128,24 @@
         <translation>停止</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>Use the quality list again</source>
+        <translation>品質リストに戻す</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Format: %1</source>
+        <translation>形式: %1</translation>
+    </message>
+    <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>解析を開始しています。お待ちください..</translation>
     </message>
@@ -141,9 +156,77 @@
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
         <source>Save to</source>
         <translation>保存先</translation>
+    </message>
+</context>
+<context>
+    <name>FormatsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <source>audio only</source>
+        <translation>音声のみ</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>video only</source>
+        <translation>映像のみ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Formats</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the downloader tool for the formats...</source>
+        <translation>ダウンロードツールに形式を問い合わせています...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Container</source>
+        <translation>コンテナ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video codec</source>
+        <translation>映像コーデック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio codec</source>
+        <translation>音声コーデック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Pick one format, or one video-only and one audio-only format to merge.</source>
+        <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
     </message>
 </context>
 <context>

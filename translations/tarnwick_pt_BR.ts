@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -87,7 +87,12 @@
         <translation>Baixar:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Formats...</source>
+        <translation>Formatos...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Video URL:</source>
         <translation>Endereço:</translation>
     </message>
@@ -123,14 +128,24 @@
         <translation>Parar</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>Use the quality list again</source>
+        <translation>Voltar à lista de qualidades</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando a análise. Aguarde..</translation>
     </message>
@@ -141,9 +156,77 @@
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
+    </message>
+</context>
+<context>
+    <name>FormatsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <source>audio only</source>
+        <translation>somente áudio</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>video only</source>
+        <translation>somente vídeo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Formats</source>
+        <translation>Formatos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the downloader tool for the formats...</source>
+        <translation>Perguntando os formatos à ferramenta de download...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Container</source>
+        <translation>Contêiner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video codec</source>
+        <translation>Codec de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio codec</source>
+        <translation>Codec de áudio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Pick one format, or one video-only and one audio-only format to merge.</source>
+        <translation>Escolha um formato, ou um formato somente de vídeo e um somente de áudio para juntar.</translation>
     </message>
 </context>
 <context>

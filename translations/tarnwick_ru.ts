@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+38"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Готов.</translation>
     </message>
@@ -87,7 +87,12 @@
         <translation>Скачать:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Formats...</source>
+        <translation>Форматы...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Video URL:</source>
         <translation>URL видео:</translation>
     </message>
@@ -123,14 +128,24 @@
         <translation>Стоп</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <source>Use the quality list again</source>
+        <translation>Снова использовать список качества</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Format: %1</source>
+        <translation>Формат: %1</translation>
+    </message>
+    <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+216"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+21"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Начинается анализ. Пожалуйста, подождите..</translation>
     </message>
@@ -141,9 +156,77 @@
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+75"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
+    </message>
+</context>
+<context>
+    <name>FormatsDialog</name>
+    <message>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <source>audio only</source>
+        <translation>только звук</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>video only</source>
+        <translation>только видео</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Formats</source>
+        <translation>Форматы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the downloader tool for the formats...</source>
+        <translation>Запрос форматов у инструмента загрузки...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Container</source>
+        <translation>Контейнер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FPS</source>
+        <translation>Кадр/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio codec</source>
+        <translation>Аудиокодек</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Pick one format, or one video-only and one audio-only format to merge.</source>
+        <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,7 @@ bool CliApp::StartJob(size_t index) {
   params.m_strUrl = m_jobs[index].url;
   params.m_nQuality = m_quality;
   params.m_nStartQuality = m_quality;
+  if (m_options.format.set) params.m_strFormat = m_options.format.value;
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, m_jobs[index].url});

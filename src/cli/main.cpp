@@ -11,6 +11,7 @@
 #include "cli/address_list.h"
 #include "cli/cli_app.h"
 #include "cli/cli_translate.h"
+#include "cli/format_list.h"
 #include "cli/history.h"
 #include "cli/json_view.h"
 #include "cli/options.h"
@@ -117,6 +118,11 @@ int main(int argc, char** argv) {
   if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(AbsoluteFolder(options.saveTo));
   tw::cli::ApplyToolOptions(options);
   if (options.updateTool) return tw::cli::RunToolUpdate(options);
+  if (options.listFormats.set) {
+    InstallStopSignals(g_stopRequested);
+    signal(SIGPIPE, SIG_IGN);
+    return PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
+  }
 
   std::vector<std::string> urls;
   bool readsStdin = false;

@@ -70,6 +70,24 @@ const OptionRow kOptions[] = {
      TcMark("print the desktop program's download list, one job a line\n(with --json: one object a "
             "line), and change nothing"),
      [](CliOptions& o, const std::string&, std::string&) { return o.history = true; }},
+    {0, "list-formats", "URL", Complete::kNothing,
+     TcMark("print the formats the downloader tool offers for URL, one a\nline (with --json: one "
+            "object a line), and download nothing"),
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.listFormats = {true, v};
+       return true;
+     }},
+    {0, "format", "ID", Complete::kNothing,
+     TcMark("the tool downloads exactly this format: an id from\n--list-formats, or its own "
+            "selection (137+140, bv*+ba);\nmusic mode still extracts MP3"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (Trim(v).empty()) {
+         error = Tc("--format needs a format id");
+         return false;
+       }
+       o.format = {true, Trim(v)};
+       return true;
+     }},
     {0, "save-to", "DIR", Complete::kFolder, TcMark("save folder (default: the saved folder)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.hasSaveTo = true;
@@ -350,6 +368,10 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
   }
   if (options.updateTool && (!options.urls.empty() || !options.batchFiles.empty())) {
     error = Tc("--update-tool takes no address");
+    return false;
+  }
+  if (options.listFormats.set && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = Tc("--list-formats takes no other address");
     return false;
   }
   const bool printsOnly = options.help || options.version || options.listQualities ||

@@ -52,6 +52,8 @@ struct CliOptions {
   Text subLangs;            // --sub-langs LANGS ("" = none)
   int embedSubs = -1;       // --embed-subs / --write-subs
   Text sponsorBlockRemove;  // --sponsorblock-remove CATS ("" = none)
+  Text format;              // --format ID: the tool's format selection for every job of the run
+  Text listFormats;         // --list-formats URL: print the tool's formats for URL instead
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

@@ -17,12 +17,14 @@
 #include "core/tool_flags.h"
 #include "jobs/download_worker.h"
 #include "platform/folders.h"
+#include "platform/text.h"
 #include "platform/translate.h"
 #include "platform/window.h"
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
 #include "ui/display_tick.h"
 #include "ui/external_open.h"
+#include "ui/formats_dialog.h"
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
@@ -130,10 +132,13 @@ void CDownloaderPage::BuildControls() {
       MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Download:"), du.Rect(16, 34, 47, 11));
   m_pQuality = new QComboBox(this);
   SetControlId(m_pQuality, id::kQualityList);
-  QRect qualityRect = du.Rect(66, 32, 219, 67);
+  QRect qualityRect = du.Rect(66, 32, 165, 67);
   m_pQuality->setGeometry(qualityRect.x(), qualityRect.y(), qualityRect.width(),
                           m_pQuality->sizeHint().height());
   m_pQuality->setMaxVisibleItems(7);
+  m_pFormats =
+      Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Formats..."), this), 0,
+            du.Rect(235, 32, 59, 14));
 
   QLabel* urlLabel =
       MakeLabel(this, QT_TRANSLATE_NOOP("DownloaderPage", "Video URL:"), du.Rect(16, 56, 47, 9));
@@ -168,7 +173,8 @@ void CDownloaderPage::BuildControls() {
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
 
-  for (QPushButton* button : {m_pStart, m_pHelp, m_pStop}) button->setAutoDefault(false);
+  for (QPushButton* button : {m_pStart, m_pHelp, m_pStop, m_pFormats})
+    button->setAutoDefault(false);
 
   // A wider window gives the fields and the status more room; the buttons stay at the right.
   m_nDesignedWidth = du.X(354);
@@ -193,7 +199,7 @@ void CDownloaderPage::BuildControls() {
     const int free = m_pHelp->geometry().right() + 1;
     return std::max(
         {FitRow({m_pMusic, m_pVideo, m_pToolKeepsVideo}, m_pMusic->x(), free),
-         FitRow({qualityLabel, m_pQuality, m_pHelp}, left, free),
+         FitRow({qualityLabel, m_pQuality, m_pFormats, m_pHelp}, left, free),
          FitRow({urlLabel, m_pUrl}, left, m_pUrl->geometry().right() + 1),
          FitRow({folderLabel, m_pSavedDir, m_pBrowse}, left, m_pBrowse->geometry().right() + 1),
          FitRow({m_pKeepVideo, m_pStart}, left, m_pStart->geometry().right() + 1),
@@ -208,11 +214,34 @@ void CDownloaderPage::BuildControls() {
     // The quality list keeps its width when the window grows, but not here: the room the page
     // gains is for the rows, that one included.
     m_pQuality->resize(m_pQuality->width() + lacking, m_pQuality->height());
+    m_pFormats->move(m_pFormats->x() + lacking, m_pFormats->y());
     for (QWidget* control : keepRight) control->move(control->x() + lacking, control->y());
     fitRows();
     m_nDesignedWidth += lacking;
     setMinimumWidth(m_nDesignedWidth);
   }
+  // A chosen format shows in the quality list's place, with a button that gives the list back.
+  const QRect listRect = m_pQuality->geometry();
+  m_pClearFormat = new QToolButton(this);
+  m_pClearFormat->setGeometry(listRect.right() + 1 - listRect.height(), listRect.y(),
+                              listRect.height(), listRect.height());
+  m_pClearFormat->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  m_pClearFormat->setToolTip(
+      QCoreApplication::translate("DownloaderPage", "Use the quality list again"));
+  m_pClearFormat->setAccessibleName(m_pClearFormat->toolTip());
+  m_pClearFormat->setFocusPolicy(Qt::StrongFocus);
+  m_pClearFormat->hide();
+  m_pFormatLabel = new QLabel(this);
+  m_pFormatLabel->setGeometry(listRect.x(), listRect.y(),
+                              listRect.width() - listRect.height() - du.X(2), listRect.height());
+  m_pFormatLabel->hide();
+  connect(m_pClearFormat, &QToolButton::clicked, this, [this] { SetChosenFormat({}, {}); });
+  connect(m_pFormats, &QPushButton::clicked, this, &CDownloaderPage::OnFormats);
+  connect(m_pUrl, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!m_strFormat.empty() && Trim(text.toStdString()) != m_strFormatAddress)
+      SetChosenFormat({}, {});
+  });
+
   for (QWidget* control : widen) Grow(control, Anchor::kWiden);
   for (QWidget* control : keepRight) Grow(control, Anchor::kKeepRight);
   SetTabOrder();
@@ -231,10 +260,12 @@ void CDownloaderPage::BuildControls() {
 }
 
 std::vector<QWidget*> CDownloaderPage::TabOrder() const {
-  // Reading order: the modes and what the tool keeps, the quality list and Help beside it, the
-  // address, the folder and its button, Keep Video and the start button, then Stop.
-  return {m_pMusic,    m_pVideo,  m_pToolKeepsVideo, m_pQuality, m_pHelp, m_pUrl,
-          m_pSavedDir, m_pBrowse, m_pKeepVideo,      m_pStart,   m_pStop};
+  // Reading order: the modes and what the tool keeps, the quality list (or the chosen format's
+  // clear button), Formats... and Help beside it, the address, the folder and its button, Keep
+  // Video and the start button, then Stop.
+  return {m_pMusic, m_pVideo, m_pToolKeepsVideo, m_pQuality, m_pClearFormat, m_pFormats,
+          m_pHelp,  m_pUrl,   m_pSavedDir,       m_pBrowse,  m_pKeepVideo,   m_pStart,
+          m_pStop};
 }
 
 void CDownloaderPage::SetTabOrder() {
@@ -415,6 +446,9 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   m_jobParams.m_nType = job.mode;
   // The job keeps the folder it was started with.
   m_jobParams.m_strSavedDir = job.folder;
+  // A format picked for this address replaces the quality list's choice.
+  m_jobParams.m_strFormat =
+      !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
   if (!StartDownloadWorker(m_jobParams)) return false;
   m_bShownJobEnded = false;
   emit JobStarted();
@@ -484,6 +518,28 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
               closeNow();
             });
           });
+}
+
+void CDownloaderPage::OnFormats() {
+  const std::string address = Trim(m_pUrl->text().toStdString());
+  if (address.empty()) {
+    m_pUrl->setFocus();
+    return;
+  }
+  FormatsDialog dialog(address, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Selection().empty()) return;
+  SetChosenFormat(address, dialog.Selection());
+}
+
+void CDownloaderPage::SetChosenFormat(const std::string& address, const std::string& format) {
+  m_strFormat = format;
+  m_strFormatAddress = format.empty() ? std::string() : Trim(address);
+  const bool chosen = !format.empty();
+  m_pFormatLabel->setText(QCoreApplication::translate("DownloaderPage", "Format: %1")
+                              .arg(QString::fromStdString(format)));
+  m_pFormatLabel->setVisible(chosen);
+  m_pClearFormat->setVisible(chosen);
+  m_pQuality->setVisible(!chosen);
 }
 
 int CDownloaderPage::GetQualitySelection() const { return m_pQuality->currentIndex(); }

@@ -107,6 +107,14 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   // The controls in the order Tab visits them (disabled ones included).
   std::vector<QWidget*> TabOrder() const;
   QComboBox* QualityList() const { return m_pQuality; }
+  QPushButton* FormatsButton() const { return m_pFormats; }
+  QLabel* FormatLabel() const { return m_pFormatLabel; }
+  QToolButton* ClearFormatButton() const { return m_pClearFormat; }
+  // The tool's format selection picked with "Formats..." for `address`: jobs for that address
+  // download exactly it, in place of the quality list's choice, until it is cleared (or the
+  // address typed changes). An empty `format` clears it.
+  void SetChosenFormat(const std::string& address, const std::string& format);
+  const std::string& ChosenFormat() const { return m_strFormat; }
   QLabel* StatusLine() const { return m_pStatus; }
   QProgressBar* ProgressBar() const { return m_pProgress; }
   QPushButton* StartButton() const { return m_pStart; }
@@ -151,6 +159,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void SetProgress(int percent);
   void ScheduleStatusFlush();
   void BrowseForFolder();
+  void OnFormats();
   StoredJob JobFromFields(const std::string& address) const;
 
   PageWindow* m_pWindow = nullptr;
@@ -171,6 +180,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QCheckBox* m_pToolKeepsVideo = nullptr;
   QPushButton* m_pHelp = nullptr;
   QButtonGroup* m_pMode = nullptr;
+  QPushButton* m_pFormats = nullptr;
+  QLabel* m_pFormatLabel = nullptr;       // stands in for the quality list while a format is chosen
+  QToolButton* m_pClearFormat = nullptr;  // gives the quality list back
+  std::string m_strFormat;
+  std::string m_strFormatAddress;  // the address m_strFormat was picked for (trimmed)
 
   std::string m_strPendingStatus;
   bool m_bStatusDirty = false;

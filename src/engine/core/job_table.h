@@ -39,6 +39,10 @@ struct JobParams {
   // The job's own mode, fixed when it was handed over: 1 "Video", 0 "MP3/Music"; -1 reads the
   // settings' "Type" at each step, as a job started from the page always has.
   int32_t m_nType = -1;
+  // The downloader tool's format selection the user picked for this address ("137+140"); empty
+  // = the quality list decides. With one the job goes to the tool at once: the page's own
+  // analysis knows nothing of the tool's format names.
+  std::string m_strFormat;
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the

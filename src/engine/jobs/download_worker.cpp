@@ -119,8 +119,10 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 
   std::string mediaUrl, extension, title;
   const int analysis =
-      AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
-                       extension, title, params.m_dwContentLength, params.m_nType);
+      !params.m_strFormat.empty()
+          ? 0
+          : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
+                             extension, title, params.m_dwContentLength, params.m_nType);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
   if (analysis == 0) {

@@ -64,18 +64,6 @@ std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std
   return paths;
 }
 
-// "NAME:PATH" of the runtime for a tool that takes --js-runtimes, else empty: an older tool
-// would refuse the option, so its command line stays as it was. The publisher's copy is
-// youtube-dl, which never takes it; asking it would cost a start per job, since it is unpacked
-// afresh for every run.
-std::string JsRuntimeFor(const ToolChoice& tool) {
-  if (tool.source != ToolSource::kUserCopy && tool.source != ToolSource::kPath) return {};
-  if (!ToolVersionAtLeast(CachedToolVersion(tool.launch, tool.path), kToolJsRuntimesSince))
-    return {};
-  const JsRuntime runtime = FindJsRuntime();
-  return runtime.name.empty() ? std::string() : runtime.name + ":" + runtime.path;
-}
-
 }  // namespace
 
 int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
@@ -89,7 +77,8 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   if (!tool.launch.empty()) {
     ToolOptions options = ToolOptionsFrom(g_appSettings);
     options.pathsFile = PathsFileIn(toolFolder);
-    options.jsRuntime = JsRuntimeFor(tool);
+    options.jsRuntime = JsRuntimeArgumentFor(tool);
+    options.format = params->m_strFormat;
     argv = DownloaderArguments(tool.path, params->m_strUrl,
                                g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
                                IsVideoJob(params->m_nType), params->m_nQuality);

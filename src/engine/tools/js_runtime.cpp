@@ -142,4 +142,14 @@ std::string CachedToolVersion(const std::vector<std::string>& launch, const std:
   return RememberedVersion(file, [&] { return ToolVersion(launch); });
 }
 
+// The publisher's copy is youtube-dl, which never takes the option; asking it would cost a start
+// per job, since it is unpacked afresh for every run.
+std::string JsRuntimeArgumentFor(const ToolChoice& tool) {
+  if (tool.source != ToolSource::kUserCopy && tool.source != ToolSource::kPath) return {};
+  if (!ToolVersionAtLeast(CachedToolVersion(tool.launch, tool.path), kToolJsRuntimesSince))
+    return {};
+  const JsRuntime runtime = FindJsRuntime();
+  return runtime.name.empty() ? std::string() : runtime.name + ":" + runtime.path;
+}
+
 }  // namespace tw

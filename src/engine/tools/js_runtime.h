@@ -8,6 +8,8 @@
 
 namespace tw {
 
+struct ToolChoice;
+
 struct JsRuntime {
   std::string name;           // the tool's name for it: "deno", "node", "bun" or "quickjs"
   std::string path;           // its program file
@@ -34,5 +36,9 @@ bool ToolVersionAtLeast(const std::string& versionLine, const std::string& since
 // The tool's version as `launch --version` prints it, asked once per tool file and remembered
 // until the file changes, so a job does not pay for it every time.
 std::string CachedToolVersion(const std::vector<std::string>& launch, const std::string& file);
+
+// "NAME:PATH" of the runtime for a tool that takes --js-runtimes, else empty: an older tool
+// would refuse the option, so its command line stays as it was.
+std::string JsRuntimeArgumentFor(const ToolChoice& tool);
 
 }  // namespace tw

@@ -23,6 +23,18 @@ void AppendConfigArguments(const ToolOptions& options, std::vector<std::string>&
     argv.insert(argv.end(), {"--config-locations", options.configFile});
 }
 
+// Who the tool is to the site: its cookies and the way out through the proxy.
+void AppendAccessArguments(const ToolOptions& options, std::vector<std::string>& argv) {
+  if (!options.cookiesBrowser.empty())
+    argv.insert(argv.end(), {"--cookies-from-browser", options.cookiesBrowser});
+  if (!options.cookiesFile.empty()) argv.insert(argv.end(), {"--cookies", options.cookiesFile});
+  if (!options.proxy.empty()) {
+    // libcurl reads a bare "host:port" as an HTTP proxy; the tool wants the scheme spelled out.
+    const bool hasScheme = options.proxy.find("://") != std::string::npos;
+    argv.insert(argv.end(), {"--proxy", hasScheme ? options.proxy : "http://" + options.proxy});
+  }
+}
+
 }  // namespace
 
 std::string ExtractorPath() {
@@ -54,9 +66,12 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   std::vector<std::string> argv = {tool};
   AppendConfigArguments(options, argv);
   if (!options.playlists) argv.push_back("--no-playlist");
-  if (options.followMode && videoMode) {
+  if (!options.format.empty() && videoMode) {
+    argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
+  } else if (options.followMode && videoMode) {
     argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality), "-o", "%(title)s.%(ext)s"});
   } else {
+    if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
     argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
     if (keepVideo) argv.push_back("-k");
   }
@@ -64,14 +79,7 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
     argv.push_back("--ffmpeg-location");
     argv.push_back(converterFolder);
   }
-  if (!options.cookiesBrowser.empty())
-    argv.insert(argv.end(), {"--cookies-from-browser", options.cookiesBrowser});
-  if (!options.cookiesFile.empty()) argv.insert(argv.end(), {"--cookies", options.cookiesFile});
-  if (!options.proxy.empty()) {
-    // libcurl reads a bare "host:port" as an HTTP proxy; the tool wants the scheme spelled out.
-    const bool hasScheme = options.proxy.find("://") != std::string::npos;
-    argv.insert(argv.end(), {"--proxy", hasScheme ? options.proxy : "http://" + options.proxy});
-  }
+  AppendAccessArguments(options, argv);
   if (options.speedLimitKiB > 0)
     argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
   if (options.embedMetadata) argv.push_back("--embed-metadata");
@@ -94,6 +102,19 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   std::string error;
   if (SplitLikeShell(options.extraArguments, extra, error))
     argv.insert(argv.end(), extra.begin(), extra.end());
+  argv.push_back("--");
+  argv.push_back(address);
+  return argv;
+}
+
+std::vector<std::string> FormatListArguments(const std::string& tool, const std::string& address,
+                                             const ToolOptions& options, bool isList) {
+  std::vector<std::string> argv = {tool};
+  AppendConfigArguments(options, argv);
+  argv.insert(argv.end(), {"-J", "--no-playlist"});
+  if (isList) argv.push_back("--flat-playlist");
+  AppendAccessArguments(options, argv);
+  if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
   argv.push_back("--");
   argv.push_back(address);
   return argv;

@@ -29,11 +29,17 @@ std::string SystemDownloaderTool();
 std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
                                              bool keepVideo, const std::string& converterFolder);
 // The same with the user's tool options. `videoMode` and `videoQuality` (the video list's
-// index) matter only with options.followMode. Extra arguments that do not split are left out
-// (the places that take them refuse such a text).
+// index) matter only with options.followMode. A chosen options.format is what a video-mode run
+// downloads, as it is; a music-mode run extracts its sound track as MP3. Extra arguments that do
+// not split are left out (the places that take them refuse such a text).
 std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
                                              bool keepVideo, const std::string& converterFolder,
                                              const ToolOptions& options, bool videoMode,
                                              int videoQuality);
+// The tool asked to describe the address as one JSON document (-J) instead of downloading it,
+// with the same configuration, cookies, proxy and JavaScript runtime as a download. A list's
+// entries are only named (`isList` adds --flat-playlist), which keeps a long list quick.
+std::vector<std::string> FormatListArguments(const std::string& tool, const std::string& address,
+                                             const ToolOptions& options, bool isList);
 
 }  // namespace tw

@@ -47,6 +47,9 @@ struct ToolOptions {
   std::string subLangs;            // --sub-langs LANGS; empty = no subtitles
   bool embedSubs = false;          // with subLangs: --embed-subs, else --write-subs
   std::string sponsorBlockRemove;  // --sponsorblock-remove CATS; empty = nothing cut
+  // The tool's own format selection the user picked for this job ("137+140", "bv*+ba"); empty
+  // = the quality list decides. Not a setting: it belongs to one address.
+  std::string format;
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;

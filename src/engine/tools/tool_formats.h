@@ -1,0 +1,51 @@
+#pragma once
+// The formats the downloader tool offers for one address, as it describes the address in JSON
+// (-J): what a person picks from before a download, by the tool's own format names.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct ToolFormat {
+  std::string id;   // the tool's name for it ("137"), what -f takes
+  std::string ext;  // container: "mp4", "webm", "m4a"
+  int width = 0;    // 0 = not known (and for sound)
+  int height = 0;
+  double fps = 0;
+  std::string vcodec;    // "avc1.640028"; "none" for sound alone; empty = not known
+  std::string acodec;    // "mp4a.40.2"; "none" for a picture alone; empty = not known
+  int64_t filesize = 0;  // bytes, exact or the tool's estimate; 0 = not known
+  double tbr = 0;        // total bit rate in kbit/s; 0 = not known
+  std::string note;      // the tool's format_note ("DASH video", "1080p")
+  bool videoOnly = false;
+  bool audioOnly = false;
+};
+
+struct ToolFormatList {
+  std::vector<ToolFormat> formats;  // in the tool's order: worst first
+  std::string title;
+  // Why there is no list: the tool's own "ERROR:" line with its hint, or what kept it from
+  // answering. Empty when the list came, and when the run was stopped.
+  std::string failure;
+  bool stopped = false;
+};
+
+// Reads the tool's -J document: the formats of a single video, or those of a list's first entry
+// that has any. False (with `error`) when the text is no JSON object.
+bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string& error);
+
+// Whether an address names a list rather than one video (a playlist page, or a list= address
+// without a v=): the tool is then asked to name its entries only.
+bool LooksLikeToolList(const std::string& address);
+
+// Runs the downloader tool (the user-level copy, else one on PATH) with the settings' tool
+// options and returns what it offers for `address`. `stopRequested` is asked a few times a
+// second; once it says yes the tool's process group is killed and the list comes back stopped.
+// Blocks: call it off the GUI thread.
+ToolFormatList ListToolFormats(const std::string& address,
+                               const std::function<bool()>& stopRequested);
+
+}  // namespace tw
