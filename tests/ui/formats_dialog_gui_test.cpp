@@ -250,8 +250,12 @@ TEST(FormatsDialog, TwoTickedEntriesOfThreeBecomeTwoJobs) {
   ASSERT_TRUE(site.Made());
   test::TempDir save;
   test::BoxPerson person;  // a job's closing question is answered at once
-  const int savedLimit = g_appSettings.m_nDownloadsAtOnce.load();
-  // One at a time: the second entry waits for the first.
+  // One at a time: the second entry waits for the first. The setting is put back however the
+  // test ends.
+  struct LimitBack {
+    int saved = g_appSettings.m_nDownloadsAtOnce.load();
+    ~LimitBack() { g_appSettings.m_nDownloadsAtOnce.store(saved); }
+  } limitBack;
   g_appSettings.m_nDownloadsAtOnce.store(1);
   CDownloaderPage page;
   MultipleDownPage multiple;
@@ -297,7 +301,11 @@ TEST(FormatsDialog, TwoTickedEntriesOfThreeBecomeTwoJobs) {
         return g_nActiveJobs.load() == 0;
       },
       120));
-  g_appSettings.m_nDownloadsAtOnce.store(savedLimit);
+  for (int64_t id : multiple.Queue().Ids()) {
+    const StoredJob* job = multiple.Queue().Find(id);
+    SCOPED_TRACE(job->address);
+    EXPECT_EQ(job->state, StoredJobState::kDone) << job->reason;
+  }
 }
 
 }  // namespace
