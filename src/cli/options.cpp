@@ -88,7 +88,7 @@ const OptionRow kOptions[] = {
        o.format = {true, Trim(v)};
        return true;
      }},
-    {0, "playlist-items", "SPEC", Complete::kNothing,
+    {0, "playlist-items", "ITEMS", Complete::kNothing,
      TcMark("the address is a list: the tool downloads these of its\nentries only, by their "
             "numbers in --list-formats (1,3,5-7)"),
      [](CliOptions& o, const std::string& v, std::string& error) {

@@ -108,10 +108,10 @@ TEST_F(CliPlaylistTest, PlaylistItemsDownloadsJustThoseEntries) {
   EXPECT_EQ(names, (std::vector<std::string>{"Three clips (1).mp4", "Three clips (3).mp4"}));
 }
 
-TEST_F(CliPlaylistTest, AWrongSpecIsAUsageError) {
-  for (const char* spec : {"", "1,,3", "0", "3-1", "a", "1-", "-2", "1:3"}) {
-    SCOPED_TRACE(spec);
-    const CliResult run = Run({"--playlist-items", spec, m_site.PageUrl()});
+TEST_F(CliPlaylistTest, ItemsOfAnyOtherShapeAreAUsageError) {
+  for (const char* items : {"", "1,,3", "0", "3-1", "a", "1-", "-2", "1:3"}) {
+    SCOPED_TRACE(items);
+    const CliResult run = Run({"--playlist-items", items, m_site.PageUrl()});
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     EXPECT_TRUE(Has(run.err, "--playlist-items")) << run.err;
