@@ -133,13 +133,13 @@
         <translation>Volver a la lista de calidades</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+315"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
@@ -156,7 +156,7 @@
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>solo vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>Formats</source>
         <translation>Formatos</translation>
     </message>
@@ -224,9 +224,39 @@
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries:</source>
+        <translation>Entradas:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Elija un formato, o un formato solo de vídeo y otro solo de audio para combinarlos.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
+        <translation>Esta dirección es una lista. Marque las entradas que desea descargar: cada una se convierte en una tarea propia.</translation>
     </message>
 </context>
 <context>

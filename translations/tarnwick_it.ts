@@ -133,13 +133,13 @@
         <translation>Usa di nuovo l&apos;elenco delle qualità</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+315"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
@@ -156,7 +156,7 @@
         <translation>Ci sono download in corso. Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>Salva in</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>solo video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>Formats</source>
         <translation>Formati</translation>
     </message>
@@ -224,9 +224,39 @@
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries:</source>
+        <translation>Voci:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Scegliere un formato, oppure un formato solo video e uno solo audio da unire.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
+        <translation>Questo indirizzo è una lista. Spuntare le voci da scaricare: ognuna diventa un&apos;attività a sé.</translation>
     </message>
 </context>
 <context>

@@ -133,13 +133,13 @@
         <translation>品質リストに戻す</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+315"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
@@ -156,7 +156,7 @@
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>映像のみ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>Formats</source>
         <translation>形式</translation>
     </message>
@@ -224,9 +224,39 @@
         <translation>備考</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>すべて解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries:</source>
+        <translation>項目:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
+        <translation>このアドレスはリストです。ダウンロードする項目にチェックを付けてください。各項目がそれぞれ 1 つのジョブになります。</translation>
     </message>
 </context>
 <context>

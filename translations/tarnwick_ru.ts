@@ -133,13 +133,13 @@
         <translation>Снова использовать список качества</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+315"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
@@ -156,7 +156,7 @@
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>только звук</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>только видео</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>Formats</source>
         <translation>Форматы</translation>
     </message>
@@ -224,9 +224,39 @@
         <translation>Примечание</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries:</source>
+        <translation>Элементы:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
+        <translation>Этот адрес — список. Отметьте элементы для скачивания: каждый станет отдельным заданием.</translation>
     </message>
 </context>
 <context>

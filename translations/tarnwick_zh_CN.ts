@@ -133,13 +133,13 @@
         <translation>重新使用质量列表</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+315"/>
         <source>Format: %1</source>
         <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-125"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
         <location line="+19"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
@@ -156,7 +156,7 @@
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+22"/>
+        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>仅音频</translation>
     </message>
@@ -174,7 +174,7 @@
         <translation>仅视频</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>Formats</source>
         <translation>格式</translation>
     </message>
@@ -224,9 +224,39 @@
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries:</source>
+        <translation>条目：</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>请选择一个格式，或选择一个仅视频格式和一个仅音频格式进行合并。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
+        <translation>此地址是一个列表。请勾选要下载的条目：每个条目都将成为一个单独的任务。</translation>
     </message>
 </context>
 <context>

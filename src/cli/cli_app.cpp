@@ -212,6 +212,7 @@ bool CliApp::StartJob(size_t index) {
   params.m_nQuality = m_quality;
   params.m_nStartQuality = m_quality;
   if (m_options.format.set) params.m_strFormat = m_options.format.value;
+  if (m_options.playlistItems.set) params.m_strPlaylistItems = m_options.playlistItems.value;
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, m_jobs[index].url});

@@ -64,6 +64,24 @@ std::string TextLine(const ToolFormat& f) {
                    PrintableText(note).c_str());
 }
 
+// A list's entry: its number, its length and its title, or one JSON object.
+std::string EntryLine(const ToolListEntry& entry, bool json) {
+  if (json) {
+    return "{\"index\":" + std::to_string(entry.index) + ",\"id\":" + JsonString(entry.id) +
+           ",\"title\":" + JsonString(entry.title) + ",\"duration\":" + JsonNumber(entry.duration) +
+           ",\"url\":" + JsonString(entry.url) + "}\n";
+  }
+  std::string length = "-";
+  if (entry.duration > 0) {
+    const long seconds = static_cast<long>(entry.duration + 0.5);
+    length = seconds >= 3600
+                 ? StrFormat("%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                 : StrFormat("%ld:%02ld", seconds / 60, seconds % 60);
+  }
+  const std::string title = entry.title.empty() ? std::string("-") : PrintableText(entry.title);
+  return StrFormat("%4d  %8s  %s\n", entry.index, length.c_str(), title.c_str());
+}
+
 }  // namespace
 
 int PrintToolFormats(const std::string& address, bool json, const std::atomic<int>& stop) {
@@ -72,6 +90,11 @@ int PrintToolFormats(const std::string& address, bool json, const std::atomic<in
   if (!list.failure.empty()) {
     std::fprintf(stderr, "tarnwick-cli: %s\n", list.failure.c_str());
     return kExitSomeFailed;
+  }
+  if (list.isList) {
+    for (const ToolListEntry& entry : list.entries)
+      std::fputs(EntryLine(entry, json).c_str(), stdout);
+    return kExitAllDone;
   }
   for (const ToolFormat& format : list.formats) {
     std::fputs((json ? JsonLine(format) : TextLine(format)).c_str(), stdout);

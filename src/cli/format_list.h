@@ -2,7 +2,8 @@
 // --list-formats: the formats the downloader tool offers for one address, one a line (columns:
 // id, container, resolution or "audio only", fps, video and audio codec, size or ~bit rate,
 // note) or one JSON object a line (--json: id, ext, width, height, fps, vcodec, acodec, filesize
-// or tbr, note).
+// or tbr, note). An address that names a list prints its entries instead, one a line (number
+// from 1, length, title) or one JSON object a line (index, id, title, duration, url).
 
 #include <atomic>
 #include <string>

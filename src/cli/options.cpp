@@ -88,6 +88,20 @@ const OptionRow kOptions[] = {
        o.format = {true, Trim(v)};
        return true;
      }},
+    {0, "playlist-items", "ITEMS", Complete::kNothing,
+     TcMark("the address is a list: the tool downloads these of its\nentries only, by their "
+            "numbers in --list-formats (1,3,5-7)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       std::vector<PlaylistItemRange> ranges;
+       if (!ParsePlaylistItems(v, ranges)) {
+         error = StrFormat(Tc("--playlist-items must be entry numbers and ranges with commas "
+                              "between them (1,3,5-7), not \"%s\""),
+                           v.c_str());
+         return false;
+       }
+       o.playlistItems = {true, PlaylistItemsArgument(ranges)};
+       return true;
+     }},
     {0, "save-to", "DIR", Complete::kFolder, TcMark("save folder (default: the saved folder)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.hasSaveTo = true;

@@ -54,6 +54,7 @@ struct CliOptions {
   Text sponsorBlockRemove;  // --sponsorblock-remove CATS ("" = none)
   Text format;              // --format ID: the tool's format selection for every job of the run
   Text listFormats;         // --list-formats URL: print the tool's formats for URL instead
+  Text playlistItems;       // --playlist-items ITEMS: these entries of each list address ("1,3-5")
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

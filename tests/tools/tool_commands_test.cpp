@@ -66,6 +66,19 @@ TEST(DownloaderArguments, AChosenFormatIsDownloadedAsItIs) {
   }
 }
 
+TEST(DownloaderArguments, PickedEntriesReadTheList) {
+  ToolOptions options;
+  options.playlistItems = "1,3";
+  EXPECT_EQ(DownloaderArguments("tool", "https://v.example/list", false, "", options, false, -1),
+            (Argv{"tool", "--ignore-config", "--playlist-items", "1,3", "-x", "--audio-format",
+                  "mp3", "-o", "%(title)s.%(ext)s", "--", "https://v.example/list"}));
+  // Whole lists allowed already: the picked entries still narrow them.
+  options.playlists = true;
+  EXPECT_EQ(DownloaderArguments("tool", "https://v.example/list", false, "", options, false, -1),
+            (Argv{"tool", "--ignore-config", "--playlist-items", "1,3", "-x", "--audio-format",
+                  "mp3", "-o", "%(title)s.%(ext)s", "--", "https://v.example/list"}));
+}
+
 TEST(FormatListArguments, TheDownloadsAccessWithoutItsChoices) {
   ToolOptions options;
   options.configFile = "/c/yt.conf";

@@ -105,6 +105,34 @@ TEST(ParseToolFormats, DocumentsOtherThanOneVideo) {
   }
 }
 
+TEST(ParseToolFormats, AListsEntriesByWhatTheToolCallsIt) {
+  ToolFormatList list;
+  std::string error;
+  ASSERT_TRUE(ParseToolFormats(
+      R"({"_type":"playlist","title":"L","entries":[
+          {"_type":"url","id":"a","title":"First","duration":61.5,"url":"https://v.example/a"},
+          null,
+          {"id":"c","webpage_url":"https://v.example/c","formats":[{"format_id":"18"}]}]})",
+      list, error));
+  EXPECT_TRUE(list.isList);
+  ASSERT_EQ(list.entries.size(), 3u);
+  EXPECT_EQ(list.entries[0].index, 1);
+  EXPECT_EQ(list.entries[0].id, "a");
+  EXPECT_EQ(list.entries[0].title, "First");
+  EXPECT_DOUBLE_EQ(list.entries[0].duration, 61.5);
+  EXPECT_EQ(list.entries[0].url, "https://v.example/a");
+  // An entry it could not name keeps its place, so the numbers stay the tool's.
+  EXPECT_EQ(list.entries[1].index, 2);
+  EXPECT_EQ(list.entries[1].url, "");
+  EXPECT_EQ(list.entries[2].index, 3);
+  EXPECT_EQ(list.entries[2].url, "https://v.example/c");
+
+  // A single video is no list, whatever its address looks like.
+  ASSERT_TRUE(ParseToolFormats(R"({"id":"v","formats":[{"format_id":"18"}]})", list, error));
+  EXPECT_FALSE(list.isList);
+  EXPECT_TRUE(list.entries.empty());
+}
+
 TEST(LooksLikeToolList, ListAddressesOnly) {
   const std::pair<const char*, bool> rows[] = {
       {"https://www.youtube.com/playlist?list=PL123", true},

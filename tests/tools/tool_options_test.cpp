@@ -188,6 +188,27 @@ TEST(ToolOptionsLists, SubtitleLanguagesAndSponsorBlockCategoriesAreChecked) {
   }
 }
 
+TEST(ParsePlaylistItems, NumbersAndRangesWithCommasBetween) {
+  struct Row {
+    const char* text;
+    const char* argument;  // nullptr: refused
+  };
+  const Row rows[] = {
+      {"1", "1"},        {"1,3,5-7", "1,3,5-7"}, {" 2 , 4-4,10-12 ", "2,4,10-12"},
+      {"007", "7"},      {"", nullptr},          {" ", nullptr},
+      {"1,", nullptr},   {",1", nullptr},        {"0", nullptr},
+      {"3-1", nullptr},  {"1-", nullptr},        {"-2", nullptr},
+      {"1--2", nullptr}, {"1 2", nullptr},       {"1:3", nullptr},
+      {"+1", nullptr},   {"1.5", nullptr},       {"9999999999", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("\"") + r.text + "\"");
+    std::vector<PlaylistItemRange> ranges;
+    EXPECT_EQ(ParsePlaylistItems(r.text, ranges), r.argument != nullptr);
+    EXPECT_EQ(PlaylistItemsArgument(ranges), r.argument ? r.argument : "");
+  }
+}
+
 TEST(SplitLikeShell, WordsAsAShellWouldSplitThemButNothingRuns) {
   struct Row {
     const char* text;

@@ -1,11 +1,13 @@
 // "Formats...": the dialog with the real downloader tool over a DASH presentation on loopback,
-// a tool that never answers, and the page's place for the choice.
+// a tool that never answers, and the page's place for the choice; for a list (a loopback page of
+// three clips) the entries to tick, and the ticked ones as jobs of their own.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
@@ -14,22 +16,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
+#include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/dash_site.h"
+#include "support/list_site.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "ui/downloader_page.h"
 #include "ui/formats_dialog.h"
+#include "ui/multiple_down_page.h"
 
 namespace tw::ui {
 namespace {
@@ -169,6 +176,136 @@ TEST(FormatsDialog, TheChosenFormatTakesTheQualityListsPlaceUntilCleared) {
   page.AddressEdit()->setText(QStringLiteral("https://video.example/watch?v=2"));
   EXPECT_EQ(page.ChosenFormat(), "");
   EXPECT_TRUE(page.QualityList()->isVisible());
+}
+
+std::vector<int> Ticked(const QTableWidget* entries) {
+  std::vector<int> rows;
+  for (int row = 0; row < entries->rowCount(); ++row) {
+    if (entries->item(row, 0)->checkState() == Qt::Checked) rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(FormatsDialog, AListOffersItsEntriesToTick) {
+  test::ScopedUserDirs user;
+  test::ListSite site;
+  ASSERT_TRUE(site.Made());
+  ASSERT_FALSE(FindOnPath("yt-dlp").empty());
+
+  const auto start = std::chrono::steady_clock::now();
+  FormatsDialog dialog(site.PageUrl());
+  dialog.show();
+  ASSERT_TRUE(WaitUntil([&] { return !dialog.Busy(); }));
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::printf(
+      "Formats... to a list's entries on loopback took %lld ms\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+
+  ASSERT_TRUE(dialog.IsList()) << dialog.Message()->text().toStdString();
+  EXPECT_FALSE(dialog.Table()->isVisible()) << "a list has entries, not formats";
+  QTableWidget* entries = dialog.Entries();
+  ASSERT_TRUE(entries->isVisible());
+  ASSERT_EQ(entries->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const std::string number = std::to_string(row + 1);
+    EXPECT_EQ(entries->item(row, 0)->text().toStdString(), "Three clips (" + number + ")");
+    EXPECT_EQ(entries->verticalHeaderItem(row)->text().toStdString(), number);
+  }
+  QPushButton* ok = dialog.Buttons()->button(QDialogButtonBox::Ok);
+  EXPECT_TRUE(Ticked(entries).empty()) << "nothing ticked before the user says so";
+  EXPECT_FALSE(ok->isEnabled());
+
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    std::vector<int> ticked;
+  };
+  const Row rows[] = {
+      {"All", [&] { dialog.AllButton()->click(); }, {0, 1, 2}},
+      {"None", [&] { dialog.NoneButton()->click(); }, {}},
+      {"a range", [&] { dialog.RangeEdit()->textEdited(QStringLiteral("2-3")); }, {1, 2}},
+      {"a range being typed changes nothing",
+       [&] { dialog.RangeEdit()->textEdited(QStringLiteral("1-")); },
+       {1, 2}},
+      {"numbers past the list",
+       [&] { dialog.RangeEdit()->textEdited(QStringLiteral("3,7")); },
+       {2}},
+      {"a box ticked by hand", [&] { entries->item(0, 0)->setCheckState(Qt::Checked); }, {0, 2}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.act();
+    EXPECT_EQ(Ticked(entries), r.ticked);
+    EXPECT_EQ(ok->isEnabled(), !r.ticked.empty());
+  }
+  EXPECT_EQ(dialog.TickedAddresses(), (std::vector<std::string>{site.ClipUrl(1), site.ClipUrl(3)}));
+  EXPECT_EQ(dialog.Selection(), "");
+}
+
+TEST(FormatsDialog, TwoTickedEntriesOfThreeBecomeTwoJobs) {
+  ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+  test::ScopedUserDirs user;
+  test::ListSite site;
+  ASSERT_TRUE(site.Made());
+  test::TempDir save;
+  test::BoxPerson person;  // a job's closing question is answered at once
+  // One at a time: the second entry waits for the first. The setting is put back however the
+  // test ends.
+  struct LimitBack {
+    int saved = g_appSettings.m_nDownloadsAtOnce.load();
+    ~LimitBack() { g_appSettings.m_nDownloadsAtOnce.store(saved); }
+  } limitBack;
+  g_appSettings.m_nDownloadsAtOnce.store(1);
+  CDownloaderPage page;
+  MultipleDownPage multiple;
+  page.SetJobList(&multiple);
+  page.SaveFolderEdit()->setText(QString::fromStdString(save.path()));
+  page.show();
+  page.AddressEdit()->setText(QString::fromStdString(site.PageUrl()));
+
+  // The dialog is modal: the person at it ticks the first and the last entry once it has them.
+  bool answered = false;
+  QTimer atTheDialog;
+  QObject::connect(&atTheDialog, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<FormatsDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->Busy() || answered) return;
+    answered = true;
+    if (dialog->Entries()->rowCount() == 3) {
+      dialog->Entries()->item(0, 0)->setCheckState(Qt::Checked);
+      dialog->Entries()->item(2, 0)->setCheckState(Qt::Checked);
+    }
+    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+  });
+  atTheDialog.start(20);
+  page.FormatsButton()->click();
+  atTheDialog.stop();
+  ASSERT_TRUE(answered);
+
+  ASSERT_EQ(multiple.JobList()->rowCount(), 2);
+  std::vector<std::string> addresses;
+  for (int64_t id : multiple.Queue().Ids()) addresses.push_back(multiple.Queue().Find(id)->address);
+  EXPECT_EQ(addresses, (std::vector<std::string>{site.ClipUrl(1), site.ClipUrl(3)}));
+  const StoredJob* second = multiple.Queue().Find(multiple.JobOfRow(1));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->state, StoredJobState::kQueued) << "beyond the one free slot it waits";
+  EXPECT_EQ(page.ChosenFormat(), "") << "entries are no format";
+
+  // Both run to their end before the page and the site go.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (int64_t id : multiple.Queue().Ids()) {
+          const StoredJobState state = multiple.Queue().Find(id)->state;
+          if (state != StoredJobState::kDone && state != StoredJobState::kFailed) return false;
+        }
+        return g_nActiveJobs.load() == 0;
+      },
+      120));
+  for (int64_t id : multiple.Queue().Ids()) {
+    const StoredJob* job = multiple.Queue().Find(id);
+    SCOPED_TRACE(job->address);
+    EXPECT_EQ(job->state, StoredJobState::kDone) << job->reason;
+  }
 }
 
 }  // namespace

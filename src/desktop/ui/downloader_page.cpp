@@ -527,7 +527,14 @@ void CDownloaderPage::OnFormats() {
     return;
   }
   FormatsDialog dialog(address, this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Selection().empty()) return;
+  if (dialog.exec() != QDialog::Accepted) return;
+  // A list's ticked entries are jobs of their own, each by its own address; past the free slots
+  // they wait in the download list.
+  if (dialog.IsList()) {
+    StartAddresses(dialog.TickedAddresses());
+    return;
+  }
+  if (dialog.Selection().empty()) return;
   SetChosenFormat(address, dialog.Selection());
 }
 

@@ -2,14 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "tools/tool_options.h"
 #include "ui/dialog_units.h"
 #include "ui/gui_call.h"
 
@@ -45,6 +51,18 @@ QString Note(const ToolFormat& f) {
   return note;
 }
 
+// An entry's length as a clock reads it ("4:05", "1:02:03"); empty when the tool gave none.
+QString Duration(double seconds) {
+  if (seconds <= 0) return QString();
+  const long total = static_cast<long>(seconds + 0.5);
+  const QLatin1Char zero('0');
+  if (total < 3600) return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, zero);
+  return QStringLiteral("%1:%2:%3")
+      .arg(total / 3600)
+      .arg(total / 60 % 60, 2, 10, zero)
+      .arg(total % 60, 2, 10, zero);
+}
+
 }  // namespace
 
 FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDialog(parent) {
@@ -75,6 +93,33 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pTable->horizontalHeader()->setStretchLastSection(true);
   m_pTable->hide();
+
+  // A list's entries: the title carries the box to tick.
+  m_pListPart = new QWidget(this);
+  m_pEntries = new QTableWidget(0, 2, m_pListPart);
+  m_pEntries->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("FormatsDialog", "Title")),
+                                         Text(QT_TRANSLATE_NOOP("FormatsDialog", "Duration"))});
+  m_pEntries->setSelectionMode(QAbstractItemView::NoSelection);
+  m_pEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_pEntries->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  m_pAll = new QPushButton(Text(QT_TRANSLATE_NOOP("FormatsDialog", "All")), m_pListPart);
+  m_pNone = new QPushButton(Text(QT_TRANSLATE_NOOP("FormatsDialog", "None")), m_pListPart);
+  auto* rangeLabel = new QLabel(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Entries:")), m_pListPart);
+  m_pRange = new QLineEdit(m_pListPart);
+  m_pRange->setPlaceholderText(QStringLiteral("2-5"));
+  rangeLabel->setBuddy(m_pRange);
+  auto* listButtons = new QHBoxLayout;
+  listButtons->addWidget(m_pAll);
+  listButtons->addWidget(m_pNone);
+  listButtons->addStretch(1);
+  listButtons->addWidget(rangeLabel);
+  listButtons->addWidget(m_pRange);
+  auto* listLayout = new QVBoxLayout(m_pListPart);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->addWidget(m_pEntries, 1);
+  listLayout->addLayout(listButtons);
+  m_pListPart->hide();
+
   m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(false);
 
@@ -82,11 +127,16 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   layout->addWidget(m_pMessage);
   layout->addWidget(m_pBusy);
   layout->addWidget(m_pTable, 1);
+  layout->addWidget(m_pListPart, 1);
   layout->addWidget(m_pButtons);
 
   connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(m_pButtons, &QDialogButtonBox::rejected, this, &FormatsDialog::reject);
   connect(m_pTable, &QTableWidget::itemSelectionChanged, this, &FormatsDialog::SelectionChanged);
+  connect(m_pEntries, &QTableWidget::itemChanged, this, &FormatsDialog::TicksChanged);
+  connect(m_pAll, &QPushButton::clicked, this, [this] { TickAll(true); });
+  connect(m_pNone, &QPushButton::clicked, this, [this] { TickAll(false); });
+  connect(m_pRange, &QLineEdit::textEdited, this, &FormatsDialog::TickRange);
   connect(m_pTable, &QTableWidget::cellDoubleClicked, this, [this] {
     if (!Selection().empty()) accept();
   });
@@ -124,6 +174,11 @@ void FormatsDialog::Show(const ToolFormatList& list) {
   m_formats = list.formats;
   if (!list.failure.empty()) {
     m_pMessage->setText(QString::fromStdString(list.failure));
+    emit Answered();
+    return;
+  }
+  if (list.isList) {
+    ShowEntries(list);
     emit Answered();
     return;
   }
@@ -165,6 +220,86 @@ std::string FormatsDialog::Selection() const {
 
 void FormatsDialog::SelectionChanged() {
   m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(!Selection().empty());
+}
+
+}  // namespace tw::ui
+
+namespace tw::ui {
+
+void FormatsDialog::ShowEntries(const ToolFormatList& list) {
+  m_bList = true;
+  m_entries = list.entries;
+  m_pMessage->setText(Text(
+      QT_TRANSLATE_NOOP("FormatsDialog",
+                        "This address is a list. Tick the entries to download: each one becomes a "
+                        "job of its own.")));
+  const QSignalBlocker quiet(m_pEntries);
+  m_pEntries->setRowCount(static_cast<int>(m_entries.size()));
+  QStringList numbers;
+  for (int row = 0; row < static_cast<int>(m_entries.size()); ++row) {
+    const ToolListEntry& entry = m_entries[static_cast<size_t>(row)];
+    numbers.push_back(QString::number(entry.index));
+    auto* title =
+        new QTableWidgetItem(QString::fromStdString(entry.title.empty() ? entry.url : entry.title));
+    title->setToolTip(QString::fromStdString(entry.url));
+    // An entry the tool could not name has no address of its own to hand over.
+    title->setFlags(entry.url.empty() ? Qt::ItemIsUserCheckable
+                                      : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    title->setCheckState(Qt::Unchecked);
+    m_pEntries->setItem(row, 0, title);
+    m_pEntries->setItem(row, 1, new QTableWidgetItem(Duration(entry.duration)));
+  }
+  m_pEntries->setVerticalHeaderLabels(numbers);
+  m_pEntries->resizeColumnToContents(1);
+  m_pListPart->show();
+  TicksChanged();
+}
+
+void FormatsDialog::TickAll(bool ticked) {
+  {
+    const QSignalBlocker quiet(m_pEntries);
+    for (int row = 0; row < m_pEntries->rowCount(); ++row) {
+      QTableWidgetItem* item = m_pEntries->item(row, 0);
+      if (item->flags() & Qt::ItemIsEnabled)
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  TicksChanged();
+}
+
+void FormatsDialog::TickRange(const QString& text) {
+  std::vector<PlaylistItemRange> ranges;
+  if (!ParsePlaylistItems(text.toStdString(), ranges)) return;
+  {
+    const QSignalBlocker quiet(m_pEntries);
+    for (int row = 0; row < m_pEntries->rowCount(); ++row) {
+      QTableWidgetItem* item = m_pEntries->item(row, 0);
+      if (!(item->flags() & Qt::ItemIsEnabled)) continue;
+      const int index = m_entries[static_cast<size_t>(row)].index;
+      const bool named = std::any_of(ranges.begin(), ranges.end(), [index](const auto& range) {
+        return range.first <= index && index <= range.last;
+      });
+      item->setCheckState(named ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  TicksChanged();
+}
+
+void FormatsDialog::TicksChanged() {
+  if (!m_bList) return;
+  m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(!TickedAddresses().empty());
+}
+
+std::vector<std::string> FormatsDialog::TickedAddresses() const {
+  std::vector<std::string> addresses;
+  for (int row = 0; row < m_pEntries->rowCount() && row < static_cast<int>(m_entries.size());
+       ++row) {
+    const QTableWidgetItem* item = m_pEntries->item(row, 0);
+    const std::string& url = m_entries[static_cast<size_t>(row)].url;
+    if (item != nullptr && item->checkState() == Qt::Checked && !url.empty())
+      addresses.push_back(url);
+  }
+  return addresses;
 }
 
 }  // namespace tw::ui

@@ -43,6 +43,10 @@ struct JobParams {
   // = the quality list decides. With one the job goes to the tool at once: the page's own
   // analysis knows nothing of the tool's format names.
   std::string m_strFormat;
+  // The entries of the list at m_strUrl to download, in the tool's --playlist-items words
+  // ("1,3,5-7"); empty = the address alone, as the settings say. Like a format, it sends the job
+  // to the tool at once.
+  std::string m_strPlaylistItems;
 };
 
 // In one atomic step: takes the lowest free slot (marks it busy, sets its m_nSlot), counts the

@@ -79,6 +79,7 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     options.pathsFile = PathsFileIn(toolFolder);
     options.jsRuntime = JsRuntimeArgumentFor(tool);
     options.format = params->m_strFormat;
+    options.playlistItems = params->m_strPlaylistItems;
     argv = DownloaderArguments(tool.path, params->m_strUrl,
                                g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
                                IsVideoJob(params->m_nType), params->m_nQuality);

@@ -65,7 +65,10 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
                                              int videoQuality) {
   std::vector<std::string> argv = {tool};
   AppendConfigArguments(options, argv);
-  if (!options.playlists) argv.push_back("--no-playlist");
+  // Entries picked from a list are the list's: the tool has to read the list to find them.
+  if (!options.playlists && options.playlistItems.empty()) argv.push_back("--no-playlist");
+  if (!options.playlistItems.empty())
+    argv.insert(argv.end(), {"--playlist-items", options.playlistItems});
   if (!options.format.empty() && videoMode) {
     argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
   } else if (options.followMode && videoMode) {

@@ -71,6 +71,20 @@ bool TakeFormats(const Json& entry, std::vector<ToolFormat>& formats) {
   return !formats.empty();
 }
 
+// A list's entry. A flat list names each entry by the address of its page; a list the tool
+// looked into (a page's own media) gives the entry's media address, which the tool downloads
+// as well.
+ToolListEntry EntryFrom(const Json& object, int index) {
+  ToolListEntry entry;
+  entry.index = index;
+  entry.id = TextField(object, "id");
+  entry.title = TextField(object, "title");
+  entry.duration = NumberField(object, "duration");
+  entry.url = TextField(object, "url");
+  if (entry.url.empty()) entry.url = TextField(object, "webpage_url");
+  return entry;
+}
+
 // The line of the output that holds the document. The tool's warnings share the pipe, each on
 // its own line before it; the document is one line that opens with '{'.
 std::string DocumentLine(const std::string& output) {
@@ -94,8 +108,24 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
   }
   list.title = TextField(document, "title");
   list.formats.clear();
-  if (TakeFormats(document, list.formats)) return true;
+  list.entries.clear();
   const auto entries = document.find("entries");
+  // What the tool says it found decides, not the look of the address: a page with several
+  // videos is a list as much as a playlist page is.
+  list.isList = TextField(document, "_type") == "playlist";
+  if (list.isList) {
+    if (entries != document.end() && entries->is_array()) {
+      for (const Json& entry : *entries) {
+        // A list's place numbers count every entry, the ones it could not name too.
+        const int index = static_cast<int>(list.entries.size()) + 1;
+        ToolListEntry named = entry.is_object() ? EntryFrom(entry, index) : ToolListEntry();
+        named.index = index;
+        list.entries.push_back(std::move(named));
+      }
+    }
+  }
+  // A list the tool looked into also offers its first entry's formats.
+  if (TakeFormats(document, list.formats)) return true;
   if (entries != document.end() && entries->is_array()) {
     for (const Json& entry : *entries) {
       if (entry.is_object() && TakeFormats(entry, list.formats)) break;
@@ -158,12 +188,15 @@ ToolFormatList ListToolFormats(const std::string& address,
   std::string error;
   if (status != 0 || document.empty() || !ParseToolFormats(document, list, error)) {
     list.formats.clear();
+    list.entries.clear();
+    list.isList = false;
     list.failure = !seen.lastError.empty() ? ToolFailureReason(seen.lastError)
                    : !error.empty()        ? error
                                            : Tx("The downloader tool gave no list of formats.");
     return list;
   }
-  if (list.formats.empty()) list.failure = Tx("The downloader tool gave no list of formats.");
+  if (list.formats.empty() && list.entries.empty())
+    list.failure = Tx("The downloader tool gave no list of formats.");
   return list;
 }
 

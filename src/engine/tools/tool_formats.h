@@ -24,17 +24,30 @@ struct ToolFormat {
   bool audioOnly = false;
 };
 
+// One entry of a list, as the tool names it without looking into it.
+struct ToolListEntry {
+  int index = 0;        // its place in the list, from 1: what --playlist-items counts
+  std::string id;       // the site's name for it
+  std::string title;    // empty = not known
+  double duration = 0;  // seconds; 0 = not known
+  std::string url;      // its own address, which a job of its own downloads
+};
+
 struct ToolFormatList {
   std::vector<ToolFormat> formats;  // in the tool's order: worst first
   std::string title;
+  // The address names a list (the tool calls it a playlist): its entries, in order; `formats`
+  // are then its first entry's, where the tool looked into them. False for a single video.
+  bool isList = false;
+  std::vector<ToolListEntry> entries;
   // Why there is no list: the tool's own "ERROR:" line with its hint, or what kept it from
   // answering. Empty when the list came, and when the run was stopped.
   std::string failure;
   bool stopped = false;
 };
 
-// Reads the tool's -J document: the formats of a single video, or those of a list's first entry
-// that has any. False (with `error`) when the text is no JSON object.
+// Reads the tool's -J document: the formats of a single video, or a list's entries (isList) with
+// those of its first entry that has any. False (with `error`) when the text is no JSON object.
 bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string& error);
 
 // Whether an address names a list rather than one video (a playlist page, or a list= address
@@ -42,9 +55,9 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
 bool LooksLikeToolList(const std::string& address);
 
 // Runs the downloader tool (the user-level copy, else one on PATH) with the settings' tool
-// options and returns what it offers for `address`. `stopRequested` is asked a few times a
-// second; once it says yes the tool's process group is killed and the list comes back stopped.
-// Blocks: call it off the GUI thread.
+// options and returns what it offers for `address`: its formats, or a list's entries.
+// `stopRequested` is asked a few times a second; once it says yes the tool's process group is
+// killed and the list comes back stopped. Blocks: call it off the GUI thread.
 ToolFormatList ListToolFormats(const std::string& address,
                                const std::function<bool()>& stopRequested);
 

@@ -80,6 +80,47 @@ bool IsSponsorBlockCategoryList(const std::string& text) {
   });
 }
 
+namespace {
+
+// A whole number from 1 up, digits only; 0 when the text is none.
+int EntryNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9) return 0;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+bool ParsePlaylistItems(const std::string& text, std::vector<PlaylistItemRange>& ranges) {
+  ranges.clear();
+  for (const std::string& item : CommaItems(text)) {
+    const size_t dash = item.find('-');
+    PlaylistItemRange range;
+    range.first = EntryNumber(item.substr(0, dash));
+    range.last = dash == std::string::npos ? range.first : EntryNumber(item.substr(dash + 1));
+    if (range.first == 0 || range.last < range.first) {
+      ranges.clear();
+      return false;
+    }
+    ranges.push_back(range);
+  }
+  return true;
+}
+
+std::string PlaylistItemsArgument(const std::vector<PlaylistItemRange>& ranges) {
+  std::string text;
+  for (const PlaylistItemRange& range : ranges) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(range.first);
+    if (range.last != range.first) text += '-' + std::to_string(range.last);
+  }
+  return text;
+}
+
 ToolOptions ToolOptionsFrom(const AppSettings& settings) {
   ToolOptions options;
   options.cookiesBrowser = settings.m_strToolCookiesBrowser.Get();

@@ -32,6 +32,18 @@ bool IsSubtitleLanguageList(const std::string& text);
 // to leave that category out ("all,-filler"). A blank text (nothing cut) passes too.
 bool IsSponsorBlockCategoryList(const std::string& text);
 
+// One run of a list's entries, both ends counted from 1 and included.
+struct PlaylistItemRange {
+  int first = 0;
+  int last = 0;
+};
+// Reads the entries of a list a person picked, in the tool's own --playlist-items words: numbers
+// and ranges "a-b" (a <= b) with commas between them, blanks around each allowed ("1,3, 5-7").
+// False for anything else, an empty text included.
+bool ParsePlaylistItems(const std::string& text, std::vector<PlaylistItemRange>& ranges);
+// The same list as the tool is given it: the blanks taken out ("1,3,5-7").
+std::string PlaylistItemsArgument(const std::vector<PlaylistItemRange>& ranges);
+
 struct ToolOptions {
   std::string cookiesBrowser;      // --cookies-from-browser NAME
   std::string cookiesFile;         // --cookies FILE
@@ -50,6 +62,10 @@ struct ToolOptions {
   // The tool's own format selection the user picked for this job ("137+140", "bv*+ba"); empty
   // = the quality list decides. Not a setting: it belongs to one address.
   std::string format;
+  // The entries of a list this run downloads, checked by ParsePlaylistItems ("1,3,5-7"): the
+  // tool gets --playlist-items and, for this run, no --no-playlist. Empty = as the settings say.
+  // Not a setting either: it belongs to one address.
+  std::string playlistItems;
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;
