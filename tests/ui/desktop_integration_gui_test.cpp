@@ -369,6 +369,11 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
        EndOf(JobOutcome::kFailed, "Download failed.", "",
              "https://alice:s3cret@x.example:8443/v/1?token=abc#t=5"),
        "Download failed", "x.example:8443/v/1\nDownload failed."},
+      {"a reason that quotes the address keeps only its host and path",
+       EndOf(JobOutcome::kFailed, "Download failed.", "", "http://x/w",
+             "HTTP Error 403: Forbidden (https://u:p@cdn.example/v.mp4?sig=abc&token=t#x)"),
+       "Download failed",
+       "x/w\nDownload failed.\nHTTP Error 403: Forbidden (https://cdn.example/v.mp4)"},
       {"failed with a file name and a secret address",
        EndOf(JobOutcome::kFailed, "Download failed.", "/v/d.mp4", "http://u:p@x/w?k=1"),
        "Download failed", "d.mp4\nDownload failed."},
@@ -380,7 +385,7 @@ TEST(NotificationText, NamesTheFileOrElseTheAddressAndSaysHowTheJobEnded) {
     SCOPED_TRACE(c.name);
     NotificationText text = NotificationFor(c.end);
     EXPECT_EQ(text.summary, c.summary);
-    EXPECT_EQ(text.body, c.body);
+    EXPECT_EQ(text.body.toStdString(), c.body);
   }
 }
 

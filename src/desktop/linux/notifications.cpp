@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include "linux/app_identity.h"
@@ -25,6 +26,22 @@ QString HostAndPath(const std::string& url) {
   const std::string kept = AddressWithoutSecrets(url);
   const size_t scheme = kept.find("://");
   return QString::fromStdString(scheme == std::string::npos ? kept : kept.substr(scheme + 3));
+}
+
+// The same for every address a reason quotes: the tool's error lines often name the address
+// they could not read, tokens and all (a bracket around an address is not part of it).
+QString WithoutSecretsInAddresses(QString text) {
+  static const QRegularExpression address(
+      QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s'\"<>()]+"));
+  QString kept;
+  qsizetype from = 0;
+  for (auto it = address.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    kept += text.mid(from, match.capturedStart() - from);
+    kept += QString::fromStdString(AddressWithoutSecrets(match.captured().toStdString()));
+    from = match.capturedEnd();
+  }
+  return kept + text.mid(from);
 }
 
 }  // namespace
@@ -53,7 +70,7 @@ NotificationText NotificationFor(const JobEnd& end) {
                        : QString::fromStdString(end.text);
   // The box's few words, then the job's own reason (the tool's error line, the server's answer).
   if (end.outcome != JobOutcome::kDone && !end.reason.empty() && end.reason != end.text)
-    detail += QLatin1Char('\n') + QString::fromStdString(Tx(end.reason));
+    detail += QLatin1Char('\n') + WithoutSecretsInAddresses(QString::fromStdString(Tx(end.reason)));
   text.category = end.outcome == JobOutcome::kDone ? QStringLiteral("transfer.complete")
                                                    : QStringLiteral("transfer.error");
   text.body = what.isEmpty() ? detail : what + QLatin1Char('\n') + detail;
