@@ -133,19 +133,18 @@
         <translation>Wieder die Qualitätsliste verwenden</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <source>Format: %1</source>
         <translation>Format: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
-        <location line="+19"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
@@ -254,7 +253,7 @@
         <translation>Wählen Sie ein Format oder ein reines Video- und ein reines Audioformat zum Zusammenführen.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Diese Adresse ist eine Liste. Haken Sie die Einträge an, die heruntergeladen werden sollen: Jeder wird ein eigener Auftrag.</translation>
     </message>
@@ -397,7 +396,7 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+53"/>
         <source>Download finished</source>
         <translation>Download abgeschlossen</translation>
     </message>

@@ -133,19 +133,18 @@
         <translation>Revenir à la liste des qualités</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
-        <location line="+19"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
     </message>
@@ -254,7 +253,7 @@
         <translation>Choisissez un format, ou un format vidéo seule et un format audio seul à fusionner.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Cette adresse est une liste. Cochez les entrées à télécharger : chacune devient une tâche à part entière.</translation>
     </message>
@@ -397,7 +396,7 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+53"/>
         <source>Download finished</source>
         <translation>Téléchargement terminé</translation>
     </message>

@@ -133,19 +133,18 @@
         <translation>品質リストに戻す</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
-        <location line="+19"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>解析を開始しています。お待ちください..</translation>
     </message>
@@ -254,7 +253,7 @@
         <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>このアドレスはリストです。ダウンロードする項目にチェックを付けてください。各項目がそれぞれ 1 つのジョブになります。</translation>
     </message>
@@ -396,7 +395,7 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+53"/>
         <source>Download finished</source>
         <translation>ダウンロード完了</translation>
     </message>

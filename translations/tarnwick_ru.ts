@@ -133,19 +133,18 @@
         <translation>Снова использовать список качества</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
-        <location line="+19"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Начинается анализ. Пожалуйста, подождите..</translation>
     </message>
@@ -254,7 +253,7 @@
         <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Этот адрес — список. Отметьте элементы для скачивания: каждый станет отдельным заданием.</translation>
     </message>
@@ -398,7 +397,7 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+53"/>
         <source>Download finished</source>
         <translation>Загрузка завершена</translation>
     </message>

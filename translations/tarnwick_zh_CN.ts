@@ -133,19 +133,18 @@
         <translation>重新使用质量列表</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <source>Format: %1</source>
         <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-132"/>
-        <location line="+19"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>开始分析。请稍候..</translation>
     </message>
@@ -254,7 +253,7 @@
         <translation>请选择一个格式，或选择一个仅视频格式和一个仅音频格式进行合并。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>此地址是一个列表。请勾选要下载的条目：每个条目都将成为一个单独的任务。</translation>
     </message>
@@ -396,7 +395,7 @@
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../src/desktop/linux/notifications.cpp" line="+36"/>
+        <location filename="../src/desktop/linux/notifications.cpp" line="+53"/>
         <source>Download finished</source>
         <translation>下载已完成</translation>
     </message>

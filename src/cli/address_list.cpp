@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include "cli/cli_translate.h"
 
+#include "cli/cli_translate.h"
 #include "platform/text.h"
 
 namespace tw::cli {

@@ -1,8 +1,8 @@
 #include "cli/cli_app.h"
 
 #include <system_error>
-#include "cli/cli_translate.h"
 
+#include "cli/cli_translate.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "core/tool_flags.h"

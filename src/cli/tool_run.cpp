@@ -1,8 +1,8 @@
 #include "cli/tool_run.h"
 
 #include <cstdio>
-#include "cli/cli_translate.h"
 
+#include "cli/cli_translate.h"
 #include "core/settings.h"
 #include "tools/tool_source.h"
 #include "tools/tool_update.h"

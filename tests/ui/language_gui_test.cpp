@@ -36,6 +36,7 @@ class LanguageTest : public ::testing::Test {
       unsetenv("LANGUAGE");
     }
     std::setlocale(LC_ALL, "C");
+    ForgetTranslatedTexts();
     g_appSettings.m_strLanguage.Set("");
     SaveSettings();
   }

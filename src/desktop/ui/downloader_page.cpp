@@ -409,10 +409,7 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
       if (g_nActiveJobs.load() >= MAX_JOBS) {
-        OpenBox(window(),
-                QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
-                    .toStdString(),
-                ApplicationName(), MB_OK);
+        ShowAllSlotsTaken();
         return;
       }
       StartJob(JobFromFields(address));
@@ -428,11 +425,15 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   const bool allSlotsTaken =
       g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
   if (waiting > 0 && allSlotsTaken) {
-    OpenBox(window(),
-            QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
-                .toStdString(),
-            ApplicationName(), MB_OK);
+    ShowAllSlotsTaken();
   }
+}
+
+void CDownloaderPage::ShowAllSlotsTaken() {
+  OpenBox(window(),
+          QCoreApplication::translate("DownloaderPage", "Reach the Max avaliable threads.")
+              .toStdString(),
+          ApplicationName(), MB_OK);
 }
 
 bool CDownloaderPage::StartJob(const StoredJob& job) {

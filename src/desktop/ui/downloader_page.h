@@ -152,6 +152,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   };
 
   void ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event);
+  // The box that says every job place is taken.
+  void ShowAllSlotsTaken();
   void BuildControls();
   void SetTabOrder();
   void Grow(QWidget* control, Anchor anchor);

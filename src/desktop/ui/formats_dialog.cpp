@@ -222,10 +222,6 @@ void FormatsDialog::SelectionChanged() {
   m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(!Selection().empty());
 }
 
-}  // namespace tw::ui
-
-namespace tw::ui {
-
 void FormatsDialog::ShowEntries(const ToolFormatList& list) {
   m_bList = true;
   m_entries = list.entries;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "platform/text.h"
 #include "platform/translate.h"
+
 namespace tw {
 namespace {
 
@@ -64,26 +66,72 @@ void AppendOneDecimal(std::string& out, double value) {
   AppendTenths(out, tenths, rest > half || (rest == half && tenths % 2 == 1));
 }
 
-// The numbers are written here, always in one form; the words around them come from the
-// reader's catalogue.
+namespace {
+
+// The words of a download's block texts in the reader's language. A block's text is built for
+// every 4 KiB, so the words are looked up once per thread and prefix, not per block.
+struct BlockWords {
+  unsigned generation = 0;
+  bool filled = false;
+  std::string prefix;
+  std::string label;  // the prefix, translated
+  std::string bytes, kbytes, mbytes;
+};
+
+const BlockWords& WordsFor(const std::string& prefix) {
+  thread_local BlockWords words;
+  const unsigned generation = TranslationsGeneration();
+  if (!words.filled || words.generation != generation || words.prefix != prefix) {
+    words.filled = true;
+    words.generation = generation;
+    words.prefix = prefix;
+    words.label = Tx(prefix);
+    words.bytes = Tx("%s..   Read %s Bytes");
+    words.kbytes = Tx("%s..   Read %s KBytes (%s KB/s)");
+    words.mbytes = Tx("%s..   Read %s MBytes (%s KB/s)");
+  }
+  return words;
+}
+
+// `form` with each "%s" replaced by the next field and "%%" by "%": the catalogue's forms hold
+// nothing else (msgfmt --check keeps their directives those of the English).
+std::string Filled(const std::string& form, std::initializer_list<const std::string*> fields) {
+  std::string out;
+  out.reserve(form.size() + 32);
+  auto next = fields.begin();
+  for (size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == '%' && i + 1 < form.size()) {
+      if (form[i + 1] == 's' && next != fields.end()) {
+        out += **next++;
+        ++i;
+        continue;
+      }
+      if (form[i + 1] == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+    }
+    out += form[i];
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string DownloadProgressText(const std::string& prefix, uint64_t total, int64_t elapsedSeconds,
                                  double speedKBs) {
-  const std::string label = Tx(prefix);
+  const BlockWords& words = WordsFor(prefix);
   std::string amount;
   if (elapsedSeconds <= 0) {
     AppendUnsigned(amount, total);
-    return StrFormat(Tx("%s..   Read %s Bytes"), label.c_str(), amount.c_str());
+    return Filled(words.bytes, {&words.label, &amount});
   }
   std::string speed;
   AppendOneDecimal(speed, speedKBs);
-  if (total < kMegabyte) {
-    AppendRatio(amount, total, 1024);
-    return StrFormat(Tx("%s..   Read %s KBytes (%s KB/s)"), label.c_str(), amount.c_str(),
-                     speed.c_str());
-  }
-  AppendRatio(amount, total, kMegabyte);
-  return StrFormat(Tx("%s..   Read %s MBytes (%s KB/s)"), label.c_str(), amount.c_str(),
-                   speed.c_str());
+  const bool inKilobytes = total < kMegabyte;
+  AppendRatio(amount, total, inKilobytes ? 1024 : kMegabyte);
+  return Filled(inKilobytes ? words.kbytes : words.mbytes, {&words.label, &amount, &speed});
 }
 
 std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double speedKBs) {

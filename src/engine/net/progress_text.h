@@ -1,7 +1,8 @@
 #pragma once
 // The texts of a transfer's block events. They are built for every block of every download, so
 // they come from plain integer arithmetic rather than printf, and read exactly as
-// "%s..   Read %0.01f KBytes (%0.1f KB/s)" and its siblings would print them.
+// "%s..   Read %0.01f KBytes (%0.1f KB/s)" and its siblings would print them; the words around
+// the numbers are the reader's language's, looked up once per thread, not per block.
 #ifndef TARNWICK_ENGINE_INTERNAL
 #error "an engine-internal header: only the engine and its tests include it"
 #endif

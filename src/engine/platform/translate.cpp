@@ -13,7 +13,7 @@
 namespace tw {
 namespace {
 
-std::atomic<bool> g_bTranslationsStarted{false};
+std::atomic<unsigned> g_nTranslationsGeneration{0};
 
 bool IsFolder(const std::string& path) {
   struct stat info {};
@@ -83,9 +83,13 @@ void StartTranslations(const std::string& language) {
     std::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   BindTextDomain(kEngineTextDomain);
-  g_bTranslationsStarted = true;
+  ForgetTranslatedTexts();
 }
 
-bool TranslationsStarted() { return g_bTranslationsStarted.load(); }
+unsigned TranslationsGeneration() {
+  return g_nTranslationsGeneration.load(std::memory_order_acquire);
+}
+
+void ForgetTranslatedTexts() { g_nTranslationsGeneration.fetch_add(1, std::memory_order_release); }
 
 }  // namespace tw

@@ -28,8 +28,12 @@ const char* TxN(const char* singular, const char* plural, unsigned long n);
 // main thread, before any other thread starts.
 void StartTranslations(const std::string& language = std::string());
 
-// True once StartTranslations ran.
-bool TranslationsStarted();
+// Changes whenever the language may have changed (StartTranslations, ForgetTranslatedTexts):
+// code that keeps translated texts for speed keeps them only while this stays the same.
+unsigned TranslationsGeneration();
+// For whoever changes the locale by hand (a test going back to English): texts kept by
+// TranslationsGeneration's users are looked up again.
+void ForgetTranslatedTexts();
 
 // Where the gettext catalogues are: <exe folder>/locale in the build tree, else the install
 // prefix's share/locale beside the exe's bin folder; empty when neither holds one.

@@ -80,12 +80,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     options.jsRuntime = JsRuntimeArgumentFor(tool);
     options.format = params->m_strFormat;
     options.playlistItems = params->m_strPlaylistItems;
-    argv = DownloaderArguments(tool.path, params->m_strUrl,
-                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
-                               IsVideoJob(params->m_nType), params->m_nQuality);
-    // The tool's own path is argv[0]; an interpreter in front of it takes its place.
-    argv.erase(argv.begin());
-    argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
+    argv = LaunchedAs(
+        tool, DownloaderArguments(tool.path, params->m_strUrl,
+                                  g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
+                                  options, IsVideoJob(params->m_nType), params->m_nQuality));
   }
   ChildProcess child;
   if (argv.empty() || !child.Start(argv, JobFolder(*params), true)) {

@@ -150,11 +150,8 @@ ToolFormatList ListToolFormats(const std::string& address,
   }
   ToolOptions options = ToolOptionsFrom(g_appSettings);
   options.jsRuntime = JsRuntimeArgumentFor(tool);
-  std::vector<std::string> argv =
-      FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address));
-  // The tool's own path is argv[0]; an interpreter in front of it takes its place.
-  argv.erase(argv.begin());
-  argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
+  const std::vector<std::string> argv = LaunchedAs(
+      tool, FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address)));
 
   ChildProcess child;
   if (!child.Start(argv, "/", true)) {

@@ -50,6 +50,12 @@ ToolChoice ChooseDownloaderTool(const std::string& toolFolder) {
   return choice;
 }
 
+std::vector<std::string> LaunchedAs(const ToolChoice& tool, std::vector<std::string> argv) {
+  if (!argv.empty()) argv.erase(argv.begin());
+  argv.insert(argv.begin(), tool.launch.begin(), tool.launch.end());
+  return argv;
+}
+
 std::string ToolVersion(const std::vector<std::string>& launch) {
   if (launch.empty()) return {};
   std::vector<std::string> argv = launch;

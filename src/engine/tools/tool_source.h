@@ -23,6 +23,9 @@ std::string UserToolCopy();
 
 // The tool for a run whose tool folder is `toolFolder` (empty: no program-folder copy).
 ToolChoice ChooseDownloaderTool(const std::string& toolFolder);
+// `argv`, whose first word is the tool's own path, as it is started: the tool's launch words
+// (an interpreter in front of it, where it needs one) in place of that path.
+std::vector<std::string> LaunchedAs(const ToolChoice& tool, std::vector<std::string> argv);
 
 // The tool's version as `--version` prints it (first line, trimmed); empty when it does not run
 // or prints nothing within a few seconds.
