@@ -20,7 +20,6 @@ namespace {
 
 // Progress is reported per block of this size, whatever size the reads off the line have.
 constexpr size_t kBlockBytes = 4095;
-constexpr size_t kFileBufferBytes = 256 * 1024;
 constexpr size_t kMaxErrorText = 255;
 const char kAgent[] = "Tarnwick";
 const char kCaption[] = "Tarnwick";
