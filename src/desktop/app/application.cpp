@@ -67,7 +67,8 @@ bool CBrindleApp::InitInstance() {
   CBrindleDlg dialog;
   dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
   if (m_screenshotFolder.isEmpty()) {
-    OpenDownloadList(dialog);
+    // The list shows on a page the first picture does not show.
+    ui::RunAfterFirstPaint(&dialog, [&dialog] { OpenDownloadList(dialog); });
   } else {
     ScheduleScreenshots(dialog, m_screenshotFolder);
   }

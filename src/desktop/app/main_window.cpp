@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "tools/tool_update.h"
 #include "ui/about_dlg.h"
+#include "ui/after_first_paint.h"
 #include "ui/control_id.h"
 #include "ui/converter_page.h"
 #include "ui/dialog_units.h"
@@ -173,7 +174,9 @@ void CBrindleDlg::OnInitDialog() {
     setWindowIcon(ui::Skin::Instance().AppIcon());
   });
   m_pBanner->setPixmap(skin.Banner());
-  setWindowIcon(skin.AppIcon());
+  // The window manager draws the window's icon, not this program: it is drawn and handed over
+  // once the window's first picture is up.
+  ui::RunAfterFirstPaint(this, [this] { setWindowIcon(ui::Skin::Instance().AppIcon()); });
 
   // Typing starts in the address field, not on Skin.
   m_pSingle->AddressEdit()->setFocus();

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "ui/display_tick.h"
 #include "ui/external_open.h"
 #include "ui/formats_dialog.h"
+#include "ui/glyph_icons.h"
 #include "ui/message_boxes.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"
@@ -151,7 +151,7 @@ void CDownloaderPage::BuildControls() {
   m_pSavedDir = Place(new QLineEdit(this), id::kSaveFolderEdit, du.Rect(66, 77, 251, 15));
   m_pBrowse = new QToolButton(this);
   m_pBrowse->setGeometry(du.Rect(319, 77, 15, 15));
-  m_pBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  m_pBrowse->setIcon(FolderGlyph());
   m_pBrowse->setToolTip(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
   m_pBrowse->setAccessibleName(QCoreApplication::translate("DownloaderPage", "Choose the folder"));
   m_pBrowse->setFocusPolicy(Qt::StrongFocus);
@@ -225,7 +225,7 @@ void CDownloaderPage::BuildControls() {
   m_pClearFormat = new QToolButton(this);
   m_pClearFormat->setGeometry(listRect.right() + 1 - listRect.height(), listRect.y(),
                               listRect.height(), listRect.height());
-  m_pClearFormat->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  m_pClearFormat->setIcon(CloseGlyph());
   m_pClearFormat->setToolTip(
       QCoreApplication::translate("DownloaderPage", "Use the quality list again"));
   m_pClearFormat->setAccessibleName(m_pClearFormat->toolTip());

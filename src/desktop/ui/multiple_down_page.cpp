@@ -1,5 +1,6 @@
 #include "ui/multiple_down_page.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "ui/dialog_units.h"
 #include "ui/display_tick.h"
 #include "ui/external_open.h"
+#include "ui/glyph_icons.h"
 #include "ui/progress_cell.h"
 
 namespace tw::ui {
@@ -118,7 +120,13 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   // The filter sits right of the buttons, on their line.
   m_pFilter = new QLineEdit(this);
   m_pFilter->setPlaceholderText(QCoreApplication::translate("MultipleDownPage", "Filter"));
-  m_pFilter->setClearButtonEnabled(true);
+  // A cross that empties the field, there while it holds text: the line edit's own clear
+  // button asks the desktop's icon theme for its picture, which costs every start its time.
+  QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
+  clearFilter->setVisible(false);
+  connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
+  connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
+          [clearFilter](const QString& text) { clearFilter->setVisible(!text.isEmpty()); });
   const QRect openRect = m_pOpen->geometry();
   m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
                          openRect.height());

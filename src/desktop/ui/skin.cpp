@@ -70,17 +70,9 @@ Skin& Skin::Instance() {
   return *skin;
 }
 
-Skin::Skin() {
-  const QSize banner = BannerSize();
-  m_baseBanner = DrawBanner(banner.width(), banner.height(), DisplayScale());
-  m_baseIcon = DrawAppIcon(256);
-  m_baseProgress = DrawProgressFill(16);
-  m_palette = ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second);
-}
+Skin::Skin() { m_palette = ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second); }
 
-const Skin::Pictures& Skin::CurrentPictures() {
-  // Tinting goes pixel by pixel; a start would otherwise tint twice (untinted, then the saved
-  // tint) before its first paint.
+Skin::Pictures& Skin::CurrentPictures() {
   for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
     if (it->tint != m_tint) continue;
     if (it != m_pictures.begin()) {
@@ -92,15 +84,44 @@ const Skin::Pictures& Skin::CurrentPictures() {
   }
   Pictures pictures;
   pictures.tint = m_tint;
-  QImage banner = tw::ui::Colourise(m_baseBanner, m_tint.first, m_tint.second);
-  banner.setDevicePixelRatio(m_baseBanner.devicePixelRatio());
-  pictures.banner = QPixmap::fromImage(std::move(banner));
-  pictures.icon =
-      QIcon(QPixmap::fromImage(tw::ui::Colourise(m_baseIcon, m_tint.first, m_tint.second)));
-  pictures.progressFill = tw::ui::Colourise(m_baseProgress, m_tint.first, m_tint.second);
   m_pictures.push_front(std::move(pictures));
   if (m_pictures.size() > kCachedTints) m_pictures.pop_back();
   return m_pictures.front();
+}
+
+// Tinting goes pixel by pixel: each picture is tinted once per tint, when first asked for (a
+// start would otherwise tint untinted pictures first and the saved tint after).
+const QPixmap& Skin::Banner() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.banner) {
+    if (!m_baseBanner) {
+      const QSize size = BannerSize();
+      m_baseBanner = DrawBanner(size.width(), size.height(), DisplayScale());
+    }
+    QImage banner = tw::ui::Colourise(*m_baseBanner, m_tint.first, m_tint.second);
+    banner.setDevicePixelRatio(m_baseBanner->devicePixelRatio());
+    pictures.banner = QPixmap::fromImage(std::move(banner));
+  }
+  return *pictures.banner;
+}
+
+const QIcon& Skin::AppIcon() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.icon) {
+    if (!m_baseIcon) m_baseIcon = DrawAppIcon(256);
+    pictures.icon =
+        QIcon(QPixmap::fromImage(tw::ui::Colourise(*m_baseIcon, m_tint.first, m_tint.second)));
+  }
+  return *pictures.icon;
+}
+
+const QImage& Skin::ProgressFill() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.progressFill) {
+    if (!m_baseProgress) m_baseProgress = DrawProgressFill(16);
+    pictures.progressFill = tw::ui::Colourise(*m_baseProgress, m_tint.first, m_tint.second);
+  }
+  return *pictures.progressFill;
 }
 
 void Skin::Install() {

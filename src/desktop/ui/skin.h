@@ -29,10 +29,12 @@ class Skin : public QObject {
   // last.
   bool Colourise(double hue, double satOffset);
 
-  // The pictures in the tint applied last, drawn when first asked for in that tint.
-  const QPixmap& Banner() { return CurrentPictures().banner; }
-  const QIcon& AppIcon() { return CurrentPictures().icon; }
-  const QImage& ProgressFill() { return CurrentPictures().progressFill; }
+  // The pictures in the tint applied last, each drawn when first asked for in that tint: a
+  // start draws the banner for its first paint and nothing else (the window icon and the
+  // progress bars' fill come later).
+  const QPixmap& Banner();
+  const QIcon& AppIcon();
+  const QImage& ProgressFill();
   QPalette Palette() const { return m_palette; }
   std::optional<std::pair<double, double>> LastPair() const { return m_lastPair; }
 
@@ -51,17 +53,18 @@ class Skin : public QObject {
   using Tint = std::pair<double, double>;  // hue, saturation offset
   struct Pictures {
     Tint tint;
-    QPixmap banner;
-    QIcon icon;
-    QImage progressFill;
+    std::optional<QPixmap> banner;
+    std::optional<QIcon> icon;
+    std::optional<QImage> progressFill;
   };
 
   Skin();
-  const Pictures& CurrentPictures();
+  Pictures& CurrentPictures();
 
-  QImage m_baseBanner;
-  QImage m_baseIcon;
-  QImage m_baseProgress;
+  // The untinted pictures, drawn when first needed.
+  std::optional<QImage> m_baseBanner;
+  std::optional<QImage> m_baseIcon;
+  std::optional<QImage> m_baseProgress;
   Tint m_tint{0.0, 0.0};
   std::deque<Pictures> m_pictures;  // by tint, the one used last first
   QPalette m_palette;
