@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -509,6 +510,55 @@ TEST(WebGrabQueue, TryTakeEventNeverWaitsForTheLock) {
   EXPECT_EQ(event.text, "second");
   EXPECT_EQ(event.kind, 1);
   EXPECT_EQ(grab.TryTakeEvent(event), CWebGrab::Take::kEmpty);
+}
+
+// The queue keeps order across its growth and its wrap-around, forgets on request, and once
+// warm moves events without allocating: a taken text lands in the taker's own storage.
+TEST(WebGrabQueue, RingKeepsOrderAndReusesStorage) {
+  EventRing<GrabEvent> ring;
+  GrabEvent out;
+  int next = 0, expected = 0;
+  auto push = [&](int n) {
+    for (int i = 0; i < n; ++i)
+      ring.push_back(
+          GrabEvent{1, "a progress text longer than any short string " + std::to_string(next++)});
+  };
+  auto take = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      SCOPED_TRACE(expected);
+      ASSERT_FALSE(ring.empty());
+      ring.pop_front_into(out);
+      EXPECT_EQ(out.text,
+                "a progress text longer than any short string " + std::to_string(expected++));
+    }
+  };
+  push(10);
+  take(7);
+  push(20);  // wraps round, then grows past 16 with the front in the middle
+  EXPECT_EQ(ring.size(), 23u);
+  EXPECT_EQ(std::distance(ring.begin(), ring.end()), 23);
+  EXPECT_EQ(ring.begin()->text, "a progress text longer than any short string 7");
+  take(23);
+  EXPECT_TRUE(ring.empty());
+
+  push(5);
+  ring.drop_front(2);
+  expected += 2;
+  take(3);
+  const char* storage = out.text.data();
+  push(40);
+  take(40);
+  EXPECT_EQ(out.text.data(), storage);
+
+  push(3);
+  ring.ReleaseIfIdle(0);  // not idle: nothing goes
+  EXPECT_EQ(ring.size(), 3u);
+  ring.clear();
+  ring.ReleaseIfIdle(0);
+  EXPECT_TRUE(ring.empty());
+  push(1);
+  expected = next - 1;
+  take(1);
 }
 
 TEST_F(WebGrabTest, UnwritableTargetShowsABoxAndQueuesNothing) {

@@ -313,14 +313,12 @@ void CDownloaderPage::OnMessage(const PostedMessage& message) {
 }
 
 void CDownloaderPage::OnGrabEvent(CWebGrab& grabber) {
-  GrabEvent event;
-  if (grabber.TakeEvent(event)) ShowGrabEvent(grabber, event);
+  if (grabber.TakeEvent(m_takenEvent)) ShowGrabEvent(grabber, m_takenEvent);
 }
 
 bool CDownloaderPage::TryGrabEvent(CWebGrab& grabber) {
-  GrabEvent event;
-  CWebGrab::Take taken = grabber.TryTakeEvent(event);
-  if (taken == CWebGrab::Take::kTaken) ShowGrabEvent(grabber, event);
+  CWebGrab::Take taken = grabber.TryTakeEvent(m_takenEvent);
+  if (taken == CWebGrab::Take::kTaken) ShowGrabEvent(grabber, m_takenEvent);
   return taken != CWebGrab::Take::kBusy;
 }
 

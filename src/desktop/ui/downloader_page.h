@@ -152,6 +152,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   };
 
   void ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event);
+  // Every event is taken into this one: its text's storage serves the next event.
+  GrabEvent m_takenEvent;
   // The box that says every job place is taken.
   void ShowAllSlotsTaken();
   void BuildControls();

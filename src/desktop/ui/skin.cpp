@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "ui/colourise.h"
+#include "ui/picture_cache.h"
 #include "ui/skin_images.h"
 
 namespace tw::ui {
@@ -91,26 +93,45 @@ Skin::Pictures& Skin::CurrentPictures() {
 
 // Tinting goes pixel by pixel: each picture is tinted once per tint, when first asked for (a
 // start would otherwise tint untinted pictures first and the saved tint after).
+// The banner of a tint is kept on disk too: every start shows it, and drawing it is the larger
+// part of what the skin costs a start.
 const QPixmap& Skin::Banner() {
   Pictures& pictures = CurrentPictures();
   if (!pictures.banner) {
-    if (!m_baseBanner) {
-      const QSize size = BannerSize();
-      m_baseBanner = DrawBanner(size.width(), size.height(), DisplayScale());
+    const QSize size = BannerSize();
+    const qreal scale = DisplayScale();
+    const QString key = QStringLiteral("banner %1x%2@%3 tint %4 %5 %6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale)
+                            .arg(m_tint.first)
+                            .arg(m_tint.second)
+                            .arg(BannerTagline());
+    std::optional<QImage> banner = LoadCachedPicture(key);
+    if (!banner) {
+      if (!m_baseBanner) m_baseBanner = DrawBanner(size.width(), size.height(), scale);
+      banner = tw::ui::Colourise(*m_baseBanner, m_tint.first, m_tint.second);
+      banner->setDevicePixelRatio(m_baseBanner->devicePixelRatio());
+      StoreCachedPicture(key, *banner);
     }
-    QImage banner = tw::ui::Colourise(*m_baseBanner, m_tint.first, m_tint.second);
-    banner.setDevicePixelRatio(m_baseBanner->devicePixelRatio());
-    pictures.banner = QPixmap::fromImage(std::move(banner));
+    pictures.banner = QPixmap::fromImage(std::move(*banner));
   }
   return *pictures.banner;
 }
 
+// Drawn at the sizes a window icon is shown at, each on its own: the window system is handed every
+// size the icon has, and one large picture scaled down both costs more and looks worse.
 const QIcon& Skin::AppIcon() {
   Pictures& pictures = CurrentPictures();
   if (!pictures.icon) {
-    if (!m_baseIcon) m_baseIcon = DrawAppIcon(256);
-    pictures.icon =
-        QIcon(QPixmap::fromImage(tw::ui::Colourise(*m_baseIcon, m_tint.first, m_tint.second)));
+    if (m_baseIcons.empty()) {
+      for (int size : {16, 24, 32, 48, 64, 128}) m_baseIcons.push_back(DrawAppIcon(size));
+    }
+    QIcon icon;
+    for (const QImage& base : m_baseIcons) {
+      icon.addPixmap(QPixmap::fromImage(tw::ui::Colourise(base, m_tint.first, m_tint.second)));
+    }
+    pictures.icon = std::move(icon);
   }
   return *pictures.icon;
 }
@@ -125,8 +146,10 @@ const QImage& Skin::ProgressFill() {
 }
 
 void Skin::Install() {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    QApplication::setStyle(fusion);
+  // A style set again polishes every widget there is once more: only where it is not ours yet.
+  const QString fusion = QStringLiteral("Fusion");
+  if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) != 0) {
+    if (QStyle* style = QStyleFactory::create(fusion)) QApplication::setStyle(style);
   }
   QApplication::setPalette(m_palette);
 }

@@ -12,6 +12,7 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tw::ui {
 
@@ -63,7 +64,7 @@ class Skin : public QObject {
 
   // The untinted pictures, drawn when first needed.
   std::optional<QImage> m_baseBanner;
-  std::optional<QImage> m_baseIcon;
+  std::vector<QImage> m_baseIcons;  // the program's icon at each size it is offered in
   std::optional<QImage> m_baseProgress;
   Tint m_tint{0.0, 0.0};
   std::deque<Pictures> m_pictures;  // by tint, the one used last first

@@ -52,6 +52,8 @@ void DrawLogo(QPainter& painter, const QRectF& tile) {
 
 QColor SkinAccent() { return QColor(46, 128, 230); }
 
+QString BannerTagline() { return QCoreApplication::translate("SkinImages", "video downloader"); }
+
 QImage DrawBanner(int width, int height, qreal scale) {
   QImage image(QSize(qRound(width * scale), qRound(height * scale)),
                QImage::Format_ARGB32_Premultiplied);
@@ -93,8 +95,7 @@ QImage DrawBanner(int width, int height, qreal scale) {
   QRectF tagRect(
       textRect.left() + QFontMetricsF(font).horizontalAdvance(QStringLiteral("Tarnwick")) + 12.0,
       0.0, width, height);
-  painter.drawText(tagRect, Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("SkinImages", "video downloader"));
+  painter.drawText(tagRect, Qt::AlignLeft | Qt::AlignVCenter, BannerTagline());
   return image;
 }
 

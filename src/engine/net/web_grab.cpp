@@ -36,11 +36,17 @@ void CWebGrab::CloseSession() {
   m_pSession = nullptr;
 }
 
+namespace {
+// Slots an idle queue keeps: more than a steady transfer's backlog, less than a burst's.
+constexpr size_t kKeptEventSlots = 1024;
+}  // namespace
+
 void CWebGrab::QueueEvent(GrabEvent&& event) {
   INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire);
   {
     CAutoLock lock(&m_csEvents);
-    m_events.push_back(std::move(event));
+    m_events.ReleaseIfIdle(kKeptEventSlots);
+    m_events.push_back(event);
     if (window == nullptr) ++m_nUnannounced;
   }
   // Posted outside the lock: the receiver takes the same lock when the message arrives.
@@ -51,7 +57,8 @@ void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
   INotifyWindow* window = m_hNotifyWnd.load(std::memory_order_acquire);
   {
     CAutoLock lock(&m_csEvents);
-    for (GrabEvent& event : events) m_events.push_back(std::move(event));
+    m_events.ReleaseIfIdle(kKeptEventSlots);
+    for (const GrabEvent& event : events) m_events.push_back(event);
     if (window == nullptr) m_nUnannounced += events.size();
   }
   if (window != nullptr) {
@@ -77,31 +84,21 @@ int32_t CWebGrab::PercentOf(uint32_t bytesDone) const {
 }
 
 void CWebGrab::ClearEvents() {
-  std::deque<GrabEvent> dropped;
-  {
-    CAutoLock lock(&m_csEvents);
-    dropped.swap(m_events);
-    m_nUnannounced = 0;
-  }
+  CAutoLock lock(&m_csEvents);
+  m_events.clear();
+  m_nUnannounced = 0;
 }
 
 void CWebGrab::DropUnannouncedEvents() {
-  std::deque<GrabEvent> dropped;
-  {
-    CAutoLock lock(&m_csEvents);
-    const auto end = m_events.begin() + static_cast<std::ptrdiff_t>(m_nUnannounced);
-    dropped.insert(dropped.end(), std::make_move_iterator(m_events.begin()),
-                   std::make_move_iterator(end));
-    m_events.erase(m_events.begin(), end);
-    m_nUnannounced = 0;
-  }
+  CAutoLock lock(&m_csEvents);
+  m_events.drop_front(m_nUnannounced);
+  m_nUnannounced = 0;
 }
 
 bool CWebGrab::TakeEvent(GrabEvent& out) {
   CAutoLock lock(&m_csEvents);
   if (m_events.empty()) return false;
-  out = std::move(m_events.front());
-  m_events.pop_front();
+  m_events.pop_front_into(out);
   if (m_nUnannounced > 0) --m_nUnannounced;
   return true;
 }
@@ -110,8 +107,7 @@ CWebGrab::Take CWebGrab::TryTakeEvent(GrabEvent& out) {
   std::unique_lock<std::mutex> lock(m_csEvents, std::try_to_lock);
   if (!lock.owns_lock()) return Take::kBusy;
   if (m_events.empty()) return Take::kEmpty;
-  out = std::move(m_events.front());
-  m_events.pop_front();
+  m_events.pop_front_into(out);
   if (m_nUnannounced > 0) --m_nUnannounced;
   return Take::kTaken;
 }

@@ -8,12 +8,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "net/event_ring.h"
 #include "platform/translate.h"
 #include "platform/window.h"
 
@@ -63,7 +62,7 @@ class CWebGrab {
   std::atomic<INotifyWindow*> m_hNotifyWnd{nullptr};
   std::atomic<uint32_t> m_dwContentLength{0};  // basis of every percentage; 0 = unknown
   std::mutex m_csEvents;                       // guards m_events
-  std::deque<GrabEvent> m_events;
+  EventRing<GrabEvent> m_events;
   double m_dSpeed = 0.0;  // KB/s, average since the request opened
   int32_t m_bUseProxy = 0;
   int32_t m_nProxyPort = 0;
@@ -125,7 +124,9 @@ class CWebGrab {
   // Announced events stay, so a receiver sees every status a job went through, in order.
   void DropUnannouncedEvents();
 
-  // Receiver side: removes the front event into `out`; false when the queue is empty.
+  // Receiver side: removes the front event into `out`; false when the queue is empty. `out` is
+  // written over, its text's storage reused: a receiver that keeps one event to take into
+  // allocates nothing per event.
   bool TakeEvent(GrabEvent& out);
   // The same for a receiver that must never wait on the worker: kBusy, with nothing taken, when
   // the lock is held at this moment. A worker preempted while it holds the lock would otherwise
