@@ -19,8 +19,9 @@
 
 namespace tw {
 
-struct SingleInstance::Client {
-  explicit Client(int descriptor) : fd(descriptor), notifier(descriptor, QSocketNotifier::Read) {}
+struct SingleInstance::Client : QObject {
+  Client(int descriptor, QObject* parent)
+      : QObject(parent), fd(descriptor), notifier(descriptor, QSocketNotifier::Read) {}
   ~Client() {
     notifier.setEnabled(false);
     if (fd >= 0) ::close(fd);
@@ -161,14 +162,10 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
   connect(&m_acceptPause, &QTimer::timeout, this, [this] {
     if (m_acceptNotifier) m_acceptNotifier->setEnabled(true);
   });
-  m_sweep.setSingleShot(true);
-  m_sweep.setInterval(0);
-  connect(&m_sweep, &QTimer::timeout, this, [this] { m_gone.clear(); });
 }
 
+// The clients, children of this object, close their descriptors as QObject deletes them.
 SingleInstance::~SingleInstance() {
-  m_held.clear();
-  m_gone.clear();
   if (m_listenFd < 0) return;
   m_acceptNotifier.reset();
   // Looked at before the close: while this socket is open, no other file can have its inode.
@@ -320,8 +317,7 @@ void SingleInstance::OnAcceptable() {
 }
 
 void SingleInstance::Hold(int fd) {
-  auto held = std::make_unique<Client>(fd);
-  Client* client = held.get();
+  auto* client = new Client(fd, this);
   connect(&client->notifier, &QSocketNotifier::activated, this,
           [this, client] { OnReadable(client); });
   client->idle.setSingleShot(true);
@@ -332,7 +328,6 @@ void SingleInstance::Hold(int fd) {
   });
   client->idle.start();
   ++m_clients;
-  m_held.push_back(std::move(held));
 }
 
 bool SingleInstance::OnReadable(Client* client) {
@@ -364,10 +359,7 @@ bool SingleInstance::OnReadable(Client* client) {
     (void)::send(client->fd, kConfirm.constData(), static_cast<size_t>(kConfirm.size()),
                  MSG_NOSIGNAL);
     Drop(client);
-    // Sent once this notifier's signal is over: a receiver may run an event loop (a box), and
-    // the client must not be deleted there while its notifier is still at work.
-    QMetaObject::invokeMethod(
-        this, [this, request] { emit Received(request); }, Qt::QueuedConnection);
+    emit Received(request);
     return false;
   }
   if (more) client->idle.start();
@@ -383,12 +375,9 @@ void SingleInstance::Drop(Client* client) {
   --m_clients;
   m_buffered -= client->buffer.size();
   client->buffer.clear();
-  const auto held = std::find_if(m_held.begin(), m_held.end(),
-                                 [client](const auto& each) { return each.get() == client; });
-  if (held == m_held.end()) return;
-  m_gone.push_back(std::move(*held));
-  m_held.erase(held);
-  m_sweep.start();
+  // Called from the client's own notifier or timer, and a receiver of Received may run an event
+  // loop (a box) before that returns: deleteLater waits for the loop the call came from.
+  client->deleteLater();
 }
 
 }  // namespace tw

@@ -19,7 +19,6 @@
 #include <sys/types.h>
 
 #include <memory>
-#include <vector>
 
 #include "linux/launch_request.h"
 
@@ -70,7 +69,9 @@ class SingleInstance : public QObject {
   void Received(const tw::LaunchRequest& request);
 
  private:
-  struct Client;  // one connection: its descriptor, notifier, idle timer and bytes so far
+  // One connection: its descriptor, notifier, idle timer and bytes so far. A child of this
+  // object, so whatever is left of them goes with it.
+  struct Client;
 
   void OnAcceptable();
   void Hold(int fd);
@@ -88,10 +89,6 @@ class SingleInstance : public QObject {
   ino_t m_boundInode = 0;
   std::unique_ptr<QSocketNotifier> m_acceptNotifier;
   QTimer m_acceptPause;  // after a failed accept, until the next try
-  std::vector<std::unique_ptr<Client>> m_held;
-  // Let go from inside their own notifier's or timer's signal: deleted on the next round.
-  std::vector<std::unique_ptr<Client>> m_gone;
-  QTimer m_sweep;
 };
 
 }  // namespace tw
