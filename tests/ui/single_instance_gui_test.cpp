@@ -6,21 +6,25 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
 
 #include "gui_test_support.h"
 #include "linux/launch_request.h"
@@ -113,6 +117,43 @@ TEST(Launcher, HelpAndVersionPrintAndEndWithoutADisplay) {
   }
 }
 
+// A client of the socket that speaks through plain system calls, so the test decides exactly
+// what it sends and sees when the server closes it.
+class RawClient {
+ public:
+  explicit RawClient(const QString& path) {
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
+    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  ~RawClient() { ::close(m_fd); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  bool connected() const { return m_connected; }
+  int fd() const { return m_fd; }
+  void Send(const std::string& bytes) {
+    (void)::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+  // What the server sent so far, taken without waiting.
+  std::string Take() {
+    char bytes[64];
+    const ssize_t n = ::recv(m_fd, bytes, sizeof(bytes), MSG_DONTWAIT);
+    return n > 0 ? std::string(bytes, static_cast<size_t>(n)) : std::string();
+  }
+  // The server has closed its end (end of file or a reset), looked at without waiting.
+  bool ClosedByServer() const {
+    char byte;
+    const ssize_t n = ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
+ private:
+  int m_fd = -1;
+  bool m_connected = false;
+};
+
 // The listening side: a request in several pieces, and a socket file left by a crashed instance.
 TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   test::TempDir runtime;
@@ -133,50 +174,22 @@ TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   QObject::connect(&first, &SingleInstance::Received,
                    [&](const LaunchRequest& request) { received.push_back(request); });
 
-  QLocalSocket sender;
-  sender.connectToServer(path);
-  ASSERT_TRUE(sender.waitForConnected(5000));
-  sender.write("start\naddress https://example.org/");
-  sender.flush();
+  RawClient sender(path);
+  ASSERT_TRUE(sender.connected());
+  sender.Send("start\naddress https://example.org/");
   test::Settle();
   EXPECT_TRUE(received.empty()) << "the request is not complete yet";
-  sender.write("end\nend\n");
-  sender.flush();
+  sender.Send("end\nend\n");
   ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
   EXPECT_TRUE(received[0].start);
   EXPECT_EQ(received[0].addresses, QStringList{"https://example.org/end"});
-  ASSERT_TRUE(
-      WaitUntil([&] { return sender.bytesAvailable() > 0 || sender.waitForReadyRead(10); }));
-  EXPECT_EQ(sender.readAll(), "ok\n");
+  std::string reply;
+  ASSERT_TRUE(WaitUntil([&] {
+    reply += sender.Take();
+    return reply.find('\n') != std::string::npos;
+  }));
+  EXPECT_EQ(reply, "ok\n");
 }
-
-// A client of the socket that speaks through plain system calls, so the test decides exactly
-// what it sends and sees when the server closes it.
-class RawClient {
- public:
-  explicit RawClient(const QString& path) {
-    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
-    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  }
-  ~RawClient() { ::close(m_fd); }
-  RawClient(const RawClient&) = delete;
-  RawClient& operator=(const RawClient&) = delete;
-  bool connected() const { return m_connected; }
-  void Send(const std::string& bytes) { (void)::send(m_fd, bytes.data(), bytes.size(), 0); }
-  // The server has closed its end (end of file or a reset), looked at without waiting.
-  bool ClosedByServer() const {
-    char byte;
-    const ssize_t n = ::recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-  }
-
- private:
-  int m_fd = -1;
-  bool m_connected = false;
-};
 
 // A real hand-over from another thread while this one runs the server's event loop.
 bool HandOverWhileServing(SingleInstance& instance, const QString& path) {
@@ -248,13 +261,55 @@ TEST(SingleInstance, HoldsOnlySoMuchForItsClients) {
   }
 }
 
-// At the descriptor limit an accept fails and Qt's server closes, deleting the socket file; the
-// next start would become a second instance. The server listens again once it can.
+// Counts the wake-ups of the notifier on a listening socket named under `path`, as the event
+// loop delivers them.
+class ListenerWakeUps : public QObject {
+ public:
+  explicit ListenerWakeUps(const QString& path) : m_path(path.toStdString()) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~ListenerWakeUps() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int count() const { return m_count; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::SockAct) {
+      auto* notifier = qobject_cast<QSocketNotifier*>(watched);
+      int listening = 0;
+      socklen_t size = sizeof(listening);
+      sockaddr_un name{};
+      socklen_t nameSize = sizeof(name);
+      if (notifier != nullptr &&
+          ::getsockopt(static_cast<int>(notifier->socket()), SOL_SOCKET, SO_ACCEPTCONN, &listening,
+                       &size) == 0 &&
+          listening != 0 &&
+          ::getsockname(static_cast<int>(notifier->socket()), reinterpret_cast<sockaddr*>(&name),
+                        &nameSize) == 0 &&
+          std::string(name.sun_path).starts_with(m_path)) {
+        ++m_count;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::string m_path;
+  int m_count = 0;
+};
+
+// At the descriptor limit an accept fails and the connection stays queued, so the listening
+// socket is reported again at once. The server leaves its queue alone for a while instead of
+// spinning, keeps its socket file (else the next start would become a second instance) and
+// takes the waiting connection once descriptors are free again.
 TEST(SingleInstance, ListensAgainAfterAFailedAccept) {
   test::TempDir runtime;
   const QString path = QString::fromStdString(runtime / "t.socket");
   SingleInstance instance;
   ASSERT_TRUE(instance.Listen(path));
+  std::vector<LaunchRequest> received;
+  QObject::connect(&instance, &SingleInstance::Received,
+                   [&](const LaunchRequest& request) { received.push_back(request); });
+  ListenerWakeUps wakeUps(path);
   const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(client, 0);
   // The lowest free descriptor number as the limit: the accept finds none left.
@@ -271,13 +326,159 @@ TEST(SingleInstance, ListensAgainAfterAFailedAccept) {
   std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
   const bool connected =
       ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  const bool closedAfterTheFailure = WaitUntil([&] { return !QFile::exists(path); }, 30);
+  const std::string request = "address https://example.org/queued\nend\n";
+  const bool sent =
+      connected && ::send(client, request.data(), request.size(), 0) == ssize_t(request.size());
+  const bool tried = WaitUntil([&] { return wakeUps.count() > 0; }, 30);
+  // A server that kept its queue in the notifier's sight would wake on every one of these rounds.
+  for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+  const int wokenWhileFull = wakeUps.count();
+  const bool keptItsFile = QFile::exists(path);
+  const int heldWhileFull = instance.Clients();
   ::setrlimit(RLIMIT_NOFILE, &before);
+  ASSERT_TRUE(sent);
+  ASSERT_TRUE(tried) << "the server never looked at its queue";
+  EXPECT_LT(wokenWhileFull, 10);
+  EXPECT_TRUE(keptItsFile);
+  EXPECT_EQ(heldWhileFull, 0);
+  EXPECT_TRUE(received.empty());
+
+  // With descriptors free again the waiting request is taken and confirmed.
+  EXPECT_TRUE(WaitUntil([&] { return received.size() == 1; }, 60));
+  if (received.size() == 1) {
+    EXPECT_EQ(received[0].addresses, QStringList{"https://example.org/queued"});
+  }
+  std::string reply;
+  EXPECT_TRUE(WaitUntil([&] {
+    char bytes[8];
+    const ssize_t n = ::recv(client, bytes, sizeof(bytes), MSG_DONTWAIT);
+    if (n > 0) reply.append(bytes, static_cast<size_t>(n));
+    return n == 0 || reply.find('\n') != std::string::npos;
+  }));
+  EXPECT_EQ(reply, "ok\n");
   ::close(client);
-  ASSERT_TRUE(connected);
-  ASSERT_TRUE(closedAfterTheFailure) << "the accept did not fail";
-  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 60));
   EXPECT_TRUE(HandOverWhileServing(instance, path));
+}
+
+// The socket file is the user's alone. A second listener on a live socket is refused and leaves
+// it as it was; an instance that goes removes the file only while it is its own: should it have
+// been taken away and a later start listen under the name now, that one's file stays.
+TEST(SingleInstance, SocketFileIsTheUsersAloneAndOnlyItsOwnIsRemoved) {
+  test::TempDir runtime;
+  const QString path = QString::fromStdString(runtime / "t.socket");
+  const std::string file = path.toStdString();
+  auto first = std::make_unique<SingleInstance>();
+  ASSERT_TRUE(first->Listen(path));
+  struct stat made {};
+  ASSERT_EQ(::lstat(file.c_str(), &made), 0);
+  EXPECT_TRUE(S_ISSOCK(made.st_mode));
+  EXPECT_EQ(made.st_mode & 07777, 0600u);
+
+  SingleInstance rival;
+  EXPECT_FALSE(rival.Listen(path));
+  struct stat after {};
+  ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, made.st_ino);
+  EXPECT_TRUE(HandOverWhileServing(*first, path));
+  // Nothing else is left in the folder (the name the socket was made under first).
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(runtime.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  ASSERT_EQ(::unlink(file.c_str()), 0);
+  auto later = std::make_unique<SingleInstance>();
+  ASSERT_TRUE(later->Listen(path));
+  first.reset();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_TRUE(HandOverWhileServing(*later, path));
+  later.reset();
+  EXPECT_FALSE(QFile::exists(path)) << "its own file goes with it";
+}
+
+// Sockets this process holds now.
+int OpenSockets() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+    if (!error && target.string().starts_with("socket:")) ++count;
+  }
+  return count;
+}
+
+// Every way a connection ends, on both sides, gives its descriptor back, and so do a listen and
+// the hand-overs that fail.
+TEST(SingleInstance, LeavesNoDescriptorBehind) {
+  test::TempDir runtime;
+  const QString path = QString::fromStdString(runtime / "t.socket");
+  const int before = OpenSockets();
+  {
+    SingleInstance instance;
+    instance.SetLimits({2, 2 << 20, 200});
+    ASSERT_TRUE(instance.Listen(path));
+    std::vector<LaunchRequest> received;
+    QObject::connect(&instance, &SingleInstance::Received,
+                     [&](const LaunchRequest& request) { received.push_back(request); });
+    {
+      RawClient whole(path);
+      RawClient halfThenGone(path);
+      RawClient overTheLimit(path);
+      whole.Send("address https://example.org/whole\nend\n");
+      halfThenGone.Send("address https://exam");
+      ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
+      EXPECT_TRUE(WaitUntil([&] { return overTheLimit.ClosedByServer(); }));
+    }
+    {
+      RawClient silent(path);
+      EXPECT_TRUE(WaitUntil([&] { return silent.ClosedByServer(); }));
+    }
+    EXPECT_EQ(received.size(), 1u);
+    // More than a request may hold, sent from a thread of its own: the server reads meanwhile.
+    instance.SetLimits({2, 2 << 20, 600000});
+    {
+      RawClient tooLong(path);
+      std::atomic<bool> stopped{false};
+      std::thread sender([&] {
+        const std::string piece(64 * 1024, 'x');
+        tooLong.Send("address https://example.org/");
+        for (int i = 0; i < 32; ++i) tooLong.Send(piece);
+        stopped = true;
+      });
+      const bool ended = WaitUntil([&] { return stopped.load(); }, 60);
+      const bool closed = tooLong.ClosedByServer();
+      ::shutdown(tooLong.fd(), SHUT_RDWR);  // should the server have stopped reading
+      sender.join();
+      EXPECT_TRUE(ended);
+      EXPECT_TRUE(closed);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return instance.Clients() == 0; }));
+    EXPECT_TRUE(HandOverWhileServing(instance, path));
+    EXPECT_EQ(OpenSockets(), before + 1) << "only the listening socket is left";
+  }
+  EXPECT_EQ(OpenSockets(), before);
+  EXPECT_FALSE(QFile::exists(path));
+
+  // The sending side: no file, a file nobody listens on, one that listens and never answers,
+  // a name too long for a socket.
+  bool answered = true;
+  EXPECT_FALSE(SingleInstance::HandOver(path, {}, 100, &answered));
+  EXPECT_FALSE(answered);
+  const int mute = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(mute, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.toLocal8Bit().constData());
+  ASSERT_EQ(::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_FALSE(SingleInstance::HandOver(path, {}, 100, &answered));
+  EXPECT_FALSE(answered);
+  ASSERT_EQ(::listen(mute, 4), 0);
+  EXPECT_FALSE(SingleInstance::HandOver(path, {{"https://example.org/"}, false}, 100, &answered));
+  EXPECT_TRUE(answered);
+  const QString tooLongName = QString::fromStdString(runtime / std::string(200, 'n'));
+  EXPECT_FALSE(SingleInstance::HandOver(tooLongName, {}, 100, &answered));
+  EXPECT_FALSE(answered);
+  ::close(mute);
+  EXPECT_EQ(OpenSockets(), before);
 }
 
 class RealProcesses : public ::testing::Test {
@@ -306,13 +507,7 @@ class RealProcesses : public ::testing::Test {
     process.start(QStringLiteral(TARNWICK_GUI_PATH), {});
     ASSERT_TRUE(process.waitForStarted(10000));
     // Listening once a connection is accepted.
-    ASSERT_TRUE(WaitUntil(
-        [this] {
-          QLocalSocket probe;
-          probe.connectToServer(Socket());
-          return probe.waitForConnected(100);
-        },
-        60));
+    ASSERT_TRUE(WaitUntil([this] { return RawClient(Socket()).connected(); }, 60));
   }
   // A later start: returns its exit code, -1 when it did not end within a minute.
   int RunLater(const QStringList& args) {

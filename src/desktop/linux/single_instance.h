@@ -3,15 +3,22 @@
 // starts hand their request to it and end. Two windows would mean two sets of 30 slots writing
 // into the same folders; one process keeps the job table and the output names in one place.
 //
-// Any program of the user's may connect, so the listening side holds only so much for them: a
-// few connections at once (more are closed at once), a cap on the bytes held for all of them,
-// and a client that sends nothing for a few seconds is dropped. Should the server stop
-// listening (an accept that failed, at the descriptor limit, closes it), it listens again.
+// The socket file is the user's alone (mode 0600), and a connection from another user's process
+// is closed unread. Any program of the user's may connect, so the listening side holds only so
+// much for them: a few connections at once (more are closed at once), a cap on the bytes held
+// for all of them, and a client that sends nothing for a few seconds is dropped. Should an accept
+// fail (at the descriptor limit), the connections wait in the socket's queue and the server
+// tries again a little later. Plain system sockets on QtCore's notifiers and timers: the start
+// does not load Qt's network module and what it brings along.
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
+
+#include <sys/types.h>
+
+#include <memory>
 
 #include "linux/launch_request.h"
 
@@ -36,6 +43,8 @@ class SingleInstance : public QObject {
   };
 
   explicit SingleInstance(QObject* parent = nullptr);
+  // Closes every connection and the socket; the socket file goes only while it is still the one
+  // this instance made (a later start may have put its own there).
   ~SingleInstance() override;
 
   // Where the socket lives: $XDG_RUNTIME_DIR (a per-user folder), else a per-user name in the
@@ -46,7 +55,8 @@ class SingleInstance : public QObject {
   // behind by one that crashed is replaced.
   Role Claim(const LaunchRequest& request);
 
-  // The sending side alone: true when a running instance confirmed the request.
+  // The sending side alone: true when a running instance confirmed the request. `answered` says
+  // whether one of the user's instances took the connection at all.
   static bool HandOver(const QString& socketPath, const LaunchRequest& request, int timeoutMs,
                        bool* answered = nullptr);
   // The listening side alone (Claim uses both; tests use each on its own).
@@ -59,16 +69,26 @@ class SingleInstance : public QObject {
   void Received(const tw::LaunchRequest& request);
 
  private:
-  void OnNewConnection();
-  void ListenAgainIfClosed();
+  // One connection: its descriptor, notifier, idle timer and bytes so far. A child of this
+  // object, so whatever is left of them goes with it.
+  struct Client;
 
-  // The counts come first: the server's sockets, deleted with it, give theirs back.
+  void OnAcceptable();
+  void Hold(int fd);
+  // Reads what the client sent; false once the client is let go (answered or dropped).
+  bool OnReadable(Client* client);
+  void Drop(Client* client);
+
   Limits m_limits;
   int m_clients = 0;
   qsizetype m_buffered = 0;
-  QLocalServer m_server;
+  int m_listenFd = -1;
   QString m_path;  // where Listen succeeded; empty before
-  QTimer m_listenCheck;
+  // The socket file as this instance made it, to know it from a later start's.
+  dev_t m_boundDevice = 0;
+  ino_t m_boundInode = 0;
+  std::unique_ptr<QSocketNotifier> m_acceptNotifier;
+  QTimer m_acceptPause;  // after a failed accept, until the next try
 };
 
 }  // namespace tw
