@@ -167,6 +167,19 @@ def window(a):
     print(f"| peak memory MiB | {med([x['peak_rss_kib'] for x in d]) / 1024:.1f} | "
           f"{xvfb['peak_rss_kib'] / 1024:.1f} | {med([x['peak_rss_kib'] for x in c]) / 1024:.1f} |")
     print()
+    p99 = med([x["posted_wait_ms"]["p99"] for x in d])
+    worst = med([x["posted_wait_ms"]["max"] for x in d])
+    ratio = med([r["ratio"] for r in rounds])
+    xp99, xworst = xvfb["posted_wait_ms"]["p99"], xvfb["posted_wait_ms"]["max"]
+    print("| goal | measured | |")
+    print("|---|---|---|")
+    print(f"| event loop p99 <= 50 ms, offscreen / Xvfb | {p99:.1f} / {xp99:.1f} ms | "
+          f"{'met' if max(p99, xp99) <= 50 else 'missed'} |")
+    print(f"| event loop max <= 200 ms, offscreen / Xvfb | {worst:.1f} / {xworst:.1f} ms | "
+          f"{'met' if max(worst, xworst) <= 200 else 'missed'} |")
+    print(f"| throughput >= 0.95x the CLI's | {ratio:.2f}x | "
+          f"{'met' if ratio >= 0.95 else 'missed'} |")
+    print()
     json.dump({"rounds": rounds, "xvfb": xvfb}, open(a.json, "w"), indent=1)
 
 
