@@ -17,8 +17,17 @@ QEvent::Type PageMessagesEvent::EventType() {
   return type;
 }
 
+namespace {
+// Well under the pages' display tick, so a rest never holds back what the next tick shows.
+constexpr int kRestMs = 10;
+}  // namespace
+
 PageWindow::PageWindow(QWidget* widget, IPageWindowTarget* target)
-    : m_widget(widget), m_target(target) {}
+    : m_widget(widget), m_target(target), m_restTimer(new QTimer(this)) {
+  m_restTimer->setSingleShot(true);
+  m_restTimer->setInterval(kRestMs);
+  connect(m_restTimer, &QTimer::timeout, this, &PageWindow::EndRest);
+}
 
 PageWindow* PageWindow::Create(QWidget* widget, IPageWindowTarget* target) {
   // Every window made stays listed until the process ends, as a window system keeps its
@@ -35,7 +44,7 @@ void PageWindow::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   bool wakeGui;
   {
     std::lock_guard<std::mutex> hold(m_queueLock);
-    wakeGui = m_queued.empty();
+    wakeGui = m_queued.empty() && !m_bResting;
     m_queued.push_back(PostedMessage{msg, wParam, lParam});
   }
   // What a worker posts before one of its blocking calls still reaches the page before that call
@@ -52,7 +61,31 @@ bool PageWindow::event(QEvent* event) {
   m_handoff.load(std::memory_order_acquire);
   if (event->type() != PageMessagesEvent::EventType()) return QObject::event(event);
   DeliverWaiting(false);
+  StartRest();
   return true;
+}
+
+void PageWindow::StartRest() {
+  {
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    m_bResting = true;
+  }
+  m_restTimer->start();
+}
+
+void PageWindow::EndRest() {
+  bool waiting;
+  {
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    m_bResting = false;
+    waiting = !m_queued.empty();
+  }
+  // Posted during the rest: no Qt event announced it, so it is delivered from here, and another
+  // rest follows. A quiet rest ends for good; the next post wakes the window at once.
+  if (waiting) {
+    DeliverWaiting(false);
+    StartRest();
+  }
 }
 
 void PageWindow::DeliverWaiting(bool mayWait) {
@@ -171,6 +204,8 @@ void PageWindow::JobEnded(const JobEnd& end) {
   // Through the same hand-over as the boxes, so it arrives before the box that follows, and the
   // thread checker sees the hand-over (the window is never destroyed, so `this` stays valid).
   PostToGui([this, end] {
+    // The job's messages still resting in the queue come first.
+    DeliverWaiting(true);
     if (IPageWindowTarget* page = Page()) page->AnnounceJobEnd(end);
   });
 }

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -99,6 +100,8 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   // GUI thread: hands the page every message waiting, in order. Without `mayWait` it stops at a
   // lock held by a worker and tries again a moment later.
   void DeliverWaiting(bool mayWait);
+  void StartRest();
+  void EndRest();
 
   QPointer<QWidget> m_widget;   // read on the GUI thread only
   IPageWindowTarget* m_target;  // valid while m_widget is set
@@ -107,14 +110,20 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   // this release and acquire pair states it in our code (one atomic add per batch).
   std::atomic<uint64_t> m_handoff{0};
   std::mutex m_queueLock;
-  std::vector<PostedMessage>
-      m_queued;  // under m_queueLock; a Qt event is on its way while not empty
+  // Under m_queueLock; while it is not empty, a Qt event or the end of a rest is on its way.
+  std::vector<PostedMessage> m_queued;
   std::vector<PostedMessage> m_spare;  // GUI thread only: room for the next batch
   std::vector<PostedMessage>
       m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
   size_t m_nextWaiting = 0;
-  bool m_retrySet = false;   // GUI thread only: a retry of DeliverWaiting is on its way
-  uint64_t m_delivered = 0;  // GUI thread only
+  bool m_retrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
+  // After a batch the window rests for kRestMs: what is posted meanwhile waits without waking
+  // the GUI thread and is delivered in one go when the rest ends. Thirty fast downloads would
+  // otherwise wake it for every few messages, and the event loop's own cost per wake-up took
+  // most of the GUI thread's time. Guarded by m_queueLock.
+  bool m_bResting = false;
+  QTimer* m_restTimer = nullptr;  // GUI thread only
+  uint64_t m_delivered = 0;       // GUI thread only
 };
 
 }  // namespace tw::ui
