@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "platform/window.h"
 #include "tools/js_runtime.h"
+#include "tools/tool_helper_pool.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
@@ -121,7 +122,9 @@ int main(int argc, char** argv) {
   if (options.listFormats.set) {
     InstallStopSignals(g_stopRequested);
     signal(SIGPIPE, SIG_IGN);
-    return PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
+    const int status = PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
+    tw::EndToolHelpers();
+    return status;
   }
 
   std::vector<std::string> urls;
@@ -155,5 +158,8 @@ int main(int argc, char** argv) {
   CliApp app(options, std::move(urls), *view, g_stopRequested, interactive);
   g_app = &app;
   tw::SetOwnerlessBoxHandler(&OwnerlessBox);
-  return app.Run();
+  const int status = app.Run();
+  // The downloader tool's helper, where one ran, ends with the run rather than just after it.
+  tw::EndToolHelpers();
+  return status;
 }

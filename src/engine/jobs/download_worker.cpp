@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "platform/translate.h"
 #include "tools/downloader_run.h"
+#include "tools/tool_helper_pool.h"
 
 namespace tw {
 namespace {
@@ -181,6 +182,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  // The downloader tool's helper is started at the niceness of the thread that set it up, and
+  // runs each job at the job's own: it is set up before the worker lowers its niceness.
+  PrepareToolHelpers();
   if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
     LowerThreadPriority(steps);
   }

@@ -1,6 +1,5 @@
 #include "tools/js_runtime.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,13 +27,6 @@ struct VersionCache {
 VersionCache& Versions() {
   static VersionCache& cache = *new VersionCache;
   return cache;
-}
-
-std::string FileStamp(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-         std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ino);
 }
 
 std::string RememberedVersion(const std::string& file, const std::function<std::string()>& ask) {
