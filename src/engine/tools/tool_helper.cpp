@@ -17,6 +17,8 @@ namespace {
 // A fork of the helper takes milliseconds; a helper that has not answered in this long is
 // stopped (by another process, or swapped out for good) and treated as gone.
 constexpr int kAnswerMs = 20000;
+// A helper told to end needs a few milliseconds for it.
+constexpr int kEndMs = 5000;
 
 // The fields of a message, split at NUL.
 std::vector<std::string> Fields(const std::string& message) {
@@ -58,8 +60,10 @@ void ToolHelper::EndLocked() {
   if (m_channel >= 0) {
     ::close(m_channel);
     m_channel = -1;
+    // The closed channel tells the helper to end: it ends the child it keeps ready and reaps it,
+    // which a helper killed at once could not. One that does not end soon is killed.
+    m_process.WaitForOutputOrExit(kEndMs);
   }
-  // The helper holds no job of ours by now, or only jobs nobody waits for: it may be killed.
   m_process.Terminate();
 }
 

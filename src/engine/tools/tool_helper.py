@@ -272,7 +272,8 @@ class Spare:
     """A child forked ahead of the next job, which has paid for the fork by the time the job
     comes: the copying of the pages a job writes to (every object's reference count) is done
     while it waits. It is handed the job over a socketpair of its own and becomes that job's
-    child, just as a child forked for the job would be."""
+    child, just as a child forked for the job would be. Until then it stays in the helper's
+    process group, so that whatever ends the helper's group ends it too."""
 
     def __init__(self, channel, tool_main):
         import gc
@@ -282,7 +283,6 @@ class Spare:
         if self.pid == 0:
             ours.close()
             try:
-                os.setpgid(0, 0)
                 channel.close()
                 objects = gc.get_objects()
                 del objects
@@ -295,26 +295,27 @@ class Spare:
             run_child(tool_main, its, fds[3], nice, argv, env, fds[:3])
         its.close()
         self.control = ours
-        try:
-            os.setpgid(self.pid, self.pid)
-        except OSError:
-            pass
 
     def hand_over(self, data, fds):
-        """Gives it the job; False when it is gone (it is reaped then)."""
+        """Gives it the job, in a process group of its own; False when it is gone (it is reaped
+        then)."""
         try:
             send(self.control, [data], fds)
-            return True
         except OSError:
             self.end()
             return False
         finally:
             self.control.close()
+        try:
+            os.setpgid(self.pid, self.pid)
+        except OSError:
+            pass
+        return True
 
     def end(self):
         self.control.close()
         try:
-            os.killpg(self.pid, 9)
+            os.kill(self.pid, 9)
         except OSError:
             pass
         try:

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -18,6 +19,8 @@
 
 namespace tw {
 namespace {
+
+std::atomic<uint64_t> g_runsThroughHelpers{0};
 
 void CloseFd(int& fd) {
   if (fd >= 0) {
@@ -124,6 +127,7 @@ bool ToolProcess::StartThrough(const std::shared_ptr<ToolHelper>& helper,
   m_released = false;
   m_status = -1;
   m_bThroughHelper = true;
+  ++g_runsThroughHelpers;
   return true;
 }
 
@@ -219,5 +223,7 @@ int ToolProcess::Wait() {
   m_status = reaped >= 0 ? reaped : written;
   return m_status;
 }
+
+uint64_t RunsThroughToolHelpers() { return g_runsThroughHelpers.load(); }
 
 }  // namespace tw

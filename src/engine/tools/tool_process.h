@@ -9,6 +9,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,5 +69,9 @@ class ToolProcess {
   bool m_bThroughHelper = false;
   bool m_bStopped = false;  // stopped while waiting for the helper: nothing ran
 };
+
+// How many runs helpers have started in this process: for tests and benchmarks, which must know a
+// run went the way they meant.
+uint64_t RunsThroughToolHelpers();
 
 }  // namespace tw
