@@ -33,6 +33,8 @@ import socket
 import sys
 
 MAX_MESSAGE = 1 << 20
+# Seconds a child is kept ready for the next job while none comes.
+SPARE_KEPT = 60
 
 
 def send(channel, fields, fds=()):
@@ -330,6 +332,7 @@ class Server:
         self.tool_main = tool_main
         self.held = set()  # children started and not yet released: never reaped before that
         self.spare = None
+        self.spare_wanted = True  # no job for a while: no child kept ready, until the next
         self.waiting = []  # jobs kept back until the caches are filled
 
     def run(self, data, fields, fds):
@@ -414,6 +417,7 @@ class Server:
                     return
                 fields = data.split(b"\0")
                 if fields[0] == b"run" and len(fields) >= 4 and len(fds) == 3:
+                    self.spare_wanted = True
                     # While other jobs run, the caches are filled first: a second or third
                     # child forked before would fill them each for itself, at the same time.
                     if warming is not None and self.held:
@@ -437,13 +441,17 @@ class Server:
             elif self.waiting:
                 if not self.run(*self.waiting.pop(0)):
                     return
-            elif self.spare is None:
+            elif self.spare is None and self.spare_wanted:
                 try:
                     self.spare = Spare(self.channel, self.tool_main)
                 except OSError:
                     self.spare = None
-            else:
-                select.select([self.channel], [], [])
+            elif not select.select([self.channel], [], [], SPARE_KEPT)[0] and self.spare:
+                # A child kept ready holds copies of most of the helper's pages: it is let go
+                # when no job has come for a while.
+                self.spare.end()
+                self.spare = None
+                self.spare_wanted = False
 
     def end(self):
         """The program is gone: so is everything it had started here."""
