@@ -70,6 +70,11 @@ def receive(channel):
 def import_tool(mode, tool):
     """The tool's main(), imported the way its own entry would import it, and its extractors."""
     if mode == "--zipapp":
+        import zipfile
+
+        # A zipapp that is no yt-dlp (it holds no yt_dlp package) is run as it is, by Python.
+        with zipfile.ZipFile(tool) as archive:
+            archive.getinfo("yt_dlp/__init__.py")
         sys.path[0] = tool
     else:
         # A script's folder is the first place its imports are looked for; Python takes the
