@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   tw::test::ScopedUserDirs user;  // no user-level copy: the tool a job finds on PATH
   tw::InitProcessFolders();
-  tw::PrepareToolHelpers();
+  const tw::ToolHelperHold toolHelper;
   tw::test::TempDir site;
   if (!MakeSite(site)) {
     std::fprintf(stderr, "tool_helper_bench: ffmpeg could not make the clip\n");

@@ -187,9 +187,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 }  // namespace
 
 void DownloadWorker(JobParams params) {
-  // The downloader tool's helper is started at the niceness of the thread that set it up, and
-  // runs each job at the job's own: it is set up before the worker lowers its niceness.
-  PrepareToolHelpers();
+  // The downloader tool's helper is started at the niceness of the thread that keeps it, and
+  // runs each job at the job's own: the worker holds it before it lowers its niceness.
+  const ToolHelperHold toolHelper;
   if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
     LowerThreadPriority(steps);
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "tools/tool_helper.h"
@@ -40,6 +41,7 @@ class HelperPool {
                                       const std::function<bool()>& stopRequested, bool& stopped) {
     std::shared_ptr<ToolHelper> retired;  // let go after the lock, where it is ended
     std::unique_lock<std::mutex> hold(m_lock);
+    KeepLocked();
     for (;;) {
       if (m_current &&
           (m_current->Gone() || m_current->Key() != launch.key || m_current->ToolChanged())) {
@@ -77,6 +79,7 @@ class HelperPool {
     m_bTrouble = true;
     retired = std::move(m_current);
     m_current.reset();
+    m_changed.notify_all();
   }
 
   void End() {
@@ -87,6 +90,19 @@ class HelperPool {
     m_current.reset();
     m_bTrouble = false;
     m_lastRetry.reset();
+    m_changed.notify_all();
+  }
+
+  void Hold() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    ++m_nHolds;
+    KeepLocked();
+  }
+
+  void LetGo() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    --m_nHolds;
+    m_changed.notify_all();
   }
 
   pid_t CurrentPid() {
@@ -97,14 +113,28 @@ class HelperPool {
  private:
   enum class State { kIdle, kWanted, kStarting };
 
-  HelperPool() {
-    std::thread([this] { Keep(); }).detach();
+  HelperPool() = default;
+
+  // Starts the keeper where none runs, at the calling thread's niceness.
+  void KeepLocked() {
+    if (m_bKeeperRuns) return;
+    try {
+      std::thread([this] { Keep(); }).detach();
+      m_bKeeperRuns = true;
+    } catch (const std::system_error&) {
+      // No thread to be had: jobs that want a helper wait in vain and run on their own.
+    }
   }
 
-  // The keeper: starts the helpers jobs want, and ends one that has been idle too long.
+  // The keeper: starts the helpers jobs want, and ends one that has been idle too long. It ends
+  // when there is nothing left for it: no helper, none wanted, no worker that may want one.
   void Keep() {
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
+      if (m_state == State::kIdle && !m_current && m_nHolds == 0) {
+        m_bKeeperRuns = false;
+        return;
+      }
       if (m_state == State::kWanted) {
         m_state = State::kStarting;
         const HelperLaunch launch = m_wanted;
@@ -145,6 +175,8 @@ class HelperPool {
 
   std::mutex m_lock;
   std::condition_variable m_changed;
+  bool m_bKeeperRuns = false;
+  int m_nHolds = 0;                       // workers that may yet want a helper (ToolHelperHold)
   std::shared_ptr<ToolHelper> m_current;  // ready, shared by the jobs
   State m_state = State::kIdle;
   HelperLaunch m_wanted;                         // what the keeper is to start, or starts
@@ -161,8 +193,12 @@ bool ToolHelpersEnabled() {
   return setting == nullptr || std::strcmp(setting, "0") != 0;
 }
 
-void PrepareToolHelpers() {
-  if (ToolHelpersEnabled()) HelperPool::Get();
+ToolHelperHold::ToolHelperHold() : m_bHeld(ToolHelpersEnabled()) {
+  if (m_bHeld) HelperPool::Get().Hold();
+}
+
+ToolHelperHold::~ToolHelperHold() {
+  if (m_bHeld) HelperPool::Get().LetGo();
 }
 
 std::shared_ptr<ToolHelper> AcquireToolHelper(const HelperLaunch& launch,

@@ -1,9 +1,9 @@
 #pragma once
 // The downloader tool's helper of this run of the program: started by the first job that can
-// use it, on a thread of its own, shared by every job after, ended once it has been idle for
-// five minutes (or by EndToolHelpers), and started again at most once a minute after one died or
-// failed to start. TARNWICK_TOOL_HELPER=0 in the environment turns it off: every job is then a
-// process of its own, as it always is for a tool no helper can serve.
+// use it, on a thread of its own (while one is needed), shared by every job after, ended once it
+// has been idle for five minutes (or by EndToolHelpers), and started again at most once a minute
+// after one died or failed to start. TARNWICK_TOOL_HELPER=0 in the environment turns it off: every
+// job is then a process of its own, as it always is for a tool no helper can serve.
 
 #include <sys/types.h>
 
@@ -18,10 +18,20 @@ struct HelperLaunch;
 // Whether helpers are used at all (the environment may turn them off).
 bool ToolHelpersEnabled();
 
-// Sets up the thread that starts helpers, at the calling thread's niceness: a helper can run its
-// children at its own niceness or lower, never higher, so a worker calls this before it lowers
-// its own. Cheap after the first call.
-void PrepareToolHelpers();
+// Keeps the thread that starts helpers, made at the calling thread's niceness where none runs: a
+// helper can run its children at its own niceness or lower, never higher, so a worker takes a
+// hold before it lowers its own and keeps it to its end. The thread ends once no hold is left
+// and no helper runs.
+class ToolHelperHold {
+ public:
+  ToolHelperHold();
+  ~ToolHelperHold();
+  ToolHelperHold(const ToolHelperHold&) = delete;
+  ToolHelperHold& operator=(const ToolHelperHold&) = delete;
+
+ private:
+  bool m_bHeld;
+};
 
 // The ready helper for `launch`, starting one where none runs for it, and waiting for its start
 // while asking `stopRequested` (may be empty) a few times a second. Null where no helper can be
