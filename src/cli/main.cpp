@@ -120,11 +120,11 @@ int main(int argc, char** argv) {
   tw::cli::ApplyToolOptions(options);
   if (options.updateTool) return tw::cli::RunToolUpdate(options);
   if (options.listFormats.set) {
+    // One description: the tool's helper would only add its own start to it.
+    tw::SetToolHelpersWanted(false);
     InstallStopSignals(g_stopRequested);
     signal(SIGPIPE, SIG_IGN);
-    const int status = PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
-    tw::EndToolHelpers();
-    return status;
+    return PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
   }
 
   std::vector<std::string> urls;
@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
     }
     return kExitAllDone;
   }
+  // One address runs the tool once (twice at most, over http again): the tool's helper would
+  // mostly add its own start.
+  if (urls.size() == 1) tw::SetToolHelpersWanted(false);
 
   InstallStopSignals(g_stopRequested);
   // A reader that goes away (| head) must not kill the jobs half-way.

@@ -1,5 +1,6 @@
 #include "tools/tool_helper_pool.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,8 @@ constexpr auto kIdleEnd = std::chrono::minutes(5);
 constexpr auto kRetryAfter = std::chrono::minutes(1);
 // How often a waiting job asks whether it has been stopped.
 constexpr auto kStopCheck = std::chrono::milliseconds(100);
+
+std::atomic<bool> g_bHelpersWanted{true};
 
 class HelperPool {
  public:
@@ -189,9 +192,12 @@ class HelperPool {
 }  // namespace
 
 bool ToolHelpersEnabled() {
+  if (!g_bHelpersWanted.load()) return false;
   const char* setting = std::getenv("TARNWICK_TOOL_HELPER");
   return setting == nullptr || std::strcmp(setting, "0") != 0;
 }
+
+void SetToolHelpersWanted(bool wanted) { g_bHelpersWanted.store(wanted); }
 
 ToolHelperHold::ToolHelperHold() : m_bHeld(ToolHelpersEnabled()) {
   if (m_bHeld) HelperPool::Get().Hold();

@@ -15,8 +15,11 @@ namespace tw {
 class ToolHelper;
 struct HelperLaunch;
 
-// Whether helpers are used at all (the environment may turn them off).
+// Whether helpers are used at all: the environment may turn them off, and so may the program.
 bool ToolHelpersEnabled();
+// A program that runs the tool once (the CLI given one address) turns helpers off: its one job
+// would pay the helper's start and the filling of its caches besides its own work.
+void SetToolHelpersWanted(bool wanted);
 
 // Keeps the thread that starts helpers, made at the calling thread's niceness where none runs: a
 // helper can run its children at its own niceness or lower, never higher, so a worker takes a
