@@ -13,6 +13,10 @@ if(EXISTS ${TARNWICK_DATA}/yt-dlp-release-key.asc)
   install(FILES ${TARNWICK_DATA}/yt-dlp-release-key.asc DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick)
 endif()
 
+# The downloader tool's helper, which the engine finds beside the program's bin folder.
+install(FILES ${CMAKE_SOURCE_DIR}/src/engine/tools/tool_helper.py
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick)
+
 # Debian wants a copyright file and a changelog (changelog.gz: the package is its own upstream)
 # in the package's documentation folder. The changelog carries the release's date (as the
 # AppStream file does) and is compressed without a time stamp, so two builds give the same

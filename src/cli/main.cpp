@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "platform/window.h"
 #include "tools/js_runtime.h"
+#include "tools/tool_helper_pool.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
   tw::cli::ApplyToolOptions(options);
   if (options.updateTool) return tw::cli::RunToolUpdate(options);
   if (options.listFormats.set) {
+    // One description: the tool's helper would only add its own start to it.
+    tw::SetToolHelpersWanted(false);
     InstallStopSignals(g_stopRequested);
     signal(SIGPIPE, SIG_IGN);
     return PrintToolFormats(options.listFormats.value, options.json, g_stopRequested);
@@ -139,6 +142,9 @@ int main(int argc, char** argv) {
     }
     return kExitAllDone;
   }
+  // One address runs the tool once (twice at most, over http again): the tool's helper would
+  // mostly add its own start.
+  if (urls.size() == 1) tw::SetToolHelpersWanted(false);
 
   InstallStopSignals(g_stopRequested);
   // A reader that goes away (| head) must not kill the jobs half-way.
@@ -155,5 +161,8 @@ int main(int argc, char** argv) {
   CliApp app(options, std::move(urls), *view, g_stopRequested, interactive);
   g_app = &app;
   tw::SetOwnerlessBoxHandler(&OwnerlessBox);
-  return app.Run();
+  const int status = app.Run();
+  // The downloader tool's helper, where one ran, ends with the run rather than just after it.
+  tw::EndToolHelpers();
+  return status;
 }

@@ -128,5 +128,44 @@ TEST(NoteToolLines, KeepsTheLastErrorLineAcrossChunks) {
   EXPECT_EQ(long_.lastError.size(), 4096u);
 }
 
+// Only a failure of the connection itself may go otherwise over plain http; the rest are the
+// address's answer. Lines as yt-dlp prints them.
+TEST(IsConnectionFailure, OnlyTheConnectionsOwnFailures) {
+  struct Row {
+    const char* name;
+    const char* line;
+    bool connection;
+  };
+  const Row rows[] = {
+      {"certificate",
+       "ERROR: [generic] Unable to download webpage: <urlopen error [SSL: "
+       "CERTIFICATE_VERIFY_FAILED] certificate verify failed: self-signed certificate "
+       "(_ssl.c:992)> (caused by URLError(SSLCertVerificationError(1, '[SSL: "
+       "CERTIFICATE_VERIFY_FAILED] certificate verify failed')))",
+       true},
+      {"handshake",
+       "ERROR: [generic] Unable to download webpage: [SSL: WRONG_VERSION_NUMBER] wrong version "
+       "number (_ssl.c:992)",
+       true},
+      {"refused",
+       "ERROR: [generic] Unable to download webpage: <urlopen error [Errno 111] Connection "
+       "refused> (caused by URLError(ConnectionRefusedError(111, 'Connection refused')))",
+       true},
+      {"no such page",
+       "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
+       "<HTTPError 404: 'Not Found'>)",
+       false},
+      {"unknown address", "ERROR: Unsupported URL: https://example.com/ssl-and-more", false},
+      {"gone", "ERROR: [youtube] abc: Video unavailable. This video has been removed", false},
+      {"private", "ERROR: [youtube] abc: Private video. Sign in if you've been granted access",
+       false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(IsConnectionFailure(r.line), r.connection);
+    EXPECT_EQ(IsConnectionFailure(ToolFailureReason(r.line)), r.connection);
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -19,6 +19,8 @@
 #include "platform/text.h"
 #include "platform/translate.h"
 #include "tools/downloader_run.h"
+#include "tools/tool_helper_pool.h"
+#include "tools/tool_reason.h"
 
 namespace tw {
 namespace {
@@ -73,9 +75,12 @@ JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
   return ReportFailure(params, trace, TxMark("Download canceled by user."), JobOutcome::kStopped);
 }
 
-// The downloader tool, once as typed (trimmed) and, where the address allows it, once more over
-// plain http. 1 = delivered; -1 = anything else. The start button stays disabled until this job
-// ends (`startHeld`), whichever job the page shows by then.
+// The downloader tool, once as typed (trimmed) and, where the address allows it and the
+// connection itself may be what failed (or the tool did not say), once more over plain http. A
+// failure the tool explains otherwise (no such page, no such video, an address it does not know)
+// is not run again: the second run met the same answer and doubled what a failing address cost.
+// 1 = delivered; -1 = anything else. The start button stays disabled until this job ends
+// (`startHeld`), whichever job the page shows by then.
 // `failure` receives the tool's own reason for the first failed run that gave one, `paths` the
 // files the delivering run wrote.
 int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
@@ -89,7 +94,8 @@ int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
   ToolRunReport report;
   int result = RunDownloaderTool(&params, &report);
   failure = report.failure;
-  if (result == 0 && Contains(params.m_strUrl, "https://")) {
+  if (result == 0 && Contains(params.m_strUrl, "https://") &&
+      (failure.empty() || IsConnectionFailure(failure))) {
     ReplaceAll(params.m_strUrl, "https://", "http://");
     result = RunDownloaderTool(&params, &report);
     if (failure.empty()) failure = report.failure;
@@ -181,6 +187,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  // The downloader tool's helper is started at the niceness of the thread that keeps it, and
+  // runs each job at the job's own: the worker holds it before it lowers its niceness.
+  const ToolHelperHold toolHelper;
   if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
     LowerThreadPriority(steps);
   }

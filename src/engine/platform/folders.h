@@ -31,6 +31,9 @@ std::string AbsolutePath(const std::string& path);
 
 bool FileExists(const std::string& path);       // any kind of file
 bool DirectoryExists(const std::string& path);  // a folder (following links)
+// The file's size, change time and inode as one text, which changes when the file is rewritten
+// or replaced; empty when there is no such file.
+std::string FileStamp(const std::string& path);
 
 // Flushes a folder's entries to disk, so a file just renamed into it survives a crash; false
 // when the folder cannot be opened or synced.

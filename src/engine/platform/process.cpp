@@ -114,6 +114,8 @@ std::string ResolveProgram(const std::string& name) {
 constexpr size_t kMaxRunningGroups = 256;
 std::atomic<pid_t> g_runningGroups[kMaxRunningGroups];
 
+}  // namespace
+
 void NoteRunningGroup(pid_t group) {
   for (std::atomic<pid_t>& place : g_runningGroups) {
     pid_t free = 0;
@@ -127,8 +129,6 @@ void ForgetRunningGroup(pid_t group) {
     if (place.compare_exchange_strong(expected, 0)) return;
   }
 }
-
-}  // namespace
 
 void KillRunningChildGroups() {
   for (std::atomic<pid_t>& place : g_runningGroups) {
@@ -144,7 +144,7 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& workingDir,
-                         bool capture) {
+                         bool capture, int channel) {
   m_startFailure = kSpawnFailed;
   if (argv.empty() || !m_reaped) return false;
   CloseInput();
@@ -169,6 +169,16 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     }
   }
 
+  // The channel is given a number above the ones the actions write to, so that no action
+  // overwrites it before it is passed on.
+  int passed = -1;
+  if (channel >= 0 && (passed = ::fcntl(channel, F_DUPFD_CLOEXEC, 10)) < 0) {
+    if (capture) {
+      for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]}) ::close(fd);
+    }
+    return false;
+  }
+
   FileActions actions;
   if (capture) {
     posix_spawn_file_actions_adddup2(actions.get(), inPipe[0], 0);
@@ -179,6 +189,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(actions.get(), 1, 2);
   }
+  if (passed >= 0) posix_spawn_file_actions_adddup2(actions.get(), passed, 3);
   if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(actions.get(), workingDir.c_str());
 
   // Process group 0 = a new group led by the child, so signals reach its helpers as well.
@@ -188,6 +199,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   std::vector<char*> args = ArgvPointers(argv, program);
   pid_t pid = -1;
   int rc = posix_spawn(&pid, program.c_str(), actions.get(), attr.get(), args.data(), environ);
+  if (passed >= 0) ::close(passed);
   if (capture) {
     ::close(inPipe[0]);
     ::close(outPipe[1]);

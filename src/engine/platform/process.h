@@ -24,8 +24,11 @@ class ChildProcess {
 
   // argv[0] is the program: a path, or a bare name looked up on PATH. With `capture`, the
   // child's stdin is a pipe the parent never writes and stdout+stderr go to one pipe that
-  // ReadOutput reads; without it, stdin is /dev/null and the output is discarded.
-  bool Start(const std::vector<std::string>& argv, const std::string& workingDir, bool capture);
+  // ReadOutput reads; without it, stdin is /dev/null and the output is discarded. A `channel`
+  // (a descriptor of the caller's) becomes the child's descriptor 3, for a program that is
+  // talked to over it; the caller keeps its own.
+  bool Start(const std::vector<std::string>& argv, const std::string& workingDir, bool capture,
+             int channel = -1);
   // Which step of the last Start failed (kStarted after a successful one).
   enum StartFailure { kStarted, kInputPipeFailed, kOutputPipeFailed, kSpawnFailed };
   StartFailure LastStartFailure() const { return m_startFailure; }
@@ -58,9 +61,14 @@ class ChildProcess {
 };
 
 // SIGKILL to the process group of every child started by a ChildProcess and not yet waited
-// for. Async-signal-safe: for a program about to end at once, so that nothing it started
-// outlives it.
+// for, and of every group noted below. Async-signal-safe: for a program about to end at once,
+// so that nothing it started outlives it.
 void KillRunningChildGroups();
+// A process group started for us by another process of ours (the downloader tool's helper forks
+// the jobs' processes), to be ended with the rest. Forgotten while its leader is still unreaped,
+// so the id never names another group by then.
+void NoteRunningGroup(pid_t group);
+void ForgetRunningGroup(pid_t group);
 
 // Runs a program to its end and returns its exit status (-1 when it cannot be started).
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir);

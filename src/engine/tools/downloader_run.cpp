@@ -14,6 +14,7 @@
 #include "tools/provision.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_output.h"
+#include "tools/tool_process.h"
 #include "tools/tool_reason.h"
 #include "tools/tool_source.h"
 #include "tools/tool_update.h"
@@ -80,13 +81,13 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     options.jsRuntime = JsRuntimeArgumentFor(tool);
     options.format = params->m_strFormat;
     options.playlistItems = params->m_strPlaylistItems;
-    argv = LaunchedAs(
-        tool, DownloaderArguments(tool.path, params->m_strUrl,
-                                  g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
-                                  options, IsVideoJob(params->m_nType), params->m_nQuality));
+    argv = DownloaderArguments(tool.path, params->m_strUrl,
+                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
+                               IsVideoJob(params->m_nType), params->m_nQuality);
   }
-  ChildProcess child;
-  if (argv.empty() || !child.Start(argv, JobFolder(*params), true)) {
+  ToolProcess child;
+  if (argv.empty() ||
+      !child.Start(tool, argv, JobFolder(*params), [] { return g_bToolCancel.load() != 0; })) {
     Tell(StartFailureText(argv.empty() ? ChildProcess::kSpawnFailed : child.LastStartFailure()));
     RemoveToolFolder(toolFolder);
     return -1;

@@ -1,8 +1,8 @@
 #include "tools/js_runtime.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/translate.h"
+#include "tools/tool_process.h"
 #include "tools/tool_source.h"
 #include "tools/tool_versions.h"
 
@@ -28,13 +29,6 @@ struct VersionCache {
 VersionCache& Versions() {
   static VersionCache& cache = *new VersionCache;
   return cache;
-}
-
-std::string FileStamp(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-         std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ino);
 }
 
 std::string RememberedVersion(const std::string& file, const std::function<std::string()>& ask) {
@@ -74,6 +68,32 @@ bool Usable(const Candidate& candidate, const std::string& version) {
 }
 
 bool IsProgram(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// A release that hangs on --version must not hang the job that asked.
+constexpr auto kToolVersionTimeout = std::chrono::seconds(20);
+
+// The first line the tool prints for --version, trimmed; empty when it does not run, fails, or
+// takes longer than the time limit (it is killed then).
+std::string AskToolVersion(const ToolChoice& tool) {
+  ToolProcess run;
+  if (!run.Start(tool, {tool.path, "--version"}, "/", nullptr)) return {};
+  run.CloseInput();
+  const auto deadline = std::chrono::steady_clock::now() + kToolVersionTimeout;
+  std::string output;
+  char buffer[1024];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return {};
+    if (!run.WaitForOutput(static_cast<int>(left.count()))) continue;
+    const long n = run.ReadOutput(buffer, sizeof(buffer));
+    if (n <= 0) break;
+    if (output.size() < 64 * 1024) output.append(buffer, static_cast<size_t>(n));
+  }
+  run.CloseOutput();
+  if (run.Wait() != 0) return {};
+  return Trim(output.substr(0, output.find('\n')));
+}
 
 }  // namespace
 
@@ -138,16 +158,15 @@ bool ToolVersionAtLeast(const std::string& versionLine, const std::string& since
   return false;
 }
 
-std::string CachedToolVersion(const std::vector<std::string>& launch, const std::string& file) {
-  return RememberedVersion(file, [&] { return ToolVersion(launch); });
+std::string CachedToolVersion(const ToolChoice& tool) {
+  return RememberedVersion(tool.path, [&] { return AskToolVersion(tool); });
 }
 
 // The publisher's copy is youtube-dl, which never takes the option; asking it would cost a start
 // per job, since it is unpacked afresh for every run.
 std::string JsRuntimeArgumentFor(const ToolChoice& tool) {
   if (tool.source != ToolSource::kUserCopy && tool.source != ToolSource::kPath) return {};
-  if (!ToolVersionAtLeast(CachedToolVersion(tool.launch, tool.path), kToolJsRuntimesSince))
-    return {};
+  if (!ToolVersionAtLeast(CachedToolVersion(tool), kToolJsRuntimesSince)) return {};
   const JsRuntime runtime = FindJsRuntime();
   return runtime.name.empty() ? std::string() : runtime.name + ":" + runtime.path;
 }

@@ -33,9 +33,10 @@ inline constexpr const char* kToolJsRuntimesSince = "2025.11.12";
 // `since` or newer; false for a line that names no such date (youtube-dl, a stand-in).
 bool ToolVersionAtLeast(const std::string& versionLine, const std::string& since);
 
-// The tool's version as `launch --version` prints it, asked once per tool file and remembered
-// until the file changes, so a job does not pay for it every time.
-std::string CachedToolVersion(const std::vector<std::string>& launch, const std::string& file);
+// The tool's version as `--version` prints it, asked once per tool file and remembered until the
+// file changes, so a job does not pay for it every time. It is asked the way a job runs the tool:
+// through the tool's helper where one serves it, which the job then finds ready.
+std::string CachedToolVersion(const ToolChoice& tool);
 
 // "NAME:PATH" of the runtime for a tool that takes --js-runtimes, else empty: an older tool
 // would refuse the option, so its command line stays as it was.

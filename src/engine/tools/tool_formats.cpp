@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings.h"
-#include "platform/process.h"
 #include "platform/text.h"
 #include "platform/translate.h"
 #include "tools/js_runtime.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_output.h"
+#include "tools/tool_process.h"
 #include "tools/tool_reason.h"
 #include "tools/tool_source.h"
 
@@ -150,11 +150,11 @@ ToolFormatList ListToolFormats(const std::string& address,
   }
   ToolOptions options = ToolOptionsFrom(g_appSettings);
   options.jsRuntime = JsRuntimeArgumentFor(tool);
-  const std::vector<std::string> argv = LaunchedAs(
-      tool, FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address)));
+  const std::vector<std::string> argv =
+      FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address));
 
-  ChildProcess child;
-  if (!child.Start(argv, "/", true)) {
+  ToolProcess child;
+  if (!child.Start(tool, argv, "/", stopRequested)) {
     list.failure = Tx("can not create downloading.");
     return list;
   }

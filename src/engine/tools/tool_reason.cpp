@@ -58,12 +58,38 @@ const char* HintFor(ToolFailure kind) {
   return "";
 }
 
-}  // namespace
+// How Python's ssl and socket modules and the tool's other ways to the network name such
+// failures.
+constexpr const char* kConnectionMarkers[] = {
+    "[ssl",
+    "ssl:",
+    "sslerror",
+    "certificate verify failed",
+    "certificate_verify_failed",
+    "tlsv1",
+    "ssl handshake",
+    "tls handshake",
+    "connection refused",
+    "errno 111",
+};
 
-ToolFailure ClassifyToolError(const std::string& line) {
-  std::string lower = line;
+std::string Lower(const std::string& text) {
+  std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+bool IsConnectionFailure(const std::string& failure) {
+  const std::string lower = Lower(failure);
+  return std::any_of(std::begin(kConnectionMarkers), std::end(kConnectionMarkers),
+                     [&](const char* marker) { return lower.find(marker) != std::string::npos; });
+}
+
+ToolFailure ClassifyToolError(const std::string& line) {
+  const std::string lower = Lower(line);
   for (const Marker& marker : kMarkers) {
     if (lower.find(marker.text) != std::string::npos) return marker.kind;
   }

@@ -21,6 +21,13 @@ enum class ToolFailure {
 // The kind of failure an "ERROR: ..." line (with or without its prefix) names.
 ToolFailure ClassifyToolError(const std::string& line);
 
+// Whether a failure (an "ERROR:" line, or the reason made of one) is one of the connection
+// itself: refused, or its TLS failed (a certificate the tool does not accept, a handshake that
+// failed). The same address over plain http (another port, no TLS) may not meet it. A page the
+// site does not have, an address no extractor knows, a video that is private or gone fail the
+// same way over either.
+bool IsConnectionFailure(const std::string& failure);
+
 // The job's reason for a run that ended with `errorLine` (the tool's last "ERROR:" line): the
 // text after "ERROR: " and, for a known kind, " - " and a hint. Empty for an empty line.
 std::string ToolFailureReason(const std::string& errorLine);
