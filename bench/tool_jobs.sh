@@ -92,27 +92,28 @@ run() {
 declare -A modes
 for cli in "${clis[@]}"; do
   modes[$cli]="0 1"
-  strings "$cli" | grep -q TARNWICK_TOOL_HELPER || modes[$cli]="before"
+  strings "$cli" | grep -c TARNWICK_TOOL_HELPER > /dev/null || modes[$cli]="before"
 done
 rows=(list sequential parallel failing-sequential failing-parallel)
 printf '%-44s %-8s %10s %6s %6s\n' "run" "tool" "time" "http" "files"
-for round in $(seq "${ROUNDS:-1}"); do
-for row in "${rows[@]}"; do
-  for cli in "${clis[@]}"; do
-    for mode in ${modes[$cli]}; do
-      helper=$([ "$mode" = 1 ] && echo 1 || echo 0)
-      case $row in
-        list) run "one --list-formats of a page" "$mode" $helper "$cli" --list-formats "$http/page0.html" ;;
-        sequential) run "10 pages, one at a time" "$mode" $helper "$cli" --video --tool-follows-mode \
-          --max-jobs 1 "${pages[@]}" ;;
-        parallel) run "10 pages, all at once" "$mode" $helper "$cli" --video --tool-follows-mode \
-          "${pages[@]}" ;;
-        failing-sequential) run "20 failing https addresses, one at a time" "$mode" $helper "$cli" \
-          --max-jobs 1 "${failing[@]}" ;;
-        failing-parallel) run "20 failing https addresses, all at once" "$mode" $helper "$cli" \
-          "${failing[@]}" ;;
-      esac
+for _ in $(seq "${ROUNDS:-1}"); do
+  for row in "${rows[@]}"; do
+    for cli in "${clis[@]}"; do
+      for mode in ${modes[$cli]}; do
+        helper=$([ "$mode" = 1 ] && echo 1 || echo 0)
+        case $row in
+          list) run "one --list-formats of a page" "$mode" $helper "$cli" \
+            --list-formats "$http/page0.html" ;;
+          sequential) run "10 pages, one at a time" "$mode" $helper "$cli" --video \
+            --tool-follows-mode --max-jobs 1 "${pages[@]}" ;;
+          parallel) run "10 pages, all at once" "$mode" $helper "$cli" --video \
+            --tool-follows-mode "${pages[@]}" ;;
+          failing-sequential) run "20 failing https addresses, one at a time" "$mode" $helper \
+            "$cli" --max-jobs 1 "${failing[@]}" ;;
+          failing-parallel) run "20 failing https addresses, all at once" "$mode" $helper \
+            "$cli" "${failing[@]}" ;;
+        esac
+      done
     done
   done
-done
 done

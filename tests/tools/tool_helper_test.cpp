@@ -240,6 +240,41 @@ TEST_F(ToolHelperTest, ThroughTheHelperARunGivesWhatAProcessOfItsOwnGives) {
   EXPECT_EQ(seen[1].title, seen[0].title);
 }
 
+// Byte for byte the same output and the same exit status, whichever way the tool ran.
+TEST_F(ToolHelperTest, TheToolSaysTheSameAndEndsTheSameEitherWay) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+  };
+  const Row rows[] = {
+      {"its version", {"--version"}, 0},
+      {"an option it does not know", {"--no-such-option"}, 2},
+      {"a page's title", {"--simulate", "--print", "title", "--", m_web.Url("/page.html")}, 0},
+      {"a page without media",
+       {"--simulate", "--print", "title", "--", m_web.Url("/nothing.html")},
+       1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> args = {m_tool.path, "--ignore-config"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    std::string outputs[2];
+    int statuses[2] = {-2, -2};
+    for (int helper : {0, 1}) {
+      ::setenv("TARNWICK_TOOL_HELPER", helper == 1 ? "1" : "0", 1);
+      ToolProcess run;
+      ASSERT_TRUE(run.Start(m_tool, args, m_site.path(), nullptr));
+      EXPECT_EQ(run.ThroughHelper(), helper == 1);
+      run.CloseInput();
+      statuses[helper] = Finish(run, &outputs[helper]);
+    }
+    EXPECT_EQ(statuses[0], r.status) << outputs[0];
+    EXPECT_EQ(statuses[1], statuses[0]);
+    EXPECT_EQ(outputs[1], outputs[0]);
+  }
+}
+
 TEST_F(ToolHelperTest, TwoRunsAtOnceShareOneHelper) {
   test::TempDir first, second;
   ToolProcess a, b;

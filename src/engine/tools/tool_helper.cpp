@@ -19,6 +19,9 @@ namespace {
 constexpr int kAnswerMs = 20000;
 // A helper told to end needs a few milliseconds for it.
 constexpr int kEndMs = 5000;
+// A request is one message, which the socket takes up to its buffer's size; a job whose
+// arguments and environment come near that starts a process of its own instead.
+constexpr size_t kMaxRequest = size_t{128} << 10;
 
 // The fields of a message, split at NUL.
 std::vector<std::string> Fields(const std::string& message) {
@@ -115,7 +118,11 @@ bool ToolHelper::Ask(const std::string& request, const std::vector<int>& fds, st
 
 bool ToolHelper::Run(const std::vector<std::string>& argv, const std::string& folder, int niceness,
                      int in, int out, int status, Job& job) {
-  if (argv.empty()) return false;
+  // Fields are split at NUL; a word holding one (which a process would see cut short there) is
+  // left to a process of its own.
+  if (argv.empty() || folder.find('\0') != std::string::npos) return false;
+  for (const std::string& word : argv)
+    if (word.find('\0') != std::string::npos) return false;
   std::string request = "run";
   Append(request, folder);
   Append(request, std::to_string(niceness));
@@ -127,6 +134,7 @@ bool ToolHelper::Run(const std::vector<std::string>& argv, const std::string& fo
   // The environment as it is at this job's start, as a process started now would get it.
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
     Append(request, *entry);
+  if (request.size() > kMaxRequest) return false;
   if (!Ask(request, {in, out, status}, answer, fds)) return false;
   const std::vector<std::string> fields = Fields(answer);
   long pid = 0;

@@ -141,8 +141,10 @@ def exit_status_of(stop):
     return 1
 
 
-def finish(status, status_fd):
-    """Ends the child the way the interpreter ends a program, then ends it for good."""
+def finish(status, status_fd, interrupted=False):
+    """Ends the child the way the interpreter ends a program, then ends it for good; one that an
+    interrupt ended ends by that signal, as Python does."""
+    import signal
     import threading
 
     # The interpreter waits for the threads that are not daemons, runs the exit functions, then
@@ -163,6 +165,9 @@ def finish(status, status_fd):
                 stream.flush()
         except Exception:
             status = 120
+    if interrupted:
+        signal.signal(signal.SIGINT, signal.SIG_DFL)
+        os.kill(os.getpid(), signal.SIGINT)
     try:
         os.write(status_fd, str(status).encode())
     except OSError:
@@ -235,27 +240,22 @@ def run_child(tool_main, channel, folder_fd, nice, argv, env, fds, others=()):
     except BaseException:
         os._exit(127)
 
+    interrupted = False
     try:
         tool_main()
         status = 0
     except SystemExit as stop:
         status = exit_status_of(stop)
-    except KeyboardInterrupt:
-        # An interrupt the tool did not catch ends Python by the signal itself.
-        try:
-            sys.stdout.flush()
-        except Exception:
-            pass
-        signal.signal(signal.SIGINT, signal.SIG_DFL)
-        os.kill(os.getpid(), signal.SIGINT)
-        os._exit(130)
-    except BaseException:
+    except BaseException as error:
+        # What the tool did not catch is told as Python tells it; an interrupt it did not catch
+        # ends the program by the signal itself.
+        interrupted = isinstance(error, KeyboardInterrupt)
         try:
             sys.excepthook(*sys.exc_info())
         except Exception:
             pass
         status = 1
-    finish(status, status_fd)
+    finish(status, status_fd, interrupted)
 
 
 def close_all(fds):
