@@ -261,40 +261,29 @@ TEST(SingleInstance, HoldsOnlySoMuchForItsClients) {
   }
 }
 
-// Counts the wake-ups of the notifier on a listening socket named under `path`, as the event
-// loop delivers them.
+// Counts the wake-ups of an instance's listening socket: its notifier's activations. (Not an
+// event filter: the activation event is a class of Qt's own whose type the undefined-behaviour
+// checker cannot match to QEvent.)
 class ListenerWakeUps : public QObject {
  public:
-  explicit ListenerWakeUps(const QString& path) : m_path(path.toStdString()) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~ListenerWakeUps() override { QCoreApplication::instance()->removeEventFilter(this); }
-  int count() const { return m_count; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::SockAct) {
-      auto* notifier = qobject_cast<QSocketNotifier*>(watched);
+  explicit ListenerWakeUps(SingleInstance& instance) {
+    for (QSocketNotifier* notifier : instance.findChildren<QSocketNotifier*>()) {
       int listening = 0;
       socklen_t size = sizeof(listening);
-      sockaddr_un name{};
-      socklen_t nameSize = sizeof(name);
-      if (notifier != nullptr &&
-          ::getsockopt(static_cast<int>(notifier->socket()), SOL_SOCKET, SO_ACCEPTCONN, &listening,
+      if (::getsockopt(static_cast<int>(notifier->socket()), SOL_SOCKET, SO_ACCEPTCONN, &listening,
                        &size) == 0 &&
-          listening != 0 &&
-          ::getsockname(static_cast<int>(notifier->socket()), reinterpret_cast<sockaddr*>(&name),
-                        &nameSize) == 0 &&
-          std::string(name.sun_path).starts_with(m_path)) {
-        ++m_count;
+          listening != 0) {
+        connect(notifier, &QSocketNotifier::activated, this, [this] { ++m_count; });
+        ++m_watched;
       }
     }
-    return false;
   }
+  int count() const { return m_count; }
+  int watched() const { return m_watched; }
 
  private:
-  std::string m_path;
   int m_count = 0;
+  int m_watched = 0;
 };
 
 // At the descriptor limit an accept fails and the connection stays queued, so the listening
@@ -309,7 +298,8 @@ TEST(SingleInstance, ListensAgainAfterAFailedAccept) {
   std::vector<LaunchRequest> received;
   QObject::connect(&instance, &SingleInstance::Received,
                    [&](const LaunchRequest& request) { received.push_back(request); });
-  ListenerWakeUps wakeUps(path);
+  ListenerWakeUps wakeUps(instance);
+  ASSERT_EQ(wakeUps.watched(), 1);
   const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(client, 0);
   // The lowest free descriptor number as the limit: the accept finds none left.

@@ -277,7 +277,8 @@ bool SingleInstance::Listen(const QString& socketPath) {
   m_path = socketPath;
   m_boundDevice = made.st_dev;
   m_boundInode = made.st_ino;
-  m_acceptNotifier = std::make_unique<QSocketNotifier>(m_listenFd, QSocketNotifier::Read);
+  // A child as well, so whoever holds the instance can find it (the member deletes it first).
+  m_acceptNotifier = std::make_unique<QSocketNotifier>(m_listenFd, QSocketNotifier::Read, this);
   connect(m_acceptNotifier.get(), &QSocketNotifier::activated, this, &SingleInstance::OnAcceptable);
   return true;
 }
