@@ -157,8 +157,9 @@ HelperLaunch HelperLaunchFor(const ToolChoice& tool) {
   launch.argv.insert(launch.argv.end(), {script, "--channel", "3", mode, tool.path});
   // A bare interpreter name is the one PATH finds now.
   if (launch.argv[0].find('/') == std::string::npos) launch.key = FindOnPath(launch.argv[0]);
-  for (const std::string& word : launch.argv) launch.key += "\n" + word;
-  launch.key += "\n" + FileStamp(tool.path) + "\n" + FileStamp(script);
+  // Appended piece by piece: "\n" + word trips a false -Wrestrict of GCC 12 in optimised builds.
+  for (const std::string& word : launch.argv) launch.key.append("\n").append(word);
+  launch.key.append("\n").append(FileStamp(tool.path)).append("\n").append(FileStamp(script));
   return launch;
 }
 
