@@ -1,7 +1,5 @@
 #include "ui/picture_cache.h"
 
-#include <sys/stat.h>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -9,6 +7,8 @@
 #include <QStandardPaths>
 
 #include <cstring>
+
+#include "platform/folders.h"
 
 namespace tw::ui {
 namespace {
@@ -37,13 +37,7 @@ QString Folder() {
 }
 
 // This build of the program: another build may draw the same key differently.
-QByteArray ProgramIdentity() {
-  struct stat st {};
-  if (stat("/proc/self/exe", &st) != 0) return QByteArray();
-  return QByteArray::number(static_cast<qulonglong>(st.st_size)) + ':' +
-         QByteArray::number(static_cast<qlonglong>(st.st_mtim.tv_sec)) + '.' +
-         QByteArray::number(static_cast<qlonglong>(st.st_mtim.tv_nsec));
-}
+QByteArray ProgramIdentity() { return QByteArray::fromStdString(FileStamp(ExecutablePath())); }
 
 QString PathFor(const QString& key) {
   QCryptographicHash hash(QCryptographicHash::Sha256);

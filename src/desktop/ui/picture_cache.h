@@ -4,7 +4,7 @@
 // drawing them: the banner alone costs a start a second font face, its shapes and a tint pass.
 //
 // A picture is found by a key its caller builds from everything that decides how it looks; the
-// cache adds this program file's identity (size and change time), so a new build never shows an
+// cache adds this program file's identity (size, change time, inode), so a new build never shows an
 // old build's drawing. Files are raw premultiplied pixels behind a small header; one that does not
 // add up is treated as missing. Nothing here fails loudly: a cache that cannot be read or written
 // only means the picture is drawn.

@@ -222,24 +222,30 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
   return true;
 }
 
-long ChildProcess::ReadOutput(char* buffer, size_t size) {
-  if (m_outFd < 0) return -1;
+long ReadRetrying(int fd, char* buffer, size_t size) {
+  if (fd < 0) return -1;
   for (;;) {
-    ssize_t n = ::read(m_outFd, buffer, size);
+    const ssize_t n = ::read(fd, buffer, size);
     if (n >= 0) return static_cast<long>(n);
     if (errno != EINTR) return -1;
   }
 }
 
-bool ChildProcess::WaitForOutput(int timeoutMs) {
-  if (m_outFd < 0) return false;
-  pollfd out{m_outFd, POLLIN, 0};
+bool WaitReadable(int fd, int timeoutMs) {
+  if (fd < 0) return false;
+  pollfd out{fd, POLLIN, 0};
   for (;;) {
     const int ready = ::poll(&out, 1, timeoutMs);
     if (ready >= 0) return ready > 0;
     if (errno != EINTR) return false;
   }
 }
+
+long ChildProcess::ReadOutput(char* buffer, size_t size) {
+  return ReadRetrying(m_outFd, buffer, size);
+}
+
+bool ChildProcess::WaitForOutput(int timeoutMs) { return WaitReadable(m_outFd, timeoutMs); }
 
 ChildProcess::Wake ChildProcess::WaitForOutputOrExit(int timeoutMs) {
   if (m_reaped) return Wake::kExited;

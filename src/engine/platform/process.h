@@ -70,6 +70,13 @@ void KillRunningChildGroups();
 void NoteRunningGroup(pid_t group);
 void ForgetRunningGroup(pid_t group);
 
+// Reads from a descriptor, again when a signal interrupted the read: the bytes read, 0 at the end,
+// -1 on error.
+long ReadRetrying(int fd, char* buffer, size_t size);
+// Waits up to `timeoutMs` until a read of `fd` would not block (data, its end, or an error);
+// false when the time passed first or `fd` is closed (-1).
+bool WaitReadable(int fd, int timeoutMs);
+
 // Runs a program to its end and returns its exit status (-1 when it cannot be started).
 int RunAndWait(const std::vector<std::string>& argv, const std::string& workingDir);
 

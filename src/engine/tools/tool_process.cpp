@@ -54,10 +54,7 @@ std::string CurrentFolder() {
 // What a child that ended wrote to its status pipe; -1 when it wrote nothing (a signal ended it).
 int StatusFromPipe(int fd) {
   char text[16];
-  ssize_t n;
-  do {
-    n = ::read(fd, text, sizeof(text) - 1);
-  } while (n < 0 && errno == EINTR);
+  const long n = ReadRetrying(fd, text, sizeof(text) - 1);
   if (n <= 0) return -1;
   text[n] = '\0';
   char* end = nullptr;
@@ -148,23 +145,12 @@ pid_t ToolProcess::pid() const {
 
 long ToolProcess::ReadOutput(char* buffer, size_t size) {
   if (!m_bThroughHelper && !m_bStopped) return m_child.ReadOutput(buffer, size);
-  if (m_outFd < 0) return -1;
-  for (;;) {
-    const ssize_t n = ::read(m_outFd, buffer, size);
-    if (n >= 0) return static_cast<long>(n);
-    if (errno != EINTR) return -1;
-  }
+  return ReadRetrying(m_outFd, buffer, size);
 }
 
 bool ToolProcess::WaitForOutput(int timeoutMs) {
   if (!m_bThroughHelper && !m_bStopped) return m_child.WaitForOutput(timeoutMs);
-  if (m_outFd < 0) return false;
-  pollfd out{m_outFd, POLLIN, 0};
-  for (;;) {
-    const int ready = ::poll(&out, 1, timeoutMs);
-    if (ready >= 0) return ready > 0;
-    if (errno != EINTR) return false;
-  }
+  return WaitReadable(m_outFd, timeoutMs);
 }
 
 void ToolProcess::CloseInput() {
