@@ -2,7 +2,7 @@
 """The figures users feel, for scripts/bench: the window under 30 jobs, start-up, a narrow link.
 
   user_figures.py window  --base URL --work DIR --bench BIN --cli BIN --parts N --part-mib M
-                          --rounds R --json OUT
+                          --rounds R --json OUT [--p99-goal MS]
       The desktop program's main window (window_load_gui_bench, offscreen) and tarnwick-cli
       doing the same N jobs, alternately in each round (the order turns), then one desktop run
       under Xvfb.
@@ -173,8 +173,8 @@ def window(a):
     xp99, xworst = xvfb["posted_wait_ms"]["p99"], xvfb["posted_wait_ms"]["max"]
     print("| goal | measured | |")
     print("|---|---|---|")
-    print(f"| event loop p99 <= 50 ms, offscreen / Xvfb | {p99:.1f} / {xp99:.1f} ms | "
-          f"{'met' if max(p99, xp99) <= 50 else 'missed'} |")
+    print(f"| event loop p99 <= {a.p99_goal:g} ms, offscreen / Xvfb | {p99:.1f} / {xp99:.1f} ms | "
+          f"{'met' if max(p99, xp99) <= a.p99_goal else 'missed'} |")
     print(f"| event loop max <= 200 ms, offscreen / Xvfb | {worst:.1f} / {xworst:.1f} ms | "
           f"{'met' if max(worst, xworst) <= 200 else 'missed'} |")
     print(f"| throughput >= 0.95x the CLI's | {ratio:.2f}x | "
@@ -450,6 +450,8 @@ def main():
     p.add_argument("--part-mib", type=int, default=64)
     p.add_argument("--rounds", type=int, default=3)
     p.add_argument("--rate-mbit", type=int, default=200)
+    # The window's p99 goal: 50 ms on unshaped loopback, one frame (16 ms) on a 1 Gbit/s link.
+    p.add_argument("--p99-goal", type=float, default=50)
     p.add_argument("--json", required=True)
     p.add_argument("--plot", default="")
     a = p.parse_args()

@@ -105,7 +105,7 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
        {tabs, ui::FindControl<QPushButton>(multiple, ui::id::kStopButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kDeleteButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->FilterBox(),
-        multiple->JobList(), Control<QPushButton>(ui::id::kSkinButton),
+        nullptr /* the job list */, Control<QPushButton>(ui::id::kSkinButton),
         Control<QPushButton>(ui::id::kUpdateButton), tabs}},
   };
   auto name = [](QWidget* w) {
@@ -113,6 +113,9 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
                ? std::string("none")
                : std::string(w->metaObject()->className()) + " " + std::to_string(ui::ControlId(w));
   };
+  // The job list is not made with the window; the first showing of its page makes it, and it
+  // must then take its place in the chain.
+  ASSERT_EQ(multiple->findChild<QTableWidget*>(), nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.page);
     m_dialog->PageHost()->setCurrentIndex(row.index);
@@ -120,6 +123,9 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
     for (bool backwards : {false, true}) {
       SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
       std::vector<QWidget*> expected = row.expected;
+      for (QWidget*& w : expected) {
+        if (w == nullptr) w = multiple->findChild<QTableWidget*>();
+      }
       if (backwards) std::reverse(expected.begin(), expected.end());
       tabs->setFocus(Qt::TabFocusReason);
       std::vector<std::string> seen = {name(m_dialog->focusWidget())};

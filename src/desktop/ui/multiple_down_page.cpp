@@ -80,6 +80,49 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
                        After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
 
+  connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
+  connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
+  connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
+
+  // The filter sits right of the buttons, on their line.
+  m_pFilter = new QLineEdit(this);
+  m_pFilter->setPlaceholderText(QCoreApplication::translate("MultipleDownPage", "Filter"));
+  // A cross that empties the field, there while it holds text: the line edit's own clear
+  // button asks the desktop's icon theme for its picture, which costs every start its time.
+  QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
+  clearFilter->setVisible(false);
+  connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
+  connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
+          [clearFilter](const QString& text) { clearFilter->setVisible(!text.isEmpty()); });
+  const QRect openRect = m_pOpen->geometry();
+  m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
+                         openRect.height());
+  // Longer button texts may push the filter past the template's width: the page asks for more.
+  const int rowWidth = m_pFilter->geometry().right() + 1 + du.X(6);
+  if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
+  connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
+
+  connect(&m_queue, &JobQueue::ListOpened, this, &MultipleDownPage::AddOpenedRows);
+  connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
+  connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
+  connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
+
+  m_flushTimer.setSingleShot(true);
+  m_flushTimer.setInterval(kDisplayTickMs);
+  connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
+}
+
+QTableWidget* MultipleDownPage::List() {
+  if (m_pJobList == nullptr) BuildJobList();
+  return m_pJobList;
+}
+
+const QTableWidget* MultipleDownPage::List() const {
+  // Made on first use even from a reading method: an empty list reads the same either way.
+  return const_cast<MultipleDownPage*>(this)->List();
+}
+
+void MultipleDownPage::BuildJobList() {
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
   m_pJobList->setHorizontalHeaderLabels(
@@ -111,29 +154,6 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   // the others leave, so no empty column trails the grid and a wider window shows more of it.
   m_pJobList->horizontalHeader()->setStretchLastSection(false);
   m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  LayoutJobList();
-
-  connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
-  connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
-  connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
-
-  // The filter sits right of the buttons, on their line.
-  m_pFilter = new QLineEdit(this);
-  m_pFilter->setPlaceholderText(QCoreApplication::translate("MultipleDownPage", "Filter"));
-  // A cross that empties the field, there while it holds text: the line edit's own clear
-  // button asks the desktop's icon theme for its picture, which costs every start its time.
-  QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
-  clearFilter->setVisible(false);
-  connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
-  connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
-          [clearFilter](const QString& text) { clearFilter->setVisible(!text.isEmpty()); });
-  const QRect openRect = m_pOpen->geometry();
-  m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
-                         openRect.height());
-  // Longer button texts may push the filter past the template's width: the page asks for more.
-  const int rowWidth = m_pFilter->geometry().right() + 1 + du.X(6);
-  if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
-  connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
 
   // A header click sorts once by that column; rows added later join at the end.
   m_pJobList->horizontalHeader()->setSectionsClickable(true);
@@ -152,17 +172,19 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
 
-  connect(&m_queue, &JobQueue::ListOpened, this, &MultipleDownPage::AddOpenedRows);
-  connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
-  connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
-  connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
+  // Tab reaches the list right after the filter, wherever the window's chain goes on from there.
+  setTabOrder(m_pFilter, m_pJobList);
+  LayoutJobList();
+  if (isVisible()) m_pJobList->show();
+}
 
-  m_flushTimer.setSingleShot(true);
-  m_flushTimer.setInterval(kDisplayTickMs);
-  connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
+void MultipleDownPage::showEvent(QShowEvent* event) {
+  List();
+  QWidget::showEvent(event);
 }
 
 void MultipleDownPage::LayoutJobList() {
+  if (m_pJobList == nullptr) return;
   int top = m_pStop->geometry().bottom() + 1 + 6;
   m_pJobList->setGeometry(0, top, width(), qMax(0, height() - top));
 }
@@ -173,8 +195,8 @@ void MultipleDownPage::resizeEvent(QResizeEvent* event) {
 }
 
 QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
-  int row = m_pJobList->rowCount();
-  m_pJobList->insertRow(row);
+  int row = List()->rowCount();
+  List()->insertRow(row);
   return FillRow(row, name, slot);
 }
 
@@ -189,9 +211,9 @@ QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int sl
   for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
-  m_pJobList->setItem(row, 0, nameItem);
-  m_pJobList->setItem(row, 1, speedItem);
-  m_pJobList->setItem(row, 2, progressItem);
+  List()->setItem(row, 0, nameItem);
+  List()->setItem(row, 1, speedItem);
+  List()->setItem(row, 2, progressItem);
   return nameItem;
 }
 
@@ -201,14 +223,14 @@ void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
   if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
     m_queue.OnNamed(slot, name);
     if (int row = RowOfJob(id); row >= 0) {
-      m_pJobList->item(row, 0)->setText(QString::fromStdString(name));
-      m_pJobList->item(row, 0)->setData(kSlotRole, slot);
+      List()->item(row, 0)->setText(QString::fromStdString(name));
+      List()->item(row, 0)->setData(kSlotRole, slot);
       ApplyFilter(row);
       return;
     }
   }
   AppendRow(QString::fromStdString(name), slot);
-  ApplyFilter(m_pJobList->rowCount() - 1);
+  ApplyFilter(List()->rowCount() - 1);
 }
 
 void MultipleDownPage::AddListRow(qint64 id) {
@@ -217,23 +239,24 @@ void MultipleDownPage::AddListRow(qint64 id) {
   FlushRowUpdates();
   QTableWidgetItem* nameItem = AppendRow(NameOf(*job), kNoSlot);
   nameItem->setData(kJobRole, QVariant::fromValue<qint64>(id));
-  ShowJobStateAt(m_pJobList->rowCount() - 1, *job, m_queue.SlotOf(id));
+  ShowJobStateAt(List()->rowCount() - 1, *job, m_queue.SlotOf(id));
 }
 
 void MultipleDownPage::AddOpenedRows(int count) {
   // A long history goes in at once: one change of the row count, and no painting meanwhile.
+  if (count <= 0) return;
   FlushRowUpdates();
-  const int first = m_pJobList->rowCount();
+  const int first = List()->rowCount();
   const size_t from = m_queue.Count() - static_cast<size_t>(count);
-  m_pJobList->setUpdatesEnabled(false);
-  m_pJobList->setRowCount(first + count);
+  List()->setUpdatesEnabled(false);
+  List()->setRowCount(first + count);
   for (int i = 0; i < count; ++i) {
     const StoredJob& job = m_queue.JobAt(from + static_cast<size_t>(i));
     FillRow(first + i, NameOf(job), kNoSlot)
         ->setData(kJobRole, QVariant::fromValue<qint64>(job.id));
     ShowJobStateAt(first + i, job, kNoSlot);  // nothing runs yet
   }
-  m_pJobList->setUpdatesEnabled(true);
+  List()->setUpdatesEnabled(true);
 }
 
 void MultipleDownPage::ShowJobState(qint64 id) {
@@ -245,7 +268,7 @@ void MultipleDownPage::ShowJobState(qint64 id) {
 
 void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot) {
   const StoredJob* job = &jobRef;
-  QTableWidgetItem* nameItem = m_pJobList->item(row, 0);
+  QTableWidgetItem* nameItem = List()->item(row, 0);
   if (job->state == StoredJobState::kRunning) {
     // Its events write the row from now on; until it has a slot the row is empty.
     nameItem->setData(kSlotRole, slot);
@@ -256,28 +279,28 @@ void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot
   nameItem->setData(kSlotRole, kNoSlot);
   SetRowStatus(row, StateText(*job));
   if (job->state == StoredJobState::kDone) {
-    m_pJobList->item(row, 2)->setData(kProgressValueRole, 100);
+    List()->item(row, 2)->setData(kProgressValueRole, 100);
   } else if (job->state == StoredJobState::kQueued) {
-    m_pJobList->item(row, 2)->setData(kProgressValueRole, 0);
+    List()->item(row, 2)->setData(kProgressValueRole, 0);
   }
   ApplyFilter(row);
 }
 
 void MultipleDownPage::RemoveListRow(qint64 id) {
   FlushRowUpdates();
-  if (int row = RowOfJob(id); row >= 0) m_pJobList->removeRow(row);
+  if (int row = RowOfJob(id); row >= 0) List()->removeRow(row);
 }
 
 int MultipleDownPage::RowOfJob(int64_t id) const {
   // From the bottom: the rows that change are the recent ones, below a long history.
-  for (int row = m_pJobList->rowCount() - 1; row >= 0; --row) {
+  for (int row = List()->rowCount() - 1; row >= 0; --row) {
     if (JobOfRow(row) == id) return row;
   }
   return -1;
 }
 
 int64_t MultipleDownPage::JobOfRow(int row) const {
-  QTableWidgetItem* item = m_pJobList->item(row, 0);
+  QTableWidgetItem* item = List()->item(row, 0);
   return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
 }
 
@@ -287,22 +310,22 @@ void MultipleDownPage::JobFinished(int slot, JobOutcome outcome, const std::stri
 }
 
 void MultipleDownPage::SetFilter(const QString&) {
-  for (int row = 0; row < m_pJobList->rowCount(); ++row) ApplyFilter(row);
+  for (int row = 0; row < List()->rowCount(); ++row) ApplyFilter(row);
 }
 
 void MultipleDownPage::ApplyFilter(int row) {
   const QString filter = m_pFilter->text().trimmed();
   bool shown = filter.isEmpty();
   for (int column = 0; !shown && column < 2; ++column) {
-    QTableWidgetItem* item = m_pJobList->item(row, column);
+    QTableWidgetItem* item = List()->item(row, column);
     shown = item != nullptr && item->text().contains(filter, Qt::CaseInsensitive);
   }
-  if (m_pJobList->isRowHidden(row) == shown) m_pJobList->setRowHidden(row, !shown);
+  if (List()->isRowHidden(row) == shown) List()->setRowHidden(row, !shown);
 }
 
 void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
-  const int row = m_pJobList->rowAt(pos.y());
-  if (row >= 0) m_pJobList->selectRow(row);
+  const int row = List()->rowAt(pos.y());
+  if (row >= 0) List()->selectRow(row);
   const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
   const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
                                         job->state == StoredJobState::kStopped);
@@ -327,7 +350,7 @@ void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
   menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
                  &MultipleDownPage::OnOpenSelectedFolder)
       ->setEnabled(job != nullptr && !job->folder.empty());
-  menu.exec(m_pJobList->viewport()->mapToGlobal(pos));
+  menu.exec(List()->viewport()->mapToGlobal(pos));
 }
 
 void MultipleDownPage::OnRetrySelected() {
@@ -344,7 +367,7 @@ void MultipleDownPage::OnRemoveSelected() {
   } else {
     OnDeleteSelected();
   }
-  m_pJobList->selectionModel()->clear();
+  List()->selectionModel()->clear();
 }
 
 void MultipleDownPage::OnClearFinished() { m_queue.ClearFinished(); }
@@ -394,7 +417,7 @@ void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int per
   if (row < 0) return;
   SetRowStatus(row, QString::fromStdString(text));
   if (setPercent) {
-    if (QTableWidgetItem* progress = m_pJobList->item(row, 2)) {
+    if (QTableWidgetItem* progress = List()->item(row, 2)) {
       progress->setData(kProgressValueRole, percent);
     }
   }
@@ -406,7 +429,7 @@ void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
   int row = RunningRowOf(slot);
   if (row < 0) return;
   SetRowStatus(row, QString::fromStdString(finalText));
-  m_pJobList->item(row, 0)->setData(kSlotRole, kNoSlot);
+  List()->item(row, 0)->setData(kSlotRole, kNoSlot);
 }
 
 void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& paths) {
@@ -421,17 +444,17 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
   const int row = RunningRowOf(slot);
   if (row < 0) {
     AddJobRow(name, slot);
-  } else if (QTableWidgetItem* item = m_pJobList->item(row, 0)) {
+  } else if (QTableWidgetItem* item = List()->item(row, 0)) {
     item->setText(QString::fromStdString(name));
   }
 }
 
 void MultipleDownPage::SetRowStatus(int row, const QString& text) {
-  if (QTableWidgetItem* speed = m_pJobList->item(row, 1)) speed->setText(text);
+  if (QTableWidgetItem* speed = List()->item(row, 1)) speed->setText(text);
   // A cell may cut the status short; the row's tooltip, wherever the pointer rests on it, has
   // all of it.
-  for (int column = 0; column < m_pJobList->columnCount(); ++column) {
-    if (QTableWidgetItem* item = m_pJobList->item(row, column)) item->setToolTip(text);
+  for (int column = 0; column < List()->columnCount(); ++column) {
+    if (QTableWidgetItem* item = List()->item(row, column)) item->setToolTip(text);
   }
 }
 
@@ -439,19 +462,19 @@ int MultipleDownPage::RunningRowOf(int slot) const {
   if (slot < 0 || slot >= MAX_JOBS) return -1;
   // A slot runs one job at a time, so it has one running row at most; finished rows are
   // tied to no slot.
-  for (int row = 0; row < m_pJobList->rowCount(); ++row) {
+  for (int row = 0; row < List()->rowCount(); ++row) {
     if (SlotOfRow(row) == slot) return row;
   }
   return -1;
 }
 
 int MultipleDownPage::SlotOfRow(int row) const {
-  QTableWidgetItem* item = m_pJobList->item(row, 0);
+  QTableWidgetItem* item = List()->item(row, 0);
   return item != nullptr ? item->data(kSlotRole).toInt() : kNoSlot;
 }
 
 int MultipleDownPage::SelectedRow() const {
-  QModelIndexList rows = m_pJobList->selectionModel()->selectedRows();
+  QModelIndexList rows = List()->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
@@ -474,10 +497,10 @@ void MultipleDownPage::OnDeleteSelected() {
     m_queue.Remove(id);
   } else {
     OnStopSelected();
-    m_pJobList->removeRow(row);
+    List()->removeRow(row);
   }
   // The next row does not become the one that the next Stop or Delete acts on by itself.
-  m_pJobList->selectionModel()->clear();
+  List()->selectionModel()->clear();
 }
 
 void MultipleDownPage::OnOpenFolder() {

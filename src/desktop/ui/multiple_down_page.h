@@ -78,11 +78,15 @@ class MultipleDownPage : public QWidget {
   void OnOpenFolder();
   void OnSetActive();
 
-  QTableWidget* JobList() const { return m_pJobList; }
+  // The grid, made now if it was not yet (it is made when the page is first shown or a row is
+  // first needed, not with the window: the window's first picture does not show it).
+  QTableWidget* JobList() { return List(); }
   // The controls in the order Tab visits them: the buttons and the filter above the list, then
-  // the list.
+  // the list once it exists (it puts itself after the filter when it is made).
   std::vector<QWidget*> TabOrder() const {
-    return {m_pStop, m_pDelete, m_pOpen, m_pFilter, m_pJobList};
+    std::vector<QWidget*> order = {m_pStop, m_pDelete, m_pOpen, m_pFilter};
+    if (m_pJobList != nullptr) order.push_back(m_pJobList);
+    return order;
   }
 
   // The grid's columns and their first widths in pixels; Speed then takes the width left.
@@ -90,6 +94,7 @@ class MultipleDownPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct PendingRow {
@@ -99,6 +104,9 @@ class MultipleDownPage : public QWidget {
     bool percentDirty = false;
   };
 
+  QTableWidget* List();
+  const QTableWidget* List() const;
+  void BuildJobList();
   int SelectedRow() const;
   void AddListRow(qint64 id);
   void AddOpenedRows(int count);
