@@ -267,8 +267,11 @@ int main(int argc, char** argv) {
   precise.start(10);
 
   // Every job ends with exactly one box; then the table is free again.
+  // Sleeps until something happens, as the program's own event loop does; the 10 ms timer wakes
+  // it at least that often to look at the two conditions. (The overload with a time limit never
+  // sleeps: this thread would spin, and its spinning would count as the window's CPU time.)
   while (boxes < parts || tw::g_nActiveJobs.load() != 0) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   Clock::time_point end = Clock::now();
   double guiCpu = ThreadCpuSeconds() - guiCpuStart;
