@@ -107,34 +107,47 @@ TEST_F(PageWindowFixture, MessagesWaitForAHeldLockWithoutStoppingTheWindow) {
   EXPECT_FALSE(m_grab.TakeEvent(left)) << "an event was left: " << left.text;
 }
 
-// A worker's box opens only after the messages posted before it, even when those are still
-// waiting for a lock: the box's own call delivers them first (waiting for the lock if it must).
-TEST_F(PageWindowFixture, AWorkersBoxWaitsForEarlierMessagesThatHadToWait) {
+// A worker's box opens only after the messages it posted before it. Another worker's lock,
+// held (that worker preempted while queueing), holds up neither: the box opens with the lock
+// still held, and that worker's messages follow in their order once it lets go.
+TEST_F(PageWindowFixture, AWorkersBoxWaitsForItsOwnMessagesButNotForAnotherWorkersLock) {
+  CWebGrab& other = g_aJobSlots[3];
+  other.m_nSlot.store(3);
+  other.m_hNotifyWnd.store(nullptr);
   std::string statusWhenTheBoxOpened;
   SetBoxObserver([&](QMessageBox* box) {
     statusWhenTheBoxOpened = Status();
     QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
   });
-  m_grab.QueueStatus("before the box");
-  LockHolder holder(m_grab.m_csEvents);
-  Post();
-  Settle();
-  ASSERT_EQ(Status(), "Ready.");
+  other.QueueStatus("the other's first");
+  other.QueueStatus("the other's second");
+  LockHolder holder(other.m_csEvents);
+  IDownloadPage* window = m_single.Window();
+  // The other worker's two messages come first, then the caller's own.
+  window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&other), 0);
+  window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&other), 0);
   std::atomic<bool> answered{false};
   std::thread worker([&] {
-    m_single.Window()->MessageBox("after the message", "Tarnwick", MB_OK);
+    m_grab.QueueStatus("before the box");
+    window->PostMessage(WM_GRAB_EVENT, reinterpret_cast<uintptr_t>(&m_grab), 0);
+    window->MessageBox("after the message", "Tarnwick", MB_OK);
     answered = true;
-  });
-  // Let go a little later, whichever of the box and the retry comes first.
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    holder.Release();
   });
   bool finished = WaitUntil([&] { return answered.load(); });
   worker.join();
-  releaser.join();
-  ASSERT_TRUE(finished);
+  ASSERT_TRUE(finished) << "the box waited for another worker's lock";
   EXPECT_EQ(statusWhenTheBoxOpened, "before the box");
+  GrabEvent left;
+  EXPECT_EQ(other.TryTakeEvent(left), CWebGrab::Take::kBusy);
+
+  // Let go: both of the other's events are taken, in order (the row of slot 3 is not shown, so
+  // what is left in its queue says how far the window got).
+  holder.Release();
+  ASSERT_TRUE(WaitUntil([&] {
+    std::lock_guard<std::mutex> hold(other.m_csEvents);
+    return other.m_events.empty();
+  }));
+  other.ClearEvents();
 }
 
 }  // namespace

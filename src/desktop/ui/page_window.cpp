@@ -4,9 +4,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "net/page_messages.h"
+#include "net/web_grab.h"
 #include "ui/gui_call.h"
 #include "ui/message_boxes.h"
 
@@ -20,6 +23,22 @@ QEvent::Type PageMessagesEvent::EventType() {
 namespace {
 // Well under the pages' display tick, so a rest never holds back what the next tick shows.
 constexpr int kRestMs = 10;
+
+// Whether `message` may come from the worker of one of `grabbers`: a grab event names its
+// grabber, a job's end names its slot, and the tool's percent names nothing (so it may).
+bool MaybeFrom(const PostedMessage& message, const std::vector<const CWebGrab*>& grabbers) {
+  if (grabbers.empty()) return false;
+  if (const CWebGrab* grabber = GrabberOf(message)) {
+    return std::find(grabbers.begin(), grabbers.end(), grabber) != grabbers.end();
+  }
+  if (message.msg == WM_JOB_FINISHED) {
+    const auto slot = static_cast<int32_t>(message.wParam);
+    return std::any_of(grabbers.begin(), grabbers.end(), [slot](const CWebGrab* grabber) {
+      return grabber->m_nSlot.load(std::memory_order_relaxed) == slot;
+    });
+  }
+  return true;
+}
 }  // namespace
 
 PageWindow::PageWindow(QWidget* widget, IPageWindowTarget* target)
@@ -115,19 +134,41 @@ void PageWindow::DeliverWaiting(bool mayWait) {
   }
   // The index moves on before a message is handled, so a handler that ran the event loop itself
   // (and so came back here) could not deliver one message twice.
+  //
+  // A grabber's events are taken under its worker's lock, and a worker can be preempted while it
+  // holds it: with thirty of them on two cores the GUI thread would sleep until that worker ran
+  // again (tens of milliseconds). So that lock is only ever tried. Before a blocking call
+  // (`mayWait`) the calling worker's own messages must all be delivered; its lock cannot be busy,
+  // since it waits for this call. A busy grabber is another worker's: its messages, and the
+  // messages that may belong to it, are set aside in their order and tried again shortly.
   while (m_nextWaiting < m_waiting.size()) {
     const PostedMessage message = m_waiting[m_nextWaiting++];
     const CWebGrab* grabber = GrabberOf(message);
     IPageWindowTarget* page = Page();
-    if (page && grabber != nullptr && !mayWait) {
+    if (page && mayWait && MaybeFrom(message, m_busyGrabbers)) {
+      m_setAside.push_back(message);
+      continue;
+    }
+    if (page && grabber != nullptr) {
       if (!page->TryGrabEvent(*const_cast<CWebGrab*>(grabber))) {
-        --m_nextWaiting;
-        break;
+        if (!mayWait) {
+          --m_nextWaiting;
+          break;
+        }
+        m_busyGrabbers.push_back(grabber);
+        m_setAside.push_back(message);
+        continue;
       }
     } else if (page) {
       page->OnMessage(message);
     }
     ++m_delivered;
+  }
+  if (!m_setAside.empty()) {
+    m_waiting.insert(m_waiting.begin() + static_cast<std::ptrdiff_t>(m_nextWaiting),
+                     m_setAside.begin(), m_setAside.end());
+    m_setAside.clear();
+    m_busyGrabbers.clear();
   }
   const bool left = m_nextWaiting < m_waiting.size();
   if (!left) {
