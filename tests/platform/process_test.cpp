@@ -109,11 +109,18 @@ TEST(ChildProcess, InterruptReachesTheGroupEvenWhenWeIgnoreSigint) {
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &old);
   ChildProcess child;
-  bool started = child.Start({"sh", "-c", "echo up; sleep 30; echo after"}, "", true);
+  // Short sleeps, not one long one: an interrupt that lands after "up" but before the shell has
+  // started its next sleep is held by the shell until that sleep ends (sh -c catches SIGINT), so
+  // one sleep of 30 s made this test wait out the 30 s whenever the interrupt landed there. A child
+  // that ignored SIGINT would run the whole loop and print "after".
+  bool started = child.Start(
+      {"sh", "-c",
+       "echo up; i=0; while [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; echo after"},
+      "", true);
   sigaction(SIGINT, &old, nullptr);
   ASSERT_TRUE(started);
   char buf[3];
-  ASSERT_EQ(child.ReadOutput(buf, sizeof(buf)), 3);  // "up\n": the shell is in its sleep now
+  ASSERT_EQ(child.ReadOutput(buf, sizeof(buf)), 3);  // "up\n"
   child.Interrupt();
   EXPECT_EQ(ReadAll(child), "");  // "after" never comes
   EXPECT_EQ(child.Wait(), 128 + SIGINT);
