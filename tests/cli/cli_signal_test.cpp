@@ -231,11 +231,14 @@ TEST_F(CliSignalTest, AStopReachesASilentToolAndEndsItsProcessGroup) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int held = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(held, 0);
-    // The helper it starts holds the FIFO too; it sleeps longer than any test waits.
-    test::WriteFileBytes(Bin() + "/yt-dlp",
-                         std::string("#!/bin/sh\nexec 3>'") + fifo + "'\necho $$ > tool.pid\n" +
-                             "trap '" + c.onInterrupt + "' INT\n" +
-                             "printf '[download]  50.0%% of 1MiB\\n'\n/bin/sleep 40 &\nwait\n");
+    // The helper it starts holds the FIFO too; it sleeps longer than any test waits. The
+    // version question the CLI asks first is answered at once: a stand-in that went to sleep
+    // there too cost each case the 20 s until the question timed out.
+    test::WriteFileBytes(
+        Bin() + "/yt-dlp",
+        std::string("#!/bin/sh\n[ \"$1\" = --version ] && exec echo 2024.01.01\n") + "exec 3>'" +
+            fifo + "'\necho $$ > tool.pid\n" + "trap '" + c.onInterrupt + "' INT\n" +
+            "printf '[download]  50.0%% of 1MiB\\n'\n/bin/sleep 40 &\nwait\n");
     ::chmod((Bin() + "/yt-dlp").c_str(), 0755);
 
     int signals = 0;
