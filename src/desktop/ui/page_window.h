@@ -97,8 +97,10 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
   // The page while it exists; null once it is gone. GUI thread only.
   IPageWindowTarget* Page() const { return m_widget ? m_target : nullptr; }
   void CallOnPage(const std::function<void()>& fn);
-  // GUI thread: hands the page every message waiting, in order. Without `mayWait` it stops at a
-  // lock held by a worker and tries again a moment later.
+  // GUI thread: hands the page every message waiting, in order, and never waits for a worker's
+  // lock. Without `mayWait` it stops at a lock held by a worker and tries again a moment later.
+  // With `mayWait` (before a blocking call) it goes on past such a lock and delivers everything
+  // else; the messages that may be that worker's wait, in order, for the next try.
   void DeliverWaiting(bool mayWait);
   void StartRest();
   void EndRest();
