@@ -154,6 +154,14 @@ class RawClient {
   bool m_connected = false;
 };
 
+// Keeps every request `instance` receives in `received`, until the connection returned is cut.
+QMetaObject::Connection CollectRequests(SingleInstance& instance,
+                                        std::vector<LaunchRequest>& received) {
+  return QObject::connect(
+      &instance, &SingleInstance::Received,
+      [&received](const LaunchRequest& request) { received.push_back(request); });
+}
+
 // The listening side: a request in several pieces, and a socket file left by a crashed instance.
 TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   test::TempDir runtime;
@@ -171,8 +179,7 @@ TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
   SingleInstance first;
   ASSERT_TRUE(first.Listen(path));
   std::vector<LaunchRequest> received;
-  QObject::connect(&first, &SingleInstance::Received,
-                   [&](const LaunchRequest& request) { received.push_back(request); });
+  CollectRequests(first, received);
 
   RawClient sender(path);
   ASSERT_TRUE(sender.connected());
@@ -194,9 +201,7 @@ TEST(SingleInstance, TakesRequestsAndReplacesASocketLeftBehind) {
 // A real hand-over from another thread while this one runs the server's event loop.
 bool HandOverWhileServing(SingleInstance& instance, const QString& path) {
   std::vector<LaunchRequest> received;
-  QMetaObject::Connection seen =
-      QObject::connect(&instance, &SingleInstance::Received,
-                       [&](const LaunchRequest& request) { received.push_back(request); });
+  QMetaObject::Connection seen = CollectRequests(instance, received);
   std::atomic<bool> done{false};
   bool confirmed = false;
   std::thread sender([&] {
@@ -296,8 +301,7 @@ TEST(SingleInstance, ListensAgainAfterAFailedAccept) {
   SingleInstance instance;
   ASSERT_TRUE(instance.Listen(path));
   std::vector<LaunchRequest> received;
-  QObject::connect(&instance, &SingleInstance::Received,
-                   [&](const LaunchRequest& request) { received.push_back(request); });
+  CollectRequests(instance, received);
   ListenerWakeUps wakeUps(instance);
   ASSERT_EQ(wakeUps.watched(), 1);
   const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -407,8 +411,7 @@ TEST(SingleInstance, LeavesNoDescriptorBehind) {
     instance.SetLimits({2, 2 << 20, 200});
     ASSERT_TRUE(instance.Listen(path));
     std::vector<LaunchRequest> received;
-    QObject::connect(&instance, &SingleInstance::Received,
-                     [&](const LaunchRequest& request) { received.push_back(request); });
+    CollectRequests(instance, received);
     {
       RawClient whole(path);
       RawClient halfThenGone(path);

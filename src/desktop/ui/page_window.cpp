@@ -141,12 +141,14 @@ void PageWindow::DeliverWaiting(bool mayWait) {
   // (`mayWait`) the calling worker's own messages must all be delivered; its lock cannot be busy,
   // since it waits for this call. A busy grabber is another worker's: its messages, and the
   // messages that may belong to it, are set aside in their order and tried again shortly.
+  std::vector<const CWebGrab*> busyGrabbers;
+  std::vector<PostedMessage> setAside;
   while (m_nextWaiting < m_waiting.size()) {
     const PostedMessage message = m_waiting[m_nextWaiting++];
     const CWebGrab* grabber = GrabberOf(message);
     IPageWindowTarget* page = Page();
-    if (page && mayWait && MaybeFrom(message, m_busyGrabbers)) {
-      m_setAside.push_back(message);
+    if (page && mayWait && MaybeFrom(message, busyGrabbers)) {
+      setAside.push_back(message);
       continue;
     }
     if (page && grabber != nullptr) {
@@ -155,8 +157,8 @@ void PageWindow::DeliverWaiting(bool mayWait) {
           --m_nextWaiting;
           break;
         }
-        m_busyGrabbers.push_back(grabber);
-        m_setAside.push_back(message);
+        busyGrabbers.push_back(grabber);
+        setAside.push_back(message);
         continue;
       }
     } else if (page) {
@@ -164,12 +166,8 @@ void PageWindow::DeliverWaiting(bool mayWait) {
     }
     ++m_delivered;
   }
-  if (!m_setAside.empty()) {
-    m_waiting.insert(m_waiting.begin() + static_cast<std::ptrdiff_t>(m_nextWaiting),
-                     m_setAside.begin(), m_setAside.end());
-    m_setAside.clear();
-    m_busyGrabbers.clear();
-  }
+  m_waiting.insert(m_waiting.begin() + static_cast<std::ptrdiff_t>(m_nextWaiting), setAside.begin(),
+                   setAside.end());
   const bool left = m_nextWaiting < m_waiting.size();
   if (!left) {
     m_waiting.swap(m_spare);  // the delivered list's room becomes the spare

@@ -119,10 +119,6 @@ class PageWindow final : public QObject, public IDownloadPage, public IJobEndLis
       m_waiting;  // GUI thread only: taken, from m_nextWaiting on not delivered
   size_t m_nextWaiting = 0;
   bool m_retrySet = false;  // GUI thread only: a retry of DeliverWaiting is on its way
-  // GUI thread only, within one DeliverWaiting: grabbers found busy, and the messages set aside
-  // for them.
-  std::vector<const CWebGrab*> m_busyGrabbers;
-  std::vector<PostedMessage> m_setAside;
   // After a batch the window rests for kRestMs: what is posted meanwhile waits without waking
   // the GUI thread and is delivered in one go when the rest ends. Thirty fast downloads would
   // otherwise wake it for every few messages, and the event loop's own cost per wake-up took
