@@ -3,7 +3,11 @@
 //  - when the first top-level window has been painted and flushed, writes CLOCK_MONOTONIC in
 //    nanoseconds to the file named by FIRST_PAINT_FILE ("paint_ns N"), and the CPU time the
 //    process has used until then ("paint_cpu_ns N"): on a loaded machine the wall time mostly
-//    says how long the program waited for a CPU, the CPU time what it did;
+//    says how long the program waited for a CPU, the CPU time what it did; and the CPU time of
+//    the main thread alone ("paint_main_cpu_ns N"), the work that stood on the path itself
+//    while other threads worked beside it;
+//  - on the way, when every library is loaded ("loaded_ns N") and when QApplication is made
+//    ("app_ns N"), so that a difference can be placed;
 //  - FIRST_PAINT_IDLE_MS later (default 1500) appends the resident set of the now idle
 //    program ("rss_kib N", from /proc/self/status) and ends the process at once.
 // The launcher takes CLOCK_MONOTONIC just before it starts the program; the difference is the
@@ -59,9 +63,11 @@ class FirstPaintFilter : public QObject {
       m_seen = true;
       // Painting and the flush to the screen happen in one go; the zero timer runs after both.
       QTimer::singleShot(0, [] {
-        char text[96];
-        std::snprintf(text, sizeof text, "paint_ns %lld\npaint_cpu_ns %lld\n",
-                      ClockNs(CLOCK_MONOTONIC), ClockNs(CLOCK_PROCESS_CPUTIME_ID));
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "paint_ns %lld\npaint_cpu_ns %lld\npaint_main_cpu_ns %lld\n",
+                      ClockNs(CLOCK_MONOTONIC), ClockNs(CLOCK_PROCESS_CPUTIME_ID),
+                      ClockNs(CLOCK_THREAD_CPUTIME_ID));
         Append(text);
         const char* idle = std::getenv("FIRST_PAINT_IDLE_MS");
         QTimer::singleShot(idle != nullptr ? std::atoi(idle) : 1500, [] {
@@ -79,8 +85,16 @@ class FirstPaintFilter : public QObject {
   bool m_seen = false;
 };
 
+// This library's constructor runs once every library is loaded and relocated, just before main.
+long long g_loadedNs = 0;
+__attribute__((constructor)) void MarkLoaded() { g_loadedNs = ClockNs(CLOCK_MONOTONIC); }
+
 void InstallProbe() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+  char text[96];
+  std::snprintf(text, sizeof text, "loaded_ns %lld\napp_ns %lld\n", g_loadedNs,
+                ClockNs(CLOCK_MONOTONIC));
+  Append(text);
   QCoreApplication::instance()->installEventFilter(new FirstPaintFilter);
 }
 

@@ -211,7 +211,8 @@ def startup(a):
                            stderr=subprocess.DEVNULL, timeout=60)
             got = dict(line.split() for line in open(mark))
             return ((int(got["paint_ns"]) - start) / 1e6, int(got["rss_kib"]),
-                    int(got["paint_cpu_ns"]) / 1e6)
+                    int(got["paint_cpu_ns"]) / 1e6, int(got["paint_main_cpu_ns"]) / 1e6,
+                    (int(got["loaded_ns"]) - start) / 1e6, (int(got["app_ns"]) - start) / 1e6)
 
         programs = [("tarnwick", a.tarnwick), ("floor", a.floor)]
         for _, binary in programs:  # warm-up: page cache, font cache, the first-run mark
@@ -241,6 +242,15 @@ def startup(a):
           f"({min(f):.0f}-{max(f):.0f}) | {med(ratio):.2f} ({span(ratio)}) |")
     print(f"| CPU time to first paint, ms | {med(tc):.0f} ({min(tc):.0f}-{max(tc):.0f}) | "
           f"{med(fc):.0f} ({min(fc):.0f}-{max(fc):.0f}) | {med(cpu_ratio):.2f} ({span(cpu_ratio)}) |")
+    main_ratio = [r["tarnwick"][3] / r["floor"][3] for r in rounds]
+    print(f"| main thread's CPU time to first paint, ms | "
+          f"{med([r['tarnwick'][3] for r in rounds]):.0f} | "
+          f"{med([r['floor'][3] for r in rounds]):.0f} | {med(main_ratio):.2f} ({span(main_ratio)}) |")
+    print(f"| exec to libraries loaded / QApplication made, ms | "
+          f"{med([r['tarnwick'][4] for r in rounds]):.1f} / "
+          f"{med([r['tarnwick'][5] for r in rounds]):.1f} | "
+          f"{med([r['floor'][4] for r in rounds]):.1f} / "
+          f"{med([r['floor'][5] for r in rounds]):.1f} | |")
     print(f"| idle resident memory, MiB | {med([r['tarnwick'][1] for r in rounds]) / 1024:.1f} | "
           f"{med([r['floor'][1] for r in rounds]) / 1024:.1f} | {med(above):+.1f} MiB |")
     print()

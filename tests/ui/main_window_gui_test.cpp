@@ -138,6 +138,7 @@ TEST_F(MainWindowFixture, ConverterTabFollowsTheRuleOfTheOtherPages) {
 }
 
 TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
+  ASSERT_TRUE(WaitUntil([&] { return m_dialog->FirstPictureUp(); }));
   QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
   QGuiApplication::clipboard()->setText(QStringLiteral("https://video.example/watch?v=abc"));
   address->setText(QStringLiteral("typed by hand"));
@@ -149,6 +150,23 @@ TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
   address->setText(QStringLiteral("kept"));
   QCoreApplication::sendEvent(m_dialog.get(), &change);
   EXPECT_EQ(address->text().toStdString(), "kept") << "an empty clipboard changes nothing";
+}
+
+// The activation that comes with the window's start does not read the clipboard before the
+// window's first picture is up (the display server would answer only after that picture), but it
+// is not lost either.
+TEST(MainWindowStart, AnActivationBeforeTheFirstPicturePastesOnceItIsUp) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("https://video.example/watch?v=early"));
+  CBrindleDlg dialog;
+  QLineEdit* address = dialog.SinglePage()->AddressEdit();
+  dialog.show();
+  QEvent change(QEvent::ActivationChange);
+  QCoreApplication::sendEvent(&dialog, &change);
+  EXPECT_FALSE(dialog.FirstPictureUp());
+  EXPECT_EQ(address->text().toStdString(), "");
+  EXPECT_TRUE(WaitUntil([&] { return dialog.FirstPictureUp(); }));
+  EXPECT_EQ(address->text().toStdString(), "https://video.example/watch?v=early");
+  QGuiApplication::clipboard()->clear();
 }
 
 // Activation changes all the time (every box that closes is one): only a web address is pasted,
@@ -174,6 +192,7 @@ TEST_F(MainWindowFixture, OnlyANewWebAddressIsPasted) {
       {"a third address", "HTTPS://Video.Example/watch?v=ghi", "typed",
        "HTTPS://Video.Example/watch?v=ghi"},
   };
+  ASSERT_TRUE(WaitUntil([&] { return m_dialog->FirstPictureUp(); }));
   QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
   QEvent change(QEvent::ActivationChange);
   for (const Row& row : rows) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "app/head_start.h"
 #include "core/file_version.h"
 #include "core/job_table.h"
 #include "core/settings.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   // fails, with that reason, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // libcurl is not set up here: the first transfer opens it, after the window is on the screen.
+  tw::HeadStart headStart;
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
   QApplication::setDesktopFileName(QString::fromLatin1(tw::kAppId));
@@ -85,7 +87,9 @@ int main(int argc, char** argv) {
       case tw::SingleInstance::Role::kAlone: theApp.SetLaunch(request, &instance); break;
     }
   }
+  headStart.QtReady();
   theApp.InitInstance();
+  headStart.Join();
   int status = theApp.ExitInstance();
 
   // Jobs still running are neither waited for nor stopped; leave before anything they might

@@ -176,7 +176,11 @@ void CBrindleDlg::OnInitDialog() {
   m_pBanner->setPixmap(skin.Banner());
   // The window manager draws the window's icon, not this program: it is drawn and handed over
   // once the window's first picture is up.
-  ui::RunAfterFirstPaint(this, [this] { setWindowIcon(ui::Skin::Instance().AppIcon()); });
+  ui::RunAfterFirstPaint(this, [this] {
+    m_bFirstPictureUp = true;
+    if (m_bActivatedEarly) OnActivationChange();
+    setWindowIcon(ui::Skin::Instance().AppIcon());
+  });
 
   // Typing starts in the address field, not on Skin.
   m_pSingle->AddressEdit()->setFocus();
@@ -302,6 +306,17 @@ bool CBrindleDlg::eventFilter(QObject* watched, QEvent* event) {
 void CBrindleDlg::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange) return;
+  // Reading the clipboard is a round trip to the display server, which answers it only after
+  // the pixels of the first picture sent before it: an activation that comes with the window's
+  // start is answered once that picture is up.
+  if (!m_bFirstPictureUp) {
+    m_bActivatedEarly = true;
+    return;
+  }
+  OnActivationChange();
+}
+
+void CBrindleDlg::OnActivationChange() {
   if (m_bKeepOutsideAddress) {
     if (isActiveWindow()) m_bKeepOutsideAddress = false;
     return;

@@ -53,6 +53,9 @@ class CBrindleDlg : public QDialog {
   void ShowToolStatus(const std::string& text);
   bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
   void PasteClipboardIntoAddress();
+  // The window's first paint is on the screen. Before it, an activation change waits for it
+  // to paste the clipboard.
+  bool FirstPictureUp() const { return m_bFirstPictureUp; }
   // An http or https address with a host and no blanks.
   static bool IsWebAddress(const QString& text);
   // An address from outside (command line, another start, a drop). Given while the window is
@@ -78,6 +81,8 @@ class CBrindleDlg : public QDialog {
 
  private:
   void OnInitDialog();
+  // The clipboard paste of an activation change, unless an address from outside is kept.
+  void OnActivationChange();
   void OnPageChanged(int index);
   void ShowContextMenu(const QPoint& globalPos);
   void LayoutPageHost();
@@ -99,6 +104,8 @@ class CBrindleDlg : public QDialog {
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;
   bool m_bKeepOutsideAddress = false;
+  bool m_bFirstPictureUp = false;  // the window's first paint is on the screen
+  bool m_bActivatedEarly = false;  // an activation change came before it
 };
 
 }  // namespace tw
