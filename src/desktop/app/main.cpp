@@ -55,6 +55,12 @@ int main(int argc, char** argv) {
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
   QApplication::setDesktopFileName(QString::fromLatin1(tw::kAppId));
   QApplication app(argc, argv);
+  headStart.QtReady();
+  // Every way out of main from here: the helper's Qt part ends before QApplication goes.
+  const struct JoinBeforeQtGoes {
+    tw::HeadStart& start;
+    ~JoinBeforeQtGoes() { start.Join(); }
+  } joinBeforeQtGoes{headStart};
   // The language chosen in Settings, else the environment's, before any window is made.
   tw::ui::InstallTranslations(QString::fromStdString(tw::StoredLanguage()));
 
@@ -87,9 +93,7 @@ int main(int argc, char** argv) {
       case tw::SingleInstance::Role::kAlone: theApp.SetLaunch(request, &instance); break;
     }
   }
-  headStart.QtReady();
   theApp.InitInstance();
-  headStart.Join();
   int status = theApp.ExitInstance();
 
   // Jobs still running are neither waited for nor stopped; leave before anything they might
