@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   // fails, with that reason, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // libcurl is not set up here: the first transfer opens it, after the window is on the screen.
+  // What the first window needs of fontconfig and of Qt's display library loads on another
+  // core while this one connects to the display.
   tw::HeadStart headStart;
   QApplication::setApplicationName(QString::fromStdString(tw::ApplicationName()));
   // No display name: the window system would append it to every caption ("Theme — Tarnwick").
