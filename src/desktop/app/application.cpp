@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QPointer>
-#include <QThreadPool>
 
-#include <algorithm>
 #include <memory>
 
 #include "app/desktop_integration.h"
@@ -38,18 +36,9 @@ void OpenDownloadList(CBrindleDlg& window) {
   queue.Open(DefaultJobStorePath(), g_appSettings.m_nContinueAtStart.load() == 1);
 }
 
-// Qt's raster engine hands every tall fill (a frame's side, a gradient) to its global thread
-// pool in slices and waits for them. On the first paint that pool would start its threads while
-// the window waits; two empty tasks now start them on the other core while the window is built.
-void StartPaintThreads() {
-  QThreadPool* pool = QThreadPool::globalInstance();
-  for (int i = 0; i < std::min(pool->maxThreadCount(), 2); ++i) pool->start([] {});
-}
-
 }  // namespace
 
 bool CBrindleApp::InitInstance() {
-  StartPaintThreads();
   ui::InstallOwnerlessBoxHandler();
   ui::Skin::Instance().Install();
   LoadSettings();

@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +31,11 @@ HeadStart::HeadStart() : m_thread([this] { Run(); }) {}
 HeadStart::~HeadStart() { Join(); }
 
 void HeadStart::QtReady() {
+  // Qt's raster engine hands every tall fill (a frame's side, a gradient) to its global thread
+  // pool in slices and waits for them. The first paint would start that pool's threads while
+  // the window waits; two empty tasks start them now, while the window is built.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  for (int i = 0; i < std::min(pool->maxThreadCount(), 2); ++i) pool->start([] {});
   {
     std::lock_guard<std::mutex> hold(m_lock);
     m_qtReady = true;

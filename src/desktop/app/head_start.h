@@ -23,8 +23,8 @@ class HeadStart {
   // Joins the thread; its Qt part is skipped if QtReady was never called.
   ~HeadStart();
 
-  // QApplication exists and stays until Join (or the destructor). The same thread goes on with
-  // Qt's own caches:
+  // QApplication exists and stays until Join (or the destructor). Starts the threads of Qt's
+  // paint pool, and the same thread goes on with Qt's own caches:
   //  - Qt's list of fonts and the fallbacks of the application font, which the font database
   //    keeps for every thread;
   //  - the image-format plugins: Fusion draws its group-box frame from a picture, and Qt's image

@@ -117,11 +117,6 @@ QTableWidget* MultipleDownPage::List() {
   return m_pJobList;
 }
 
-const QTableWidget* MultipleDownPage::List() const {
-  // Made on first use even from a reading method: an empty list reads the same either way.
-  return const_cast<MultipleDownPage*>(this)->List();
-}
-
 void MultipleDownPage::BuildJobList() {
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
@@ -291,16 +286,25 @@ void MultipleDownPage::RemoveListRow(qint64 id) {
   if (int row = RowOfJob(id); row >= 0) List()->removeRow(row);
 }
 
+int MultipleDownPage::RowCount() const {
+  // A list not made yet has no rows; reading it does not make it.
+  return m_pJobList != nullptr ? m_pJobList->rowCount() : 0;
+}
+
+QTableWidgetItem* MultipleDownPage::NameItem(int row) const {
+  return m_pJobList != nullptr ? m_pJobList->item(row, 0) : nullptr;
+}
+
 int MultipleDownPage::RowOfJob(int64_t id) const {
   // From the bottom: the rows that change are the recent ones, below a long history.
-  for (int row = List()->rowCount() - 1; row >= 0; --row) {
+  for (int row = RowCount() - 1; row >= 0; --row) {
     if (JobOfRow(row) == id) return row;
   }
   return -1;
 }
 
 int64_t MultipleDownPage::JobOfRow(int row) const {
-  QTableWidgetItem* item = List()->item(row, 0);
+  QTableWidgetItem* item = NameItem(row);
   return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
 }
 
@@ -462,19 +466,20 @@ int MultipleDownPage::RunningRowOf(int slot) const {
   if (slot < 0 || slot >= MAX_JOBS) return -1;
   // A slot runs one job at a time, so it has one running row at most; finished rows are
   // tied to no slot.
-  for (int row = 0; row < List()->rowCount(); ++row) {
+  for (int row = 0; row < RowCount(); ++row) {
     if (SlotOfRow(row) == slot) return row;
   }
   return -1;
 }
 
 int MultipleDownPage::SlotOfRow(int row) const {
-  QTableWidgetItem* item = List()->item(row, 0);
+  QTableWidgetItem* item = NameItem(row);
   return item != nullptr ? item->data(kSlotRole).toInt() : kNoSlot;
 }
 
 int MultipleDownPage::SelectedRow() const {
-  QModelIndexList rows = List()->selectionModel()->selectedRows();
+  if (m_pJobList == nullptr) return -1;
+  QModelIndexList rows = m_pJobList->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 

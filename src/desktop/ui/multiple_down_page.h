@@ -105,7 +105,8 @@ class MultipleDownPage : public QWidget {
   };
 
   QTableWidget* List();
-  const QTableWidget* List() const;
+  int RowCount() const;
+  QTableWidgetItem* NameItem(int row) const;
   void BuildJobList();
   int SelectedRow() const;
   void AddListRow(qint64 id);
