@@ -1,6 +1,7 @@
 #include "tools/downloader_run.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/settings.h"
 #include "core/tool_flags.h"
@@ -24,6 +25,10 @@ namespace {
 
 // How often a silent tool's run looks whether the user stopped it.
 constexpr int kStopCheckMs = 200;
+// How long a stopped tool is given to end on its interrupt before its group is killed. yt-dlp
+// stops its fragment downloads, deletes its own temporary files and ends well within a second on
+// an idle machine; the rest is room for a machine that is busy with other work.
+constexpr int kStopGraceMs = 10000;
 
 void Tell(const char* text) { ShowMessageBox(nullptr, text, ApplicationName(), MB_OK); }
 
@@ -65,6 +70,22 @@ std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std
   return paths;
 }
 
+// Waits, up to the grace period, for a tool that was interrupted to end by itself. What it prints
+// meanwhile is read and dropped, so that a full pipe never holds it up.
+void LetInterruptedToolEnd(ToolProcess& child) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopGraceMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          giveUp - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return;
+    const ChildProcess::Wake wake = child.WaitForOutputOrExit(static_cast<int>(left));
+    if (wake != ChildProcess::Wake::kOutput) return;
+    char dropped[4096];
+    if (child.ReadOutput(dropped, sizeof(dropped)) <= 0) child.CloseOutput();
+  }
+}
+
 }  // namespace
 
 int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
@@ -103,10 +124,12 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     // a stop must not wait for its next line.
     const bool ready = child.WaitForOutput(kStopCheckMs);
     if (g_bToolCancel.load() != 0) {
-      // The user is told while the tool is winding down; it is killed only after the answer.
+      // The user is told while the tool is winding down; what is left of its group is killed
+      // only after the answer and once the tool has ended or had its grace period.
       child.CloseInput();
       child.Interrupt();
       Tell(TxMark("canceled by user."));
+      LetInterruptedToolEnd(child);
       cancelled = true;
       break;
     }

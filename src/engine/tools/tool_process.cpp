@@ -153,6 +153,26 @@ bool ToolProcess::WaitForOutput(int timeoutMs) {
   return WaitReadable(m_outFd, timeoutMs);
 }
 
+ChildProcess::Wake ToolProcess::WaitForOutputOrExit(int timeoutMs) {
+  if (m_bStopped) return ChildProcess::Wake::kExited;
+  if (!m_bThroughHelper) return m_child.WaitForOutputOrExit(timeoutMs);
+  if (m_released) return ChildProcess::Wake::kExited;
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (m_outFd >= 0) fds[count++] = {m_outFd, POLLIN, 0};
+  fds[count++] = {m_pidFd, POLLIN, 0};
+  for (;;) {
+    const int ready = ::poll(fds, count, timeoutMs);
+    if (ready == 0) return ChildProcess::Wake::kTimedOut;
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return ChildProcess::Wake::kTimedOut;
+    }
+    if (m_outFd >= 0 && fds[0].revents != 0) return ChildProcess::Wake::kOutput;
+    return ChildProcess::Wake::kExited;
+  }
+}
+
 void ToolProcess::CloseInput() {
   m_child.CloseInput();
   CloseFd(m_inFd);

@@ -40,6 +40,10 @@ class ToolProcess {
 
   long ReadOutput(char* buffer, size_t size);
   bool WaitForOutput(int timeoutMs);
+  // Waits up to `timeoutMs` for output (or its end) or for the run's own end, whichever comes
+  // first; once the output is closed only the end counts. A helper the tool left behind may
+  // hold the output open after the tool itself ended.
+  ChildProcess::Wake WaitForOutputOrExit(int timeoutMs);
   void CloseInput();
   void CloseOutput();
   void Interrupt();  // SIGINT to the run's process group
