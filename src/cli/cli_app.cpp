@@ -50,12 +50,20 @@ int CliApp::AnswerQuestion(size_t job, const std::string& question) {
 int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
   const size_t number = page.number();
   JobEnd end;
-  if (page.TakeJobEnd(end)) return AnswerOutcome(m_jobs[number - 1], end);
+  if (page.TakeJobEnd(end)) {
+    NoteJobEnd(m_jobs[number - 1], end);
+    return AnswerOutcome(m_jobs[number - 1], end);
+  }
   if (!IsYesNo(type)) {
     m_view.Show(JobEvent{number, JobEvent::Kind::kMessage, text});
     return IDOK;
   }
   return AnswerQuestion(number, text);
+}
+
+void CliApp::NoteJobEnd(Job& job, const JobEnd& end) {
+  job.failure = end.failure;
+  if (end.outcome == JobOutcome::kFailed) job.reason = end.reason;
 }
 
 // The box that tells how the job ended. The engine said which it is just before it.
@@ -69,7 +77,7 @@ int CliApp::AnswerOutcome(Job& job, const JobEnd& end) {
       event.kind = JobEvent::Kind::kQuestion;
       event.text = end.text;
       m_view.Show(event);
-      ReportSavedFiles(job);
+      ReportSavedFiles(job, end);
       return IDNO;
     }
     case JobOutcome::kStopped:
@@ -102,7 +110,7 @@ void CliApp::RowAdded(JobPage& page, const std::string& name) {
                        StrFormat(Tc("Saving as %s"), name.c_str())});
 }
 
-void CliApp::ReportSavedFiles(Job& job) {
+void CliApp::ReportSavedFiles(Job& job, const JobEnd& end) {
   const size_t number = job.page->number();
   const std::string name = job.page->RowName();
   const auto saved = [&](const std::string& path) {
@@ -110,9 +118,10 @@ void CliApp::ReportSavedFiles(Job& job) {
     m_view.Show(JobEvent{number, JobEvent::Kind::kSaved, path});
   };
   if (name.empty()) {
-    // The downloader tool names its file itself.
+    // The downloader tool names its file itself, and the files it wrote are the job's paths.
     m_view.Show(
         JobEvent{number, JobEvent::Kind::kStatus, StrFormat(Tc("Saved in %s"), m_folder.c_str())});
+    for (const std::string& path : end.paths) saved(path);
     return;
   }
   const std::string video = PathInFolder(m_folder, name);
@@ -155,20 +164,13 @@ class CliApp::JobMessages : public IPageMessageSink {
     m_app.m_view.Show(event);
   }
 
-  void OnJobFinished(int32_t slot, JobOutcome outcome) override {
+  // The worker let go of its slot. Its end record came before: at its outcome box, or, for a job
+  // that got no slot and so had no box, it waits on the page.
+  void OnJobFinished(int32_t, JobOutcome outcome) override {
     Job& job = m_app.m_jobs[m_index];
-    // The downloader tool names the files it wrote; they are the job's paths.
-    if (outcome == JobOutcome::kDone && job.paths.empty()) {
-      for (const std::string& path : JobEndPaths(slot)) {
-        job.paths.push_back(path);
-        m_app.m_view.Show(JobEvent{m_index + 1, JobEvent::Kind::kSaved, path});
-      }
-    }
-    if (outcome == JobOutcome::kNotRun) {
-      job.reason = Tc("No free job slot: the job did not run.");
-    } else if (outcome == JobOutcome::kFailed) {
-      job.reason = JobEndReason(slot);
-    }
+    JobEnd end;
+    if (job.page->TakeJobEnd(end)) m_app.NoteJobEnd(job, end);
+    if (outcome == JobOutcome::kNotRun) job.reason = Tc("No free job slot: the job did not run.");
     m_app.EndJob(m_index, outcome);
   }
 
@@ -185,6 +187,7 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
   JobSummary end;
   end.job = index + 1;
   end.outcome = job.outcome;
+  end.failure = job.outcome == JobOutcome::kDone ? FailureKind::kNone : job.failure;
   end.folder = m_folder;
   if (job.outcome == JobOutcome::kDone) {
     end.paths = job.paths;
@@ -227,6 +230,7 @@ bool CliApp::StartJob(size_t index) {
     }).detach();
   } catch (const std::system_error&) {
     m_jobs[index].reason = Tc("The job could not be started.");
+    m_jobs[index].failure = FailureKind::kOther;
     EndJob(index, JobOutcome::kFailed);
     return false;
   }
@@ -263,6 +267,7 @@ int CliApp::Run() {
   // The jobs a stop came before.
   for (size_t i = m_nextJob; i < m_jobs.size(); ++i) {
     m_jobs[i].reason = Tc("The run was stopped before this job started.");
+    m_jobs[i].failure = FailureKind::kStopped;
     EndJob(i, JobOutcome::kStopped);
   }
   m_view.Close();

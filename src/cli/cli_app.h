@@ -39,13 +39,16 @@ class CliApp : public BoxAnswerer {
     bool ended = false;
     JobOutcome outcome = JobOutcome::kFailed;
     std::string reason;  // why it failed or stopped: the engine's word, or the run's own
+    FailureKind failure = FailureKind::kNone;
     std::vector<std::string> paths;
   };
 
   bool StartJob(size_t index);
   int AnswerQuestion(size_t job, const std::string& question);
   int AnswerOutcome(Job& job, const JobEnd& end);
-  void ReportSavedFiles(Job& job);
+  // Takes what the job's end record says that its end line gives.
+  void NoteJobEnd(Job& job, const JobEnd& end);
+  void ReportSavedFiles(Job& job, const JobEnd& end);
   void Handle(const PageMessage& message);
   void EndJob(size_t index, JobOutcome outcome);
   void StopAllJobs();

@@ -40,6 +40,7 @@ struct JobSummary {
   std::string folder;              // the save folder
   std::vector<std::string> paths;  // the files it left (done jobs; none when the tool named them)
   std::string reason;              // the engine's word on why it failed or stopped; empty when done
+  FailureKind failure = FailureKind::kNone;  // the kind of failure; kNone when done
 };
 
 class JobView {

@@ -83,7 +83,8 @@ void JsonView::End(const JobSummary& end) {
     line += JsonString(end.paths[i]);
   }
   line += "],\"folder\":" + JsonString(end.folder);
-  line += ",\"reason\":" + JsonString(end.reason) + "}\n";
+  line += ",\"reason\":" + JsonString(end.reason);
+  line += ",\"failure\":" + JsonString(FailureKindName(end.failure)) + "}\n";
   std::fputs(line.c_str(), m_out);
   // A reader following the lines sees each job end as it happens.
   std::fflush(m_out);

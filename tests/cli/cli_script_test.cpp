@@ -238,6 +238,7 @@ TEST_F(CliScriptTest, TheToolsErrorLineIsTheReasonOfTheFailure) {
   ASSERT_FALSE(objects.empty());
   EXPECT_EQ(Text(objects.back(), "kind"), "end");
   EXPECT_EQ(Text(objects.back(), "reason"), reason);
+  EXPECT_EQ(Text(objects.back(), "failure"), "tool-not-available");
 }
 
 // The files the downloader tool names on its own channel are the job's paths, in the JSON end
@@ -315,12 +316,14 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   EXPECT_EQ(Text(doneEnd, "outcome"), "done");
   EXPECT_EQ(doneEnd.at("paths"), Json::array({m_save / "Harbour at Dawn.mp4"}));
   EXPECT_EQ(Text(doneEnd, "reason"), "");
+  EXPECT_EQ(Text(doneEnd, "failure"), "");
   EXPECT_EQ(Text(doneEnd, "folder"), m_save.path());
 
   const Json& failedEnd = *byJob[2].back();
   EXPECT_EQ(Text(failedEnd, "outcome"), "failed");
   EXPECT_EQ(failedEnd.at("paths"), Json::array());
   EXPECT_EQ(Text(failedEnd, "reason"), kRefusal);
+  EXPECT_EQ(Text(failedEnd, "failure"), "http-status");
 }
 
 TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {

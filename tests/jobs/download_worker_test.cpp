@@ -129,6 +129,7 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     bool toolRun;
     JobOutcome outcome;
     const char* reason;  // what the job's row says after "Failed: "
+    FailureKind failure;
   };
   const Case cases[] = {
       {"save folder cannot be created",
@@ -137,22 +138,22 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
          g_appSettings.SetSavedDir(m_save / "file/sub");
        },
        "Can not create the saving directory.", false, false, JobOutcome::kFailed,
-       "Can not create the saving directory."},
+       "Can not create the saving directory.", FailureKind::kFolder},
       {"stop during the analysis of a page that would fail",
        [this] {
          SetPage("<html>no stream here</html>");
          OnPage([] { g_aJobSlots[g_nCurrentSlot.load()].m_bCancel.store(1); });
        },
-       "Download canceled by user.", true, false, JobOutcome::kStopped, ""},
+       "Download canceled by user.", true, false, JobOutcome::kStopped, "", FailureKind::kStopped},
       {"stream the server refuses, no downloader tool to fall back on",
        [this] {
          ServeMedia("", "text/html");
          ::setenv("PATH", m_save.path().c_str(), 1);
        },
-       "Download failed.", true, true, JobOutcome::kFailed, "Download failed."},
+       "Download failed.", true, true, JobOutcome::kFailed, "Download failed.", FailureKind::kTool},
       {"the stream's download is refused", [this] { FailMediaDownloads(404); },
        "Downloading failed.", true, false, JobOutcome::kFailed,
-       "The server answered 404 instead of sending the file."},
+       "The server answered 404 instead of sending the file.", FailureKind::kHttpStatus},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,13 +180,16 @@ TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
     EXPECT_EQ(page.StartButtonCalls(),
               (c.toolRun ? std::vector<bool>{false, true} : std::vector<bool>{}));
     ExpectFinishedLast(page, static_cast<uintptr_t>(g_nCurrentSlot.load()), c.outcome);
-    // What the job's row says: the transfer's own error where there is one.
-    EXPECT_EQ(JobEndReason(g_nCurrentSlot.load()), c.reason);
     // Only a job that got past the analysis has a row.
     EXPECT_EQ(page.Rows().size(), std::string(c.box) == "Downloading failed." ? 1u : 0u);
     const auto ends = page.Ends();
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].outcome, c.outcome);
+    // What the job's row says: the transfer's own error where there is one.
+    EXPECT_EQ(ends[0].reason, c.reason);
+    EXPECT_EQ(ends[0].failure, c.failure);
+    EXPECT_EQ(ends[0].slot, g_nCurrentSlot.load());
+    EXPECT_LE(ends[0].started, ends[0].ended);
     EXPECT_EQ(ends[0].text, c.box);
     if (page.Rows().empty()) {
       EXPECT_EQ(ends[0].file, "");  // no file was begun
@@ -214,10 +218,10 @@ TEST_F(DownloadWorkerTest, TheToolsErrorLineIsTheJobsReason) {
   // Failed tool fetches may have shown their own boxes; the job's outcome comes last.
   ASSERT_FALSE(m_fakePage.Boxes().empty());
   EXPECT_EQ(m_fakePage.Boxes().back().text, "Download failed.");
-  EXPECT_EQ(JobEndReason(g_nCurrentSlot.load()), reason);
   EXPECT_TRUE(SlotShowed(reason));
   ASSERT_EQ(m_fakePage.Ends().size(), 1u);
   EXPECT_EQ(m_fakePage.Ends()[0].reason, reason);
+  EXPECT_EQ(m_fakePage.Ends()[0].failure, FailureKind::kToolSignIn);
   EXPECT_EQ(m_fakePage.Ends()[0].text, "Download failed.");
 }
 
@@ -293,8 +297,8 @@ TEST_F(DownloadWorkerTest, TheFilesTheToolNamesAreTheJobsFiles) {
   ASSERT_FALSE(m_fakePage.Boxes().empty());
   EXPECT_EQ(m_fakePage.Boxes().back().text, kDone);
   const std::vector<std::string> files = {m_save / "First Song.mp3", m_save / "Second Song.mp3"};
-  EXPECT_EQ(JobEndPaths(g_nCurrentSlot.load()), files);
   ASSERT_EQ(m_fakePage.Ends().size(), 1u);
+  EXPECT_EQ(m_fakePage.Ends()[0].failure, FailureKind::kNone);
   EXPECT_EQ(m_fakePage.Ends()[0].file, files[0]);
   EXPECT_EQ(m_fakePage.Ends()[0].paths, files);
 }

@@ -87,7 +87,7 @@ TEST_F(JobPageFixture, StartRunsTheJobToReadyAndItsRowFollows) {
   EXPECT_EQ(Status(), "Download completed, Converting audio.. Please wait.");
   EXPECT_EQ(m_single->ProgressBar()->value(), 100);
   EXPECT_EQ(Row(0), std::string(kTitle) + ".mp4");
-  EXPECT_EQ(Row(1), "Download completed, Converting audio.. Please wait.");
+  EXPECT_EQ(Row(1), "Done.") << "the row says how the job ended while its box waits";
   EXPECT_EQ(RowPercent(), 100);
   EXPECT_EQ(m_single->QualityList()->currentIndex(), test::kSiteQuality)
       << "the analysis found the site's one stream";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QHeaderView>
 
 #include <filesystem>
@@ -110,6 +111,66 @@ TEST_F(QueueFixture, PastThirtyJobsWithTwoAtOnceNeverMoreThanTwoRun) {
   const StoredJob* first = m_multiple.Queue().Find(m_multiple.JobOfRow(0));
   const StoredJob* last = m_multiple.Queue().Find(m_multiple.JobOfRow(kJobs - 1));
   EXPECT_LE(first->started, last->started);
+}
+
+// A job's end reaches the list's file once: the row that says how it ended is written once,
+// whether the job delivered, failed or was stopped, before and after its closing box.
+TEST_F(QueueFixture, AJobsEndIsWrittenToTheListOnce) {
+  struct Row {
+    const char* name;
+    const char* mediaStatus;  // the site's answer for the stream
+    StoredJobState ended;
+  };
+  const Row rows[] = {
+      {"delivered", "", StoredJobState::kDone},
+      {"failed", "404 Not Found", StoredJobState::kFailed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    BoxPerson person;  // the closing box is answered at once
+    test::WatchSite site;
+    site.SetMediaBytes(4096);
+    if (*row.mediaStatus != '\0') site.SetMediaStatus(row.mediaStatus);
+    test::TempDir data;
+    const std::string path = data / "jobs.sqlite";
+    {
+      JobStore store;
+      std::vector<StoredJob> none;
+      store.Open(path, none, nullptr);
+    }
+    // Every write of a job's state, counted by the file itself.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE writes (id INTEGER, state TEXT);"
+                           "CREATE TRIGGER count_writes AFTER UPDATE ON jobs BEGIN "
+                           "INSERT INTO writes VALUES (NEW.id, NEW.state); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    single.SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
+    multiple.Queue().Open(path, true);
+    single.StartAddresses({site.WatchUrl()});
+    ASSERT_EQ(multiple.JobList()->rowCount(), 1);
+    const int64_t id = multiple.JobOfRow(0);
+    ASSERT_TRUE(WaitUntil([&] {
+      const StoredJob* job = multiple.Queue().Find(id);
+      return job != nullptr && job->state == row.ended && multiple.Queue().SlotOf(id) < 0;
+    }));
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM writes WHERE state = ?", -1, &count, nullptr),
+        SQLITE_OK);
+    sqlite3_bind_text(count, 1, StoredJobStateName(row.ended), -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+  }
 }
 
 TEST_F(QueueFixture, AHandOverBeyondEverySlotSaysSoOnceAndWaits) {

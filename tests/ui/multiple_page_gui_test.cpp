@@ -145,7 +145,12 @@ TEST_F(MultipleFixture, EachJobsEndGivesItsRowAFinalState) {
     const int rowIndex = List()->rowCount();
     m_multiple.AddJobRow(std::string(row.name) + ".mp4", slot);
     m_multiple.UpdateJobRow("Download completed, Converting audio.. Please wait.", 64, slot);
-    SetJobEndReason(slot, row.reason);
+    JobEnd end;
+    end.outcome = row.outcome;
+    end.reason = row.reason;
+    end.slot = slot;
+    m_single.AnnounceJobEnd(end);
+    EXPECT_EQ(Cell(rowIndex, 1), row.finalText) << "said as the job ends, before its box";
     m_single.OnJobFinished(slot, row.outcome);
     EXPECT_EQ(Cell(rowIndex, 1), row.finalText);
     EXPECT_EQ(Percent(rowIndex), 64) << "the bar stays where the job left it";
@@ -153,7 +158,6 @@ TEST_F(MultipleFixture, EachJobsEndGivesItsRowAFinalState) {
     m_multiple.UpdateJobRow("Analyse the video page, please wait..", -1, slot);
     EXPECT_EQ(Cell(rowIndex, 1), row.finalText) << "the slot's next job does not reach it";
   }
-  SetJobEndReason(slot, "");
 }
 
 TEST_F(MultipleFixture, UpdatesCollectedBeforeARowExistsDoNotReachIt) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/job_end.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
@@ -51,6 +52,15 @@ std::vector<std::string> Entries(const QComboBox* list) {
 }
 
 // The two pages as the main window joins them, shown, with the job table at rest.
+// A job's end as its worker tells it, from any thread, just before its outcome box; its slot
+// message comes after.
+void TellEnd(IDownloadPage* window, int slot) {
+  JobEnd end;
+  end.outcome = JobOutcome::kDone;
+  end.slot = slot;
+  dynamic_cast<IJobEndListener&>(*window).JobEnded(end);
+}
+
 class PageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +76,14 @@ class PageFixture : public ::testing::Test {
       g_aJobSlots[slot].ClearEvents();
       g_aJobSlots[slot].m_bCancel.store(0);
     }
+  }
+
+  // Job `slot` is the newest and says `text`, as a worker's first status would.
+  void ShowJobIn(int slot, const char* text) {
+    g_nCurrentSlot.store(slot);
+    g_aJobSlots[slot].m_nSlot.store(slot);
+    g_aJobSlots[slot].m_hNotifyWnd.store(m_single.Window());
+    g_aJobSlots[slot].QueueStatus(text);
   }
 
   std::string Status() {
@@ -143,15 +161,13 @@ TEST_F(PageFixture, ToolProgressShowsPercent) {
 
 TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
   // Job 5 is the one shown and runs: its first text has reached the page.
-  g_nCurrentSlot.store(5);
-  g_aJobSlots[5].m_nSlot.store(5);
-  g_aJobSlots[5].m_hNotifyWnd.store(m_single.Window());
-  g_aJobSlots[5].QueueStatus("Analyse the video page, please wait..");
+  ShowJobIn(5, "Analyse the video page, please wait..");
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Analyse the video page, please wait.."; }));
   m_single.StopButton()->setEnabled(true);
   m_single.EnableStartButton(false);  // job 5 runs the downloader tool
   m_single.OnJobProgress(42);
 
+  TellEnd(m_single.Window(), 3);
   PostJobFinished(m_single.Window(), 3, JobOutcome::kDone);
   Settle();
   EXPECT_EQ(Status(), "Please wait.. Downloading in progress: 42%") << "an older job ended";
@@ -159,6 +175,7 @@ TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
   EXPECT_FALSE(m_single.StartButton()->isEnabled());
 
   m_single.EnableStartButton(true);  // as job 5 ends, it gives the start button back
+  TellEnd(m_single.Window(), 5);
   PostJobFinished(m_single.Window(), 5, JobOutcome::kDone);
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
   EXPECT_EQ(m_single.ProgressBar()->value(), 0);
@@ -166,19 +183,37 @@ TEST_F(PageFixture, OnlyTheCurrentJobsEndResetsThePage) {
   EXPECT_TRUE(m_single.StartButton()->isEnabled());
 }
 
+// The shown job in slot 5 ends; before its slot message is handled, a waiting job takes the
+// slot it gives back and begins to speak. The old job's slot message must not put the page at
+// rest under the new one.
+TEST_F(PageFixture, AJobTakingTheSlotJustGivenBackKeepsThePageWithIt) {
+  IDownloadPage* window = m_single.Window();
+  ShowJobIn(5, "Downloading..   Read 9 Bytes");
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Downloading..   Read 9 Bytes"; }));
+  m_single.StopButton()->setEnabled(true);
+
+  TellEnd(window, 5);
+  Settle();
+  // The next job in the same slot, and only then the old job's slot message.
+  g_aJobSlots[5].QueueStatus("Analyse the video page, please wait..");
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Analyse the video page, please wait.."; }));
+  PostJobFinished(window, 5, JobOutcome::kDone);
+  Settle();
+  EXPECT_EQ(Status(), "Analyse the video page, please wait..");
+  EXPECT_TRUE(m_single.StopButton()->isEnabled()) << "the new job can still be stopped";
+}
+
 // Job 3 fell back to the downloader tool, which disabled the start button; job 5, started later,
 // ended first. The page comes to rest with job 5, shows job 3's tool progress after that, and
 // comes back to rest, with the start button free, when job 3 ends.
 TEST_F(PageFixture, ToolJobEndingAfterTheShownOneFreesTheStartButton) {
   IDownloadPage* window = m_single.Window();
-  g_nCurrentSlot.store(5);
-  g_aJobSlots[5].m_nSlot.store(5);
-  g_aJobSlots[5].m_hNotifyWnd.store(window);
-  g_aJobSlots[5].QueueStatus("Downloading..   Read 9 Bytes");
+  ShowJobIn(5, "Downloading..   Read 9 Bytes");
   std::atomic<bool> done{false};
   std::thread jobs([&] {
     window->EnableStartButton(false);  // job 3's tool run
     PostJobProgress(window, 40);
+    TellEnd(window, 5);
     PostJobFinished(window, 5, JobOutcome::kDone);
     PostJobProgress(window, 100);
     done = true;
@@ -192,6 +227,7 @@ TEST_F(PageFixture, ToolJobEndingAfterTheShownOneFreesTheStartButton) {
 
   std::thread ending([&] {
     window->EnableStartButton(true);
+    TellEnd(window, 3);
     PostJobFinished(window, 3, JobOutcome::kDone);
   });
   bool rested = WaitUntil([&] { return Status() == "Ready."; });

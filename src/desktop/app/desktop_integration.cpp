@@ -55,6 +55,8 @@ void DesktopIntegration::Raise() {
 void DesktopIntegration::OnJobEnded(const JobEnd& end) {
   // While the user is at the window (or at one of its boxes) the job's own box says it all.
   if (g_appSettings.m_nNotify.load() == 0 || QApplication::activeWindow() != nullptr) return;
+  // A job that got no slot goes back in line; it has not ended for the user.
+  if (end.outcome == JobOutcome::kNotRun) return;
   m_notifier->Notify(NotificationFor(end), QString::fromStdString(end.folder));
 }
 

@@ -340,18 +340,21 @@ void CDownloaderPage::OnJobProgress(int percent) {
   m_pStop->setEnabled(true);
 }
 
-void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome outcome) {
+void CDownloaderPage::AnnounceJobEnd(const JobEnd& end) {
+  // The job's slot is still its own until its worker lets go after the box: while the newest job
+  // holds the same slot, the job that ended is the one the page shows. Decided here, by the
+  // record, and not when the slot comes back, by when a queued job may have taken it again.
+  if (end.slot == g_nCurrentSlot.load()) m_bShownJobEnded = true;
+  // The list may start a waiting job now, which the page then follows.
+  if (m_pJobList != nullptr) m_pJobList->JobEnded(end);
+  emit JobEnded(end);
+}
+
+void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
   emit JobFinished();
-  if (m_pJobList != nullptr) {
-    m_pJobList->NameToolFiles(slot, JobEndPaths(slot));
-    m_pJobList->JobFinished(slot, outcome, JobEndReason(slot));
-  }
-  if (slot == g_nCurrentSlot.load()) {
-    m_bShownJobEnded = true;
-    SetQualitySelection(m_jobParams.m_nStartQuality);
-  } else if (!m_bShownJobEnded) {
-    return;  // the job shown still runs: the page stays with it
-  }
+  if (m_pJobList != nullptr) m_pJobList->SlotReleased(slot);
+  if (!m_bShownJobEnded) return;  // the job shown still runs: the page stays with it
+  if (slot == g_nCurrentSlot.load()) SetQualitySelection(m_jobParams.m_nStartQuality);
   // At rest. An older job that ends after the one shown comes here too: its tool run may have
   // shown its progress since.
   m_pStop->setEnabled(false);
@@ -368,7 +371,6 @@ void CDownloaderPage::SetJobList(MultipleDownPage* list) {
     if (self) self->OnOpenFolder();
   });
   list->Queue().SetStarter([this](const StoredJob& job) { return StartJob(job); });
-  connect(this, &CDownloaderPage::JobEnded, &list->Queue(), &JobQueue::OnJobEnded);
 }
 
 StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {

@@ -91,7 +91,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void SetQualitySelection(int index) override;
   void EnableStartButton(bool enable) override;
   void AddJobRow(const std::string& name, int slot) override;
-  void AnnounceJobEnd(const JobEnd& end) override { emit JobEnded(end); }
+  void AnnounceJobEnd(const JobEnd& end) override;
 
   void FillVideoQualities();
   void FillAudioQualities();

@@ -1,7 +1,5 @@
 #include "ui/job_queue.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <ctime>
 
@@ -15,15 +13,6 @@ namespace {
 constexpr int kSlotRetryMs = 100;
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
-
-// What lies on disk of the job's file: the file itself, else its partial file.
-int64_t BytesOnDisk(const std::string& file) {
-  if (file.empty()) return 0;
-  struct stat info {};
-  if (stat(file.c_str(), &info) == 0) return info.st_size;
-  if (stat((file + ".part").c_str(), &info) == 0) return info.st_size;
-  return 0;
-}
 
 StoredJobState StateOf(JobOutcome outcome) {
   switch (outcome) {
@@ -160,19 +149,21 @@ void JobQueue::OnNamed(int slot, const std::string& fileName) {
 
 void JobQueue::OnJobEnded(const JobEnd& end) {
   Entry* entry = EntryOf(end.jobId);
-  if (entry == nullptr) return;
+  // A job that got no slot was put back in line when it said so (OnSlotTaken).
+  if (entry == nullptr || end.outcome == JobOutcome::kNotRun) return;
   if (!end.folder.empty()) entry->job.folder = end.folder;
   if (!end.file.empty()) entry->job.file = end.file;
   if (entry->forget) return;
   // The download is over; only the job's closing box is still to come. The file learns how it
-  // ended now, so a program that ends while the box waits does not run it again; the row shows
-  // it once the box is answered, and the next job may start meanwhile.
+  // ended now, so a program that ends while the box waits does not run it again, the row says
+  // so, and the next job may start meanwhile.
   entry->job.state = StateOf(end.outcome);
   entry->job.reason = end.reason;
-  entry->job.ended = Now();
-  entry->job.bytes = BytesOnDisk(entry->job.file);
+  entry->job.ended = end.ended;
+  entry->job.bytes = end.bytes;
   Save(*entry);
   CountOut(*entry);
+  emit JobChanged(end.jobId);
   StartWaiting();
 }
 
@@ -182,7 +173,7 @@ void JobQueue::CountOut(Entry& entry) {
   --m_nRunning;
 }
 
-void JobQueue::OnJobFinished(int slot, JobOutcome outcome, const std::string& reason) {
+void JobQueue::OnSlotReleased(int slot) {
   const int64_t id = JobInSlot(slot);
   Entry* entry = EntryOf(id);
   if (entry == nullptr) return;
@@ -192,22 +183,9 @@ void JobQueue::OnJobFinished(int slot, JobOutcome outcome, const std::string& re
   if (entry->forget) {
     // Removed from the list while it ran: gone now that it has stopped.
     m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
-    StartWaiting();
-    return;
+  } else {
+    emit JobChanged(id);  // its row follows no slot any more
   }
-  if (outcome == JobOutcome::kNotRun) {
-    entry->job.state = StoredJobState::kQueued;
-    Save(*entry);
-    emit JobChanged(id);
-    m_retry.start();
-    return;
-  }
-  entry->job.state = StateOf(outcome);
-  entry->job.reason = outcome == JobOutcome::kFailed ? reason : std::string();
-  entry->job.ended = Now();
-  entry->job.bytes = BytesOnDisk(entry->job.file);
-  Save(*entry);
-  emit JobChanged(id);
   StartWaiting();
 }
 

@@ -46,8 +46,10 @@ class JobQueue : public QObject {
   // What the job's page reports.
   void OnSlotTaken(int64_t id, int slot);
   void OnNamed(int slot, const std::string& fileName);
+  // The job's end record: the one place a job's end is written to the list's file.
   void OnJobEnded(const JobEnd& end);
-  void OnJobFinished(int slot, JobOutcome outcome, const std::string& reason);
+  // The job's worker let go of `slot`, after its outcome box.
+  void OnSlotReleased(int slot);
 
   // The row actions. Retry puts a failed or stopped job back in line (its .part is continued);
   // Stop ends a running job or takes a waiting one out of line; Remove forgets a job (a running

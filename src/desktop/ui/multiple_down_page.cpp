@@ -308,9 +308,12 @@ int64_t MultipleDownPage::JobOfRow(int row) const {
   return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
 }
 
-void MultipleDownPage::JobFinished(int slot, JobOutcome outcome, const std::string& reason) {
-  EndJobRow(slot, JobEndText(outcome, reason));
-  m_queue.OnJobFinished(slot, outcome, reason);
+void MultipleDownPage::JobEnded(const JobEnd& end) {
+  if (end.slot >= 0 && end.slot < MAX_JOBS) {
+    NameToolFiles(end.slot, end.paths);
+    EndJobRow(end.slot, JobEndText(end.outcome, end.reason));
+  }
+  m_queue.OnJobEnded(end);
 }
 
 void MultipleDownPage::SetFilter(const QString&) {

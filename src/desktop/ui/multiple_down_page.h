@@ -46,8 +46,11 @@ class MultipleDownPage : public QWidget {
   void UpdateJobRow(const std::string& text, int percent, int slot);
   // The job in `slot` ended: its row (if it has one) shows `finalText` and leaves the slot.
   void EndJobRow(int slot, const std::string& finalText);
-  // The job in `slot` ended with `outcome`: its row says so and the list goes on.
-  void JobFinished(int slot, JobOutcome outcome, const std::string& reason);
+  // A job ended (its end record, before its outcome box): its row says so and names the files
+  // the tool wrote, and the list learns how it ended.
+  void JobEnded(const JobEnd& end);
+  // The worker of the job in `slot` let go of it (after the job's outcome box).
+  void SlotReleased(int slot) { m_queue.OnSlotReleased(slot); }
   // The downloader tool named the files the job in `slot` wrote: the job's row (added now if it
   // has none, as a tool job has none while it runs) shows the first file's name, and how many
   // more there are.

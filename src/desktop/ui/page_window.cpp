@@ -237,14 +237,10 @@ void PageWindow::JobSlotTaken(int64_t jobId, int slot) {
   });
 }
 
-// Not a blocking call: the worker goes straight on to its box, which opens after this.
+// A blocking call, like the box that follows it: the page holds the record before anything the
+// worker posts after it, its slot message above all, however the window's deliveries are timed.
 void PageWindow::JobEnded(const JobEnd& end) {
-  if (!m_attached.load()) return;
-  // Through the same hand-over as the boxes, so it arrives before the box that follows, and the
-  // thread checker sees the hand-over (the window is never destroyed, so `this` stays valid).
-  PostToGui([this, end] {
-    // The job's messages still resting in the queue come first.
-    DeliverWaiting(true);
+  CallOnPage([this, &end] {
     if (IPageWindowTarget* page = Page()) page->AnnounceJobEnd(end);
   });
 }

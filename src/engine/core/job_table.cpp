@@ -1,8 +1,6 @@
 #include "core/job_table.h"
 
-#include <array>
 #include <mutex>
-#include <vector>
 
 #include "core/settings.h"
 
@@ -13,16 +11,6 @@ namespace {
 std::mutex& TableLock() {
   static std::mutex& lock = *new std::mutex;
   return lock;
-}
-
-struct EndReasons {
-  std::mutex lock;
-  std::array<std::string, MAX_JOBS> texts;
-  std::array<std::vector<std::string>, MAX_JOBS> paths;
-};
-EndReasons& Reasons() {
-  static EndReasons& reasons = *new EndReasons;
-  return reasons;
 }
 
 }  // namespace
@@ -60,30 +48,6 @@ void CancelJob(int32_t slot) {
 
 void CancelAllJobs() {
   for (int32_t slot = 0; slot < MAX_JOBS; ++slot) CancelJob(slot);
-}
-
-void SetJobEndReason(int32_t slot, const std::string& reason) {
-  if (slot < 0 || slot >= MAX_JOBS) return;
-  std::lock_guard<std::mutex> guard(Reasons().lock);
-  Reasons().texts[static_cast<size_t>(slot)] = reason;
-}
-
-std::string JobEndReason(int32_t slot) {
-  if (slot < 0 || slot >= MAX_JOBS) return {};
-  std::lock_guard<std::mutex> guard(Reasons().lock);
-  return Reasons().texts[static_cast<size_t>(slot)];
-}
-
-void SetJobEndPaths(int32_t slot, const std::vector<std::string>& paths) {
-  if (slot < 0 || slot >= MAX_JOBS) return;
-  std::lock_guard<std::mutex> guard(Reasons().lock);
-  Reasons().paths[static_cast<size_t>(slot)] = paths;
-}
-
-std::vector<std::string> JobEndPaths(int32_t slot) {
-  if (slot < 0 || slot >= MAX_JOBS) return {};
-  std::lock_guard<std::mutex> guard(Reasons().lock);
-  return Reasons().paths[static_cast<size_t>(slot)];
 }
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "net/web_grab.h"
 #include "platform/download_page.h"
@@ -70,19 +69,5 @@ void CancelJob(int32_t slot);
 // Asks every job of this process to stop. The downloader tool's run has a flag of its own
 // (g_bToolCancel), which a caller that means to end the tool too sets beside this.
 void CancelAllJobs();
-
-// Why the last job of `slot` did not deliver, in a few words for a job list or a terminal line
-// ("The requested URL returned error: 404"). The worker writes it just before it posts its end,
-// and a page reads it while handling that end; the slot's next job cannot overwrite it before
-// then, since it ends only after a box that the page opens after that message. Empty when the
-// job delivered or was stopped, and for an index outside the table.
-void SetJobEndReason(int32_t slot, const std::string& reason);
-std::string JobEndReason(int32_t slot);
-
-// The files the downloader tool said it wrote for the last job of `slot`, in its order; set
-// before the job's last box opens and kept until the slot's next job sets its own. Empty when
-// the tool did not run or named none; a job that made its file itself names it in its row.
-void SetJobEndPaths(int32_t slot, const std::vector<std::string>& paths);
-std::vector<std::string> JobEndPaths(int32_t slot);
 
 }  // namespace tw

@@ -28,7 +28,7 @@ inline std::string ToolProgressText(int percent) {
 }
 
 // A job's last words, for its row in a job list or its line on a terminal: "Done.", "Stopped.",
-// or "Failed: " and the reason the worker gave (JobEndReason). In the reader's language; the
+// or "Failed: " and the reason in its end record. In the reader's language; the
 // reason is kept English and translated here where the catalogue knows it.
 inline std::string JobEndText(JobOutcome outcome, const std::string& reason) {
   switch (outcome) {

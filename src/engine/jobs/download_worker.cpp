@@ -1,6 +1,10 @@
 #include "jobs/download_worker.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cerrno>
+#include <ctime>
 #include <system_error>
 #include <thread>
 
@@ -39,40 +43,70 @@ struct JobTrace {
   std::string folder;
   std::string file;
   std::vector<std::string> paths;  // every file the downloader tool wrote
-  std::string reason;              // why it failed, for the job's row (JobEndReason)
   bool startHeld = false;          // the job disabled the page's start button
+  int64_t started = 0;             // when the worker began
+  JobEnd end;                      // the end record, once the job has ended
 };
 
-// The listener hears how the job ended first; then the outcome box asks or tells as always.
-int TellOutcome(const JobParams& params, const JobTrace& trace, JobOutcome outcome,
-                const char* text, uint32_t type) {
-  if (params.m_pEndListener != nullptr) {
-    params.m_pEndListener->JobEnded(
-        JobEnd{outcome, Tx(text), trace.file, trace.folder, params.m_strUrl, params.m_nJobId,
-               outcome == JobOutcome::kFailed ? trace.reason : std::string(), trace.paths});
-  }
+int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+
+// What lies on disk of the job's file: the file itself, else its partial file.
+int64_t BytesOnDisk(const std::string& file) {
+  if (file.empty()) return 0;
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) return info.st_size;
+  if (::stat((file + ".part").c_str(), &info) == 0) return info.st_size;
+  return 0;
+}
+
+// Makes the job's end record, the one word on how it ended, and tells it to the listener; then
+// the outcome box asks or tells as always (none for a job that got no slot).
+void RecordEnd(const JobParams& params, JobTrace& trace, int32_t slot, JobOutcome outcome,
+               const char* text, FailureKind failure, std::string reason) {
+  JobEnd& end = trace.end;
+  end.outcome = outcome;
+  end.failure = outcome == JobOutcome::kDone ? FailureKind::kNone : failure;
+  end.text = text != nullptr ? Tx(text) : std::string();
+  end.reason = outcome == JobOutcome::kFailed ? std::move(reason) : std::string();
+  end.file = trace.file;
+  end.paths = trace.paths;
+  end.folder = trace.folder;
+  end.url = params.m_strUrl;
+  end.jobId = params.m_nJobId;
+  end.slot = slot;
+  end.bytes = BytesOnDisk(trace.file);
+  end.started = trace.started;
+  end.ended = Now();
+  if (params.m_pEndListener != nullptr) params.m_pEndListener->JobEnded(end);
+}
+
+int TellOutcome(const JobParams& params, JobTrace& trace, const CWebGrab& slot, JobOutcome outcome,
+                const char* text, uint32_t type, FailureKind failure, std::string reason) {
+  RecordEnd(params, trace, slot.m_nSlot.load(), outcome, text, failure, std::move(reason));
   return Tell(params, text, type);
 }
 
-JobOutcome ReportSuccess(const JobParams& params, const JobTrace& trace) {
-  if (TellOutcome(params, trace, JobOutcome::kDone, kJobSucceededQuestion,
-                  MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+JobOutcome ReportSuccess(const JobParams& params, JobTrace& trace, const CWebGrab& slot) {
+  if (TellOutcome(params, trace, slot, JobOutcome::kDone, kJobSucceededQuestion,
+                  MB_YESNO | MB_ICONINFORMATION, FailureKind::kNone, {}) == IDYES) {
     ShellOpen(trace.folder);
   }
   return JobOutcome::kDone;
 }
 
 // The job's row says `why` after "Failed: " where it is given, else the box's own text.
-JobOutcome ReportFailure(const JobParams& params, JobTrace& trace, const char* text,
-                         JobOutcome outcome = JobOutcome::kFailed,
+JobOutcome ReportFailure(const JobParams& params, JobTrace& trace, const CWebGrab& slot,
+                         const char* text, FailureKind failure,
                          const std::string& why = std::string()) {
-  trace.reason = outcome != JobOutcome::kFailed ? std::string() : why.empty() ? text : why;
-  TellOutcome(params, trace, outcome, text, kInfo);
-  return outcome;
+  TellOutcome(params, trace, slot, JobOutcome::kFailed, text, kInfo, failure,
+              why.empty() ? std::string(text) : why);
+  return JobOutcome::kFailed;
 }
 
-JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
-  return ReportFailure(params, trace, TxMark("Download canceled by user."), JobOutcome::kStopped);
+JobOutcome ReportStopped(const JobParams& params, JobTrace& trace, const CWebGrab& slot) {
+  TellOutcome(params, trace, slot, JobOutcome::kStopped, TxMark("Download canceled by user."),
+              kInfo, FailureKind::kStopped, {});
+  return JobOutcome::kStopped;
 }
 
 // The downloader tool, once as typed (trimmed) and, where the address allows it and the
@@ -84,7 +118,7 @@ JobOutcome ReportStopped(const JobParams& params, JobTrace& trace) {
 // `failure` receives the tool's own reason for the first failed run that gave one, `paths` the
 // files the delivering run wrote.
 int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
-                     std::vector<std::string>& paths) {
+                     FailureKind& failureKind, std::vector<std::string>& paths) {
   if (params.m_hPageWnd != nullptr) {
     params.m_hPageWnd->EnableStartButton(false);
     startHeld = true;
@@ -94,11 +128,15 @@ int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
   ToolRunReport report;
   int result = RunDownloaderTool(&params, &report);
   failure = report.failure;
+  failureKind = report.failureKind;
   if (result == 0 && Contains(params.m_strUrl, "https://") &&
       (failure.empty() || IsConnectionFailure(failure))) {
     ReplaceAll(params.m_strUrl, "https://", "http://");
     result = RunDownloaderTool(&params, &report);
-    if (failure.empty()) failure = report.failure;
+    if (failure.empty()) {
+      failure = report.failure;
+      failureKind = report.failureKind;
+    }
   }
   paths = report.paths;
   return result == 1 ? 1 : -1;
@@ -115,11 +153,14 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   const std::string folder = params.m_strSavedDir;
   trace.folder = folder;
   if (!EnsureFolder(folder)) {
-    return ReportFailure(params, trace, TxMark("Can not create the saving directory."));
+    return ReportFailure(params, trace, slot, TxMark("Can not create the saving directory."),
+                         errno == EACCES || errno == EPERM || errno == EROFS
+                             ? FailureKind::kPermission
+                             : FailureKind::kFolder);
   }
   slot.m_bCancel.exchange(0);
   slot.m_strError.clear();  // what the row says if this job fails is this job's own error
-  SetJobEndPaths(slot.m_nSlot.load(), {});
+  slot.m_failureKind = FailureKind::kNone;
   // The slot's session may be an earlier job's: a proxy or speed limit chosen since holds now.
   slot.ApplyTransferChoices();
 
@@ -130,16 +171,16 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
           : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
                              extension, title, params.m_dwContentLength, params.m_nType);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
   if (analysis == 0) {
     std::string failure;
+    FailureKind failureKind = FailureKind::kTool;
     std::vector<std::string> paths;
-    if (RunToolWithRetry(params, trace.startHeld, failure, paths) == 1) {
+    if (RunToolWithRetry(params, trace.startHeld, failure, failureKind, paths) == 1) {
       // The tool names its files itself: the first stands for the job where one file is named.
       if (!paths.empty()) trace.file = paths.front();
       trace.paths = paths;
-      SetJobEndPaths(slot.m_nSlot.load(), paths);
-      return ReportSuccess(params, trace);
+      return ReportSuccess(params, trace, slot);
     }
     const bool stopped = g_bToolCancel.load() == 1 || slot.m_bCancel.load() == 1;
     // The tool's own words say more than the box can; the status line shows them behind it.
@@ -147,16 +188,20 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
       if (params.m_hPageWnd != nullptr) slot.m_hNotifyWnd = params.m_hPageWnd;
       slot.QueueStatus(failure);
     }
-    return ReportFailure(params, trace, TxMark("Download failed."),
-                         stopped ? JobOutcome::kStopped : JobOutcome::kFailed, failure);
+    if (stopped) {
+      TellOutcome(params, trace, slot, JobOutcome::kStopped, TxMark("Download failed."), kInfo,
+                  FailureKind::kStopped, {});
+      return JobOutcome::kStopped;
+    }
+    return ReportFailure(params, trace, slot, TxMark("Download failed."), failureKind, failure);
   }
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
   SanitizeFileName(title);
   const std::string stem = lease.Acquire(folder, title);
   if (stem.empty()) {
-    return ReportFailure(params, trace, TxMark("Downloading failed."), JobOutcome::kFailed,
-                         lease.error());
+    return ReportFailure(params, trace, slot, TxMark("Downloading failed."),
+                         FailureKind::kNameTaken, lease.error());
   }
   if (params.m_hPageWnd != nullptr)
     params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
@@ -168,20 +213,22 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath, kDownloadStartText,
                          kDownloadEndText, kCaption, TxMark("Downloading")) == 0) {
     // The transfer's own error says more than the box does, where there is one.
-    return ReportFailure(params, trace, TxMark("Downloading failed."), JobOutcome::kFailed,
+    return ReportFailure(params, trace, slot, TxMark("Downloading failed."),
+                         slot.m_strError.empty() ? FailureKind::kOther : slot.m_failureKind,
                          slot.m_strError);
   }
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace);
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
   if (!IsVideoJob(params.m_nType)) {
     const ConversionResult converted = ExtractAudio(params, slot, mediaPath, folder, stem);
-    if (converted == ConversionResult::kStopped) return ReportStopped(params, trace);
+    if (converted == ConversionResult::kStopped) return ReportStopped(params, trace, slot);
     if (converted == ConversionResult::kFailed) {
-      return ReportFailure(params, trace,
-                           TxMark("Audio conversion failed. The downloaded video was kept."));
+      return ReportFailure(params, trace, slot,
+                           TxMark("Audio conversion failed. The downloaded video was kept."),
+                           FailureKind::kConverter);
     }
     trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
   }
-  return ReportSuccess(params, trace);
+  return ReportSuccess(params, trace, slot);
 }
 
 }  // namespace
@@ -200,16 +247,19 @@ void DownloadWorker(JobParams params) {
   }
   JobOutcome outcome = JobOutcome::kNotRun;
   JobTrace trace;
+  trace.started = Now();
   if (slotIndex != MAX_JOBS && activeAfter <= MAX_JOBS) {
     OutputStemLease lease;
     outcome = RunJob(params, g_aJobSlots[slotIndex], lease, trace);
+  } else {
+    // No box follows: the record is all the page learns before the slot message.
+    RecordEnd(params, trace, MAX_JOBS, JobOutcome::kNotRun, nullptr, FailureKind::kNoFreeSlot, {});
   }
 
   // The end, in every case and in this order: the page must have been told before the slot can
   // be taken by the next job.
   if (slotIndex != MAX_JOBS) g_aJobSlots[slotIndex].ClearEvents();
   if (trace.startHeld) params.m_hPageWnd->EnableStartButton(true);
-  SetJobEndReason(slotIndex, outcome == JobOutcome::kFailed ? trace.reason : std::string());
   PostJobFinished(params.m_hPageWnd, slotIndex, outcome);
   FreeJobSlot(slotIndex);
   LeaveJobTable();

@@ -4,23 +4,18 @@
 //
 //   WM_GRAB_EVENT    a grabber queued one event: the page takes exactly one (TakeEvent)
 //   WM_JOB_PROGRESS  the downloader tool's whole percent, 0..100
-//   WM_JOB_FINISHED  the job ended: its slot (MAX_JOBS when it got none) and its outcome
+//   WM_JOB_FINISHED  the job's worker let go of its slot (MAX_JOBS when it got none); the
+//                    outcome rides along, the rest of the end is in the job's end record
+//                    (core/job_end.h), told before it
 
 #include <cstdint>
 
+#include "base/job_result.h"
 #include "platform/window.h"
 
 namespace tw {
 
 class CWebGrab;
-
-// How a job ended, as the worker knows it: pages and the CLI never guess it from a box's text.
-enum class JobOutcome : intptr_t {
-  kDone = 0,     // the file (and its audio) is in place
-  kFailed = 1,   // the job could not deliver; JobEndReason(slot) says why
-  kStopped = 2,  // the user stopped it
-  kNotRun = 3,   // no free slot: the job never started
-};
 
 // Posting, from any thread; nothing happens for a null window.
 void PostGrabEvent(INotifyWindow* window, const CWebGrab* grabber);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/job_result.h"
 #include "net/event_ring.h"
 #include "platform/translate.h"
 #include "platform/window.h"
@@ -67,6 +68,8 @@ class CWebGrab {
   int32_t m_bUseProxy = 0;
   int32_t m_nProxyPort = 0;
   std::string m_strError;
+  // Our own: the kind of failure m_strError tells, set with it (kNone while it is empty).
+  FailureKind m_failureKind = FailureKind::kNone;
   std::string m_strProxyHost;
   // Our own: 1 = SaveUrlToFile continues a partial file that an earlier run left (see there).
   int32_t m_bResume = 0;
@@ -135,6 +138,10 @@ class CWebGrab {
   Take TryTakeEvent(GrabEvent& out);
 
  private:
+  // The kind of a failed transfer: the server's error status where it answered with one, else
+  // the connection's.
+  FailureKind TransferFailureKind() const;
+
   HttpSession* m_pSession = nullptr;
   // How many events at the front of m_events no message announced (guarded by m_csEvents). The
   // window is only ever set, never taken away, so such events always come before announced ones.

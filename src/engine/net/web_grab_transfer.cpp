@@ -311,10 +311,17 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
     // `out` keeps what came before the line broke.
     m_strError = receiver.tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
                                    : ClipErrorText(m_pSession->ErrorText());
+    m_failureKind = receiver.tooLarge ? FailureKind::kOther : TransferFailureKind();
     QueueStatus(m_strError);
     return 0;
   }
   return 1;
+}
+
+FailureKind CWebGrab::TransferFailureKind() const {
+  const long status = m_pSession != nullptr ? m_pSession->StatusCode() : 0;
+  return status != 0 && status != 200 && status != 206 ? FailureKind::kHttpStatus
+                                                       : FailureKind::kNetwork;
 }
 
 int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
@@ -329,7 +336,10 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
             ? std::string(TxMark("can not open file to save, please change the save directory."))
             : "can not open file to save: " + file.inTheWay() + " is in the way at " + file.path() +
                   ".";
-    if (!file.inTheWay().empty()) m_strError = text;  // the job's end line says it too
+    if (!file.inTheWay().empty()) {
+      m_strError = text;  // the job's end line says it too
+      m_failureKind = FailureKind::kNameTaken;
+    }
     ShowMessageBox(notify, text, kCaption, MB_OK);
     return 0;
   }
@@ -352,9 +362,10 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   }
   const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
 
-  auto fail = [&](std::string text) {
+  auto fail = [&](std::string text, FailureKind kind = FailureKind::kNetwork) {
     file.Close();
     m_strError = ClipErrorText(std::move(text));
+    m_failureKind = kind;
     QueueStatus(m_strError);
     return 0;
   };
@@ -373,18 +384,21 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
                          (outcome == HttpOutcome::Failed && m_pSession->StatusCode() == 416);
     if (askFrom == 0 || !refused) break;
     askFrom = 0;
-    if (!file.Restart()) return fail(std::strerror(file.lastErrno()));
+    if (!file.Restart())
+      return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
   }
 
-  if (receiver->writeErrno != 0) return fail(std::strerror(receiver->writeErrno));
-  if (!receiver->failure.empty()) return fail(receiver->failure);
+  if (receiver->writeErrno != 0)
+    return fail(std::strerror(receiver->writeErrno), FailureKindOfErrno(receiver->writeErrno));
+  if (!receiver->failure.empty()) return fail(receiver->failure, TransferFailureKind());
   if (receiver->rangeRefused)
     return fail(TxMark("The server did not send the part of the file asked for."));
-  if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText());
+  if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText(), TransferFailureKind());
   if (outcome == HttpOutcome::Stopped) {
     // Stopped by the user: the partial file stays, to be continued by the next run. It did not
     // complete, so no end text claims it did.
-    if (!file.Close()) return fail(std::strerror(file.lastErrno()));
+    if (!file.Close())
+      return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
     return 1;
   }
   if (!receiver->responded) return fail(TxMark("The server sent no reply."));
@@ -397,7 +411,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
                 GroupDigits(source.length) + " bytes.");
   }
   std::string commitError;
-  if (!file.Commit(commitError)) return fail(commitError);
+  if (!file.Commit(commitError)) return fail(commitError, FailureKind::kOther);
   QueueStatus(endText);
   return 1;
 }
@@ -420,6 +434,7 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
   if (outcome == HttpOutcome::Stopped) return 0;
   if (outcome == HttpOutcome::Failed) {
     m_strError = ClipErrorText(m_pSession->ErrorText());
+    m_failureKind = TransferFailureKind();
     QueueStatus(m_strError);
     return 0;
   }

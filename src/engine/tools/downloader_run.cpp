@@ -152,7 +152,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
 
   if (cancelled) return -1;
   EndToolLines(seen);
-  if (report != nullptr) report->failure = ToolFailureReason(seen.lastError);
+  if (report != nullptr) {
+    report->failure = ToolFailureReason(seen.lastError);
+    report->failureKind = ToolFailureKind(seen.lastError);
+  }
   const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
   return result;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/job_result.h"
 #include "core/job_table.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ namespace tw {
 // `report`, where given, learns what the run left to say (see ToolRunReport).
 struct ToolRunReport {
   std::string failure;  // the tool's last "ERROR:" line as a reason with its hint; may be empty
+  FailureKind failureKind = FailureKind::kTool;  // what kind of failure that line names
   // The files the tool said it wrote (after its last move), each once, in its order; told on a
   // channel of their own, never read from the progress text.
   std::vector<std::string> paths;

@@ -105,4 +105,16 @@ std::string ToolFailureReason(const std::string& errorLine) {
   return text + " - " + HintFor(kind);
 }
 
+FailureKind ToolFailureKind(const std::string& errorLine) {
+  if (IsConnectionFailure(errorLine)) return FailureKind::kNetwork;
+  switch (ClassifyToolError(errorLine)) {
+    case ToolFailure::kSignIn: return FailureKind::kToolSignIn;
+    case ToolFailure::kOutdated: return FailureKind::kToolOutdated;
+    case ToolFailure::kUnsupported: return FailureKind::kToolUnsupportedAddress;
+    case ToolFailure::kNotAvailable: return FailureKind::kToolNotAvailable;
+    case ToolFailure::kOther: break;
+  }
+  return FailureKind::kTool;
+}
+
 }  // namespace tw

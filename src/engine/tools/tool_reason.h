@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "base/job_result.h"
+
 namespace tw {
 
 // The kinds of failure a hint is given for; kOther gets the tool's text alone.
@@ -31,5 +33,9 @@ bool IsConnectionFailure(const std::string& failure);
 // The job's reason for a run that ended with `errorLine` (the tool's last "ERROR:" line): the
 // text after "ERROR: " and, for a known kind, " - " and a hint. Empty for an empty line.
 std::string ToolFailureReason(const std::string& errorLine);
+
+// The kind of failure a run that ended with `errorLine` (its last "ERROR:" line) goes under;
+// kTool for a line of no known kind or none at all.
+FailureKind ToolFailureKind(const std::string& errorLine);
 
 }  // namespace tw
