@@ -200,7 +200,9 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
 void CliApp::Handle(const PageMessage& message) {
   switch (message.type) {
     case PageMessage::Type::kCall: MessageQueue::Run(*message.call); return;
-    case PageMessage::Type::kWorkerLeft: --m_inTable; return;
+    case PageMessage::Type::kWorkerLeft:
+      m_line.Ended(static_cast<int64_t>(message.page->number()));
+      return;
     case PageMessage::Type::kPosted: {
       JobMessages sink(*this, message.page->number() - 1);
       DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
@@ -222,19 +224,20 @@ bool CliApp::StartJob(size_t index) {
   try {
     // The worker leaves the job table only after its last message; the next job may start only
     // then, or it could find every slot still taken.
-    std::thread([this, params] {
+    std::thread([this, params, page = m_jobs[index].page.get()] {
       DownloadWorker(params);
       PageMessage left;
       left.type = PageMessage::Type::kWorkerLeft;
+      left.page = page;
       m_queue.Push(left);
     }).detach();
   } catch (const std::system_error&) {
     m_jobs[index].reason = Tc("The job could not be started.");
     m_jobs[index].failure = FailureKind::kOther;
+    m_line.Ended(static_cast<int64_t>(index + 1));
     EndJob(index, JobOutcome::kFailed);
     return false;
   }
-  ++m_inTable;
   return true;
 }
 
@@ -246,11 +249,14 @@ void CliApp::StopAllJobs() {
 }
 
 int CliApp::Run() {
-  const size_t maxJobs = static_cast<size_t>(m_options.maxJobs);
+  for (size_t i = 0; i < m_jobs.size(); ++i) m_line.Wait(static_cast<int64_t>(i + 1));
   bool stopAnnounced = false;
-  while (m_inTable > 0 || (m_nextJob < m_jobs.size() && m_stop.load() == 0)) {
-    while (m_stop.load() == 0 && m_inTable < maxJobs && m_nextJob < m_jobs.size()) {
-      StartJob(m_nextJob++);
+  while (m_line.RunningCount() > 0 || (m_line.WaitingCount() > 0 && m_stop.load() == 0)) {
+    int64_t next = 0;
+    // Every slot still held: the loop's next turn asks again.
+    while (m_stop.load() == 0 &&
+           m_line.TakeNext(m_options.maxJobs, next) == JobLine::Next::kStart) {
+      StartJob(static_cast<size_t>(next - 1));
     }
     for (const PageMessage& message : m_queue.TakeAll(std::chrono::milliseconds(100))) {
       Handle(message);
@@ -265,7 +271,8 @@ int CliApp::Run() {
     m_view.Tick();
   }
   // The jobs a stop came before.
-  for (size_t i = m_nextJob; i < m_jobs.size(); ++i) {
+  for (size_t i = 0; i < m_jobs.size(); ++i) {
+    if (!m_line.IsWaiting(static_cast<int64_t>(i + 1))) continue;
     m_jobs[i].reason = Tc("The run was stopped before this job started.");
     m_jobs[i].failure = FailureKind::kStopped;
     EndJob(i, JobOutcome::kStopped);

@@ -11,6 +11,7 @@
 #include "cli/job_page.h"
 #include "cli/job_view.h"
 #include "cli/options.h"
+#include "jobs/job_line.h"
 
 namespace tw::cli {
 
@@ -62,8 +63,9 @@ class CliApp : public BoxAnswerer {
   std::string m_folder;
   MessageQueue m_queue;
   std::vector<Job> m_jobs;
-  size_t m_nextJob = 0;  // the first job not yet started
-  size_t m_inTable = 0;  // workers started and not yet out of the job table
+  // The jobs in line, by number (index + 1); a started one counts until its worker is out of the
+  // job table, so that the next one never finds every slot still taken.
+  JobLine m_line;
 };
 
 }  // namespace tw::cli

@@ -45,6 +45,8 @@ void JobQueue::Open(const std::string& path, bool continueUnfinished) {
       entry.job.state = continueUnfinished ? StoredJobState::kQueued : StoredJobState::kStopped;
       m_store.Update(entry.job);
     }
+    m_line.Remember(entry.job.id);
+    if (entry.job.state == StoredJobState::kQueued) m_line.Wait(entry.job.id);
     m_entries.push_back(std::move(entry));
   }
   emit ListOpened(static_cast<int>(jobs.size()));
@@ -61,14 +63,14 @@ int JobQueue::Submit(std::vector<StoredJob> jobs) {
     entry.job.added = Now();
     // On disk before anything else happens: a job handed over is never lost.
     m_store.Add(entry.job);
+    m_line.Wait(entry.job.id);
     m_entries.push_back(std::move(entry));
     emit JobAdded(m_entries.back().job.id);
   }
   StartWaiting();
   int waiting = 0;
-  for (size_t i = first; i < m_entries.size(); ++i) {
-    if (m_entries[i].job.state == StoredJobState::kQueued && !m_entries[i].launched) ++waiting;
-  }
+  for (size_t i = first; i < m_entries.size(); ++i)
+    waiting += m_line.IsWaiting(m_entries[i].job.id);
   return waiting;
 }
 
@@ -77,24 +79,22 @@ int JobQueue::Limit() const {
 }
 
 void JobQueue::StartWaiting() {
-  for (size_t i = 0; i < m_entries.size() && m_nRunning < Limit(); ++i) {
-    Entry& entry = m_entries[i];
-    if (entry.job.state != StoredJobState::kQueued || entry.launched) continue;
-    // Every slot is still held (a job that ended gives its slot back a moment after saying so).
-    if (g_nActiveJobs.load() >= MAX_JOBS) {
-      m_retry.start();
-      return;
+  for (;;) {
+    int64_t id = 0;
+    const JobLine::Next next = m_line.TakeNext(Limit(), id);
+    if (next == JobLine::Next::kWaitForSlot) m_retry.start();
+    if (next != JobLine::Next::kStart) return;
+    if (Entry* entry = EntryOf(id)) {
+      Launch(*entry);
+    } else {
+      m_line.Forget(id);
     }
-    Launch(entry);
   }
 }
 
 void JobQueue::Launch(Entry& entry) {
   entry.launched = true;
-  entry.counted = true;
   entry.stopAsked = false;
-  ++m_nRunning;
-  m_nMostRunning = std::max(m_nMostRunning, m_nRunning);
   entry.job.state = StoredJobState::kRunning;
   entry.job.reason.clear();
   entry.job.started = Now();
@@ -126,9 +126,9 @@ void JobQueue::OnSlotTaken(int64_t id, int slot) {
   Entry* entry = EntryOf(id);
   if (entry == nullptr) return;
   if (slot < 0 || slot >= MAX_JOBS) {
-    // No slot was free after all: back in line, first of the waiting ones as before.
+    // No slot was free after all: back in line, at its place, first of the waiting ones.
     entry->launched = false;
-    CountOut(*entry);
+    m_line.Wait(id);
     entry->job.state = StoredJobState::kQueued;
     Save(*entry);
     emit JobChanged(id);
@@ -167,11 +167,7 @@ void JobQueue::OnJobEnded(const JobEnd& end) {
   StartWaiting();
 }
 
-void JobQueue::CountOut(Entry& entry) {
-  if (!entry.counted) return;
-  entry.counted = false;
-  --m_nRunning;
-}
+void JobQueue::CountOut(Entry& entry) { m_line.Ended(entry.job.id); }
 
 void JobQueue::OnSlotReleased(int slot) {
   const int64_t id = JobInSlot(slot);
@@ -182,6 +178,7 @@ void JobQueue::OnSlotReleased(int slot) {
   CountOut(*entry);
   if (entry->forget) {
     // Removed from the list while it ran: gone now that it has stopped.
+    m_line.Forget(id);
     m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
   } else {
     emit JobChanged(id);  // its row follows no slot any more
@@ -196,6 +193,7 @@ bool JobQueue::Retry(int64_t id) {
     return false;
   entry->job.state = StoredJobState::kQueued;
   entry->job.reason.clear();
+  m_line.Wait(id);
   Save(*entry);
   emit JobChanged(id);
   StartWaiting();
@@ -214,6 +212,7 @@ void JobQueue::Stop(int64_t id) {
     return;
   }
   if (entry->job.state != StoredJobState::kQueued) return;
+  m_line.Leave(id);
   entry->job.state = StoredJobState::kStopped;
   Save(*entry);
   emit JobChanged(id);
@@ -231,6 +230,7 @@ bool JobQueue::Remove(int64_t id) {
     emit JobRemoved(id);
     return true;
   }
+  m_line.Forget(id);
   m_entries.erase(it);
   emit JobRemoved(id);
   return true;

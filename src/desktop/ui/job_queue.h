@@ -2,7 +2,8 @@
 // The window's download list: every job handed over, oldest first, with its state, kept in the
 // download list's file (store/job_store.h) as it changes, once a file is opened. Jobs beyond the
 // "Downloads at once" setting wait as queued and start in order as running ones end (a job whose
-// download is over and whose closing box still waits no longer counts). Stopped,
+// download is over and whose closing box still waits no longer counts), in the engine's one line
+// of jobs (jobs/job_line.h). Stopped,
 // failed and finished jobs stay as history until removed.
 //
 // GUI thread only. The queue starts a job through the starter it is given and learns the rest
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/job_end.h"
+#include "jobs/job_line.h"
 #include "store/job_store.h"
 
 namespace tw::ui {
@@ -62,7 +64,7 @@ class JobQueue : public QObject {
   const StoredJob* Find(int64_t id) const;
   int SlotOf(int64_t id) const;       // -1 when the job holds no slot
   int64_t JobInSlot(int slot) const;  // 0 when no job of the list holds it
-  int RunningCount() const { return m_nRunning; }
+  int RunningCount() const { return m_line.RunningCount(); }
   int Limit() const;
   std::vector<int64_t> Ids() const;
   // The jobs in the order handed over (Count() of them, removed running ones included).
@@ -70,7 +72,7 @@ class JobQueue : public QObject {
   const StoredJob& JobAt(size_t index) const;
 
   // Jobs started so far and the most that ever ran at once, for tests and benchmarks.
-  int MostRunning() const { return m_nMostRunning; }
+  int MostRunning() const { return m_line.MostRunning(); }
 
  signals:
   // Open read `count` jobs: they are the last `count` of the list.
@@ -88,7 +90,6 @@ class JobQueue : public QObject {
     bool launched = false;   // a worker runs (or is about to claim its slot)
     bool stopAsked = false;  // Stop came before the worker had a slot
     bool forget = false;     // removed from the list while running: dropped when it ends
-    bool counted = false;    // counts against the limit: launched, and its download not over
   };
 
   Entry* EntryOf(int64_t id);
@@ -98,11 +99,10 @@ class JobQueue : public QObject {
   void CountOut(Entry& entry);
 
   std::vector<Entry> m_entries;
+  JobLine m_line;  // which of the entries wait and which count against the limit
   JobStore m_store;
   Starter m_starter;
   QTimer m_retry;  // a slot of a job that just ended is not free yet: try again shortly
-  int m_nRunning = 0;
-  int m_nMostRunning = 0;
 };
 
 }  // namespace tw::ui
