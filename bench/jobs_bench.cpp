@@ -21,6 +21,7 @@
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "jobs/download_worker.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 
 namespace {

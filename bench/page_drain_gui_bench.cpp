@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "core/job_table.h"
+#include "net/web_grab.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/page_window.h"

@@ -3,11 +3,9 @@
 #include <system_error>
 
 #include "cli/cli_translate.h"
-#include "core/job_table.h"
 #include "core/settings.h"
-#include "core/tool_flags.h"
 #include "jobs/audio.h"
-#include "jobs/download_worker.h"
+#include "jobs/job_control.h"
 #include "jobs/naming.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
@@ -225,7 +223,7 @@ bool CliApp::StartJob(size_t index) {
     // The worker leaves the job table only after its last message; the next job may start only
     // then, or it could find every slot still taken.
     std::thread([this, params, page = m_jobs[index].page.get()] {
-      DownloadWorker(params);
+      RunJob(params);
       PageMessage left;
       left.type = PageMessage::Type::kWorkerLeft;
       left.page = page;
@@ -244,8 +242,7 @@ bool CliApp::StartJob(size_t index) {
 void CliApp::StopAllJobs() {
   // Every slot of this process belongs to one of its jobs. Repeated on every turn of the loop:
   // a worker clears its slot's flag when it starts, and its tool run clears the tool flag.
-  CancelAllJobs();
-  g_bToolCancel.store(1);
+  StopEveryJob();
 }
 
 int CliApp::Run() {

@@ -5,7 +5,7 @@
 
 #include "cli/cli_translate.h"
 #include "cli/qualities.h"
-#include "core/job_table.h"
+#include "core/job_params.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tools/tool_options.h"

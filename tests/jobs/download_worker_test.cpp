@@ -7,6 +7,7 @@
 #include "jobs/download_worker.h"
 #include "jobs/job_fixture.h"
 #include "net/page_messages.h"
+#include "net/web_grab.h"
 #include "platform/http.h"
 #include "tools/tool_reason.h"
 

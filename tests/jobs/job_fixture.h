@@ -19,6 +19,7 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "jobs/download_worker.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/text.h"

@@ -13,6 +13,7 @@
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "jobs/download_worker.h"
+#include "net/web_grab.h"
 #include "support/fake_page.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"

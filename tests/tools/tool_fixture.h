@@ -16,6 +16,7 @@
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "core/tool_flags.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/fake_page.h"

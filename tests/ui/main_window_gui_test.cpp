@@ -12,6 +12,7 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"

@@ -6,6 +6,7 @@
 #include "core/job_table.h"
 #include "gui_test_support.h"
 #include "net/page_messages.h"
+#include "net/web_grab.h"
 #include "ui/downloader_page.h"
 #include "ui/multiple_down_page.h"
 #include "ui/progress_cell.h"

@@ -13,6 +13,7 @@
 
 #include "core/job_table.h"
 #include "gui_test_support.h"
+#include "net/web_grab.h"
 #include "platform/window.h"
 #include "ui/downloader_page.h"
 #include "ui/message_boxes.h"

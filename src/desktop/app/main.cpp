@@ -11,8 +11,8 @@
 #include "app/application.h"
 #include "app/head_start.h"
 #include "core/file_version.h"
-#include "core/job_table.h"
 #include "core/settings.h"
+#include "jobs/job_control.h"
 #include "linux/app_identity.h"
 #include "linux/launch_request.h"
 #include "linux/single_instance.h"
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
 
   // Jobs still running are neither waited for nor stopped; leave before anything they might
   // still touch is taken down.
-  if (tw::g_nActiveJobs.load() != 0) {
+  if (tw::ActiveJobCount() != 0) {
     std::fflush(nullptr);
     std::_Exit(status);
   }

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/job_table.h"
 #include "core/settings.h"
+#include "jobs/job_control.h"
 #include "tools/tool_update.h"
 #include "ui/about_dlg.h"
 #include "ui/after_first_paint.h"
@@ -373,7 +373,7 @@ void CBrindleDlg::reject() {
 }
 
 void CBrindleDlg::closeEvent(QCloseEvent* event) {
-  if (!m_bCloseApproved && g_nActiveJobs.load() != 0) {
+  if (!m_bCloseApproved && ActiveJobCount() != 0) {
     event->ignore();
     m_pSingle->OnClose([this] {
       m_bCloseApproved = true;

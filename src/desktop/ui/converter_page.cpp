@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/job_table.h"
+#include "jobs/job_control.h"
 #include "ui/external_open.h"
 #include "ui/gui_call.h"
 #include "ui/web_addresses.h"
@@ -13,7 +13,7 @@ bool CConverterDlg::OnSetActive(QTabWidget* host) {
   ui::OpenExternal(ConverterPageUrl());
   QPointer<QTabWidget> target(host);
   ui::PostToGui([target] {
-    if (target) target->setCurrentIndex(g_nLastDownloadPage.load() == 1 ? 1 : 0);
+    if (target) target->setCurrentIndex(LastDownloadPageShown() == 1 ? 1 : 0);
   });
   return false;
 }

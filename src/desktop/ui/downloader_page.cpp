@@ -13,8 +13,7 @@
 #include "analysis/quality.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
-#include "core/tool_flags.h"
-#include "jobs/download_worker.h"
+#include "jobs/job_control.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "platform/translate.h"
@@ -66,10 +65,10 @@ void FillList(QComboBox* list, const char* const* entries, int count, int select
 }  // namespace
 
 CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
-  g_bToolReady.store(0);
+  ForgetToolFolders();
   m_pWindow = PageWindow::Create(this, this);
   // The jobs run a little below the GUI thread, so the window answers while they take the CPUs.
-  SetWorkerNiceness(kWorkerNiceness);
+  SetJobNiceness(kWorkerNiceness);
   m_jobParams.m_hPageWnd = m_pWindow;
   m_jobParams.m_pEndListener = m_pWindow;
 
@@ -324,7 +323,7 @@ bool CDownloaderPage::TryGrabEvent(CWebGrab& grabber) {
 
 void CDownloaderPage::ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event) {
   int slot = grabber.m_nSlot.load(std::memory_order_relaxed);
-  if (slot == g_nCurrentSlot.load(std::memory_order_relaxed)) {
+  if (slot == NewestJobSlot()) {
     // The job shown runs (its start may have raced an older job's end).
     m_bShownJobEnded = false;
     if (event.kind == 1) SetProgress(event.percent);
@@ -344,7 +343,7 @@ void CDownloaderPage::AnnounceJobEnd(const JobEnd& end) {
   // The job's slot is still its own until its worker lets go after the box: while the newest job
   // holds the same slot, the job that ended is the one the page shows. Decided here, by the
   // record, and not when the slot comes back, by when a queued job may have taken it again.
-  if (end.slot == g_nCurrentSlot.load()) m_bShownJobEnded = true;
+  if (end.slot == NewestJobSlot()) m_bShownJobEnded = true;
   // The list may start a waiting job now, which the page then follows.
   if (m_pJobList != nullptr) m_pJobList->JobEnded(end);
   emit JobEnded(end);
@@ -354,7 +353,7 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
   emit JobFinished();
   if (m_pJobList != nullptr) m_pJobList->SlotReleased(slot);
   if (!m_bShownJobEnded) return;  // the job shown still runs: the page stays with it
-  if (slot == g_nCurrentSlot.load()) SetQualitySelection(m_jobParams.m_nStartQuality);
+  if (slot == NewestJobSlot()) SetQualitySelection(m_jobParams.m_nStartQuality);
   // At rest. An older job that ends after the one shown comes here too: its tool run may have
   // shown its progress since.
   m_pStop->setEnabled(false);
@@ -408,7 +407,7 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
-      if (g_nActiveJobs.load() >= MAX_JOBS) {
+      if (ActiveJobCount() >= MAX_JOBS) {
         ShowAllSlotsTaken();
         return;
       }
@@ -423,7 +422,7 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   // Waiting because the user chose fewer at once is what they asked for; waiting because every
   // slot is taken is worth the box, once for the whole hand-over.
   const bool allSlotsTaken =
-      g_nActiveJobs.load() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
+      ActiveJobCount() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
   if (waiting > 0 && allSlotsTaken) {
     ShowAllSlotsTaken();
   }
@@ -450,7 +449,7 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   // A format picked for this address replaces the quality list's choice.
   m_jobParams.m_strFormat =
       !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
-  if (!StartDownloadWorker(m_jobParams)) return false;
+  if (!::tw::StartJob(m_jobParams)) return false;
   m_bShownJobEnded = false;
   emit JobStarted();
   m_pStop->setEnabled(true);
@@ -463,10 +462,7 @@ void CDownloaderPage::JobSlotTaken(int64_t jobId, int slot) {
   if (m_pJobList != nullptr) m_pJobList->Queue().OnSlotTaken(jobId, slot);
 }
 
-void CDownloaderPage::OnStopDownload() {
-  CancelJob(g_nCurrentSlot.load());
-  g_bToolCancel.store(1);
-}
+void CDownloaderPage::OnStopDownload() { StopNewestJob(); }
 
 void CDownloaderPage::OnOpenFolder() { OpenExternal(m_pSavedDir->text().toStdString()); }
 
@@ -493,11 +489,11 @@ void CDownloaderPage::OnModeMusic() {
   FillAudioQualities();
 }
 
-void CDownloaderPage::OnSetActive() { g_nLastDownloadPage.store(0); }
+void CDownloaderPage::OnSetActive() { NoteDownloadPageShown(0); }
 
 void CDownloaderPage::OnClose(std::function<void()> closeNow) {
   if (m_bCloseCheckRunning) return;
-  if (g_nActiveJobs.load() == 0) {
+  if (ActiveJobCount() == 0) {
     closeNow();
     return;
   }
@@ -512,7 +508,7 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
               m_bCloseCheckRunning = false;
               return;
             }
-            CancelAllJobs();
+            StopEveryJob();
             // The jobs get a moment to notice and close their files; the window stays responsive.
             QTimer::singleShot(m_nCloseGraceMs, this, [this, closeNow] {
               m_bCloseCheckRunning = false;

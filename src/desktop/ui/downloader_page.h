@@ -29,8 +29,9 @@
 #include <vector>
 
 #include "core/job_end.h"
-#include "core/job_table.h"
+#include "core/job_params.h"
 #include "net/page_messages.h"
+#include "net/web_grab.h"
 #include "store/job_store.h"
 #include "ui/page_window.h"
 

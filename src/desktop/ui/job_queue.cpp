@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "core/job_table.h"
 #include "core/settings.h"
+#include "jobs/job_control.h"
 
 namespace tw::ui {
 namespace {
@@ -136,7 +136,7 @@ void JobQueue::OnSlotTaken(int64_t id, int slot) {
     return;
   }
   entry->slot = slot;
-  if (entry->stopAsked) CancelJob(slot);
+  if (entry->stopAsked) StopJob(slot);
   emit JobChanged(id);
 }
 
@@ -205,7 +205,7 @@ void JobQueue::Stop(int64_t id) {
   if (entry == nullptr) return;
   if (entry->launched) {
     if (entry->slot >= 0) {
-      CancelJob(entry->slot);
+      StopJob(entry->slot);
     } else {
       entry->stopAsked = true;
     }

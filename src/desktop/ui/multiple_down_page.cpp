@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/job_texts.h"
+#include "jobs/job_control.h"
 
 #include "ui/control_id.h"
 #include "ui/dialog_units.h"
@@ -492,7 +493,7 @@ void MultipleDownPage::OnStopSelected() {
   if (const int64_t id = JobOfRow(row); id != 0) {
     m_queue.Stop(id);
   } else {
-    CancelJob(SlotOfRow(row));
+    StopJob(SlotOfRow(row));
   }
 }
 
@@ -515,6 +516,6 @@ void MultipleDownPage::OnOpenFolder() {
   if (m_openFolder) m_openFolder();
 }
 
-void MultipleDownPage::OnSetActive() { g_nLastDownloadPage.store(1); }
+void MultipleDownPage::OnSetActive() { NoteDownloadPageShown(1); }
 
 }  // namespace tw::ui

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "core/job_table.h"
+#include "core/job_params.h"
 #include "net/page_messages.h"
 #include "ui/job_queue.h"
 

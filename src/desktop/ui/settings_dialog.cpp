@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/job_table.h"
+#include "core/job_params.h"
 #include "core/settings.h"
 #include "tools/tool_options.h"
 #include "ui/translations.h"

@@ -3,8 +3,15 @@
 #include <mutex>
 
 #include "core/settings.h"
+#include "net/web_grab.h"
 
 namespace tw {
+
+CWebGrab* const g_aJobSlots = new CWebGrab[MAX_JOBS];
+std::atomic<int32_t> g_nActiveJobs{0};
+std::atomic<int32_t> g_nCurrentSlot{MAX_JOBS};
+std::atomic<int32_t> g_nLastDownloadPage{0};
+
 namespace {
 
 // One lock for the whole table keeps "find a free slot and mark it" a single step.

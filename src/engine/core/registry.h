@@ -2,6 +2,9 @@
 // The accessor all of the program's own registry traffic goes through. Every call opens the
 // store, does its one access and lets go again; nothing is held between calls. Results are
 // 1 for success and 0 for failure, and nothing here ever shows an error.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>

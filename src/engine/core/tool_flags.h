@@ -1,5 +1,9 @@
 #pragma once
-// The downloader tool's process-wide flags, shared by the worker, the tool run and the pages.
+// The downloader tool's process-wide flags, shared by the worker and the tool run; clients set
+// them through jobs/job_control.h.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 #include <atomic>
 #include <cstdint>
 

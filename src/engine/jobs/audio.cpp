@@ -8,6 +8,7 @@
 #include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/naming.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "tools/provision.h"

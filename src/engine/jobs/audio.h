@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/job_table.h"
-#include "net/web_grab.h"
+#include "core/job_params.h"
 
 namespace tw {
+
+class CWebGrab;
 
 struct AudioFormat {
   const char* extension;  // ".mp3", ".aac" or ".ogg"

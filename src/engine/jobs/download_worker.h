@@ -1,5 +1,9 @@
 #pragma once
 // The download worker: one thread per job, from the page's address to the finished file.
+// Clients start jobs through jobs/job_control.h.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include "core/job_table.h"
 

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "net/web_grab.h"
+#include "platform/download_page.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
 #include "publisher/small_reply.h"

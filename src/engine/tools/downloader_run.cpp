@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/tool_flags.h"
 #include "net/page_messages.h"
+#include "platform/download_page.h"
 #include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/process.h"

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "core/tool_flags.h"
+#include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/translate.h"

@@ -6,6 +6,9 @@
 // every job, so everything that fetches or unpacks them runs under one process-wide lock. Each
 // downloader run gets a tool folder of its own below g_strLocalAppData/ZedovaRer, so two jobs
 // that fall back to the tool at the same time never touch each other's files.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <string>
 

@@ -5,6 +5,9 @@
 //
 // Everything runs on the calling thread: a blocking query, then boxes without owner window
 // (tw::ShowMessageBox(nullptr, ...)), so the main window stays usable meanwhile.
+#ifndef TARNWICK_ENGINE_INTERNAL
+#error "an engine-internal header: only the engine and its tests include it"
+#endif
 
 #include <cstdint>
 #include <string>
