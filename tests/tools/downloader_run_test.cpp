@@ -129,7 +129,11 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
     std::string args = test::ReadFileBytes(Save("args.txt"));
     const std::string head =
         "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
-    EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") + "[--ffmpeg-location][", 0), 0u) << args;
+    EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") +
+                             "[--abort-on-unavailable-fragments][--ffmpeg-location][",
+                         0),
+              0u)
+        << args;
     EXPECT_NE(args.find(ToolFolderParent() + "/run-"), std::string::npos) << args;
     EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
   }
