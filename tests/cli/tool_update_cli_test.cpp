@@ -157,10 +157,10 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   };
   CliRun plain = Run({"--save-to", save, "--no-keep-video", url});
   EXPECT_EQ(plain.status, 0) << plain.output;
-  EXPECT_EQ(
-      notedArgv(),
-      "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s][--][" +
-          url + "]");
+  EXPECT_EQ(notedArgv(),
+            "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"
+            "[--abort-on-unavailable-fragments][--][" +
+                url + "]");
 
   CliRun options =
       Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode", "--playlists",
@@ -168,8 +168,8 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
            "socks5://127.0.0.1:9", "--limit-rate=300", "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
   EXPECT_EQ(notedArgv(),
-            "[--ignore-config][-f][bestvideo[height<=1080]+bestaudio/"
-            "best[height<=1080]][-o][%(title)s.%(ext)s]"
+            "[--ignore-config][-f][bv*+ba/b][-S][res:1080][-o][%(title)s.%(ext)s]"
+            "[--abort-on-unavailable-fragments]"
             "[--cookies-from-browser][chromium][--cookies][/c.txt][--proxy][socks5://127.0.0.1:9]"
             "[--limit-rate][300K][--retries][2][x y][--][" +
                 url + "]");
@@ -182,7 +182,8 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   EXPECT_EQ(extras.status, 0) << extras.output;
   EXPECT_EQ(notedArgv(),
             "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"
-            "[--embed-metadata][--embed-chapters][--sub-langs][en,pt-BR][--embed-subs]"
+            "[--abort-on-unavailable-fragments][--embed-metadata][--embed-chapters][--sub-langs]["
+            "en,pt-BR][--embed-subs]"
             "[--sponsorblock-remove][sponsor,selfpromo][--][" +
                 url + "]");
   CliRun besideFile = Run({"--save-to", save, "--no-keep-video", "--sub-langs=all", "--embed-subs",

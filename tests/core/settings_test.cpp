@@ -233,6 +233,22 @@ TEST_F(Settings, AMissingKeyLeavesEveryField) {
   ExpectFields(s, "/kept", 42, 110, 1, 0);
 }
 
+// Video mode through the tool gives a video for a new user; one who saved "Tool keeps the video"
+// off (the old first-run state) keeps that choice, and with it the MP3.
+TEST_F(Settings, TheToolKeepsTheVideoForNewSettingsOnlyAndASavedChoiceStays) {
+  AppSettings fresh;
+  EXPECT_EQ(fresh.m_nToolFollowsMode, 1);
+  LoadSettings(fresh);
+  EXPECT_EQ(fresh.m_nToolFollowsMode, 1);
+
+  PutUserFile(
+      "[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
+      "\"ToolFollowsMode\"=dword:00000000\n");
+  AppSettings saved;
+  LoadSettings(saved);
+  EXPECT_EQ(saved.m_nToolFollowsMode, 0);
+}
+
 TEST_F(Settings, FirstRunMarkIsWrittenOnce) {
   uint32_t high = 0, low = 0;
   ASSERT_EQ(GetOwnFileVersion(high, low), 1);

@@ -2,11 +2,14 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include "platform/text.h"
+#include "support/dash_site.h"
+#include "support/hls_site.h"
 #include "tools/js_runtime.h"
 #include "tools/provision.h"
 #include "tools/tool_fixture.h"
@@ -129,7 +132,11 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
     std::string args = test::ReadFileBytes(Save("args.txt"));
     const std::string head =
         "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
-    EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") + "[--ffmpeg-location][", 0), 0u) << args;
+    EXPECT_EQ(args.rfind(head + (r.keep ? "[-k]" : "") +
+                             "[--abort-on-unavailable-fragments][--ffmpeg-location][",
+                         0),
+              0u)
+        << args;
     EXPECT_NE(args.find(ToolFolderParent() + "/run-"), std::string::npos) << args;
     EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
   }
@@ -179,6 +186,70 @@ TEST_F(DownloaderRunTest, StopInterruptsTellsThenKillsAndCleansUp) {
   EXPECT_TRUE(folderStillThere);
   EXPECT_FALSE(FileExists(ToolFolderParent()));
   EXPECT_EQ(Percents(page), std::vector<uintptr_t>{10});
+}
+
+// The files of the save folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A run that fails or is stopped takes away what the tool began and did not finish: each file
+// it announced (a download, a merge, a conversion) and the pieces it keeps beside one. What it
+// finished and named, and what was there before it, stay.
+TEST_F(DownloaderRunTest, AFailedOrStoppedRunLeavesNoneOfItsUnfinishedFiles) {
+  const std::string body =
+      // The file the tool names its finished files in comes after "after_move:filepath".
+      "prev=; for a in \"$@\"; do [ \"$prev\" = after_move:filepath ] && list=\"$a\"; "
+      "prev=\"$a\"; done\n"
+      "echo '[download] Destination: done.mp4'; echo whole > done.mp4\n"
+      "echo \"$PWD/done.mp4\" >> \"$list\"\n"
+      "echo '[download] Destination: clip.f1.mp4'\n"
+      "touch clip.f1.mp4.part clip.f1.mp4.ytdl clip.f1.mp4.part-Frag3 clip.f1.mp4.part-Frag3.part\n"
+      "echo '[download] Destination: clip.f2.m4a'; echo piece > clip.f2.m4a\n"
+      "echo '[Merger] Merging formats into \"clip.mp4\"'; touch clip.temp.mp4\n"
+      "echo '[ExtractAudio] Destination: clip.mp3'; echo half > clip.mp3\n"
+      "printf '[download] 100.0%% of 1MiB at 1MiB/s ETA 00:00'\n";
+  struct Row {
+    const char* name;
+    std::string end;
+    int result;
+    const char* failure;
+  };
+  const Row rows[] = {
+      {"failed",
+       "printf 'ERROR: \\r[download] Got error: 973500 bytes read, 973501 more expected\\n'\n"
+       "exit 1\n",
+       0, "[download] Got error: 973500 bytes read, 973501 more expected"},
+      {"stopped", "while :; do sleep 0.01; done\n", -1, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ServeTool(ToolScript(body + r.end));
+    test::WriteFileBytes(Save("old.mp4"), "there before");
+    test::WriteFileBytes(Save("other.mp4.part"), "another job's");
+    g_bToolCancel.store(0);
+    ToolRunReport report;
+    int result = 0;
+    const size_t progressBefore = Percents(page).size();
+    std::thread run([&] { result = RunDownloaderTool(&params, &report); });
+    ASSERT_TRUE(page.WaitFor(WM_JOB_PROGRESS, progressBefore + 1));
+    if (r.result == -1) g_bToolCancel.store(1);
+    run.join();
+    EXPECT_EQ(result, r.result);
+    EXPECT_EQ(FolderEntries(saveDir), (std::vector<std::string>{"args.txt", "cwd.txt", "done.mp4",
+                                                                "old.mp4", "other.mp4.part"}));
+    EXPECT_EQ(report.paths, std::vector<std::string>{Save("done.mp4")});
+    EXPECT_EQ(report.failure, r.failure);
+  }
 }
 
 TEST_F(DownloaderRunTest, ToolThatCannotStartIsReported) {
@@ -372,6 +443,65 @@ TEST_F(SystemToolTest, ReadsOnlyTheConfigurationFileTheUserNamed) {
     ::unlink((saveDir + "/clip.mp3").c_str());
   }
   g_appSettings.m_strToolConfigFile.Set("");
+}
+
+// Video mode through the real yt-dlp gives a video at the chosen height; where the address has
+// none, the nearest lower one, else the nearest higher one. The master's lowest variant is 360p.
+TEST_F(SystemToolTest, VideoModeKeepsTheVideoAtTheNearestHeight) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::HlsSite site({360, 720});
+  ASSERT_TRUE(site.Made());
+  const int32_t followed = g_appSettings.m_nToolFollowsMode.load();
+  g_appSettings.m_nToolFollowsMode.store(AppSettings().m_nToolFollowsMode.load());  // the default
+  params.m_strUrl = site.MasterUrl();
+  params.m_nType = 1;
+  struct Row {
+    const char* name;
+    int quality;
+    int height;
+  };
+  const Row rows[] = {
+      {"240p: none that low, the nearest above", 0, 360},
+      {"480p: the nearest below", 2, 360},
+      {"720p: there", 3, 720},
+      {"1080p: the nearest below", 4, 720},
+      {"Best Available", 6, 720},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    params.m_nQuality = r.quality;
+    ToolRunReport report;
+    EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+    EXPECT_EQ(report.paths, std::vector<std::string>{saveDir + "/master.mp4"});
+    EXPECT_EQ(test::ProbedHeight(saveDir + "/master.mp4"), r.height);
+    EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{"master.mp4"});
+    ::unlink((saveDir + "/master.mp4").c_str());
+  }
+  g_appSettings.m_nToolFollowsMode.store(followed);
+}
+
+// A fragment the site no longer has fails the run with the tool's reason, and nothing of the
+// download is left: no short file under the final name, no .part, .ytdl or .part-Frag pieces
+// (which the tool writes when it fetches several fragments at once).
+TEST_F(SystemToolTest, ALostFragmentFailsTheRunAndLeavesNothingOfIt) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::HlsSite site({240}, 4);
+  ASSERT_TRUE(site.Made());
+  site.LoseSegment(0, 2);
+  params.m_strUrl = site.MasterUrl();
+  params.m_nType = 1;
+  params.m_nQuality = 0;
+  g_appSettings.m_nToolFollowsMode.store(1);
+  for (const char* extra : {"", "-N 4"}) {
+    SCOPED_TRACE(extra);
+    g_appSettings.m_strToolExtraArgs.Set(extra);
+    ToolRunReport report;
+    EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+    EXPECT_NE(report.failure.find("fragment 3"), std::string::npos) << report.failure;
+    EXPECT_EQ(report.paths, std::vector<std::string>{});
+    EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{});
+  }
+  g_appSettings.m_strToolExtraArgs.Set("");
 }
 
 }  // namespace

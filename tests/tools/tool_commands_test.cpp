@@ -20,17 +20,18 @@ TEST(DownloaderArguments, AddressIsOneElementAfterTheOptions) {
        true,
        "",
        {"tool", "--ignore-config", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
-        "%(title)s.%(ext)s", "-k", "--", hostile}},
+        "%(title)s.%(ext)s", "-k", "--abort-on-unavailable-fragments", "--", hostile}},
       {"drop video",
        false,
        "",
        {"tool", "--ignore-config", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
-        "%(title)s.%(ext)s", "--", hostile}},
+        "%(title)s.%(ext)s", "--abort-on-unavailable-fragments", "--", hostile}},
       {"own converter",
        false,
        "/run/f",
        {"tool", "--ignore-config", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
-        "%(title)s.%(ext)s", "--ffmpeg-location", "/run/f", "--", hostile}},
+        "%(title)s.%(ext)s", "--abort-on-unavailable-fragments", "--ffmpeg-location", "/run/f",
+        "--", hostile}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -60,7 +61,7 @@ TEST(DownloaderArguments, AChosenFormatIsDownloadedAsItIs) {
     options.followMode = r.followMode;
     Argv want = {"tool", "--ignore-config", "--no-playlist"};
     want.insert(want.end(), r.middle.begin(), r.middle.end());
-    want.insert(want.end(), {"--", "https://v.example/1"});
+    want.insert(want.end(), {"--abort-on-unavailable-fragments", "--", "https://v.example/1"});
     EXPECT_EQ(DownloaderArguments("tool", "https://v.example/1", true, "", options, r.videoMode, 3),
               want);
   }
@@ -71,12 +72,14 @@ TEST(DownloaderArguments, PickedEntriesReadTheList) {
   options.playlistItems = "1,3";
   EXPECT_EQ(DownloaderArguments("tool", "https://v.example/list", false, "", options, false, -1),
             (Argv{"tool", "--ignore-config", "--playlist-items", "1,3", "-x", "--audio-format",
-                  "mp3", "-o", "%(title)s.%(ext)s", "--", "https://v.example/list"}));
+                  "mp3", "-o", "%(title)s.%(ext)s", "--abort-on-unavailable-fragments", "--",
+                  "https://v.example/list"}));
   // Whole lists allowed already: the picked entries still narrow them.
   options.playlists = true;
   EXPECT_EQ(DownloaderArguments("tool", "https://v.example/list", false, "", options, false, -1),
             (Argv{"tool", "--ignore-config", "--playlist-items", "1,3", "-x", "--audio-format",
-                  "mp3", "-o", "%(title)s.%(ext)s", "--", "https://v.example/list"}));
+                  "mp3", "-o", "%(title)s.%(ext)s", "--abort-on-unavailable-fragments", "--",
+                  "https://v.example/list"}));
 }
 
 TEST(FormatListArguments, TheDownloadsAccessWithoutItsChoices) {

@@ -17,13 +17,17 @@ namespace {
 
 using Argv = std::vector<std::string>;
 
-const Argv kMusicHead = {"tool", "--ignore-config",  "--no-playlist", "-x", "--audio-format", "mp3",
+// What every download ends its mode's part with: a lost fragment fails the run.
+const char* const kAbort = "--abort-on-unavailable-fragments";
+const Argv kMusicMode = {"tool", "--ignore-config",  "--no-playlist", "-x", "--audio-format", "mp3",
                          "-o",   "%(title)s.%(ext)s"};
 
 Argv Plus(Argv head, const Argv& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
 }
+
+const Argv kMusicHead = Plus(kMusicMode, {kAbort});
 
 TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
   const std::string url = "https://a.example/watch?v=1";
@@ -56,23 +60,28 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        with([](ToolOptions& o) { o.playlists = true; }),
        false,
        1,
-       {"tool", "--ignore-config", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--",
-        url}},
+       {"tool", "--ignore-config", "-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", kAbort,
+        "--", url}},
       {"follows the mode, music mode", with([](ToolOptions& o) { o.followMode = true; }), false, 1,
        Plus(kMusicHead, {"--", url})},
       {"follows the mode, video 720p",
        with([](ToolOptions& o) { o.followMode = true; }),
        true,
        3,
-       {"tool", "--ignore-config", "--no-playlist", "-f",
-        "bestvideo[height<=720]+bestaudio/best[height<=720]", "-o", "%(title)s.%(ext)s", "--",
-        url}},
+       {"tool", "--ignore-config", "--no-playlist", "-f", "bv*+ba/b", "-S", "res:720", "-o",
+        "%(title)s.%(ext)s", kAbort, "--", url}},
+      {"follows the mode, video 240p",
+       with([](ToolOptions& o) { o.followMode = true; }),
+       true,
+       0,
+       {"tool", "--ignore-config", "--no-playlist", "-f", "bv*+ba/b", "-S", "res:240", "-o",
+        "%(title)s.%(ext)s", kAbort, "--", url}},
       {"follows the mode, best available",
        with([](ToolOptions& o) { o.followMode = true; }),
        true,
        6,
        {"tool", "--ignore-config", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o",
-        "%(title)s.%(ext)s", "--", url}},
+        "%(title)s.%(ext)s", kAbort, "--", url}},
       {"extra arguments",
        with([](ToolOptions& o) { o.extraArguments = "--sleep-interval 2 -N '4' \"a b\""; }), false,
        1, Plus(kMusicHead, {"--sleep-interval", "2", "-N", "4", "a b", "--", url})},
@@ -85,7 +94,7 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        false,
        1,
        {"tool", "--ignore-config", "--config-locations", "/home/u/yt.conf", "--no-playlist", "-x",
-        "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", "--", url}},
+        "--audio-format", "mp3", "-o", "%(title)s.%(ext)s", kAbort, "--", url}},
       {"extra arguments that do not split",
        with([](ToolOptions& o) { o.extraArguments = "'open"; }), false, 1,
        Plus(kMusicHead, {"--", url})},
@@ -124,7 +133,8 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
   all.subLangs = "de";
   all.sponsorBlockRemove = "intro";
   EXPECT_EQ(DownloaderArguments("tool", url, true, "/run", all, false, 1),
-            Plus(kMusicHead, {"-k",
+            Plus(kMusicMode, {"-k",
+                              kAbort,
                               "--ffmpeg-location",
                               "/run",
                               "--cookies-from-browser",
@@ -281,12 +291,14 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
     return argv;
   };
   const std::string head =
-      "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]";
+      "[--ignore-config][--no-playlist][-x][--audio-format][mp3][-o][%(title)s.%(ext)s]"
+      "[--abort-on-unavailable-fragments]";
   const std::string tail = "[--][" + params.m_strUrl + "]";
   EXPECT_EQ(runArgv(), head + tail);
 
   g_appSettings.m_nType.store(1);
-  EXPECT_EQ(runArgv(), head + tail);  // video mode alone changes nothing
+  g_appSettings.m_nToolFollowsMode.store(0);
+  EXPECT_EQ(runArgv(), head + tail);  // video mode with a tool that does not follow it: MP3
   params.m_nQuality = 1;
   g_appSettings.m_nToolFollowsMode.store(1);
   g_appSettings.m_nToolPlaylists.store(1);
@@ -302,8 +314,8 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   g_appSettings.m_strToolSubLangs.Set("en, pt-BR");
   g_appSettings.m_strToolSponsorBlockRemove.Set("sponsor, intro");
   EXPECT_EQ(runArgv(),
-            "[--ignore-config][-f][bestvideo[height<=360]+bestaudio/"
-            "best[height<=360]][-o][%(title)s.%(ext)s]"
+            "[--ignore-config][-f][bv*+ba/b][-S][res:360][-o][%(title)s.%(ext)s]"
+            "[--abort-on-unavailable-fragments]"
             "[--cookies-from-browser][firefox][--cookies][" +
                 saveDir +
                 "/cookies.txt]"

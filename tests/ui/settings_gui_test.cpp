@@ -243,38 +243,39 @@ TEST_F(SettingsDialogTest, NothingIsCutOffAtTheFirstSize) {
 // dialog: each shows what the other chose.
 TEST_F(SettingsDialogTest, ThePageAndTheDialogShareWhatTheToolKeepsInVideoMode) {
   g_appSettings.m_nType.store(0);
+  g_appSettings.m_nToolFollowsMode.store(AppSettings().m_nToolFollowsMode.load());
   CBrindleDlg window;
   window.show();
   ui::CDownloaderPage* page = window.SinglePage();
   QCheckBox* keeps = page->ToolKeepsVideoCheck();
   EXPECT_EQ(keeps->text().toStdString(), "Tool keeps the video");
-  EXPECT_FALSE(keeps->isChecked());  // the default: the MP3
+  EXPECT_TRUE(keeps->isChecked());  // the default: Video mode gives a video
   EXPECT_TRUE(keeps->isVisible());
   EXPECT_FALSE(keeps->isEnabled());  // music mode
   page->VideoRadio()->click();
   EXPECT_TRUE(keeps->isEnabled());
-  keeps->click();
-  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 1);
+  keeps->click();  // whoever wants the MP3 in Video mode still can
+  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 0);
   {
     ui::SettingsDialog dialog;
-    EXPECT_TRUE(dialog.FollowModeBox()->isChecked());
+    EXPECT_FALSE(dialog.FollowModeBox()->isChecked());
   }
-  // Unticked in the dialog the menu opens: the page follows once OK is pressed.
+  // Ticked in the dialog the menu opens: the page follows once OK is pressed.
   bool found = false;
   QTimer::singleShot(0, [&found] {
     auto* dialog = qobject_cast<ui::SettingsDialog*>(QApplication::activeModalWidget());
     found = dialog != nullptr;
     if (!found) return;
-    dialog->FollowModeBox()->setChecked(false);
+    dialog->FollowModeBox()->setChecked(true);
     dialog->accept();
   });
   window.OnSettings();
   ASSERT_TRUE(found);
-  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 0);
-  EXPECT_FALSE(keeps->isChecked());
+  EXPECT_EQ(g_appSettings.m_nToolFollowsMode.load(), 1);
+  EXPECT_TRUE(keeps->isChecked());
   page->MusicRadio()->click();
   EXPECT_FALSE(keeps->isEnabled());
-  EXPECT_FALSE(keeps->isChecked());
+  EXPECT_TRUE(keeps->isChecked());
 }
 
 TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStatusLine) {

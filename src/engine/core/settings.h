@@ -58,7 +58,7 @@ struct AppSettings {
   LockedText m_strProxy;                  // "Proxy": our transfers and the tool's; "" = environment
   std::atomic<int32_t> m_nSpeedLimit{0};  // "SpeedLimit": KiB/s for every download; 0 = none
   std::atomic<int32_t> m_nToolPlaylists{0};    // "ToolPlaylists": 1 = whole playlists
-  std::atomic<int32_t> m_nToolFollowsMode{0};  // "ToolFollowsMode": 1 = Video mode keeps video
+  std::atomic<int32_t> m_nToolFollowsMode{1};  // "ToolFollowsMode": 1 = Video mode keeps video
   LockedText m_strToolExtraArgs;  // "ToolExtraArgs": split like a shell, never run by one
   LockedText
       m_strToolConfigFile;  // "ToolConfigFile": the one yt-dlp.conf the tool reads; "" = none

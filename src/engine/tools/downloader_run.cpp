@@ -1,5 +1,8 @@
 #include "tools/downloader_run.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -49,6 +52,12 @@ const char* StartFailureText(ChildProcess::StartFailure failure) {
 // Where the tool lists the files it wrote: the run's own folder, gone with it.
 std::string PathsFileIn(const std::string& toolFolder) { return toolFolder + "/written-paths"; }
 
+// A path the tool named, made absolute against the folder it ran in.
+std::string InFolder(const std::string& folder, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return (!folder.empty() && folder.back() == '/' ? folder : folder + "/") + path;
+}
+
 // The list the tool wrote, each path once, made absolute against the folder it ran in. A path
 // that is no file (the tool lists what it meant to write even where a later step failed) is
 // left out.
@@ -63,12 +72,48 @@ std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std
     std::string path = list.substr(start, end - start);
     start = end + 1;
     if (path.empty()) continue;
-    if (path[0] != '/')
-      path = (!folder.empty() && folder.back() == '/' ? folder : folder + "/") + path;
+    path = InFolder(folder, path);
     if (!FileExists(path)) continue;
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   }
   return paths;
+}
+
+// "name.ext" as the tool names the file it writes before putting it in place: "name.temp.ext".
+std::string TempNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return path + ".temp";
+  return path.substr(0, dot) + ".temp" + path.substr(dot);
+}
+
+// After a run that failed or was stopped: every file the tool began to write and did not put in
+// place whole (a download, a merge, a conversion) goes, with the pieces it keeps beside one while
+// writing it (NAME.part, NAME.ytdl, NAME.part-FragN and NAME.part-FragN.part, NAME.temp.EXT).
+// A file in `written` was finished and stays; a file the tool found there already was never
+// announced and stays too.
+void RemoveUnfinishedFiles(const std::vector<std::string>& announced,
+                           const std::vector<std::string>& written, const std::string& folder) {
+  for (const std::string& name : announced) {
+    const std::string path = InFolder(folder, name);
+    if (std::find(written.begin(), written.end(), path) == written.end()) ::unlink(path.c_str());
+    for (const std::string& piece : {path + ".part", path + ".ytdl", TempNameOf(path)})
+      ::unlink(piece.c_str());
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) continue;
+    const std::string dirPath = slash == 0 ? "/" : path.substr(0, slash);
+    const std::string fragments = path.substr(slash + 1) + ".part-Frag";
+    DIR* dir = ::opendir(dirPath.c_str());
+    if (dir == nullptr) continue;
+    std::vector<std::string> doomed;
+    while (const dirent* entry = ::readdir(dir)) {
+      if (std::string_view(entry->d_name).starts_with(fragments))
+        doomed.push_back(dirPath + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& piece : doomed) ::unlink(piece.c_str());
+  }
 }
 
 // Waits, up to the grace period, for a tool that was interrupted to end by itself. What it prints
@@ -147,17 +192,20 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   // one piece (progress followed by a failing exit is no success).
   const int status = cancelled ? -1 : child.Wait();
   child.Terminate();
-  if (report != nullptr)
-    report->paths = ReadWrittenPaths(PathsFileIn(toolFolder), JobFolder(*params));
+  std::vector<std::string> written = ReadWrittenPaths(PathsFileIn(toolFolder), JobFolder(*params));
   RemoveToolFolder(toolFolder);
+  EndToolLines(seen);
+  const int result = !cancelled && (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  // The tool leaves what it was writing when it fails or is stopped; a stopped tool job starts
+  // over, so nothing of it is worth keeping.
+  if (result != 1) RemoveUnfinishedFiles(seen.announced, written, JobFolder(*params));
+  if (report != nullptr) report->paths = std::move(written);
 
   if (cancelled) return -1;
-  EndToolLines(seen);
   if (report != nullptr) {
     report->failure = ToolFailureReason(seen.lastError);
     report->failureKind = ToolFailureKind(seen.lastError);
   }
-  const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
   return result;
 }

@@ -14,7 +14,9 @@ namespace tw {
 // settings' folder when that is empty), posting WM_JOB_PROGRESS.
 // 1 = the tool reported progress or an earlier download and ended with status 0; 0 = it ran
 // without that; -1 = not started or stopped. Each run assembles and removes a tool folder of its
-// own, so runs of several jobs may overlap.
+// own, so runs of several jobs may overlap. A run that does not give 1 leaves none of the files
+// it began and did not finish, nor the tool's pieces of them (.part, .ytdl, .part-Frag*,
+// .temp.*); what it finished stays.
 // `report`, where given, learns what the run left to say (see ToolRunReport).
 struct ToolRunReport {
   std::string failure;  // the tool's last "ERROR:" line as a reason with its hint; may be empty

@@ -72,12 +72,18 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   if (!options.format.empty() && videoMode) {
     argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
   } else if (options.followMode && videoMode) {
-    argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality), "-o", "%(title)s.%(ext)s"});
+    argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality)});
+    const std::string sort = VideoSortFor(videoQuality);
+    if (!sort.empty()) argv.insert(argv.end(), {"-S", sort});
+    argv.insert(argv.end(), {"-o", "%(title)s.%(ext)s"});
   } else {
     if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
     argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
     if (keepVideo) argv.push_back("-k");
   }
+  // By default the tool skips a fragment it cannot get and still names the short result as the
+  // finished file; a failed run must leave no such file behind.
+  argv.push_back("--abort-on-unavailable-fragments");
   if (!converterFolder.empty()) {
     argv.push_back("--ffmpeg-location");
     argv.push_back(converterFolder);

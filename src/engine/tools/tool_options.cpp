@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "core/settings.h"
 
@@ -195,12 +196,28 @@ bool SplitLikeShell(const std::string& text, std::vector<std::string>& words, st
   return true;
 }
 
+namespace {
+
+// The heights of the video quality list's entries 0-5; entry 6 is "Best Available".
+constexpr int kVideoHeights[] = {240, 360, 480, 720, 1080, 3072};
+
+bool HasVideoHeight(int qualityIndex) {
+  return qualityIndex >= 0 && qualityIndex < static_cast<int>(std::size(kVideoHeights));
+}
+
+}  // namespace
+
 std::string VideoFormatFor(int qualityIndex) {
-  static constexpr int kHeights[] = {240, 360, 480, 720, 1080, 3072};
-  if (qualityIndex < 0 || qualityIndex >= static_cast<int>(std::size(kHeights)))
-    return "bestvideo+bestaudio/best";  // "Best Available", or no choice at all
-  const std::string h = std::to_string(kHeights[qualityIndex]);
-  return "bestvideo[height<=" + h + "]+bestaudio/best[height<=" + h + "]";
+  // A picture track with its own sound (bv*) counts as a picture track, so a site that offers
+  // the chosen height only as one file is not sent to a worse pick; the tool then merges no
+  // second sound track into it.
+  if (HasVideoHeight(qualityIndex)) return "bv*+ba/b";
+  return "bestvideo+bestaudio/best";  // "Best Available", or no choice at all
+}
+
+std::string VideoSortFor(int qualityIndex) {
+  if (!HasVideoHeight(qualityIndex)) return {};
+  return "res:" + std::to_string(kVideoHeights[qualityIndex]);
 }
 
 }  // namespace tw

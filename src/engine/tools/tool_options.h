@@ -82,8 +82,14 @@ ToolOptions ToolOptionsFrom(const AppSettings& settings);
 // quote or a trailing backslash.
 bool SplitLikeShell(const std::string& text, std::vector<std::string>& words, std::string& error);
 
-// The tool's format selection for the video quality list's entry `qualityIndex` (0-6): the best
-// video no higher than that entry's height with the best sound, else the best single file.
+// The tool's format selection (-f) for the video quality list's entry `qualityIndex` (0-6): a
+// picture track with the best sound, else the best single file. Which picture track that is
+// comes from the order VideoSortFor gives.
 std::string VideoFormatFor(int qualityIndex);
+// The tool's format order (-S) for the same entry: "res:H", which puts first the largest
+// resolution no higher than the entry's height H and, where the address has none that low, the
+// smallest above it. Empty for "Best Available" (and anything outside 0-5): the tool's own order,
+// best first.
+std::string VideoSortFor(int qualityIndex);
 
 }  // namespace tw
