@@ -108,16 +108,23 @@ TEST_F(DownloadWorkerTest, EveryJobStartsWithTheCurrentProxy) {
   for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
 }
 
+// No title, and a title the name cleaner leaves nothing of, are both named after the time: an
+// empty stem would make a hidden ".mkv" (or no name at all to lease).
 TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
-  ServePage(22, "");
-  ServeMedia("media", "video/webm");
-  DownloadWorker(Params(6));
+  for (const char* title : {"", "???", "///", ":*?<>|\\\"/"}) {
+    SCOPED_TRACE(std::string("title \"") + title + "\"");
+    ServePage(22, title);
+    ServeMedia("media", "video/webm");
+    test::FakePage page;
+    DownloadWorker(Params(6, &page));
 
-  ExpectOnlyBox(kDone, kQuestion);
-  ASSERT_EQ(m_fakePage.Rows().size(), 1u);
-  const std::string name = m_fakePage.Rows()[0].first;
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(YoutubeVideo\d{8}_\d{6}\.mkv)"))) << name;
-  EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+    ExpectOnlyBox(page, kDone, kQuestion);
+    ASSERT_EQ(page.Rows().size(), 1u);
+    const std::string name = page.Rows()[0].first;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(YoutubeVideo\d{8}_\d{6}( \(\d+\))?\.mkv)")))
+        << name;
+    EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+  }
 }
 
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {

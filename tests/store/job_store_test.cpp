@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,61 @@ TEST(JobStoreTest, TwoProgramsWritingOneFileKeepEveryRowAndAWholeFile) {
   ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
   EXPECT_EQ(jobs.size(), 100u);
   EXPECT_EQ(IntegrityOf(path), "ok");
+}
+
+// The list holds addresses with their credentials: whatever the umask, a new list and its
+// journal are the owner's only, in a folder only the owner can enter, and a list an older build
+// left readable to everyone is taken back. A read-only list stays read-only.
+TEST(JobStoreTest, TheListAndItsJournalAreTheOwnersOnly) {
+  struct Case {
+    const char* name;
+    mode_t folderBefore;  // 0: the folder does not exist yet
+    mode_t fileBefore;    // 0: no list yet
+    mode_t folderAfter;
+    mode_t fileAfter;
+  };
+  const Case cases[] = {
+      {"a new list in a new folder", 0, 0, 0700, 0600},
+      {"a new list in a folder everyone may read", 0755, 0, 0700, 0600},
+      {"a list an older build left readable", 0755, 0644, 0700, 0600},
+      {"a list made read-only", 0700, 0444, 0700, 0400},
+  };
+  const mode_t umaskBefore = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path folder = fs::path(dir / "data") / "tarnwick";
+    const std::string path = (folder / "jobs.sqlite").string();
+    if (c.folderBefore != 0) {
+      fs::create_directories(folder);
+      ::chmod(folder.c_str(), c.folderBefore);
+    }
+    if (c.fileBefore != 0) {
+      std::vector<StoredJob> none;
+      {
+        JobStore older;
+        older.Open(path, none, [](const std::string&) {});
+      }
+      ::chmod(path.c_str(), c.fileBefore);
+      for (const char* suffix : {"-wal", "-shm"}) ::chmod((path + suffix).c_str(), c.fileBefore);
+    }
+    std::vector<StoredJob> jobs;
+    JobStore store;
+    store.Open(path, jobs, [](const std::string&) {});
+    StoredJob job = MakeJob("http://user:secret@127.0.0.1/clip");
+    store.Add(job);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.folderAfter);
+    // While the store is open SQLite keeps its journal and shared memory beside the list.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      SCOPED_TRACE(std::string("jobs.sqlite") + suffix);
+      if (c.fileAfter == 0400 && *suffix != '\0') continue;  // a read-only list has no journal
+      ASSERT_EQ(::stat((path + suffix).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.fileAfter);
+    }
+  }
+  ::umask(umaskBefore);
 }
 
 // Each fault: the store opens with what it could read, tells once, keeps going in memory (ids

@@ -1,6 +1,9 @@
 #include "store/job_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -139,6 +142,34 @@ void BindJob(sqlite3_stmt* stmt, const StoredJob& job) {
   sqlite3_bind_int64(stmt, 11, job.ended);
 }
 
+// The list holds addresses with their credentials: only its owner may read it. Group and other
+// bits are taken off, nothing is added, so a folder or file made read-only stays read-only. A
+// link is left alone (lstat), and so is anything another user owns.
+void TakeAwayOthersAccess(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+  if ((st.st_mode & 077) != 0) ::chmod(path.c_str(), st.st_mode & 07700);
+}
+
+// The list's own folder is made 0700; the levels above it are made as usual.
+void MakePrivateFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.parent_path(), ignored);
+  ::mkdir(folder.c_str(), 0700);
+  TakeAwayOthersAccess(folder.string());
+}
+
+// SQLite makes its file with 0644 less the umask, and the -wal and -shm files with the mode of
+// the list itself: the list is made here first, empty (which SQLite reads as a new list) and
+// 0600, so all three are the owner's only from their first byte.
+void MakePrivateFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm"}) TakeAwayOthersAccess(path + suffix);
+}
+
 }  // namespace
 
 const char* StoredJobStateName(StoredJobState state) {
@@ -175,8 +206,7 @@ void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, Fault
   m_strPath = path;
   m_onFault = std::move(onFault);
   m_nBusyMs = busyMs;
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  MakePrivateFolder(std::filesystem::path(path).parent_path());
   std::string corruption;
   if (OpenFile(jobs, corruption) || corruption.empty()) return;
   // Corrupt: moved aside with its journal, never deleted, and a new list begun.
@@ -205,6 +235,7 @@ void JobStore::Tell(const std::string& text) {
 
 bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
   jobs.clear();
+  MakePrivateFile(m_strPath);
   int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   auto fail = [&](int code) {
