@@ -252,7 +252,9 @@ TEST(FaultTest, AnEncodedReplyIsNeverSavedAsTheFile) {
       grab.m_dwReceiveTimeout = kTimeoutMs;
       std::string text;
       EXPECT_EQ(grab.ReadPage(nullptr, server.Url("/watch"), text), c.pageRead ? 1 : 0);
-      if (c.pageRead) EXPECT_EQ(text, c.pageText);
+      if (c.pageRead) {
+        EXPECT_EQ(text, c.pageText);
+      }
     }
     std::lock_guard<std::mutex> guard(heads);
     ASSERT_FALSE(requests.empty());
