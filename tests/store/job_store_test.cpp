@@ -291,6 +291,41 @@ TEST(JobStoreTest, FaultsAreToldOnceAndTheListGoesOnInMemory) {
   }
 }
 
+// A list of the first version, with rows, is read by --history as it is and migrated by the
+// window; the count of runs that died under a job survives a reopen from then on.
+TEST(JobStoreTest, AFirstVersionListKeepsItsRowsAndLearnsTheInterruptedCount) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  Exec(path,
+       "CREATE TABLE jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, address TEXT NOT NULL,"
+       " mode INTEGER NOT NULL, quality INTEGER NOT NULL, folder TEXT NOT NULL,"
+       " file TEXT NOT NULL DEFAULT '', state TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '',"
+       " bytes INTEGER NOT NULL DEFAULT 0, added INTEGER NOT NULL DEFAULT 0,"
+       " started INTEGER NOT NULL DEFAULT 0, ended INTEGER NOT NULL DEFAULT 0);"
+       " INSERT INTO jobs (address, mode, quality, folder, state)"
+       " VALUES ('http://127.0.0.1/v', 1, 2, '/videos', 'running');"
+       " PRAGMA user_version=1;");
+  std::vector<StoredJob> jobs;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].interrupted, 0);
+  {
+    JobStore store;
+    std::vector<std::string> faults;
+    store.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+    EXPECT_TRUE(faults.empty());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].address, "http://127.0.0.1/v");
+    EXPECT_EQ(jobs[0].state, StoredJobState::kRunning);
+    jobs[0].interrupted = 1;
+    store.Update(jobs[0]);
+  }
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].interrupted, 1);
+}
+
 TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {
   TempDir dir;
   const std::string path = dir / "jobs.sqlite";
@@ -306,7 +341,7 @@ TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {
   store.Add(job);
   EXPECT_GT(job.id, 0);
 
-  Exec(path, "PRAGMA user_version=2");
+  Exec(path, "PRAGMA user_version=" + std::to_string(kJobStoreVersion + 1));
   std::string error;
   EXPECT_FALSE(ReadJobStore(path, jobs, error));
   EXPECT_NE(error.find("newer version"), std::string::npos);

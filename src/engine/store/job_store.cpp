@@ -36,12 +36,19 @@ constexpr const char* kMigrations[] = {
     " added INTEGER NOT NULL DEFAULT 0,"
     " started INTEGER NOT NULL DEFAULT 0,"
     " ended INTEGER NOT NULL DEFAULT 0)",
+    // 1 -> 2: how many runs in a row ended while the job ran.
+    "ALTER TABLE jobs ADD COLUMN interrupted INTEGER NOT NULL DEFAULT 0",
 };
 static_assert(std::size(kMigrations) == kJobStoreVersion);
 
 constexpr const char* kSelectAll =
-    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended"
-    " FROM jobs ORDER BY id";
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " interrupted FROM jobs ORDER BY id";
+// A list of version 1 (read by --history before a window migrated it) has no count of
+// interrupted runs.
+constexpr const char* kSelectAllVersion1 =
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " 0 FROM jobs ORDER BY id";
 
 // The fault texts, each written once here.
 std::string CorruptText(const std::string& path, const std::string& error,
@@ -72,9 +79,10 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 }
 
 // 0 done, else SQLite's code.
-int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs) {
+int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreVersion) {
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr);
+  int rc =
+      sqlite3_prepare_v2(db, version < 2 ? kSelectAllVersion1 : kSelectAll, -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   std::vector<StoredJob> read;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -92,6 +100,7 @@ int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs) {
     job.added = sqlite3_column_int64(stmt, 9);
     job.started = sqlite3_column_int64(stmt, 10);
     job.ended = sqlite3_column_int64(stmt, 11);
+    job.interrupted = sqlite3_column_int(stmt, 12);
     read.push_back(std::move(job));
   }
   sqlite3_finalize(stmt);
@@ -140,6 +149,7 @@ void BindJob(sqlite3_stmt* stmt, const StoredJob& job) {
   sqlite3_bind_int64(stmt, 9, job.added);
   sqlite3_bind_int64(stmt, 10, job.started);
   sqlite3_bind_int64(stmt, 11, job.ended);
+  sqlite3_bind_int(stmt, 12, job.interrupted);
 }
 
 // The list holds addresses with their credentials: only its owner may read it. Group and other
@@ -292,8 +302,8 @@ void JobStore::Add(StoredJob& job) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db,
                                 "INSERT INTO jobs (address, mode, quality, folder, file, state,"
-                                " reason, bytes, added, started, ended)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                " reason, bytes, added, started, ended, interrupted)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
       BindJob(stmt, job);
@@ -315,11 +325,11 @@ void JobStore::Update(const StoredJob& job) {
   int rc = sqlite3_prepare_v2(m_db,
                               "UPDATE jobs SET address = ?, mode = ?, quality = ?, folder = ?,"
                               " file = ?, state = ?, reason = ?, bytes = ?, added = ?,"
-                              " started = ?, ended = ? WHERE id = ?",
+                              " started = ?, ended = ?, interrupted = ? WHERE id = ?",
                               -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
     BindJob(stmt, job);
-    sqlite3_bind_int64(stmt, 12, job.id);
+    sqlite3_bind_int64(stmt, 13, job.id);
     rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
   }
@@ -352,7 +362,7 @@ bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::st
       return false;
     }
     // A file never written to has no table yet: an empty list.
-    if (version >= 1) rc = ReadRows(db, jobs);
+    if (version >= 1) rc = ReadRows(db, jobs, version);
   }
   if (rc != SQLITE_OK) error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   sqlite3_close_v2(db);
