@@ -127,6 +127,30 @@ TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
   }
 }
 
+// A title's controls and bidirectional overrides never reach the file's name, nor does a dash
+// or dot it begins with.
+TEST_F(DownloadWorkerTest, ATitlesControlCharactersNeverReachTheFilesName) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"evil\u202egnp.exe", "evil_gnp.exe.mp4"},
+      {"A\x1b]0;PWNED\x07"
+       "B",
+       "A_]0;PWNED_B.mp4"},
+      {"-rf clip", "_rf clip.mp4"},
+      {".hidden clip", "_hidden clip.mp4"},
+  };
+  for (const auto& [title, name] : rows) {
+    SCOPED_TRACE(name);
+    ServePage(22, title);
+    ServeMedia("media", "video/mp4");
+    test::FakePage page;
+    DownloadWorker(Params(6, &page));
+    ExpectOnlyBox(page, kDone, kQuestion);
+    ASSERT_EQ(page.Rows().size(), 1u);
+    EXPECT_EQ(page.Rows()[0].first, name);
+    EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+  }
+}
+
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
   struct Case {
     const char* name;

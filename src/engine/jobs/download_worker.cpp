@@ -155,6 +155,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   SanitizeFileName(title);
   // A title the cleaner left nothing of ("???") is named like a title-less page.
   if (title.empty()) title = "YoutubeVideo" + MakeTimeStampName();
+  NeutraliseNameCharacters(title);
   const std::string stem = lease.Acquire(folder, title);
   if (stem.empty()) {
     return ReportFailure(params, trace, TxMark("Downloading failed."), JobOutcome::kFailed,
