@@ -1,20 +1,15 @@
 #include "cli/cli_translate.h"
 
-#include <libintl.h>
-
 #include <cstring>
 
 #include "platform/translate.h"
 
 namespace tw::cli {
 
-const char* Tc(const char* text) {
-  if (text == nullptr || *text == '\0') return text;
-  return dgettext(kCliTextDomain, text);
-}
+const char* Tc(const char* text) { return TxIn(kCliTextDomain, text); }
 
 const char* TcN(const char* singular, const char* plural, unsigned long n) {
-  return dngettext(kCliTextDomain, singular, plural, n);
+  return TxNIn(kCliTextDomain, singular, plural, n);
 }
 
 bool WantsJson(int argc, const char* const* argv) {

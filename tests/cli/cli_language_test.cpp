@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "support/cli_runner.h"
+#include "support/mo_catalogue.h"
+#include "support/temp_dir.h"
 #include "support/user_dirs.h"
 
 namespace tw {
@@ -80,6 +82,40 @@ TEST_F(CliLanguageTest, UsageErrorsAreGermanButJsonRunsAreNot) {
   EXPECT_EQ(json.err,
             "tarnwick-cli: --max-jobs must be a number from 1 to 30, not \"x\" (see "
             "--help)\n");
+}
+
+// LANGUAGE naming a folder by a path (or a path before a shipped language) reaches no catalogue
+// there: the one planted would hand printf twenty %s for the one argument given.
+TEST_F(CliLanguageTest, ALanguageNamedByAPathLoadsNoCatalogue) {
+  test::TempDir dir;
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "%s";
+  for (const char* domain : {"tarnwick-cli", "tarnwick-engine"}) {
+    test::WriteCatalogue(dir / ("any/folder/LC_MESSAGES/" + std::string(domain) + ".mo"),
+                         {{"tarnwick-cli: %s (see --help)\n", twenty + "\n"},
+                          {"--max-jobs must be a number from 1 to 30, not \"%s\"", "PLANTED"}});
+  }
+  std::string planted;
+  for (int i = 0; i < 40; ++i) planted += "../";
+  planted += dir.path().substr(1) + "/any/folder";
+  struct Row {
+    std::string language;
+    const char* err;
+  };
+  const Row rows[] = {
+      {planted, "tarnwick-cli: --max-jobs must be a number from 1 to 30, not \"x\" (see --help)\n"},
+      {dir / "any/folder",
+       "tarnwick-cli: --max-jobs must be a number from 1 to 30, not \"x\" (see --help)\n"},
+      {planted + ":de",
+       "tarnwick-cli: --max-jobs muss eine Zahl von 1 bis 30 sein, nicht \"x\" (siehe "
+       "--help)\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("LANGUAGE=" + row.language);
+    const CliResult result = Run({"--max-jobs=x"}, row.language);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, row.err);
+  }
 }
 
 // A whole job, failing where nothing listens: its --json lines are the same in German and in

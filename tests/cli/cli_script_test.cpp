@@ -480,17 +480,20 @@ TEST_F(CliScriptTest, AddressesFromStandardInputAreQueuedBeyondTheSlots) {
 }
 
 TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
-  // CSI as a C1 byte pair, OSC (C1), a right-to-left override, ESC, BEL and a first-isolate.
-  m_site.SetTitle(
+  // CSI as a C1 byte pair, OSC (C1), a right-to-left override, ESC, BEL and a first-isolate, in
+  // the title and in the address as typed (its fragment: never sent, always shown).
+  const std::string hostile =
       "Clip\xC2\x9B"
       "31m\xC2\x9D"
       "0;pwned\x07 \xE2\x80\xAE"
       "4pm.exe\x1b[2J\xE2\x81\xA8"
-      "end");
+      "end";
+  m_site.SetTitle(hostile);
   for (bool json : {false, true}) {
     SCOPED_TRACE(json ? "json" : "text");
     test::TempDir save;
-    std::vector<std::string> args = {"--video", "--save-to", save.path(), Address(1)};
+    std::vector<std::string> args = {"--video", "--save-to", save.path(),
+                                     Address(1) + "#" + hostile};
     if (json) args.insert(args.begin(), "--json");
     const CliResult run = Run(args);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -507,6 +510,9 @@ TEST_F(CliScriptTest, HostileTitleReachesNoTerminalRaw) {
     } else {
       EXPECT_TRUE(Has(run.out, "Clip?31m?0;pwned? ?4pm.exe?[2J?end")) << run.out;
     }
+    // The file's name has every one of them replaced already, so that is what is shown for it.
+    EXPECT_TRUE(Has(run.out, "Saving as Clip_31m_0;pwned_ _4pm.exe_[2J_end.mp4")) << run.out;
+    EXPECT_TRUE(FileExists(save / "Clip_31m_0;pwned_ _4pm.exe_[2J_end.mp4"));
   }
 }
 

@@ -109,16 +109,47 @@ TEST_F(DownloadWorkerTest, EveryJobStartsWithTheCurrentProxy) {
   for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
 }
 
+// No title, and a title the name cleaner leaves nothing of, are both named after the time: an
+// empty stem would make a hidden ".mkv" (or no name at all to lease).
 TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
-  ServePage(22, "");
-  ServeMedia("media", "video/webm");
-  DownloadWorker(Params(6));
+  for (const char* title : {"", "???", "///", ":*?<>|\\\"/"}) {
+    SCOPED_TRACE(std::string("title \"") + title + "\"");
+    ServePage(22, title);
+    ServeMedia("media", "video/webm");
+    test::FakePage page;
+    DownloadWorker(Params(6, &page));
 
-  ExpectOnlyBox(kDone, kQuestion);
-  ASSERT_EQ(m_fakePage.Rows().size(), 1u);
-  const std::string name = m_fakePage.Rows()[0].first;
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(YoutubeVideo\d{8}_\d{6}\.mkv)"))) << name;
-  EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+    ExpectOnlyBox(page, kDone, kQuestion);
+    ASSERT_EQ(page.Rows().size(), 1u);
+    const std::string name = page.Rows()[0].first;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(YoutubeVideo\d{8}_\d{6}( \(\d+\))?\.mkv)")))
+        << name;
+    EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+  }
+}
+
+// A title's controls and bidirectional overrides never reach the file's name, nor does a dash
+// or dot it begins with.
+TEST_F(DownloadWorkerTest, ATitlesControlCharactersNeverReachTheFilesName) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"evil\u202egnp.exe", "evil_gnp.exe.mp4"},
+      {"A\x1b]0;PWNED\x07"
+       "B",
+       "A_]0;PWNED_B.mp4"},
+      {"-rf clip", "_rf clip.mp4"},
+      {".hidden clip", "_hidden clip.mp4"},
+  };
+  for (const auto& [title, name] : rows) {
+    SCOPED_TRACE(name);
+    ServePage(22, title);
+    ServeMedia("media", "video/mp4");
+    test::FakePage page;
+    DownloadWorker(Params(6, &page));
+    ExpectOnlyBox(page, kDone, kQuestion);
+    ASSERT_EQ(page.Rows().size(), 1u);
+    EXPECT_EQ(page.Rows()[0].first, name);
+    EXPECT_EQ(ReadFileBytes(m_save / name), "media");
+  }
 }
 
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {

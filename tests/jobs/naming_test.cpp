@@ -75,6 +75,41 @@ TEST(SanitizeFileName, DeletesOnlyTheNineCharacters) {
   }
 }
 
+// What a title may carry that would steer a terminal, reorder a name as shown, or make the file
+// an option or a hidden one.
+TEST(NeutraliseNameCharacters, ReplacesControlsBidiAndALeadingDashOrDot) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"line1\nline2", "line1_line2"},
+      {"evil\u202egnp.exe", "evil_gnp.exe"},
+      {"A\x1b]0;PWNED\x07"
+       "B",
+       "A_]0;PWNED_B"},
+      {"tab\there\r", "tab_here_"},
+      {"del\x7f c1\u0085 x", "del_ c1_ x"},
+      {"\u2066isolate\u2069 \u202aembed\u202c", "_isolate_ _embed_"},
+      {"-rf", "_rf"},
+      {".hidden", "_hidden"},
+      {"..", "_."},
+      {"--", "_-"},
+      {"a-b.c", "a-b.c"},
+      {"not\xff utf8 \xc3", "not_ utf8 _"},
+      {"\xc0\xaf overlong", "__ overlong"},
+      {" .Ünïcödé 名前 🎬. ", " .Ünïcödé 名前 🎬. "},
+      {"\u200fmark stays", "\u200fmark stays"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::string text = c.in;
+    NeutraliseNameCharacters(text);
+    EXPECT_EQ(text, c.out);
+  }
+}
+
 TEST(MakeTimeStampName, IsTheLocalTimeInFifteenCharacters) {
   auto format = [](std::time_t t) {
     std::tm local{};

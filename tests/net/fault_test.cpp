@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "net/web_grab.h"
+#include "platform/folders.h"
 #include "platform/http.h"
 #include "support/fake_page.h"
 #include "support/raw_server.h"
@@ -182,6 +184,84 @@ TEST(FaultTest, MisbehavingServersEndEveryTransferWithItsStatedResult) {
     EXPECT_LE(server.Connections(), 2 * (HttpSession::kMaxRedirects + 1));
   }
   EXPECT_EQ(elsewhere.Connections(), 0);
+}
+
+// Only the bytes as they are are asked for; a server that encodes the file all the same gets no
+// file made of its encoded bytes (the job would call them the video and say done), while a page
+// it encodes is read as the page it is.
+TEST(FaultTest, AnEncodedReplyIsNeverSavedAsTheFile) {
+  // "<html>a page</html>" in gzip.
+  const std::string gzipped(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff\xb3\xc9\x28\xc9\xcd\xb1\x4b\x54\x28\x48\x4c"
+      "\x4f\xb5\xd1\x07\x73\x00\xc6\x9c\xf6\x88\x13\x00\x00\x00",
+      35);
+  struct Case {
+    const char* name;
+    std::string encoding;  // the Content-Encoding line, empty for none
+    std::string body;
+    bool saved;            // SaveUrlToFile succeeds (with `body` as the file)
+    bool pageRead;         // ReadPage succeeds
+    std::string pageText;  // what ReadPage then holds
+  };
+  const Case cases[] = {
+      {"gzip", "Content-Encoding: gzip\r\n", gzipped, false, true, "<html>a page</html>"},
+      {"gzip in capitals", "Content-Encoding: GZIP\r\n", gzipped, false, true,
+       "<html>a page</html>"},
+      {"gzip after identity", "Content-Encoding: identity, gzip\r\n", gzipped, false, true,
+       "<html>a page</html>"},
+      {"an encoding nobody knows", "Content-Encoding: x-secret\r\n", "scrambled", false, false, ""},
+      {"identity", "Content-Encoding: identity\r\n", "plain bytes", true, true, "plain bytes"},
+      {"none", "", "plain bytes", true, true, "plain bytes"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mutex heads;
+    std::vector<std::string> requests;
+    RawServer server([&](RawConnection& conn) {
+      {
+        std::lock_guard<std::mutex> guard(heads);
+        requests.push_back(conn.head());
+      }
+      const char* type = conn.Path() == "/watch" ? "text/html" : "video/mp4";
+      conn.Send(Head("200 OK", c.encoding + "Content-Type: " + type + "\r\nContent-Length: " +
+                                   std::to_string(c.body.size()) + "\r\n") +
+                c.body);
+    });
+    const std::string path = dir / "clip.mp4";
+    ::unlink(path.c_str());
+    ::unlink((path + ".part").c_str());
+    {
+      FakePage page;
+      CWebGrab grab;
+      grab.m_dwReceiveTimeout = kTimeoutMs;
+      EXPECT_EQ(grab.SaveUrlToFile(&page, server.Url("/clip.mp4"), path, kStart, kEnd, "Tarnwick",
+                                   "Downloading"),
+                c.saved ? 1 : 0);
+      if (c.saved) {
+        EXPECT_EQ(ReadFileBytes(path), c.body);
+      } else {
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_EQ(ReadFileBytes(path + ".part"), "");
+        EXPECT_FALSE(grab.m_strError.empty());
+        ExpectFailureReported(grab);
+      }
+    }
+    {
+      CWebGrab grab;
+      grab.m_dwReceiveTimeout = kTimeoutMs;
+      std::string text;
+      EXPECT_EQ(grab.ReadPage(nullptr, server.Url("/watch"), text), c.pageRead ? 1 : 0);
+      if (c.pageRead) {
+        EXPECT_EQ(text, c.pageText);
+      }
+    }
+    std::lock_guard<std::mutex> guard(heads);
+    ASSERT_FALSE(requests.empty());
+    for (const std::string& head : requests) {
+      EXPECT_NE(head.find("\r\nAccept-Encoding: identity"), std::string::npos) << head;
+    }
+  }
 }
 
 // A page is read into memory: a reply that does not end is cut at the limit and fails.

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -130,6 +131,61 @@ TEST(JobStoreTest, TwoProgramsWritingOneFileKeepEveryRowAndAWholeFile) {
   EXPECT_EQ(IntegrityOf(path), "ok");
 }
 
+// The list holds addresses with their credentials: whatever the umask, a new list and its
+// journal are the owner's only, in a folder only the owner can enter, and a list an older build
+// left readable to everyone is taken back. A read-only list stays read-only.
+TEST(JobStoreTest, TheListAndItsJournalAreTheOwnersOnly) {
+  struct Case {
+    const char* name;
+    mode_t folderBefore;  // 0: the folder does not exist yet
+    mode_t fileBefore;    // 0: no list yet
+    mode_t folderAfter;
+    mode_t fileAfter;
+  };
+  const Case cases[] = {
+      {"a new list in a new folder", 0, 0, 0700, 0600},
+      {"a new list in a folder everyone may read", 0755, 0, 0700, 0600},
+      {"a list an older build left readable", 0755, 0644, 0700, 0600},
+      {"a list made read-only", 0700, 0444, 0700, 0400},
+  };
+  const mode_t umaskBefore = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path folder = fs::path(dir / "data") / "tarnwick";
+    const std::string path = (folder / "jobs.sqlite").string();
+    if (c.folderBefore != 0) {
+      fs::create_directories(folder);
+      ::chmod(folder.c_str(), c.folderBefore);
+    }
+    if (c.fileBefore != 0) {
+      std::vector<StoredJob> none;
+      {
+        JobStore older;
+        older.Open(path, none, [](const std::string&) {});
+      }
+      ::chmod(path.c_str(), c.fileBefore);
+      for (const char* suffix : {"-wal", "-shm"}) ::chmod((path + suffix).c_str(), c.fileBefore);
+    }
+    std::vector<StoredJob> jobs;
+    JobStore store;
+    store.Open(path, jobs, [](const std::string&) {});
+    StoredJob job = MakeJob("http://user:secret@127.0.0.1/clip");
+    store.Add(job);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.folderAfter);
+    // While the store is open SQLite keeps its journal and shared memory beside the list.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      SCOPED_TRACE(std::string("jobs.sqlite") + suffix);
+      if (c.fileAfter == 0400 && *suffix != '\0') continue;  // a read-only list has no journal
+      ASSERT_EQ(::stat((path + suffix).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.fileAfter);
+    }
+  }
+  ::umask(umaskBefore);
+}
+
 // Each fault: the store opens with what it could read, tells once, keeps going in memory (ids
 // below zero) and never removes the user's file.
 struct FaultCase {
@@ -235,6 +291,41 @@ TEST(JobStoreTest, FaultsAreToldOnceAndTheListGoesOnInMemory) {
   }
 }
 
+// A list of the first version, with rows, is read by --history as it is and migrated by the
+// window; the count of runs that died under a job survives a reopen from then on.
+TEST(JobStoreTest, AFirstVersionListKeepsItsRowsAndLearnsTheInterruptedCount) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  Exec(path,
+       "CREATE TABLE jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, address TEXT NOT NULL,"
+       " mode INTEGER NOT NULL, quality INTEGER NOT NULL, folder TEXT NOT NULL,"
+       " file TEXT NOT NULL DEFAULT '', state TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '',"
+       " bytes INTEGER NOT NULL DEFAULT 0, added INTEGER NOT NULL DEFAULT 0,"
+       " started INTEGER NOT NULL DEFAULT 0, ended INTEGER NOT NULL DEFAULT 0);"
+       " INSERT INTO jobs (address, mode, quality, folder, state)"
+       " VALUES ('http://127.0.0.1/v', 1, 2, '/videos', 'running');"
+       " PRAGMA user_version=1;");
+  std::vector<StoredJob> jobs;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].interrupted, 0);
+  {
+    JobStore store;
+    std::vector<std::string> faults;
+    store.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+    EXPECT_TRUE(faults.empty());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].address, "http://127.0.0.1/v");
+    EXPECT_EQ(jobs[0].state, StoredJobState::kRunning);
+    jobs[0].interrupted = 1;
+    store.Update(jobs[0]);
+  }
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].interrupted, 1);
+}
+
 TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {
   TempDir dir;
   const std::string path = dir / "jobs.sqlite";
@@ -250,7 +341,7 @@ TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {
   store.Add(job);
   EXPECT_GT(job.id, 0);
 
-  Exec(path, "PRAGMA user_version=2");
+  Exec(path, "PRAGMA user_version=" + std::to_string(kJobStoreVersion + 1));
   std::string error;
   EXPECT_FALSE(ReadJobStore(path, jobs, error));
   EXPECT_NE(error.find("newer version"), std::string::npos);

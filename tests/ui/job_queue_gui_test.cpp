@@ -8,6 +8,7 @@
 #include <QHeaderView>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/job_table.h"
 #include "core/settings.h"
@@ -255,6 +256,78 @@ TEST_F(QueueFixture, TheListComesBackFromItsFile) {
     std::string error;
     ASSERT_TRUE(ReadJobStore(path, stored, error));
     EXPECT_EQ(stored[0].state, row.after) << "the file says the same";
+  }
+}
+
+// A job that may be what brings the window down is not started again and again: one that was
+// running when each of two starts in a row ended (a crash) comes back stopped, saying why; a run
+// in which it ended (or was stopped) begins the count again, and Retry gives it two more.
+TEST_F(QueueFixture, AJobTwoCrashedRunsInARowRanComesBackStopped) {
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  int64_t id = 0;
+  {
+    JobStore store;
+    std::vector<StoredJob> none;
+    store.Open(path, none, nullptr);
+    StoredJob job;
+    job.address = "http://127.0.0.1:9/watch?v=crashing";
+    job.folder = m_save.path();
+    job.state = StoredJobState::kRunning;  // as a run that died under it left it
+    store.Add(job);
+    id = job.id;
+  }
+  // One start of the window: the queue opens the list and whatever it starts is left running
+  // when the queue goes, as a crash leaves it. `act` runs before the crash.
+  struct Start {
+    const char* name;
+    StoredJobState after;  // how the job comes back
+    bool started;          // the start ran it again
+    const char* text;      // its row's text when it does not run
+    std::function<void(JobQueue&)> act = nullptr;
+  };
+  const char* stoppedText =
+      "Stopped: Tarnwick ended twice in a row while this job ran, so it was not started again. "
+      "Retry starts it.";
+  auto endsAndIsRetried = [&](JobQueue& queue) {
+    queue.OnSlotTaken(id, 5);
+    JobEnd end;
+    end.outcome = JobOutcome::kFailed;
+    end.reason = "The requested URL returned error: 404";
+    end.jobId = id;
+    end.slot = 5;
+    queue.OnJobEnded(end);
+    queue.OnSlotReleased(5);
+    EXPECT_TRUE(queue.Retry(id));  // and runs, until the crash
+  };
+  auto isRetried = [&](JobQueue& queue) { EXPECT_TRUE(queue.Retry(id)); };
+  const Start starts[] = {
+      {"the first start after a crash", StoredJobState::kRunning, true, ""},
+      {"the second crash in a row", StoredJobState::kStopped, false, stoppedText},
+      {"the start after it: still stopped, Retry runs it", StoredJobState::kStopped, false,
+       stoppedText, isRetried},
+      {"a crash after the Retry", StoredJobState::kRunning, true, "", endsAndIsRetried},
+      {"a crash after a run in which it ended", StoredJobState::kRunning, true, ""},
+      {"and a second one in a row", StoredJobState::kStopped, false, stoppedText},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.name);
+    int starts = 0;
+    MultipleDownPage multiple;
+    multiple.Queue().SetStarter([&](const StoredJob&) {
+      ++starts;
+      return true;  // and never ends: the run dies under it
+    });
+    multiple.Queue().Open(path, /*continueUnfinished=*/true);
+    const StoredJob* job = multiple.Queue().Find(id);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->state, start.after);
+    EXPECT_EQ(starts, start.started ? 1 : 0);
+    if (!start.started) {
+      multiple.FlushRowUpdates();
+      EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), start.text);
+    }
+    if (start.act) start.act(multiple.Queue());
   }
 }
 

@@ -14,6 +14,9 @@ constexpr int kSlotRetryMs = 100;
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
+// Runs in a row that may end while a job runs before the next start leaves it stopped.
+constexpr int32_t kMostInterruptedRuns = 2;
+
 StoredJobState StateOf(JobOutcome outcome) {
   switch (outcome) {
     case JobOutcome::kDone: return StoredJobState::kDone;
@@ -40,9 +43,20 @@ void JobQueue::Open(const std::string& path, bool continueUnfinished) {
     entry.job = std::move(job);
     const bool unfinished =
         entry.job.state == StoredJobState::kRunning || entry.job.state == StoredJobState::kQueued;
+    // Found running, the job was running when the last run died. A job the last two runs died
+    // under is not started a third time by itself: it may be what ends them (a window that
+    // crashes within seconds of every start would never stay up otherwise).
+    const int32_t interrupted =
+        entry.job.state == StoredJobState::kRunning ? entry.job.interrupted + 1 : 0;
     if (unfinished) {
       // However the last run ended, these never finished: they wait again or are stopped.
       entry.job.state = continueUnfinished ? StoredJobState::kQueued : StoredJobState::kStopped;
+      entry.job.interrupted = interrupted;
+      if (interrupted >= kMostInterruptedRuns) {
+        entry.job.state = StoredJobState::kStopped;
+        entry.job.reason = kInterruptedTwiceText;
+        entry.job.interrupted = 0;  // Retry gives it two runs again
+      }
       m_store.Update(entry.job);
     }
     m_line.Remember(entry.job.id);
@@ -115,6 +129,8 @@ void JobQueue::Launch(Entry& entry) {
 }
 
 void JobQueue::Save(Entry& entry) {
+  // Ended, or waiting in a run that goes on: no run died under it since.
+  if (entry.job.state != StoredJobState::kRunning) entry.job.interrupted = 0;
   if (entry.job.id == 0) {
     m_store.Add(entry.job);
   } else {

@@ -23,6 +23,12 @@
 
 namespace tw::ui {
 
+// Why a job the last two runs ended under (a crash, a kill) comes back stopped instead of
+// starting again; English, as reasons are kept.
+inline constexpr const char* kInterruptedTwiceText =
+    "Tarnwick ended twice in a row while this job ran, so it was not started again. Retry starts "
+    "it.";
+
 class JobQueue : public QObject {
   Q_OBJECT
 
@@ -36,7 +42,8 @@ class JobQueue : public QObject {
 
   // Reads the list at `path` (made when missing) and keeps it there from now on. Jobs that were
   // running or waiting when the last run ended wait again (`continueUnfinished`), else they are
-  // stopped; every other job comes back as history. Call once, before any Submit.
+  // stopped; a job that was running when each of the last two runs ended is stopped with
+  // kInterruptedTwiceText; every other job comes back as history. Call once, before any Submit.
   void Open(const std::string& path, bool continueUnfinished);
 
   // Adds the jobs at the end as queued and starts what the limit allows. Returns how many of

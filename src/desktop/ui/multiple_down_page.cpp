@@ -35,6 +35,9 @@ QString StateText(const StoredJob& job) {
       return QCoreApplication::translate("MultipleDownPage", kQueuedText);
     case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
     case StoredJobState::kStopped:
+      // Stopped by the start rather than by the user: it says why.
+      if (job.reason == kInterruptedTwiceText)
+        return QString::fromStdString(StrFormat(Tx("Stopped: %s"), Tx(job.reason).c_str()));
       return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
     case StoredJobState::kFailed:
       return QString::fromStdString(JobEndText(JobOutcome::kFailed, job.reason));

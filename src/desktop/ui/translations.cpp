@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <clocale>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -32,9 +30,9 @@ bool Load(const QLocale& locale, const QString& name, const QString& folder) {
 }  // namespace
 
 QStringList ShippedLanguages() {
-  return {QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"),
-          QStringLiteral("pt_BR"), QStringLiteral("it"), QStringLiteral("ru"),
-          QStringLiteral("zh_CN"), QStringLiteral("ja")};
+  QStringList names;
+  for (const std::string& name : ShippedLanguageNames()) names << QString::fromStdString(name);
+  return names;
 }
 
 QString LanguageName(const QString& code) {
@@ -58,15 +56,12 @@ QString QtCatalogueFolder() {
 
 QString InstallTranslations(const QString& language) {
   StartTranslations(language.toStdString());
-  // A C locale the user named keeps English, in the window as in the engine's texts (Qt would
-  // follow LANGUAGE even there).
-  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-  if (language.isEmpty() && messages != nullptr &&
-      (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)) {
-    return QString();
-  }
-  // QLocale::system() reads the same variables gettext does, LANGUAGE included.
-  const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+  // The window speaks the language the engine took, and only a shipped one: not what Qt would
+  // make of LANGUAGE itself (it follows LANGUAGE even in a C locale the user named, and a path
+  // there is no language). English where the engine stays English.
+  const QString taken = QString::fromStdString(TranslationLanguage());
+  if (taken.isEmpty()) return QString();
+  const QLocale locale(taken);
   Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (!Load(locale, QStringLiteral("tarnwick"), QtCatalogueFolder())) return QString();
   return locale.name();

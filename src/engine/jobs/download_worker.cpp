@@ -198,6 +198,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 
   if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
   SanitizeFileName(title);
+  // A title the cleaner left nothing of ("???") is named like a title-less page.
+  if (title.empty()) title = "YoutubeVideo" + MakeTimeStampName();
+  NeutraliseNameCharacters(title);
   const std::string stem = lease.Acquire(folder, title);
   if (stem.empty()) {
     return ReportFailure(params, trace, slot, TxMark("Downloading failed."),

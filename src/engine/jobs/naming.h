@@ -18,6 +18,12 @@ std::string MakeTimeStampName();
 // Deletes every : " * ? < > | / and backslash; nothing else changes, and no length limit applies.
 void SanitizeFileName(std::string& text);
 
+// Makes a cleaned title safe to show and to hand to other programs as a file name: every C0 and
+// C1 control character, DEL, bidirectional embedding, override and isolate (U+202A-U+202E,
+// U+2066-U+2069) and byte that is not valid UTF-8 becomes '_', and so does a leading '-' (read as
+// an option) or '.' (a hidden file). Everything else is kept.
+void NeutraliseNameCharacters(std::string& text);
+
 // The longest name, in bytes, that the file system of `folder` takes (255 when it cannot tell).
 size_t NameLimit(const std::string& folder);
 

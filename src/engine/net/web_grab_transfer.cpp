@@ -182,7 +182,7 @@ class FileReceiver : public BlockReceiver {
     BlockReceiver::OnResponse();
     responded = true;
     const long status = m_session.StatusCode();
-    if (!ReadLength()) return;
+    if (!ReadLength() || !ReadEncoding()) return;
     if (m_from > 0 && status == 206) {
       // Only the rest of the very file asked about continues what is on disk.
       uint64_t first = 0, last = 0, total = 0;
@@ -252,6 +252,25 @@ class FileReceiver : public BlockReceiver {
       }
       replyHasLength = true;
       replyLength = value;
+    }
+    return true;
+  }
+
+  // Only the bytes as they are make the file: an encoding the server applied although only
+  // "identity" was asked for would be saved under a media name, and its Content-Length and
+  // ranges count the encoded bytes, not the file's.
+  bool ReadEncoding() {
+    for (const std::string& value : m_session.HeaderValues("Content-Encoding")) {
+      std::string_view rest = value;
+      while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string name = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (name.empty() || EqualsIgnoreCaseAscii(name, "identity")) continue;
+        failure = "The server sent the file encoded (" + ClipErrorText(name) +
+                  "), which was not asked for.";
+        return false;
+      }
     }
     return true;
   }

@@ -283,6 +283,11 @@ void HttpSession::ApplySessionOptions(const HttpSessionConfig& config) {
   // Cookies set by one response go with the next requests of this session, as a browser's would.
   api.easySetopt(curl, CURLOPT_COOKIEFILE, "");
   api.easySetopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  // Asks for the bytes as they are ("Accept-Encoding: identity") and has libcurl undo an
+  // encoding a server applies all the same (gzip, deflate, br, zstd); one it does not know fails
+  // the request. The file transfer refuses an encoded reply itself: its lengths and ranges count
+  // encoded bytes.
+  api.easySetopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
   m_configProxy = config.proxy;
   m_configReceiveLimit = config.maxReceiveBytesPerSecond;
   ApplyTransferChoices();

@@ -1,6 +1,9 @@
 #include "store/job_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -33,12 +36,19 @@ constexpr const char* kMigrations[] = {
     " added INTEGER NOT NULL DEFAULT 0,"
     " started INTEGER NOT NULL DEFAULT 0,"
     " ended INTEGER NOT NULL DEFAULT 0)",
+    // 1 -> 2: how many runs in a row ended while the job ran.
+    "ALTER TABLE jobs ADD COLUMN interrupted INTEGER NOT NULL DEFAULT 0",
 };
 static_assert(std::size(kMigrations) == kJobStoreVersion);
 
 constexpr const char* kSelectAll =
-    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended"
-    " FROM jobs ORDER BY id";
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " interrupted FROM jobs ORDER BY id";
+// A list of version 1 (read by --history before a window migrated it) has no count of
+// interrupted runs.
+constexpr const char* kSelectAllVersion1 =
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " 0 FROM jobs ORDER BY id";
 
 // The fault texts, each written once here.
 std::string CorruptText(const std::string& path, const std::string& error,
@@ -69,9 +79,10 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 }
 
 // 0 done, else SQLite's code.
-int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs) {
+int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreVersion) {
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr);
+  int rc =
+      sqlite3_prepare_v2(db, version < 2 ? kSelectAllVersion1 : kSelectAll, -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   std::vector<StoredJob> read;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -89,6 +100,7 @@ int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs) {
     job.added = sqlite3_column_int64(stmt, 9);
     job.started = sqlite3_column_int64(stmt, 10);
     job.ended = sqlite3_column_int64(stmt, 11);
+    job.interrupted = sqlite3_column_int(stmt, 12);
     read.push_back(std::move(job));
   }
   sqlite3_finalize(stmt);
@@ -137,6 +149,35 @@ void BindJob(sqlite3_stmt* stmt, const StoredJob& job) {
   sqlite3_bind_int64(stmt, 9, job.added);
   sqlite3_bind_int64(stmt, 10, job.started);
   sqlite3_bind_int64(stmt, 11, job.ended);
+  sqlite3_bind_int(stmt, 12, job.interrupted);
+}
+
+// The list holds addresses with their credentials: only its owner may read it. Group and other
+// bits are taken off, nothing is added, so a folder or file made read-only stays read-only. A
+// link is left alone (lstat), and so is anything another user owns.
+void TakeAwayOthersAccess(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+  if ((st.st_mode & 077) != 0) ::chmod(path.c_str(), st.st_mode & 07700);
+}
+
+// The list's own folder is made 0700; the levels above it are made as usual.
+void MakePrivateFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.parent_path(), ignored);
+  ::mkdir(folder.c_str(), 0700);
+  TakeAwayOthersAccess(folder.string());
+}
+
+// SQLite makes its file with 0644 less the umask, and the -wal and -shm files with the mode of
+// the list itself: the list is made here first, empty (which SQLite reads as a new list) and
+// 0600, so all three are the owner's only from their first byte.
+void MakePrivateFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm"}) TakeAwayOthersAccess(path + suffix);
 }
 
 }  // namespace
@@ -175,8 +216,7 @@ void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, Fault
   m_strPath = path;
   m_onFault = std::move(onFault);
   m_nBusyMs = busyMs;
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  MakePrivateFolder(std::filesystem::path(path).parent_path());
   std::string corruption;
   if (OpenFile(jobs, corruption) || corruption.empty()) return;
   // Corrupt: moved aside with its journal, never deleted, and a new list begun.
@@ -205,6 +245,7 @@ void JobStore::Tell(const std::string& text) {
 
 bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
   jobs.clear();
+  MakePrivateFile(m_strPath);
   int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   auto fail = [&](int code) {
@@ -261,8 +302,8 @@ void JobStore::Add(StoredJob& job) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db,
                                 "INSERT INTO jobs (address, mode, quality, folder, file, state,"
-                                " reason, bytes, added, started, ended)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                " reason, bytes, added, started, ended, interrupted)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
       BindJob(stmt, job);
@@ -284,11 +325,11 @@ void JobStore::Update(const StoredJob& job) {
   int rc = sqlite3_prepare_v2(m_db,
                               "UPDATE jobs SET address = ?, mode = ?, quality = ?, folder = ?,"
                               " file = ?, state = ?, reason = ?, bytes = ?, added = ?,"
-                              " started = ?, ended = ? WHERE id = ?",
+                              " started = ?, ended = ?, interrupted = ? WHERE id = ?",
                               -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
     BindJob(stmt, job);
-    sqlite3_bind_int64(stmt, 12, job.id);
+    sqlite3_bind_int64(stmt, 13, job.id);
     rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
   }
@@ -321,7 +362,7 @@ bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::st
       return false;
     }
     // A file never written to has no table yet: an empty list.
-    if (version >= 1) rc = ReadRows(db, jobs);
+    if (version >= 1) rc = ReadRows(db, jobs, version);
   }
   if (rc != SQLITE_OK) error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   sqlite3_close_v2(db);

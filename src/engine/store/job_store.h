@@ -39,13 +39,16 @@ struct StoredJob {
   int64_t added = 0;  // seconds since 1970
   int64_t started = 0;
   int64_t ended = 0;
+  // Starts in a row that found the job running: each was a run that ended while the job ran
+  // (a crash, a kill). Back to 0 once it ends or waits at a run's end.
+  int32_t interrupted = 0;
 };
 
 // Where the list lives: $XDG_DATA_HOME/tarnwick/jobs.sqlite (~/.local/share when unset).
 std::string DefaultJobStorePath();
 
 // The schema version this build writes (PRAGMA user_version).
-inline constexpr int kJobStoreVersion = 1;
+inline constexpr int kJobStoreVersion = 2;
 
 class JobStore {
  public:
