@@ -42,7 +42,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <location filename="../src/desktop/app/main.cpp" line="+90"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick est en cours d&apos;exécution mais ne répond pas.
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+39"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -133,13 +133,13 @@
         <translation>Revenir à la liste des qualités</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+313"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-109"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+47"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
@@ -261,7 +261,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+76"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick sur le Web</translation>
     </message>
@@ -291,7 +291,7 @@
         <translation>Convertisseur</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Échec de la mise à jour de yt-dlp : %1</translation>
     </message>
@@ -319,18 +319,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+26"/>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+29"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location line="+233"/>
+        <location line="+51"/>
+        <location line="+269"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-267"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -355,12 +355,12 @@
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-37"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+253"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -647,7 +647,7 @@
 <context>
     <name>SkinImages</name>
     <message>
-        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+55"/>
         <source>video downloader</source>
         <translation>téléchargeur de vidéos</translation>
     </message>

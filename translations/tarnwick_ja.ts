@@ -42,7 +42,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+80"/>
+        <location filename="../src/desktop/app/main.cpp" line="+90"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick は実行中ですが、応答しません。
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+39"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -133,13 +133,13 @@
         <translation>品質リストに戻す</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+313"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-112"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="-109"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+50"/>
+        <location filename="../src/desktop/ui/downloader_page.cpp" line="+47"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
@@ -261,7 +261,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+76"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick のウェブサイト</translation>
     </message>
@@ -291,7 +291,7 @@
         <translation>コンバーター</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+133"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp の更新に失敗しました: %1</translation>
     </message>
@@ -319,18 +319,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+26"/>
+        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+29"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location line="+233"/>
+        <location line="+51"/>
+        <location line="+269"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-267"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+44"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -355,12 +355,12 @@
         <translation>進捗</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-37"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+253"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -646,7 +646,7 @@
 <context>
     <name>SkinImages</name>
     <message>
-        <location filename="../src/desktop/ui/skin_images.cpp" line="+97"/>
+        <location filename="../src/desktop/ui/skin_images.cpp" line="+55"/>
         <source>video downloader</source>
         <translation>動画ダウンローダー</translation>
     </message>

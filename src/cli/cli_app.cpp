@@ -61,7 +61,8 @@ int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
 
 void CliApp::NoteJobEnd(Job& job, const JobEnd& end) {
   job.failure = end.failure;
-  if (end.outcome == JobOutcome::kFailed) job.reason = end.reason;
+  if (end.outcome == JobOutcome::kFailed || end.outcome == JobOutcome::kNotRun)
+    job.reason = end.reason;
 }
 
 // The box that tells how the job ended. The engine said which it is just before it.
@@ -168,7 +169,6 @@ class CliApp::JobMessages : public IPageMessageSink {
     Job& job = m_app.m_jobs[m_index];
     JobEnd end;
     if (job.page->TakeJobEnd(end)) m_app.NoteJobEnd(job, end);
-    if (outcome == JobOutcome::kNotRun) job.reason = Tc("No free job slot: the job did not run.");
     m_app.EndJob(m_index, outcome);
   }
 

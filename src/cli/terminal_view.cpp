@@ -223,7 +223,7 @@ void TerminalView::End(const JobSummary& end) {
   }
   std::string text = OutcomeText(end.outcome);
   if (end.outcome != JobOutcome::kStopped) {
-    text += end.reason.empty() ? std::string(".") : ": " + Tx(end.reason);
+    text += end.reason.empty() ? std::string(".") : ": " + TranslatedReason(end.reason);
   }
   // Quiet runs still name the address of what failed: the start line was not printed.
   if (m_verbosity == Verbosity::kQuiet) {

@@ -2,6 +2,7 @@
 // read (--json lines, exit codes) stays byte for byte the same in every language.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <regex>
 
@@ -19,11 +20,13 @@ using test::CliResult;
 class CliLanguageTest : public ::testing::Test {
  protected:
   // `language` as LANGUAGE over a C.UTF-8 locale; "" leaves the program in the C locale.
-  CliResult Run(std::vector<std::string> args, const std::string& language) {
+  // `path` is the run's PATH: by default no downloader tool, so a failed page read ends the job.
+  CliResult Run(std::vector<std::string> args, const std::string& language,
+                const std::string& path = "/nonexistent") {
     CliCall call;
     call.program = TARNWICK_CLI_PATH;
     call.args = std::move(args);
-    call.env.emplace("PATH", "/nonexistent");  // no downloader tool: a failed page read ends it
+    call.env.emplace("PATH", path);
     call.env.emplace("LC_ALL", "");
     call.env.emplace("LC_MESSAGES", "");
     call.env.emplace("LANG", language.empty() ? "C" : "C.UTF-8");
@@ -137,6 +140,30 @@ TEST_F(CliLanguageTest, JsonRunIsTheSameInEveryLanguage) {
       Run({"--no-settings", "--no", "http://127.0.0.1:1/watch?v=abcdefghijk"}, "de");
   EXPECT_NE(shown.err.find("Fehlgeschlagen: Download fehlgeschlagen."), std::string::npos)
       << shown.err;
+}
+
+// The hint after the tool's own reason is the reader's; the tool's words and the --json reason
+// stay as they are.
+TEST_F(CliLanguageTest, TheHintAfterTheToolsReasonSpeaksTheReadersLanguage) {
+  test::TempDir bin;
+  test::WriteFileBytes(bin / "yt-dlp",
+                       "#!/bin/sh\n[ \"$1\" = --version ] && exec echo 2023.03.04\n"
+                       "echo 'ERROR: Unsupported URL: http://127.0.0.1:1/x' >&2\nexit 1\n");
+  ::chmod((bin / "yt-dlp").c_str(), 0755);
+  const std::vector<std::string> args = {"--no-settings", "--no", "http://127.0.0.1:1/x"};
+  const CliResult german = Run(args, "de", bin.path());
+  EXPECT_NE(german.err.find("Unsupported URL: http://127.0.0.1:1/x - yt-dlp kennt keinen Weg, von "
+                            "dieser Adresse herunterzuladen"),
+            std::string::npos)
+      << german.err;
+  std::vector<std::string> json = args;
+  json.insert(json.begin(), "--json");
+  const CliResult lines = Run(json, "de", bin.path());
+  EXPECT_NE(lines.out.find("\"reason\":\"Unsupported URL: http://127.0.0.1:1/x - yt-dlp knows no "
+                           "way to download from this address\""),
+            std::string::npos)
+      << lines.out;
+  EXPECT_NE(lines.out.find("\"failure\":\"tool-unsupported-address\""), std::string::npos);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct JobEnd {
   JobOutcome outcome = JobOutcome::kFailed;
   FailureKind failure = FailureKind::kNone;  // kNone when it delivered
   std::string text;    // the outcome box's text (empty for kNotRun, which has no box)
-  std::string reason;  // why it failed, as the job's row gives it after "Failed: "; else empty
+  std::string reason;  // why it failed or did not run, in English, as the job's row gives it
+                       // after "Failed: "; else empty
   std::string file;    // the file the job made or was making; with the downloader tool, the first
                        // file it named (empty when it named none)
   std::vector<std::string> paths;  // the files the downloader tool wrote; `file` is the first

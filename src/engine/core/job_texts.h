@@ -22,9 +22,39 @@ inline constexpr const char* kDownloadEndText =
     TxMark("Download completed, Converting audio.. Please wait.");
 inline constexpr const char* kConvertingText = TxMark("Converting...");
 
+// Why a job that found every slot taken did not run, as its end record and its end line give it
+// (after "Failed: ").
+inline constexpr const char* kNoFreeSlotReason = TxMark("no free job slot.");
+
 // The status line while the downloader tool reports `percent`, in the reader's language.
 inline std::string ToolProgressText(int percent) {
   return StrFormat(Tx("Please wait.. Downloading in progress: %d%%"), percent);
+}
+
+// The hints given after the downloader tool's own reason for the failures met most, in the
+// order of ToolFailure's kinds (tools/tool_reason.h). Kept English in a job's reason and
+// translated where the reason is shown (TranslatedReason).
+inline constexpr const char* kToolSignInHint = TxMark(
+    "give yt-dlp a signed-in browser's cookies (Settings: Cookies from browser; "
+    "tarnwick-cli: --cookies-from-browser)");
+inline constexpr const char* kToolOutdatedHint = TxMark("update yt-dlp and its JavaScript runtime");
+inline constexpr const char* kToolUnsupportedHint =
+    TxMark("yt-dlp knows no way to download from this address");
+inline constexpr const char* kToolNotAvailableHint =
+    TxMark("the video is private, removed, for members only or blocked in this country");
+
+// A job's reason in the reader's language: the whole of it where the catalogue knows it, else
+// the hint after the tool's own words (which stay as the tool wrote them).
+inline std::string TranslatedReason(const std::string& reason) {
+  const std::string whole = Tx(reason);
+  if (whole != reason) return whole;
+  for (const char* hint :
+       {kToolSignInHint, kToolOutdatedHint, kToolUnsupportedHint, kToolNotAvailableHint}) {
+    const std::string tail = std::string(" - ") + hint;
+    if (reason.size() > tail.size() && EndsWith(reason, tail))
+      return reason.substr(0, reason.size() - tail.size()) + " - " + Tx(hint);
+  }
+  return reason;
 }
 
 // A job's last words, for its row in a job list or its line on a terminal: "Done.", "Stopped.",
@@ -34,11 +64,11 @@ inline std::string JobEndText(JobOutcome outcome, const std::string& reason) {
   switch (outcome) {
     case JobOutcome::kDone: return Tx("Done.");
     case JobOutcome::kStopped: return Tx("Stopped.");
-    case JobOutcome::kNotRun: return Tx("Failed: no free job slot.");
+    case JobOutcome::kNotRun: return StrFormat(Tx("Failed: %s"), Tx(kNoFreeSlotReason));
     case JobOutcome::kFailed: break;
   }
   return reason.empty() ? std::string(Tx("Failed."))
-                        : StrFormat(Tx("Failed: %s"), Tx(reason).c_str());
+                        : StrFormat(Tx("Failed: %s"), TranslatedReason(reason).c_str());
 }
 
 }  // namespace tw

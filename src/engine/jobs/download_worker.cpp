@@ -67,7 +67,8 @@ void RecordEnd(const JobParams& params, JobTrace& trace, int32_t slot, JobOutcom
   end.outcome = outcome;
   end.failure = outcome == JobOutcome::kDone ? FailureKind::kNone : failure;
   end.text = text != nullptr ? Tx(text) : std::string();
-  end.reason = outcome == JobOutcome::kFailed ? std::move(reason) : std::string();
+  end.reason = outcome == JobOutcome::kFailed || outcome == JobOutcome::kNotRun ? std::move(reason)
+                                                                                : std::string();
   end.file = trace.file;
   end.paths = trace.paths;
   end.folder = trace.folder;
@@ -256,7 +257,8 @@ void DownloadWorker(JobParams params) {
     outcome = RunJob(params, g_aJobSlots[slotIndex], lease, trace);
   } else {
     // No box follows: the record is all the page learns before the slot message.
-    RecordEnd(params, trace, MAX_JOBS, JobOutcome::kNotRun, nullptr, FailureKind::kNoFreeSlot, {});
+    RecordEnd(params, trace, MAX_JOBS, JobOutcome::kNotRun, nullptr, FailureKind::kNoFreeSlot,
+              kNoFreeSlotReason);
   }
 
   // The end, in every case and in this order: the page must have been told before the slot can

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "core/job_texts.h"
 #include "core/tool_flags.h"
 #include "net/web_grab.h"
 #include "platform/folders.h"
@@ -39,8 +40,7 @@ constexpr FetchTexts kProbeTexts = {TxMark("Downloading updates2"),
 constexpr FetchTexts kToolArchiveTexts = {TxMark("Downloading updates3"),
                                           TxMark("Downloading updates.."), TxMark("Please wait.")};
 constexpr FetchTexts kEnsureConverterTexts = {
-    TxMark("Downloading"), TxMark("Downloading updates for conversion.."),
-    TxMark("Download completed, Converting audio.. Please wait.")};
+    TxMark("Downloading"), TxMark("Downloading updates for conversion.."), kDownloadEndText};
 
 // Guards the program folder's shared copies and the parent of the run folders.
 std::mutex& ProvisionLock() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/job_texts.h"
 #include "platform/text.h"
 
 namespace tw {
@@ -46,13 +47,10 @@ constexpr Marker kMarkers[] = {
 
 const char* HintFor(ToolFailure kind) {
   switch (kind) {
-    case ToolFailure::kSignIn:
-      return "give yt-dlp a signed-in browser's cookies (Settings: Cookies from browser; "
-             "tarnwick-cli: --cookies-from-browser)";
-    case ToolFailure::kOutdated: return "update yt-dlp and its JavaScript runtime";
-    case ToolFailure::kUnsupported: return "yt-dlp knows no way to download from this address";
-    case ToolFailure::kNotAvailable:
-      return "the video is private, removed, for members only or blocked in this country";
+    case ToolFailure::kSignIn: return kToolSignInHint;
+    case ToolFailure::kOutdated: return kToolOutdatedHint;
+    case ToolFailure::kUnsupported: return kToolUnsupportedHint;
+    case ToolFailure::kNotAvailable: return kToolNotAvailableHint;
     case ToolFailure::kOther: break;
   }
   return "";
