@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -355,6 +356,52 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
     EXPECT_EQ(extension, ".mp4");
   }
   g_appSettings.m_nType = 0;
+}
+
+// A direct link is named by the reply its file comes from: the page read judged it media by
+// that reply's type, and a header query that answers otherwise names no other file.
+TEST(AnalyseWatchPage, ADirectLinkIsNamedByTheTypeItWasRecognisedBy) {
+  struct Row {
+    const char* name;
+    const char* laterType;  // what any later request is answered with; empty: no Content-Type
+    const char* extension;
+  };
+  const Row rows[] = {
+      {"the same type", "video/webm", ".mkv"},
+      {"a page type", "text/plain", ".mkv"},
+      {"no type", "", ".mkv"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::LoopbackServer site;
+    const std::string laterType = r.laterType;
+    std::atomic<int> requests{0};
+    site.server().Get("/clip", [&](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Last-Modified", "Tue, 03 Mar 2015 10:00:00 GMT");
+      if (requests++ == 0) {
+        res.set_content(std::string(kMediaBytes, 'v'), "video/webm");
+      } else if (laterType.empty()) {
+        res.set_content_provider(kMediaBytes, "", [](size_t, size_t, httplib::DataSink& sink) {
+          sink.write(std::string(kMediaBytes, 'v').data(), kMediaBytes);
+          return true;
+        });
+      } else {
+        res.set_content(std::string(kMediaBytes, 'v'), laterType);
+      }
+    });
+    site.Start();
+    test::FakePage page;
+    CWebGrab grabber;
+    int32_t quality = 3;
+    std::string mediaUrl, extension, title;
+    uint32_t length = 0;
+    EXPECT_EQ(AnalyseWatchPage(site.Url("/clip"), quality, &page, grabber, mediaUrl, extension,
+                               title, length),
+              2);
+    EXPECT_EQ(mediaUrl, site.Url("/clip"));
+    EXPECT_EQ(extension, r.extension);
+    EXPECT_EQ(title, "clip");
+  }
 }
 
 TEST(AnalyseWatchPage, UnreadablePageGivesNothing) {
