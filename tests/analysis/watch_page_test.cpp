@@ -320,9 +320,9 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
   g_appSettings.m_nType = 0;
 }
 
-// A pasted address brings blanks and line breaks along at its ends; they are no part of it. What
-// a request line cannot carry inside it goes escaped.
-TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
+// What a request line cannot carry inside an address goes escaped. (Blanks at its ends are gone
+// before the analysis sees it: the worker trims the job's address where it comes in.)
+TEST(AnalyseWatchPage, PastedAddressIsEscaped) {
   struct Row {
     const char* name;
     const char* before;
@@ -331,9 +331,6 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
     const char* requested;
   };
   const Row rows[] = {
-      {"a trailing line break", "", "/watch?v=tWfixture", "\n", "/watch?v=tWfixture"},
-      {"blanks and tabs at both ends", " \t ", "/watch?v=tWfixture", "\r\n  ",
-       "/watch?v=tWfixture"},
       {"a blank and a quote inside", "", "/watch?v=tW fix\"ture", "", "/watch?v=tW%20fix%22ture"},
   };
   FakeSite site;

@@ -120,6 +120,42 @@ TEST_F(DownloadWorkerTest, TitleLessPageIsNamedAfterTheTime) {
   EXPECT_EQ(ReadFileBytes(m_save / name), "media");
 }
 
+// A pasted address brings blanks and line breaks along at its ends; they are no part of it. The
+// job drops them as it comes in: the page read finds the page, and the end record names the
+// address without them. (The tool's side:
+// InputSafety.AddressesNeverBecomeOptionsOfTheDownloaderTool.)
+TEST_F(DownloadWorkerTest, APastedAddressIsTrimmedWhereTheJobComesIn) {
+  struct Row {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  const Row rows[] = {
+      {"a trailing line break", "", "\n"},
+      {"blanks and tabs at both ends", " \t ", "\r\n  "},
+  };
+  const std::string path = getenv("PATH");
+  ::setenv("PATH", m_save.path().c_str(), 1);  // no downloader tool to fall back on
+  ServePage(22, "Clip");
+  ServeMedia("media", "video/mp4");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::FakePage page;
+    JobParams params = Params(6, &page);
+    const std::string address = params.m_strUrl;
+    params.m_strUrl = r.before + address + r.after;
+    m_pageRequests = 0;
+    DownloadWorker(params);
+    EXPECT_EQ(m_pageRequests.load(), 1);
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, JobOutcome::kDone);
+    EXPECT_EQ(ends[0].url, address);
+    ::unlink((m_save / "Clip.mp4").c_str());
+  }
+  ::setenv("PATH", path.c_str(), 1);
+}
+
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
   struct Case {
     const char* name;

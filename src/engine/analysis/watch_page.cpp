@@ -38,9 +38,8 @@ int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
                      std::string& title, uint32_t& contentLength, int32_t type) {
-  // A pasted address often brings a line break or blanks along; inside it, what a request line
-  // cannot carry goes escaped, as for the media address.
-  pageUrl = EscapeForRequest(NormaliseWatchUrl(Trim(pageUrl)));
+  // Inside the address, what a request line cannot carry goes escaped, as for the media address.
+  pageUrl = EscapeForRequest(NormaliseWatchUrl(std::move(pageUrl)));
 
   std::string pageText;
   {

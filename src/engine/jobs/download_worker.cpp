@@ -109,7 +109,7 @@ JobOutcome ReportStopped(const JobParams& params, JobTrace& trace, const CWebGra
   return JobOutcome::kStopped;
 }
 
-// The downloader tool, once as typed (trimmed) and, where the address allows it and the
+// The downloader tool, once as typed and, where the address allows it and the
 // connection itself may be what failed (or the tool did not say), once more over plain http. A
 // failure the tool explains otherwise (no such page, no such video, an address it does not know)
 // is not run again: the second run met the same answer and doubled what a failing address cost.
@@ -124,7 +124,6 @@ int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
     startHeld = true;
   }
   g_bToolCancel.store(0);
-  params.m_strUrl = Trim(params.m_strUrl);
   ToolRunReport report;
   int result = RunDownloaderTool(&params, &report);
   failure = report.failure;
@@ -234,6 +233,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  // A pasted address often brings a line break or blanks along; they are no part of it, for the
+  // page read, the tool and the end record alike.
+  params.m_strUrl = Trim(params.m_strUrl);
   // The downloader tool's helper is started at the niceness of the thread that keeps it, and
   // runs each job at the job's own: the worker holds it before it lowers its niceness.
   const ToolHelperHold toolHelper;
