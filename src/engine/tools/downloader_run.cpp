@@ -9,6 +9,7 @@
 #include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/text.h"
 #include "platform/translate.h"
 #include "platform/window.h"
 #include "tools/js_runtime.h"
@@ -158,6 +159,22 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   }
   const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
+  return result;
+}
+
+int RunDownloaderToolOrOverHttp(JobParams* params, ToolRunReport& report) {
+  int result = RunDownloaderTool(params, &report);
+  if (result != 0 || !Contains(params->m_strUrl, "https://") ||
+      !(report.failure.empty() || IsConnectionFailure(report.failure))) {
+    return result;
+  }
+  const ToolRunReport first = report;
+  ReplaceAll(params->m_strUrl, "https://", "http://");
+  result = RunDownloaderTool(params, &report);
+  if (!first.failure.empty()) {
+    report.failure = first.failure;
+    report.failureKind = first.failureKind;
+  }
   return result;
 }
 
