@@ -75,6 +75,7 @@ int CliApp::AnswerOutcome(Job& job, const JobEnd& end) {
       event.job = number;
       event.kind = JobEvent::Kind::kQuestion;
       event.text = end.text;
+      event.doneQuestion = true;
       m_view.Show(event);
       ReportSavedFiles(job, end);
       return IDNO;

@@ -32,6 +32,9 @@ struct JobEvent {
   uint64_t total = 0;  // kProgress: the length the download comes to; 0 = unknown
   double speed = 0.0;  // KB/s, average since the transfer began
   bool yes = false;    // kQuestion: the answer given
+  // kQuestion: the one a job that is done ends with (whether to open its folder); answered for
+  // the user and changes nothing the job does.
+  bool doneQuestion = false;
 };
 
 struct JobSummary {

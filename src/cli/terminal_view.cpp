@@ -176,7 +176,7 @@ void TerminalView::Show(const JobEvent& event) {
       if (quiet) return;
       // Whether to open the folder is asked at the end of every job that is done; its answer is
       // noise unless every step is asked for. Other answers change what the job does.
-      if (!verbose && event.text == Tx(kJobSucceededQuestion)) return;
+      if (!verbose && event.doneQuestion) return;
       PrintLine(m_out, event.job, event.text + (event.yes ? Tc(" -> yes") : Tc(" -> no")));
       return;
     case Kind::kSaved:

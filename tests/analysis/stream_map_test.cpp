@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/media_reply.h"
+
 namespace tw {
 namespace {
 
@@ -130,6 +132,15 @@ TEST(ExtensionForContentType, MatchesTheWholeTypeIgnoringCase) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
     EXPECT_EQ(ExtensionForContentType(r.type), r.want);
+  }
+}
+
+// A stream of the site and the same file reached by a direct link are saved under one name: the
+// two paths once disagreed on video/webm (".mkv" against ".webm").
+TEST(ExtensionForContentType, NamesAFileAsADirectLinkOfTheSameTypeDoes) {
+  for (const char* type : {"video/x-flv", "video/mp4", "video/webm", "Video/WebM"}) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(ExtensionForContentType(type), MediaReplyExtension(type, "http://h/videoplayback"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -319,9 +320,9 @@ TEST(AnalyseWatchPage, WholePagesAgainstALoopbackSite) {
   g_appSettings.m_nType = 0;
 }
 
-// A pasted address brings blanks and line breaks along at its ends; they are no part of it. What
-// a request line cannot carry inside it goes escaped.
-TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
+// What a request line cannot carry inside an address goes escaped. (Blanks at its ends are gone
+// before the analysis sees it: the worker trims the job's address where it comes in.)
+TEST(AnalyseWatchPage, PastedAddressIsEscaped) {
   struct Row {
     const char* name;
     const char* before;
@@ -330,9 +331,6 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
     const char* requested;
   };
   const Row rows[] = {
-      {"a trailing line break", "", "/watch?v=tWfixture", "\n", "/watch?v=tWfixture"},
-      {"blanks and tabs at both ends", " \t ", "/watch?v=tWfixture", "\r\n  ",
-       "/watch?v=tWfixture"},
       {"a blank and a quote inside", "", "/watch?v=tW fix\"ture", "", "/watch?v=tW%20fix%22ture"},
   };
   FakeSite site;
@@ -355,6 +353,52 @@ TEST(AnalyseWatchPage, PastedAddressIsTrimmedAndEscaped) {
     EXPECT_EQ(extension, ".mp4");
   }
   g_appSettings.m_nType = 0;
+}
+
+// A direct link is named by the reply its file comes from: the page read judged it media by
+// that reply's type, and a header query that answers otherwise names no other file.
+TEST(AnalyseWatchPage, ADirectLinkIsNamedByTheTypeItWasRecognisedBy) {
+  struct Row {
+    const char* name;
+    const char* laterType;  // what any later request is answered with; empty: no Content-Type
+    const char* extension;
+  };
+  const Row rows[] = {
+      {"the same type", "video/webm", ".mkv"},
+      {"a page type", "text/plain", ".mkv"},
+      {"no type", "", ".mkv"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::LoopbackServer site;
+    const std::string laterType = r.laterType;
+    std::atomic<int> requests{0};
+    site.server().Get("/clip", [&](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Last-Modified", "Tue, 03 Mar 2015 10:00:00 GMT");
+      if (requests++ == 0) {
+        res.set_content(std::string(kMediaBytes, 'v'), "video/webm");
+      } else if (laterType.empty()) {
+        res.set_content_provider(kMediaBytes, "", [](size_t, size_t, httplib::DataSink& sink) {
+          sink.write(std::string(kMediaBytes, 'v').data(), kMediaBytes);
+          return true;
+        });
+      } else {
+        res.set_content(std::string(kMediaBytes, 'v'), laterType);
+      }
+    });
+    site.Start();
+    test::FakePage page;
+    CWebGrab grabber;
+    int32_t quality = 3;
+    std::string mediaUrl, extension, title;
+    uint32_t length = 0;
+    EXPECT_EQ(AnalyseWatchPage(site.Url("/clip"), quality, &page, grabber, mediaUrl, extension,
+                               title, length),
+              2);
+    EXPECT_EQ(mediaUrl, site.Url("/clip"));
+    EXPECT_EQ(extension, r.extension);
+    EXPECT_EQ(title, "clip");
+  }
 }
 
 TEST(AnalyseWatchPage, UnreadablePageGivesNothing) {

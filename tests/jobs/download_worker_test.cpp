@@ -152,6 +152,42 @@ TEST_F(DownloadWorkerTest, ATitlesControlCharactersNeverReachTheFilesName) {
   }
 }
 
+// A pasted address brings blanks and line breaks along at its ends; they are no part of it. The
+// job drops them as it comes in: the page read finds the page, and the end record names the
+// address without them. (The tool's side:
+// InputSafety.AddressesNeverBecomeOptionsOfTheDownloaderTool.)
+TEST_F(DownloadWorkerTest, APastedAddressIsTrimmedWhereTheJobComesIn) {
+  struct Row {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  const Row rows[] = {
+      {"a trailing line break", "", "\n"},
+      {"blanks and tabs at both ends", " \t ", "\r\n  "},
+  };
+  const std::string path = getenv("PATH");
+  ::setenv("PATH", m_save.path().c_str(), 1);  // no downloader tool to fall back on
+  ServePage(22, "Clip");
+  ServeMedia("media", "video/mp4");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::FakePage page;
+    JobParams params = Params(6, &page);
+    const std::string address = params.m_strUrl;
+    params.m_strUrl = r.before + address + r.after;
+    m_pageRequests = 0;
+    DownloadWorker(params);
+    EXPECT_EQ(m_pageRequests.load(), 1);
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, JobOutcome::kDone);
+    EXPECT_EQ(ends[0].url, address);
+    ::unlink((m_save / "Clip.mp4").c_str());
+  }
+  ::setenv("PATH", path.c_str(), 1);
+}
+
 TEST_F(DownloadWorkerTest, FailuresEndTheJobWithTheirMessage) {
   struct Case {
     const char* name;
@@ -255,55 +291,6 @@ TEST_F(DownloadWorkerTest, TheToolsErrorLineIsTheJobsReason) {
   EXPECT_EQ(m_fakePage.Ends()[0].reason, reason);
   EXPECT_EQ(m_fakePage.Ends()[0].failure, FailureKind::kToolSignIn);
   EXPECT_EQ(m_fakePage.Ends()[0].text, "Download failed.");
-}
-
-// A failing https address is run once more over plain http only where the connection itself
-// failed, or the tool did not say why: an address the site answers "no such page" for, or a video
-// that is gone, fails the same way again, and a second run doubled what it cost.
-TEST_F(DownloadWorkerTest, OnlyAFailedConnectionIsTriedAgainOverHttp) {
-  struct Row {
-    const char* name;
-    const char* error;  // the stand-in's last line; empty: it says nothing
-    std::vector<std::string> addresses;
-  };
-  const std::string https = "https://127.0.0.1:1/watch?v=x";
-  const std::string http = "http://127.0.0.1:1/watch?v=x";
-  const Row rows[] = {
-      {"no such page",
-       "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found",
-       {https}},
-      {"gone", "ERROR: [youtube] x: Video unavailable. This video has been removed", {https}},
-      {"certificate",
-       "ERROR: [generic] Unable to download webpage: <urlopen error [SSL: "
-       "CERTIFICATE_VERIFY_FAILED] certificate verify failed>",
-       {https, http}},
-      {"refused",
-       "ERROR: [generic] Unable to download webpage: <urlopen error [Errno 111] Connection "
-       "refused>",
-       {https, http}},
-      {"nothing said", "", {https, http}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    test::PathStandIns tools;
-    const std::string log = m_save / "addresses";
-    ::unlink(log.c_str());
-    tools.Add("yt-dlp",
-              "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
-              "for a in \"$@\"; do last=\"$a\"; done\n"
-              "echo \"$last\" >> '" +
-                  log + "'\n" +
-                  (*r.error != '\0' ? "echo '" + std::string(r.error) + "' >&2\n" : "") +
-                  "exit 1\n");
-    JobParams params = Params(6);
-    params.m_strUrl = https;
-    DownloadWorker(params);
-    std::string want;
-    for (const std::string& address : r.addresses) want += address + "\n";
-    EXPECT_EQ(ReadFileBytes(log), want);
-    ASSERT_FALSE(m_fakePage.Boxes().empty());
-    EXPECT_EQ(m_fakePage.Boxes().back().text, "Download failed.");
-  }
 }
 
 // A stand-in yt-dlp that writes two files into the folder it runs in and names them, the first

@@ -27,6 +27,9 @@ TEST(MediaReply, TypeOrFileNameMakesAReplyMedia) {
       {"no type, media name", "", "http://h/x.mp3", true, ".mp3", "x"},
       {"a page", "text/html; charset=utf-8", "http://h/watch?v=clip.mp4", false, "", ""},
       {"a page named like media", "text/html", "http://h/clip.mp4", false, "", ""},
+      {"webm is saved as Matroska", "video/webm", "http://h/videoplayback?id=1", true, ".mkv",
+       "videoplayback"},
+      {"audio webm keeps its name", "audio/webm", "http://h/a", true, ".webm", "a"},
       {"unknown video type", "video/x-unknown", "http://h/", true, ".bin", ""},
       {"escaped slash stays escaped", "video/mp4", "http://h/a%2Fb.mp4", true, ".mp4", "a%2Fb"},
   };

@@ -142,6 +142,56 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
   }
 }
 
+// A failing https address is run once more over plain http only where the connection itself
+// failed, or the tool did not say why: an address the site answers "no such page" for, or a video
+// that is gone, fails the same way again, and a second run doubled what it cost. The reason kept
+// is the first run's.
+TEST_F(DownloaderRunTest, OnlyAFailedConnectionIsTriedAgainOverHttp) {
+  struct Row {
+    const char* name;
+    const char* error;  // the stand-in's last line; empty: it says nothing
+    std::vector<std::string> addresses;
+  };
+  const std::string https = "https://127.0.0.1:1/watch?v=x";
+  const std::string http = "http://127.0.0.1:1/watch?v=x";
+  const Row rows[] = {
+      {"no such page",
+       "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found",
+       {https}},
+      {"gone", "ERROR: [youtube] x: Video unavailable. This video has been removed", {https}},
+      {"certificate",
+       "ERROR: [generic] Unable to download webpage: <urlopen error [SSL: "
+       "CERTIFICATE_VERIFY_FAILED] certificate verify failed>",
+       {https, http}},
+      {"refused",
+       "ERROR: [generic] Unable to download webpage: <urlopen error [Errno 111] Connection "
+       "refused>",
+       {https, http}},
+      {"nothing said", "", {https, http}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string log = Save("addresses");
+    ::unlink(log.c_str());
+    // The first run's words, where it says any, and other words on the second.
+    ServeTool("#!/bin/sh\nfor a in \"$@\"; do last=\"$a\"; done\necho \"$last\" >> '" + log +
+              "'\n" +
+              (*r.error != '\0'
+                   ? "[ \"$last\" = '" + https + "' ] && echo '" + std::string(r.error) + "' >&2\n"
+                   : std::string()) +
+              "[ \"$last\" = '" + http + "' ] && echo 'ERROR: second words' >&2\nexit 1\n");
+    params.m_strUrl = https;
+    ToolRunReport report;
+    EXPECT_EQ(RunDownloaderToolOrOverHttp(&params, report), 0);
+    std::string want;
+    for (const std::string& address : r.addresses) want += address + "\n";
+    EXPECT_EQ(test::ReadFileBytes(log), want);
+    EXPECT_EQ(params.m_strUrl, r.addresses.back());
+    EXPECT_EQ(report.failure, *r.error != '\0' ? ToolFailureReason(r.error)
+                                               : ToolFailureReason("ERROR: second words"));
+  }
+}
+
 TEST_F(DownloaderRunTest, ProgressSplitBetweenChunksIsNotSeen) {
   ServeTool(ToolScript(std::string("printf '[download]  20.0%% of 1MiB\\n[download]  30.0%%'\n") +
                        kWaitForGo + "printf ' of 1MiB\\n[download]  40.0%% of 1MiB\\n'\n"));

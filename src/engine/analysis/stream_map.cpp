@@ -4,6 +4,7 @@
 
 #include "analysis/page_text.h"
 #include "analysis/unescape.h"
+#include "net/media_reply.h"
 #include "platform/text.h"
 
 namespace tw {
@@ -103,9 +104,10 @@ std::string EscapeForRequest(std::string_view url) {
 }
 
 std::string ExtensionForContentType(std::string_view contentType) {
-  if (EqualsIgnoreCaseAscii(contentType, "video/x-flv")) return ".flv";
-  if (EqualsIgnoreCaseAscii(contentType, "video/mp4")) return ".mp4";
-  if (EqualsIgnoreCaseAscii(contentType, "video/webm")) return ".mkv";
+  // The site serves its streams as these three types only; what it names them by is the one
+  // table every download uses.
+  for (const char* type : {"video/x-flv", "video/mp4", "video/webm"})
+    if (EqualsIgnoreCaseAscii(contentType, type)) return std::string(MediaTypeExtension(type));
   return {};
 }
 

@@ -38,8 +38,9 @@ std::string BringAddressToFront(std::string_view params);
 // DEL and every non-ASCII byte. Everything else, '%' included, stays as it is.
 std::string EscapeForRequest(std::string_view url);
 
-// ".flv", ".mp4" or ".mkv" for the three media types the site serves (compared whole, ignoring
-// case); empty for anything else.
+// ".flv", ".mp4" or ".mkv" for the three media types the site serves (video/x-flv, video/mp4,
+// video/webm; compared whole, ignoring case), as net/media_reply.h's table names them; empty for
+// anything else.
 std::string ExtensionForContentType(std::string_view contentType);
 
 }  // namespace tw

@@ -14,7 +14,9 @@ namespace tw {
 namespace {
 
 // The address is the media itself: it is downloaded as it stands, named after its file name.
-// The header query gives the download its length and validators, as for a stream.
+// The header query gives the download its length and validators, as for a stream. What the
+// media is was judged once, by the page read, on the reply whose body is the file: a header
+// query that names another type (or none) changes nothing about its name.
 int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber,
                 std::string& mediaUrl, std::string& extension, std::string& title,
                 uint32_t& contentLength) {
@@ -23,8 +25,7 @@ int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber
   if (grabber.QueryUrlInfo(notify, url, lastModified, contentLength, contentType, status) == 0) {
     return 0;
   }
-  extension =
-      MediaReplyExtension(contentType.empty() ? grabber.m_strMediaReplyType : contentType, url);
+  extension = MediaReplyExtension(grabber.m_strMediaReplyType, url);
   mediaUrl = url;
   title = UrlDecode(MediaReplyFileStem(url));
   // An escaped '/' must not make a folder of the name.
@@ -37,9 +38,8 @@ int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
                      std::string& title, uint32_t& contentLength, int32_t type) {
-  // A pasted address often brings a line break or blanks along; inside it, what a request line
-  // cannot carry goes escaped, as for the media address.
-  pageUrl = EscapeForRequest(NormaliseWatchUrl(Trim(pageUrl)));
+  // Inside the address, what a request line cannot carry goes escaped, as for the media address.
+  pageUrl = EscapeForRequest(NormaliseWatchUrl(std::move(pageUrl)));
 
   std::string pageText;
   {

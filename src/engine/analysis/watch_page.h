@@ -15,6 +15,7 @@ namespace tw {
 // 0 = no usable media address; 1 = found, no usable title; 2 = found with a title. An address
 // that answers with media itself (a direct link to a file) is that media address, titled after
 // its file name, with no page analysis and no quality choice.
+// `pageUrl` is the job's address as the worker holds it (trimmed).
 // `qualityIndex` is read on entry and, on return, holds the quality list's selection. `type` is
 // the job's mode (JobParams::m_nType).
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,

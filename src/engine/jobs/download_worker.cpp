@@ -24,7 +24,6 @@
 #include "platform/translate.h"
 #include "tools/downloader_run.h"
 #include "tools/tool_helper_pool.h"
-#include "tools/tool_reason.h"
 
 namespace tw {
 namespace {
@@ -110,12 +109,9 @@ JobOutcome ReportStopped(const JobParams& params, JobTrace& trace, const CWebGra
   return JobOutcome::kStopped;
 }
 
-// The downloader tool, once as typed (trimmed) and, where the address allows it and the
-// connection itself may be what failed (or the tool did not say), once more over plain http. A
-// failure the tool explains otherwise (no such page, no such video, an address it does not know)
-// is not run again: the second run met the same answer and doubled what a failing address cost.
-// 1 = delivered; -1 = anything else. The start button stays disabled until this job ends
-// (`startHeld`), whichever job the page shows by then.
+// The downloader tool, once more over plain http where the connection may be what failed
+// (RunDownloaderToolOrOverHttp). 1 = delivered; -1 = anything else. The start button stays
+// disabled until this job ends (`startHeld`), whichever job the page shows by then.
 // `failure` receives the tool's own reason for the first failed run that gave one, `paths` the
 // files the delivering run wrote.
 int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
@@ -125,20 +121,10 @@ int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
     startHeld = true;
   }
   g_bToolCancel.store(0);
-  params.m_strUrl = Trim(params.m_strUrl);
   ToolRunReport report;
-  int result = RunDownloaderTool(&params, &report);
+  const int result = RunDownloaderToolOrOverHttp(&params, report);
   failure = report.failure;
   failureKind = report.failureKind;
-  if (result == 0 && Contains(params.m_strUrl, "https://") &&
-      (failure.empty() || IsConnectionFailure(failure))) {
-    ReplaceAll(params.m_strUrl, "https://", "http://");
-    result = RunDownloaderTool(&params, &report);
-    if (failure.empty()) {
-      failure = report.failure;
-      failureKind = report.failureKind;
-    }
-  }
   paths = report.paths;
   return result == 1 ? 1 : -1;
 }
@@ -238,6 +224,9 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 }  // namespace
 
 void DownloadWorker(JobParams params) {
+  // A pasted address often brings a line break or blanks along; they are no part of it, for the
+  // page read, the tool and the end record alike.
+  params.m_strUrl = Trim(params.m_strUrl);
   // The downloader tool's helper is started at the niceness of the thread that keeps it, and
   // runs each job at the job's own: the worker holds it before it lowers its niceness.
   const ToolHelperHold toolHelper;

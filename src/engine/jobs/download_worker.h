@@ -10,7 +10,8 @@
 namespace tw {
 
 // The thread procedure: carries one job from the address to the finished file. Takes its own
-// copy of the parameters.
+// copy of the parameters. This is where a job's address enters the engine: blanks and line
+// breaks at its ends are dropped here, once, and everything after sees it so.
 void DownloadWorker(JobParams params);
 
 // Starts DownloadWorker on a new detached thread; false when the thread could not be started.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text.h"
+
 namespace tw {
 namespace {
 
@@ -54,7 +56,7 @@ struct TypeExtension {
   const char* extension;
 };
 constexpr TypeExtension kTypeExtensions[] = {
-    {"video/mp4", ".mp4"},       {"video/webm", ".webm"}, {"video/x-matroska", ".mkv"},
+    {"video/mp4", ".mp4"},       {"video/webm", ".mkv"},  {"video/x-matroska", ".mkv"},
     {"video/quicktime", ".mov"}, {"video/x-flv", ".flv"}, {"video/mp2t", ".ts"},
     {"video/mpeg", ".mpg"},      {"video/3gpp", ".3gp"},  {"audio/mpeg", ".mp3"},
     {"audio/mp4", ".m4a"},       {"audio/aac", ".aac"},   {"audio/ogg", ".ogg"},
@@ -73,10 +75,14 @@ bool IsMediaReply(std::string_view contentType, std::string_view url) {
 
 std::string MediaReplyExtension(std::string_view contentType, std::string_view url) {
   if (std::string own = MediaExtensionOf(url); !own.empty()) return own;
-  const std::string type = BareType(contentType);
+  const std::string_view known = MediaTypeExtension(BareType(contentType));
+  return known.empty() ? ".bin" : std::string(known);
+}
+
+std::string_view MediaTypeExtension(std::string_view type) {
   for (const TypeExtension& known : kTypeExtensions)
-    if (type == known.type) return known.extension;
-  return ".bin";
+    if (EqualsIgnoreCaseAscii(type, known.type)) return known.extension;
+  return {};
 }
 
 std::string MediaReplyFileStem(std::string_view url) {

@@ -13,8 +13,14 @@ namespace tw {
 bool IsMediaReply(std::string_view contentType, std::string_view url);
 
 // The extension (".mp4") a media reply is saved under: the address's file name's own where it is
-// a media extension, else the type's (video/webm -> .webm, audio/mpeg -> .mp3), else ".bin".
+// a media extension, else its type's (MediaTypeExtension), else ".bin".
 std::string MediaReplyExtension(std::string_view contentType, std::string_view url);
+
+// The extension a file of this media type is saved under, from the one table of types every
+// download names its file by: "video/mp4" -> ".mp4", "video/webm" -> ".mkv" (WebM is Matroska,
+// and the watch page's streams have always been saved so), "audio/mpeg" -> ".mp3". `type` is
+// bare (no parameters, no blanks); its case does not matter. Empty for a type not in the table.
+std::string_view MediaTypeExtension(std::string_view type);
 
 // The address's file name without its extension, still percent-escaped ("My%20Clip.mp4?x=1"
 // -> "My%20Clip"); empty when the path ends in '/'.

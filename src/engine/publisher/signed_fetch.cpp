@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "core/job_table.h"
 #include "net/web_grab.h"
-#include "platform/download_page.h"
 #include "publisher/publisher.h"
 #include "publisher/signature.h"
 #include "publisher/small_reply.h"
@@ -23,7 +23,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
+bool FetchSigned(CWebGrab& grabber, INotifyWindow* page, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
                  const std::string& keepSignatureAs) {
   // An installed program folder (/usr/bin, say) takes no files from us: the system's copies
@@ -38,9 +38,8 @@ bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
   grabber.m_nSlot.store(g_nCurrentSlot.load());
   // A failed fetch has been reported by the grabber itself; whatever it left behind is removed
   // below without a second text.
-  const int fetched =
-      grabber.SaveUrlToFile(params != nullptr ? params->m_hPageWnd : nullptr, url, path,
-                            texts.startText, texts.endText, kAgent, texts.progressLabel);
+  const int fetched = grabber.SaveUrlToFile(page, url, path, texts.startText, texts.endText, kAgent,
+                                            texts.progressLabel);
 
   std::string signature;
   if (fetched == 1 && ReadSmallReply(url + ".minisig", signature) &&

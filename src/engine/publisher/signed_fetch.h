@@ -8,8 +8,9 @@
 
 #include <string>
 
-#include "core/job_table.h"
+#include "net/web_grab.h"
 #include "platform/translate.h"
+#include "platform/window.h"
 
 namespace tw {
 
@@ -22,11 +23,11 @@ struct FetchTexts {
 inline constexpr const char* kSignatureFailedText =
     TxMark("The downloaded file failed its signature check and was deleted.");
 
-// Saves `url` into `path` with the grabber's progress texts (labelled as the current job's), then
-// checks it. With a non-empty `keepSignatureAs` the signature text is written there as well.
-// True when the file is in place and verified. Nothing is asked of a placeholder server
-// (PublisherServerIsPlaceholder): that is false at once, without a text.
-bool FetchSigned(CWebGrab& grabber, JobParams* params, const std::string& url,
+// Saves `url` into `path` with the grabber's progress texts (labelled as the current job's, sent
+// to `page`; none without one), then checks it. With a non-empty `keepSignatureAs` the signature
+// text is written there as well. True when the file is in place and verified. Nothing is asked of
+// a placeholder server (PublisherServerIsPlaceholder): that is false at once, without a text.
+bool FetchSigned(CWebGrab& grabber, INotifyWindow* page, const std::string& url,
                  const std::string& path, const FetchTexts& texts,
                  const std::string& keepSignatureAs = std::string());
 

@@ -13,6 +13,7 @@
 #include "platform/file_read.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/text.h"
 #include "platform/translate.h"
 #include "platform/window.h"
 #include "tools/js_runtime.h"
@@ -207,6 +208,22 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     report->failureKind = ToolFailureKind(seen.lastError);
   }
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
+  return result;
+}
+
+int RunDownloaderToolOrOverHttp(JobParams* params, ToolRunReport& report) {
+  int result = RunDownloaderTool(params, &report);
+  if (result != 0 || !Contains(params->m_strUrl, "https://") ||
+      !(report.failure.empty() || IsConnectionFailure(report.failure))) {
+    return result;
+  }
+  const ToolRunReport first = report;
+  ReplaceAll(params->m_strUrl, "https://", "http://");
+  result = RunDownloaderTool(params, &report);
+  if (!first.failure.empty()) {
+    report.failure = first.failure;
+    report.failureKind = first.failureKind;
+  }
   return result;
 }
 

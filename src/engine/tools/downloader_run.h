@@ -26,4 +26,13 @@ struct ToolRunReport {
   std::vector<std::string> paths;
 };
 int RunDownloaderTool(JobParams* params, ToolRunReport* report = nullptr);
+
+// RunDownloaderTool, and where that failed on an https address and the connection itself may be
+// what failed (IsConnectionFailure, or the tool did not say why), once more over plain http:
+// params->m_strUrl is the http address then. A failure the tool explains otherwise (no such page,
+// no such video, an address it does not know) is not run again: the second run met the same
+// answer and doubled what a failing address cost. Result as of the last run. `report` (required)
+// keeps the first run's failure and kind where it gave one, else the second's, and the files of
+// the last run.
+int RunDownloaderToolOrOverHttp(JobParams* params, ToolRunReport& report);
 }  // namespace tw

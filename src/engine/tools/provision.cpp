@@ -11,6 +11,7 @@
 #include "core/job_texts.h"
 #include "core/tool_flags.h"
 #include "net/web_grab.h"
+#include "platform/download_page.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/translate.h"
@@ -54,6 +55,11 @@ std::string ConverterFolder() { return g_strAppDir + "/ffmpeg"; }
 std::string ToolFolderParent() { return g_strLocalAppData + "/ZedovaRer"; }
 std::string CachedArchive() { return g_strAppDir + "/vozeze.dat"; }
 
+// The window a job's fetches report to; none for a job without one.
+INotifyWindow* PageOf(const JobParams* params) {
+  return params != nullptr ? params->m_hPageWnd : nullptr;
+}
+
 bool CopyOver(const std::string& from, const std::string& to) {
   std::error_code ec;
   return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
@@ -66,22 +72,21 @@ void Unpack(const std::string& archive, const std::string& folder, const std::st
 }
 
 // Fetches a converter-folder archive (`name` + ".rar"), unpacks `name` from it and drops it.
-void FetchAndUnpack(CWebGrab& grabber, JobParams* params, const std::string& name,
+void FetchAndUnpack(CWebGrab& grabber, INotifyWindow* page, const std::string& name,
                     const FetchTexts& texts) {
   const std::string archive = name + ".rar";
   const std::string archivePath = ConverterFolder() + "/" + archive;
-  if (FetchSigned(grabber, params, PublisherServer() + kUpdatesPath + archive, archivePath,
-                  texts)) {
+  if (FetchSigned(grabber, page, PublisherServer() + kUpdatesPath + archive, archivePath, texts)) {
     Unpack(archive, ConverterFolder(), std::string());
     MakeExecutable(ConverterFolder() + "/" + name);
   }
   ::unlink(archivePath.c_str());
 }
 
-void EnsureExtractor(JobParams* params) {
+void EnsureExtractor(INotifyWindow* page) {
   const std::string own = g_strAppDir + "/unrar";
   if (FileExists(own)) return;
-  if (FetchSigned(ToolGrabberFor(ToolGrabber::kExtractor), params,
+  if (FetchSigned(ToolGrabberFor(ToolGrabber::kExtractor), page,
                   PublisherServer() + kUpdatesPath + "UnRAR.exe", own, kExtractorTexts))
     MakeExecutable(own);
 }
@@ -92,10 +97,10 @@ bool CachedArchiveVerifies() {
 
 // Fetches the tool archive into a side file and moves it over the cache only once it verified,
 // so a bad download never costs the archive we had.
-void RefreshCachedArchive(JobParams* params, const std::string& url) {
+void RefreshCachedArchive(INotifyWindow* page, const std::string& url) {
   const std::string fresh = CachedArchive() + ".new";
   const std::string freshSignature = fresh + kSignatureSuffix;
-  if (FetchSigned(ToolGrabberFor(ToolGrabber::kToolArchive), params, url, fresh, kToolArchiveTexts,
+  if (FetchSigned(ToolGrabberFor(ToolGrabber::kToolArchive), page, url, fresh, kToolArchiveTexts,
                   freshSignature) &&
       ::rename(freshSignature.c_str(), (CachedArchive() + kSignatureSuffix).c_str()) == 0) {
     ::rename(fresh.c_str(), CachedArchive().c_str());
@@ -104,14 +109,14 @@ void RefreshCachedArchive(JobParams* params, const std::string& url) {
   ::unlink(freshSignature.c_str());
 }
 
-void UpdateCachedArchive(JobParams* params) {
+void UpdateCachedArchive(INotifyWindow* page) {
   // A cache whose signature does not check is no cache: nothing of it may ever run.
   if (FileExists(CachedArchive()) && !CachedArchiveVerifies()) {
     ::unlink(CachedArchive().c_str());
     ::unlink((CachedArchive() + kSignatureSuffix).c_str());
   }
   if (!FileExists(CachedArchive())) {
-    RefreshCachedArchive(params, PublisherServer() + kUpdatesPath + "vozeze.dat");
+    RefreshCachedArchive(page, PublisherServer() + kUpdatesPath + "vozeze.dat");
     return;
   }
   std::string address;
@@ -120,7 +125,7 @@ void UpdateCachedArchive(JobParams* params) {
   if (!PublisherServerIsPlaceholder() &&
       QueryToolUpdate(PublisherServer() + kToolQueryPath, address, stamp) &&
       ::stat(CachedArchive().c_str(), &st) == 0 && stamp > st.st_mtime) {
-    RefreshCachedArchive(params, address);
+    RefreshCachedArchive(page, address);
   }
 }
 
@@ -150,7 +155,7 @@ void EnsureConverter(JobParams* params) {
   std::lock_guard<std::mutex> hold(ProvisionLock());
   if (FileExists(converter)) return;  // another job fetched it while we waited
   ::mkdir(ConverterFolder().c_str(), 0755);
-  FetchAndUnpack(ToolGrabberFor(ToolGrabber::kEnsureConverter), params, "ffmpeg",
+  FetchAndUnpack(ToolGrabberFor(ToolGrabber::kEnsureConverter), PageOf(params), "ffmpeg",
                  kEnsureConverterTexts);
 }
 
@@ -166,16 +171,17 @@ int PrepareToolFolder(JobParams* params, std::string& toolFolder) {
   }
   toolFolder = pattern;
 
-  EnsureExtractor(params);
+  INotifyWindow* const page = PageOf(params);
+  EnsureExtractor(page);
   ::mkdir(ConverterFolder().c_str(), 0755);
   if (!FileExists(ConverterFolder() + "/ffmpeg"))
-    FetchAndUnpack(ToolGrabberFor(ToolGrabber::kConverter), params, "ffmpeg", kConverterTexts);
+    FetchAndUnpack(ToolGrabberFor(ToolGrabber::kConverter), page, "ffmpeg", kConverterTexts);
   CopyOver(ConverterFolder() + "/ffmpeg", toolFolder + "/ffmpeg");
   if (!FileExists(ConverterFolder() + "/ffprobe"))
-    FetchAndUnpack(ToolGrabberFor(ToolGrabber::kProbe), params, "ffprobe", kProbeTexts);
+    FetchAndUnpack(ToolGrabberFor(ToolGrabber::kProbe), page, "ffprobe", kProbeTexts);
   CopyOver(ConverterFolder() + "/ffprobe", toolFolder + "/ffprobe");
 
-  UpdateCachedArchive(params);
+  UpdateCachedArchive(page);
   if (CopyOver(CachedArchive(), toolFolder + "/vozeze.rar")) {
     Unpack("vozeze.rar", toolFolder, ToolArchivePassword());
     MakeExecutable(toolFolder + "/youtube-dl");
