@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/multiple_down_page.h"
 #include "store/job_store.h"
-#include "ui/multiple_down_page.h"
 
 namespace {
 

@@ -19,10 +19,9 @@
 #include <thread>
 
 #include "core/job_table.h"
-#include "net/web_grab.h"
-#include "platform/download_page.h"
 #include "core/settings.h"
 #include "jobs/download_worker.h"
+#include "net/download_page.h"
 #include "net/web_grab.h"
 #include "platform/folders.h"
 

@@ -25,11 +25,11 @@
 #include <string>
 #include <thread>
 
+#include "bridge/page_window.h"
 #include "core/job_table.h"
 #include "net/web_grab.h"
-#include "ui/downloader_page.h"
-#include "ui/multiple_down_page.h"
-#include "ui/page_window.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/tool_commands.h"
-#include "tools/tool_formats.h"
-#include "tools/tool_helper_pool.h"
-#include "tools/tool_process.h"
-#include "tools/tool_source.h"
+#include "tools/choice/source.h"
+#include "tools/formats/formats.h"
+#include "tools/helper/pool.h"
+#include "tools/run/commands.h"
+#include "tools/run/process.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "publisher/signature.h"
 #include "support/minisign_signer.h"
 #include "support/temp_dir.h"
-#include "tools/tool_output.h"
+#include "tools/run/output.h"
 
 namespace {
 

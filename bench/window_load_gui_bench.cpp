@@ -43,13 +43,13 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bridge/message_boxes.h"
 #include "core/job_table.h"
 #include "core/settings.h"
-#include "ui/control_id.h"
-#include "ui/downloader_page.h"
-#include "ui/message_boxes.h"
-#include "ui/multiple_down_page.h"
-#include "ui/skin.h"
+#include "layout/control_id.h"
+#include "look/skin.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 
 namespace {
 

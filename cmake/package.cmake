@@ -14,7 +14,7 @@ if(EXISTS ${TARNWICK_DATA}/yt-dlp-release-key.asc)
 endif()
 
 # The downloader tool's helper, which the engine finds beside the program's bin folder.
-install(FILES ${CMAKE_SOURCE_DIR}/src/engine/tools/tool_helper.py
+install(FILES ${CMAKE_SOURCE_DIR}/src/engine/tools/helper/tool_helper.py
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnwick)
 
 # Debian wants a copyright file and a changelog (changelog.gz: the package is its own upstream)

@@ -7,7 +7,7 @@
 #include "cli/options.h"
 #include "cli/printable.h"
 #include "platform/text.h"
-#include "tools/tool_formats.h"
+#include "tools/formats/formats.h"
 
 namespace tw::cli {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/job_end.h"
-#include "platform/download_page.h"
+#include "net/download_page.h"
 
 namespace tw::cli {
 

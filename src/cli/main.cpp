@@ -24,10 +24,10 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/window.h"
-#include "tools/js_runtime.h"
-#include "tools/tool_helper_pool.h"
-#include "tools/tool_source.h"
-#include "tools/tool_versions.h"
+#include "tools/choice/js_runtime.h"
+#include "tools/choice/source.h"
+#include "tools/choice/versions.h"
+#include "tools/helper/pool.h"
 
 namespace {
 

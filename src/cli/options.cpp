@@ -8,7 +8,7 @@
 #include "core/job_params.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "tools/tool_options.h"
+#include "tools/run/options.h"
 
 namespace tw::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cli/cli_translate.h"
 #include "core/settings.h"
-#include "tools/tool_source.h"
-#include "tools/tool_update.h"
+#include "tools/choice/source.h"
+#include "tools/self_update/self_update.h"
 
 namespace tw::cli {
 

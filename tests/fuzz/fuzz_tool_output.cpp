@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "tools/tool_output.h"
+#include "tools/run/output.h"
 
 using tw::fuzz::Check;
 

@@ -6,7 +6,7 @@
 
 #include "fuzz_check.h"
 #include "loopback_reply.h"
-#include "tools/tool_update_query.h"
+#include "tools/self_update/query.h"
 
 using tw::fuzz::Check;
 

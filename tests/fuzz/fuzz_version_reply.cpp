@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "program_update/version_reply.h"
 #include "publisher/reply_fields.h"
-#include "update/version_reply.h"
 
 using tw::fuzz::Check;
 using tw::fuzz::IsValidUtf8;

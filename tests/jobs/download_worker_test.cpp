@@ -9,7 +9,7 @@
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
-#include "tools/tool_reason.h"
+#include "tools/run/reason.h"
 
 namespace tw {
 namespace {

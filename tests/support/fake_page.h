@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/job_end.h"
-#include "platform/download_page.h"
+#include "net/download_page.h"
 
 namespace tw::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "tools/release_check.h"
+#include "tools/self_update/release_check.h"
 
 namespace tw::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/folders.h"
 #include "support/temp_dir.h"
-#include "tools/delete_tree.h"
+#include "tools/provision/delete_tree.h"
 
 namespace tw {
 namespace {

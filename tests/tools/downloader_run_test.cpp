@@ -1,4 +1,4 @@
-#include "tools/downloader_run.h"
+#include "tools/run/downloader_run.h"
 
 #include <dirent.h>
 
@@ -10,11 +10,11 @@
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
-#include "tools/js_runtime.h"
-#include "tools/provision.h"
+#include "tools/choice/js_runtime.h"
+#include "tools/choice/source.h"
+#include "tools/provision/provision.h"
+#include "tools/run/reason.h"
 #include "tools/tool_fixture.h"
-#include "tools/tool_reason.h"
-#include "tools/tool_source.h"
 
 namespace tw {
 namespace {

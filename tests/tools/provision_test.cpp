@@ -1,4 +1,4 @@
-#include "tools/provision.h"
+#include "tools/provision/provision.h"
 
 #include <utime.h>
 

@@ -1,4 +1,4 @@
-#include "tools/tool_commands.h"
+#include "tools/run/commands.h"
 
 #include <gtest/gtest.h>
 

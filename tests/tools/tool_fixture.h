@@ -23,7 +23,7 @@
 #include "support/publisher_stand_in.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "tools/provision.h"
+#include "tools/provision/provision.h"
 
 namespace tw::test {
 

@@ -1,4 +1,4 @@
-#include "tools/tool_formats.h"
+#include "tools/formats/formats.h"
 
 #include <gtest/gtest.h>
 

@@ -20,14 +20,14 @@
 #include "platform/text.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
-#include "tools/downloader_run.h"
-#include "tools/tool_commands.h"
+#include "tools/choice/source.h"
+#include "tools/formats/formats.h"
+#include "tools/helper/launch.h"
+#include "tools/helper/pool.h"
+#include "tools/run/commands.h"
+#include "tools/run/downloader_run.h"
+#include "tools/run/process.h"
 #include "tools/tool_fixture.h"
-#include "tools/tool_formats.h"
-#include "tools/tool_helper_launch.h"
-#include "tools/tool_helper_pool.h"
-#include "tools/tool_process.h"
-#include "tools/tool_source.h"
 
 namespace tw {
 namespace {

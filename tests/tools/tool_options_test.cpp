@@ -2,14 +2,14 @@
 // set, none set leaves it as it always was, and the proxy and the speed limit also govern our
 // own transfers through libcurl.
 
-#include "tools/tool_options.h"
+#include "tools/run/options.h"
 
 #include "net/web_grab.h"
 #include "platform/http.h"
 #include "platform/text.h"
 #include "support/raw_server.h"
-#include "tools/downloader_run.h"
-#include "tools/tool_commands.h"
+#include "tools/run/commands.h"
+#include "tools/run/downloader_run.h"
 #include "tools/tool_fixture.h"
 
 namespace tw {

@@ -1,4 +1,4 @@
-#include "tools/tool_output.h"
+#include "tools/run/output.h"
 
 #include <gtest/gtest.h>
 

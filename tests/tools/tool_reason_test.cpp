@@ -1,10 +1,10 @@
-#include "tools/tool_reason.h"
+#include "tools/run/reason.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tools/tool_output.h"
+#include "tools/run/output.h"
 
 namespace tw {
 namespace {

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "publisher/small_reply.h"
-#include "tools/provision.h"
+#include "tools/provision/provision.h"
+#include "tools/self_update/query.h"
 #include "tools/tool_fixture.h"
-#include "tools/tool_update_query.h"
 
 namespace tw {
 namespace {

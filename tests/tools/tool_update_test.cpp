@@ -1,7 +1,7 @@
 // The user-level copy of the downloader tool: a release from a loopback server, signed with a key
 // made for the test, checked and installed; every bad release leaves the copy as it was.
 
-#include "tools/tool_update.h"
+#include "tools/self_update/self_update.h"
 
 #include <dirent.h>
 #include <signal.h>
@@ -11,10 +11,10 @@
 
 #include "platform/text.h"
 #include "support/tool_release.h"
-#include "tools/downloader_run.h"
-#include "tools/release_check.h"
+#include "tools/choice/source.h"
+#include "tools/run/downloader_run.h"
+#include "tools/self_update/release_check.h"
 #include "tools/tool_fixture.h"
-#include "tools/tool_source.h"
 
 namespace tw {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/after_first_paint.h"
+#include "bridge/after_first_paint.h"
 #include "ui/gui_test_support.h"
 
 namespace tw::ui {

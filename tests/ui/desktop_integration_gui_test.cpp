@@ -28,11 +28,11 @@
 #include "linux/notifications.h"
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
+#include "pages/downloader_page.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
-#include "ui/downloader_page.h"
 
 namespace tw {
 namespace {

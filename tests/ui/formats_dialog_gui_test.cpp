@@ -27,16 +27,16 @@
 
 #include "core/job_table.h"
 #include "core/settings.h"
+#include "dialogs/formats_dialog.h"
 #include "gui_test_support.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/dash_site.h"
 #include "support/list_site.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
-#include "ui/downloader_page.h"
-#include "ui/formats_dialog.h"
-#include "ui/multiple_down_page.h"
 
 namespace tw::ui {
 namespace {

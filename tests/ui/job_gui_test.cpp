@@ -9,13 +9,13 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
+#include "pages/progress_cell.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
-#include "ui/downloader_page.h"
-#include "ui/multiple_down_page.h"
-#include "ui/progress_cell.h"
 
 namespace tw::ui {
 namespace {

@@ -13,11 +13,11 @@
 #include "app/main_window.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
+#include "dialogs/settings_dialog.h"
+#include "language/translations.h"
 #include "net/progress_text.h"
+#include "pages/downloader_page.h"
 #include "platform/translate.h"
-#include "ui/downloader_page.h"
-#include "ui/settings_dialog.h"
-#include "ui/translations.h"
 
 namespace tw {
 namespace {

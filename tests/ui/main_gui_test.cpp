@@ -12,13 +12,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include "bridge/message_boxes.h"
 #include "gui_test_support.h"
+#include "linux/external_open.h"
+#include "pages/display_tick.h"
 #include "platform/http.h"
 #include "platform/window.h"
 #include "support/user_dirs.h"
-#include "ui/display_tick.h"
-#include "ui/external_open.h"
-#include "ui/message_boxes.h"
 
 namespace tw::test {
 

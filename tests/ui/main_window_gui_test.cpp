@@ -11,17 +11,17 @@
 #include "core/job_table.h"
 #include "core/registry.h"
 #include "core/settings.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/theme_dialog.h"
 #include "gui_test_support.h"
+#include "layout/control_id.h"
+#include "linux/web_addresses.h"
+#include "look/skin.h"
 #include "net/web_grab.h"
+#include "pages/downloader_page.h"
 #include "platform/folders.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"
-#include "ui/about_dlg.h"
-#include "ui/control_id.h"
-#include "ui/downloader_page.h"
-#include "ui/skin.h"
-#include "ui/theme_dialog.h"
-#include "ui/web_addresses.h"
 
 namespace tw {
 namespace {

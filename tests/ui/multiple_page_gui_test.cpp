@@ -7,9 +7,9 @@
 #include "gui_test_support.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
-#include "ui/downloader_page.h"
-#include "ui/multiple_down_page.h"
-#include "ui/progress_cell.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
+#include "pages/progress_cell.h"
 
 namespace tw::ui {
 namespace {

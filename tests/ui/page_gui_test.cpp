@@ -12,16 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/message_boxes.h"
 #include "core/job_end.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
 #include "net/web_grab.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
+#include "pages/progress_cell.h"
 #include "platform/window.h"
-#include "ui/downloader_page.h"
-#include "ui/message_boxes.h"
-#include "ui/multiple_down_page.h"
-#include "ui/progress_cell.h"
 
 namespace tw::ui {
 namespace {

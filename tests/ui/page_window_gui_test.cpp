@@ -11,13 +11,13 @@
 #include <string>
 #include <thread>
 
+#include "bridge/message_boxes.h"
 #include "core/job_table.h"
 #include "gui_test_support.h"
 #include "net/web_grab.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 #include "platform/window.h"
-#include "ui/downloader_page.h"
-#include "ui/message_boxes.h"
-#include "ui/multiple_down_page.h"
 
 namespace tw::ui {
 namespace {

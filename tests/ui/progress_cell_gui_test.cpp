@@ -5,8 +5,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include "ui/progress_cell.h"
-#include "ui/skin.h"
+#include "look/skin.h"
+#include "pages/progress_cell.h"
 
 namespace tw::ui {
 namespace {

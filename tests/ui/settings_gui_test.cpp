@@ -11,15 +11,15 @@
 
 #include "app/main_window.h"
 #include "core/settings.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/settings_dialog.h"
 #include "gui_test_support.h"
+#include "pages/downloader_page.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "support/temp_dir.h"
 #include "support/tool_release.h"
-#include "tools/tool_source.h"
-#include "ui/about_dlg.h"
-#include "ui/downloader_page.h"
-#include "ui/settings_dialog.h"
+#include "tools/choice/source.h"
 
 namespace tw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/colourise.h"
-#include "ui/skin.h"
+#include "look/colourise.h"
+#include "look/skin.h"
 
 namespace tw::ui {
 namespace {

@@ -26,13 +26,13 @@
 
 #include "app/main_window.h"
 #include "core/settings.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/theme_dialog.h"
 #include "gui_test_support.h"
-#include "ui/about_dlg.h"
-#include "ui/downloader_page.h"
-#include "ui/multiple_down_page.h"
-#include "ui/text_room.h"
-#include "ui/theme_dialog.h"
-#include "ui/translations.h"
+#include "language/translations.h"
+#include "layout/text_room.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 
 namespace tw {
 namespace {

@@ -21,18 +21,18 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "bridge/message_boxes.h"
 #include "core/job_table.h"
 #include "core/registry.h"
+#include "dialogs/about_dlg.h"
 #include "gui_test_support.h"
+#include "layout/control_id.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 #include "platform/folders.h"
 #include "platform/window.h"
 #include "publisher/publisher.h"
 #include "support/temp_dir.h"
-#include "ui/about_dlg.h"
-#include "ui/control_id.h"
-#include "ui/downloader_page.h"
-#include "ui/message_boxes.h"
-#include "ui/multiple_down_page.h"
 
 namespace tw {
 namespace {

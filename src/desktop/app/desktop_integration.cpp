@@ -8,7 +8,7 @@
 #include "linux/notifications.h"
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
-#include "ui/downloader_page.h"
+#include "pages/downloader_page.h"
 
 namespace tw {
 

@@ -13,12 +13,12 @@
 #include "core/file_version.h"
 #include "core/settings.h"
 #include "jobs/job_control.h"
+#include "language/translations.h"
 #include "linux/app_identity.h"
 #include "linux/launch_request.h"
 #include "linux/single_instance.h"
+#include "look/skin_images.h"
 #include "platform/window.h"
-#include "ui/skin_images.h"
-#include "ui/translations.h"
 
 namespace {
 

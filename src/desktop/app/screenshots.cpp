@@ -12,15 +12,15 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "bridge/message_boxes.h"
 #include "core/job_texts.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/theme_dialog.h"
+#include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 #include "platform/translate.h"
 #include "platform/window.h"
-#include "ui/about_dlg.h"
-#include "ui/downloader_page.h"
-#include "ui/message_boxes.h"
-#include "ui/multiple_down_page.h"
-#include "ui/settings_dialog.h"
-#include "ui/theme_dialog.h"
 
 namespace tw {
 namespace {

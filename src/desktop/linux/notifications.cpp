@@ -9,9 +9,9 @@
 #include <QVariantMap>
 
 #include "linux/app_identity.h"
+#include "linux/external_open.h"
 #include "platform/http.h"
 #include "platform/translate.h"
-#include "ui/external_open.h"
 
 namespace tw {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/download_page.h"
+#include "net/download_page.h"
 #include "platform/translate.h"
 
 namespace tw {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/download_page.h"
+#include "net/download_page.h"
 
 namespace tw {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/download_page.h"
 #include "net/web_grab.h"
-#include "platform/download_page.h"
 
 namespace tw {
 

@@ -20,22 +20,22 @@ enum class JobOutcome : intptr_t {
 // (FailureKindName), the word `--json` end lines give as "failure"; a reader may rely on the
 // names, so a kind is added, never renamed.
 enum class FailureKind : int32_t {
-  kNone = 0,               // the job delivered
-  kNetwork,                // the connection failed: refused, reset, timed out, TLS, name lookup
-  kHttpStatus,             // the server answered with an error status
-  kDiskFull,               // no space left (or the file grew past the size limit)
-  kPermission,             // the folder or file may not be written
-  kNameTaken,              // something of the user's holds the file's name
-  kFolder,                 // the save folder could not be made or used otherwise
-  kStopped,                // the user stopped it
-  kNoFreeSlot,             // every job slot was taken: the job did not run
-  kToolSignIn,             // the tool needs a sign-in or passes a bot or age check
-  kToolOutdated,           // the tool (or its JavaScript runtime) is behind the site
-  kToolUnsupportedAddress, // the tool knows no way to download from the address
-  kToolNotAvailable,       // private, removed, members-only or geo-blocked
-  kTool,                   // the tool failed for another reason
-  kConverter,              // the audio conversion failed
-  kOther,                  // none of the above
+  kNone = 0,                // the job delivered
+  kNetwork,                 // the connection failed: refused, reset, timed out, TLS, name lookup
+  kHttpStatus,              // the server answered with an error status
+  kDiskFull,                // no space left (or the file grew past the size limit)
+  kPermission,              // the folder or file may not be written
+  kNameTaken,               // something of the user's holds the file's name
+  kFolder,                  // the save folder could not be made or used otherwise
+  kStopped,                 // the user stopped it
+  kNoFreeSlot,              // every job slot was taken: the job did not run
+  kToolSignIn,              // the tool needs a sign-in or passes a bot or age check
+  kToolOutdated,            // the tool (or its JavaScript runtime) is behind the site
+  kToolUnsupportedAddress,  // the tool knows no way to download from the address
+  kToolNotAvailable,        // private, removed, members-only or geo-blocked
+  kTool,                    // the tool failed for another reason
+  kConverter,               // the audio conversion failed
+  kOther,                   // none of the above
 };
 
 // The stable name of a kind ("network", "http-status", ...); "" for kNone.

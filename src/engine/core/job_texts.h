@@ -32,7 +32,7 @@ inline std::string ToolProgressText(int percent) {
 }
 
 // The hints given after the downloader tool's own reason for the failures met most, in the
-// order of ToolFailure's kinds (tools/tool_reason.h). Kept English in a job's reason and
+// order of ToolFailure's kinds (tools/run/reason.h). Kept English in a job's reason and
 // translated where the reason is shown (TranslatedReason).
 inline constexpr const char* kToolSignInHint = TxMark(
     "give yt-dlp a signed-in browser's cookies (Settings: Cookies from browser; "

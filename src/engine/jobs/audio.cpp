@@ -11,7 +11,7 @@
 #include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "tools/provision.h"
+#include "tools/provision/provision.h"
 
 namespace tw {
 

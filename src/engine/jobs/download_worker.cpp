@@ -22,8 +22,8 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/translate.h"
-#include "tools/downloader_run.h"
-#include "tools/tool_helper_pool.h"
+#include "tools/helper/pool.h"
+#include "tools/run/downloader_run.h"
 
 namespace tw {
 namespace {

@@ -1,0 +1,392 @@
+#include "dialogs/settings_dialog.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/job_params.h"
+#include "core/settings.h"
+#include "language/translations.h"
+#include "tools/run/options.h"
+
+namespace tw::ui {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+std::string ToUtf8(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
+
+QCheckBox* MakeCheck(const char* text, int32_t value, QWidget* parent) {
+  auto* box = new QCheckBox(QCoreApplication::translate("SettingsDialog", text), parent);
+  box->setChecked(value != 0);
+  return box;
+}
+
+// A line edit with a "Browse..." button that picks an existing file.
+QWidget* WithBrowse(QLineEdit* edit, const QString& title, QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(edit, 1);
+  auto* browse = new QPushButton(QCoreApplication::translate("SettingsDialog", "Browse..."), row);
+  browse->setAutoDefault(false);
+  layout->addWidget(browse);
+  QObject::connect(browse, &QPushButton::clicked, edit, [edit, title, parent] {
+    QString file = QFileDialog::getOpenFileName(parent, title, edit->text());
+    if (!file.isEmpty()) edit->setText(file);
+  });
+  return row;
+}
+
+// The schemes a proxy may name; without one, host:port is an HTTP proxy.
+constexpr const char* kProxySchemes[] = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
+
+// Empty when `text` is a proxy libcurl and the tool take: [scheme://][user@]host:port.
+QString ProxyProblem(const QString& text) {
+  if (text.isEmpty()) return QString();
+  const QString wanted =
+      QCoreApplication::translate("SettingsDialog",
+                                  "Not a proxy: write host:port or scheme://host:port (http, "
+                                  "https, socks4, socks4a, socks5 or socks5h).");
+  QString rest = text;
+  const qsizetype schemeEnd = rest.indexOf(QStringLiteral("://"));
+  if (schemeEnd >= 0) {
+    const QString scheme = rest.left(schemeEnd).toLower();
+    bool known = false;
+    for (const char* name : kProxySchemes) known = known || scheme == QLatin1String(name);
+    if (!known) return wanted;
+    rest = rest.mid(schemeEnd + 3);
+  }
+  if (rest.endsWith(QLatin1Char('/'))) rest.chop(1);
+  rest = rest.mid(rest.lastIndexOf(QLatin1Char('@')) + 1);  // user:password@ goes to libcurl as is
+  const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return wanted;
+  const QString host = rest.left(colon);
+  bool portOk = false;
+  const int port = rest.mid(colon + 1).toInt(&portOk);
+  if (!portOk || port < 1 || port > 65535) return wanted;
+  for (const QChar c : host) {
+    if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#'))
+      return wanted;
+  }
+  return QString();
+}
+
+QString FileProblem(const QString& path) {
+  if (path.isEmpty() || QFileInfo(path).isFile()) return QString();
+  return QCoreApplication::translate("SettingsDialog", "No such file.");
+}
+
+QString ReleaseProblem(const QString& text) {
+  if (text.isEmpty()) return QString();  // the default
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+      !url.host().isEmpty()) {
+    return QString();
+  }
+  return QCoreApplication::translate("SettingsDialog", "Not an http or https address.");
+}
+
+// Wide enough for `text` whole (a hint or a value that must be read from its start).
+void FitText(QLineEdit* edit, const QString& text) {
+  const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+  const QMargins margins = edit->textMargins();
+  // QLineEdit keeps 2 pixels free on each side of its text, inside the frame.
+  const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 4 + margins.left() +
+                     margins.right() + edit->fontMetrics().averageCharWidth();
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), needed));
+}
+
+}  // namespace
+
+QWidget* SettingsDialog::WithProblemLine(QWidget* field, QLineEdit* edit) {
+  auto* box = new QWidget(field->parentWidget());
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  column->addWidget(field);
+  auto* problem = new QLabel(box);
+  problem->setWordWrap(true);
+  QPalette palette = problem->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xC0, 0x10, 0x10));
+  problem->setPalette(palette);
+  problem->hide();
+  column->addWidget(problem);
+  m_problems.push_back({edit, problem});
+  return box;
+}
+
+QLabel* SettingsDialog::ProblemOf(const QLineEdit* edit) const {
+  for (const FieldProblem& entry : m_problems) {
+    if (entry.edit == edit) return entry.label;
+  }
+  return nullptr;
+}
+
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QCoreApplication::translate("SettingsDialog", "Settings"));
+  AppSettings& s = g_appSettings;
+  auto* outer = new QVBoxLayout(this);
+
+  m_pResume = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue partial downloads"),
+                        s.m_nResume.load(), this);
+  m_pNotify = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Notify me when a job ends"),
+                        s.m_nNotify.load(), this);
+  outer->addWidget(m_pResume);
+  outer->addWidget(m_pNotify);
+  // The window's language, each offered in its own name; it holds from the next start on.
+  auto* languageRow = new QFormLayout;
+  m_pLanguage = new QComboBox(this);
+  m_pLanguage->addItem(QCoreApplication::translate("SettingsDialog", "System default"), QString());
+  for (const QString& code : ShippedLanguages()) m_pLanguage->addItem(LanguageName(code), code);
+  const int chosen = m_pLanguage->findData(FromUtf8(s.m_strLanguage.Get()));
+  m_pLanguage->setCurrentIndex(chosen > 0 ? chosen : 0);
+  auto* languageNote = new QLabel(
+      QCoreApplication::translate("SettingsDialog", "Takes effect at the next start."), this);
+  auto* languageField = new QWidget(this);
+  auto* languageLine = new QHBoxLayout(languageField);
+  languageLine->setContentsMargins(0, 0, 0, 0);
+  languageLine->addWidget(m_pLanguage);
+  languageLine->addWidget(languageNote, 1);
+  languageRow->addRow(QCoreApplication::translate("SettingsDialog", "Language:"), languageField);
+  outer->addLayout(languageRow);
+  m_pContinueAtStart =
+      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue unfinished downloads at start"),
+                s.m_nContinueAtStart.load(), this);
+  outer->addWidget(m_pContinueAtStart);
+  auto* atOnceRow = new QFormLayout;
+  m_pAtOnce = new QSpinBox(this);
+  m_pAtOnce->setRange(1, MAX_JOBS);
+  m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
+  atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
+  outer->addLayout(atOnceRow);
+
+  auto* transfers =
+      new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
+  auto* transferForm = new QFormLayout(transfers);
+  m_pProxy = new QLineEdit(FromUtf8(s.m_strProxy.Get()), transfers);
+  m_pProxy->setPlaceholderText(QCoreApplication::translate(
+      "SettingsDialog", "host:port or scheme://host:port (empty: the system's)"));
+  FitText(m_pProxy, m_pProxy->placeholderText());
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Proxy:"),
+                       WithProblemLine(m_pProxy, m_pProxy));
+  m_pSpeedLimit = new QSpinBox(transfers);
+  m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
+  m_pSpeedLimit->setSuffix(QStringLiteral(" KiB/s"));
+  m_pSpeedLimit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
+  m_pSpeedLimit->setValue(s.m_nSpeedLimit.load() > 0 ? s.m_nSpeedLimit.load() : 0);
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
+                       m_pSpeedLimit);
+  outer->addWidget(transfers);
+
+  auto* tool = new QGroupBox(
+      QCoreApplication::translate("SettingsDialog", "Downloader tool (yt-dlp)"), this);
+  auto* toolForm = new QFormLayout(tool);
+  m_pCookiesBrowser = new QComboBox(tool);
+  m_pCookiesBrowser->addItem(QString::fromUtf8(kNoBrowser));
+  for (const char* browser : kToolCookieBrowsers)
+    m_pCookiesBrowser->addItem(QString::fromUtf8(browser));
+  const std::string browser = s.m_strToolCookiesBrowser.Get();
+  if (!browser.empty()) {
+    int index = m_pCookiesBrowser->findText(FromUtf8(browser));
+    // A name the list does not know (set on the command line) is kept, not lost.
+    if (index < 0) {
+      m_pCookiesBrowser->addItem(FromUtf8(browser));
+      index = m_pCookiesBrowser->count() - 1;
+    }
+    m_pCookiesBrowser->setCurrentIndex(index);
+  }
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies from browser:"),
+                   m_pCookiesBrowser);
+  m_pCookiesFile = new QLineEdit(FromUtf8(s.m_strToolCookiesFile.Get()), tool);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies file:"),
+                   WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), tool),
+                                   m_pCookiesFile));
+  m_pPlaylists = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Download whole playlists"),
+                           s.m_nToolPlaylists.load(), tool);
+  toolForm->addRow(m_pPlaylists);
+  m_pFollowMode = MakeCheck(
+      QT_TRANSLATE_NOOP("SettingsDialog", "The tool follows the mode (Video keeps the video)"),
+      s.m_nToolFollowsMode.load(), tool);
+  toolForm->addRow(m_pFollowMode);
+  // What the tool adds to the file it saves, each off until asked for.
+  auto* embedRow = new QWidget(tool);
+  auto* embedLine = new QHBoxLayout(embedRow);
+  embedLine->setContentsMargins(0, 0, 0, 0);
+  m_pEmbedMetadata = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Metadata"),
+                               s.m_nToolEmbedMetadata.load(), embedRow);
+  m_pEmbedThumbnail = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Thumbnail"),
+                                s.m_nToolEmbedThumbnail.load(), embedRow);
+  m_pEmbedChapters = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Chapters"),
+                               s.m_nToolEmbedChapters.load(), embedRow);
+  for (QCheckBox* box : {m_pEmbedMetadata, m_pEmbedThumbnail, m_pEmbedChapters})
+    embedLine->addWidget(box);
+  embedLine->addStretch(1);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Add to the file:"), embedRow);
+  m_pSubLangs = new QLineEdit(FromUtf8(s.m_strToolSubLangs.Get()), tool);
+  m_pSubLangs->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "languages: en,de or all (empty: none)"));
+  FitText(m_pSubLangs, m_pSubLangs->placeholderText());
+  m_pSubsPlace = new QComboBox(tool);
+  m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "beside the file"));
+  m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "in the video"));
+  m_pSubsPlace->setCurrentIndex(s.m_nToolSubsEmbed.load() != 0 ? 1 : 0);
+  auto* subsRow = new QWidget(tool);
+  auto* subsLine = new QHBoxLayout(subsRow);
+  subsLine->setContentsMargins(0, 0, 0, 0);
+  subsLine->addWidget(m_pSubLangs, 1);
+  subsLine->addWidget(m_pSubsPlace);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Subtitles:"),
+                   WithProblemLine(subsRow, m_pSubLangs));
+  m_pSponsorBlock = new QLineEdit(FromUtf8(s.m_strToolSponsorBlockRemove.Get()), tool);
+  m_pSponsorBlock->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "categories: sponsor,intro,... (empty: none)"));
+  FitText(m_pSponsorBlock, m_pSponsorBlock->placeholderText());
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cut SponsorBlock segments:"),
+                   WithProblemLine(m_pSponsorBlock, m_pSponsorBlock));
+  m_pExtraArgs = new QLineEdit(FromUtf8(s.m_strToolExtraArgs.Get()), tool);
+  m_pExtraArgs->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "split like a shell, never run by one"));
+  FitText(m_pExtraArgs, m_pExtraArgs->placeholderText());
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Extra arguments:"),
+                   WithProblemLine(m_pExtraArgs, m_pExtraArgs));
+  m_pConfigFile = new QLineEdit(FromUtf8(s.m_strToolConfigFile.Get()), tool);
+  m_pConfigFile->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "empty: none"));
+  toolForm->addRow(
+      QCoreApplication::translate("SettingsDialog", "Own yt-dlp configuration file:"),
+      WithBrowse(m_pConfigFile,
+                 QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"), this));
+  m_pDailyCheck = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Look for a new yt-dlp once a day"),
+                            s.m_nToolDailyCheck.load(), tool);
+  toolForm->addRow(m_pDailyCheck);
+  m_pRelease = new QLineEdit(FromUtf8(s.m_strToolRelease.Get()), tool);
+  // An address is read from its start: the field is wide enough for the usual ones and shows
+  // the beginning of a longer one.
+  FitText(m_pRelease,
+          std::max(m_pRelease->text(), QString::fromUtf8(kDefaultToolRelease),
+                   [](const QString& a, const QString& b) { return a.size() < b.size(); }));
+  m_pRelease->setCursorPosition(0);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Release address:"),
+                   WithProblemLine(m_pRelease, m_pRelease));
+  m_pKey = new QLineEdit(FromUtf8(s.m_strToolKey.Get()), tool);
+  m_pKey->setPlaceholderText(
+      QCoreApplication::translate("SettingsDialog", "empty: the key that came with Tarnwick"));
+  FitText(m_pKey, m_pKey->placeholderText());
+  m_pKey->setCursorPosition(0);
+  m_pCookiesFile->setCursorPosition(0);
+  toolForm->addRow(
+      QCoreApplication::translate("SettingsDialog", "Release key file:"),
+      WithProblemLine(
+          WithBrowse(m_pKey,
+                     QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"),
+                     tool),
+          m_pKey));
+  outer->addWidget(tool);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  outer->addWidget(buttons);
+}
+
+bool SettingsDialog::CheckFields() {
+  std::vector<std::string> words;
+  std::string error;
+  QString splitProblem;
+  if (!SplitLikeShell(ToUtf8(m_pExtraArgs), words, error)) {
+    splitProblem =
+        QCoreApplication::translate("SettingsDialog", "Does not split: %1.").arg(FromUtf8(error));
+  }
+  QString languagesProblem, categoriesProblem;
+  if (!IsSubtitleLanguageList(ToUtf8(m_pSubLangs))) {
+    languagesProblem =
+        QCoreApplication::translate("SettingsDialog",
+                                    "Not a list of languages: write codes with commas between them "
+                                    "(en,de,pt-BR) or all.");
+  }
+  if (!IsSponsorBlockCategoryList(ToUtf8(m_pSponsorBlock))) {
+    QStringList known;
+    for (const char* name : kSponsorBlockCategories) known << QString::fromUtf8(name);
+    categoriesProblem =
+        QCoreApplication::translate("SettingsDialog",
+                                    "Not a list of SponsorBlock categories: write some of %1 with "
+                                    "commas between them.")
+            .arg(known.join(QStringLiteral(", ")));
+  }
+  const std::pair<QLineEdit*, QString> checks[] = {
+      {m_pProxy, ProxyProblem(m_pProxy->text().trimmed())},
+      {m_pCookiesFile, FileProblem(m_pCookiesFile->text().trimmed())},
+      {m_pSubLangs, languagesProblem},
+      {m_pSponsorBlock, categoriesProblem},
+      {m_pExtraArgs, splitProblem},
+      {m_pRelease, ReleaseProblem(m_pRelease->text().trimmed())},
+      {m_pKey, FileProblem(m_pKey->text().trimmed())},
+  };
+  // Every field says what is wrong with it at once, beside it; the first one takes the focus.
+  QLineEdit* first = nullptr;
+  for (const auto& [edit, problem] : checks) {
+    QLabel* label = ProblemOf(edit);
+    label->setText(problem);
+    label->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty() && first == nullptr) first = edit;
+  }
+  if (first == nullptr) return true;
+  first->setFocus();
+  first->selectAll();
+  return false;
+}
+
+bool SettingsDialog::Store() {
+  // Said in the dialog itself: the user fixes the fields and presses OK again.
+  if (!CheckFields()) return false;
+  AppSettings& s = g_appSettings;
+  s.m_nResume.store(m_pResume->isChecked() ? 1 : 0);
+  s.m_nNotify.store(m_pNotify->isChecked() ? 1 : 0);
+  s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
+  s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
+  s.m_strProxy.Set(ToUtf8(m_pProxy));
+  s.m_nSpeedLimit.store(m_pSpeedLimit->value());
+  const QString browser = m_pCookiesBrowser->currentText();
+  s.m_strToolCookiesBrowser.Set(browser == QString::fromUtf8(kNoBrowser) ? std::string()
+                                                                         : browser.toStdString());
+  s.m_strToolCookiesFile.Set(ToUtf8(m_pCookiesFile));
+  s.m_nToolPlaylists.store(m_pPlaylists->isChecked() ? 1 : 0);
+  s.m_nToolFollowsMode.store(m_pFollowMode->isChecked() ? 1 : 0);
+  s.m_nToolEmbedMetadata.store(m_pEmbedMetadata->isChecked() ? 1 : 0);
+  s.m_nToolEmbedThumbnail.store(m_pEmbedThumbnail->isChecked() ? 1 : 0);
+  s.m_nToolEmbedChapters.store(m_pEmbedChapters->isChecked() ? 1 : 0);
+  s.m_strToolSubLangs.Set(ToUtf8(m_pSubLangs));
+  s.m_nToolSubsEmbed.store(m_pSubsPlace->currentIndex() == 1 ? 1 : 0);
+  s.m_strToolSponsorBlockRemove.Set(ToUtf8(m_pSponsorBlock));
+  s.m_strToolExtraArgs.Set(m_pExtraArgs->text().toStdString());
+  s.m_strToolConfigFile.Set(ToUtf8(m_pConfigFile));
+  s.m_nToolDailyCheck.store(m_pDailyCheck->isChecked() ? 1 : 0);
+  const std::string release = ToUtf8(m_pRelease);
+  s.m_strToolRelease.Set(release.empty() ? std::string(kDefaultToolRelease) : release);
+  s.m_strToolKey.Set(ToUtf8(m_pKey));
+  s.m_strLanguage.Set(m_pLanguage->currentData().toString().toStdString());
+  ApplyTransferSettings();
+  // Saved now as well as at exit: a crash should not cost the user what they just chose.
+  SaveSettings();
+  return true;
+}
+
+void SettingsDialog::accept() {
+  if (Store()) QDialog::accept();
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,305 @@
+#include "list/job_queue.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/settings.h"
+#include "jobs/job_control.h"
+
+namespace tw::ui {
+namespace {
+
+// How long a job waits for a slot that a job which just ended has not given back yet.
+constexpr int kSlotRetryMs = 100;
+
+int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+
+// Runs in a row that may end while a job runs before the next start leaves it stopped.
+constexpr int32_t kMostInterruptedRuns = 2;
+
+StoredJobState StateOf(JobOutcome outcome) {
+  switch (outcome) {
+    case JobOutcome::kDone: return StoredJobState::kDone;
+    case JobOutcome::kStopped: return StoredJobState::kStopped;
+    default: return StoredJobState::kFailed;
+  }
+}
+
+}  // namespace
+
+JobQueue::JobQueue(QObject* parent) : QObject(parent) {
+  m_retry.setSingleShot(true);
+  m_retry.setInterval(kSlotRetryMs);
+  connect(&m_retry, &QTimer::timeout, this, &JobQueue::StartWaiting);
+}
+
+void JobQueue::Open(const std::string& path, bool continueUnfinished) {
+  std::vector<StoredJob> jobs;
+  m_store.Open(path, jobs,
+               [this](const std::string& text) { emit StoreFault(QString::fromStdString(text)); });
+  m_entries.reserve(m_entries.size() + jobs.size());
+  for (StoredJob& job : jobs) {
+    Entry entry;
+    entry.job = std::move(job);
+    const bool unfinished =
+        entry.job.state == StoredJobState::kRunning || entry.job.state == StoredJobState::kQueued;
+    // Found running, the job was running when the last run died. A job the last two runs died
+    // under is not started a third time by itself: it may be what ends them (a window that
+    // crashes within seconds of every start would never stay up otherwise).
+    const int32_t interrupted =
+        entry.job.state == StoredJobState::kRunning ? entry.job.interrupted + 1 : 0;
+    if (unfinished) {
+      // However the last run ended, these never finished: they wait again or are stopped.
+      entry.job.state = continueUnfinished ? StoredJobState::kQueued : StoredJobState::kStopped;
+      entry.job.interrupted = interrupted;
+      if (interrupted >= kMostInterruptedRuns) {
+        entry.job.state = StoredJobState::kStopped;
+        entry.job.reason = kInterruptedTwiceText;
+        entry.job.interrupted = 0;  // Retry gives it two runs again
+      }
+      m_store.Update(entry.job);
+    }
+    m_line.Remember(entry.job.id);
+    if (entry.job.state == StoredJobState::kQueued) m_line.Wait(entry.job.id);
+    m_entries.push_back(std::move(entry));
+  }
+  emit ListOpened(static_cast<int>(jobs.size()));
+  StartWaiting();
+}
+
+int JobQueue::Submit(std::vector<StoredJob> jobs) {
+  const size_t first = m_entries.size();
+  for (StoredJob& job : jobs) {
+    Entry entry;
+    entry.job = std::move(job);
+    entry.job.id = 0;
+    entry.job.state = StoredJobState::kQueued;
+    entry.job.added = Now();
+    // On disk before anything else happens: a job handed over is never lost.
+    m_store.Add(entry.job);
+    m_line.Wait(entry.job.id);
+    m_entries.push_back(std::move(entry));
+    emit JobAdded(m_entries.back().job.id);
+  }
+  StartWaiting();
+  int waiting = 0;
+  for (size_t i = first; i < m_entries.size(); ++i)
+    waiting += m_line.IsWaiting(m_entries[i].job.id);
+  return waiting;
+}
+
+int JobQueue::Limit() const {
+  return std::clamp(g_appSettings.m_nDownloadsAtOnce.load(), 1, static_cast<int>(MAX_JOBS));
+}
+
+void JobQueue::StartWaiting() {
+  for (;;) {
+    int64_t id = 0;
+    const JobLine::Next next = m_line.TakeNext(Limit(), id);
+    if (next == JobLine::Next::kWaitForSlot) m_retry.start();
+    if (next != JobLine::Next::kStart) return;
+    if (Entry* entry = EntryOf(id)) {
+      Launch(*entry);
+    } else {
+      m_line.Forget(id);
+    }
+  }
+}
+
+void JobQueue::Launch(Entry& entry) {
+  entry.launched = true;
+  entry.stopAsked = false;
+  entry.job.state = StoredJobState::kRunning;
+  entry.job.reason.clear();
+  entry.job.started = Now();
+  Save(entry);
+  const int64_t id = entry.job.id;
+  emit JobChanged(id);
+  // The starter may reach the page, which may reach the list: the entry is found again after.
+  const bool started = m_starter && m_starter(entry.job);
+  if (started) return;
+  if (Entry* again = EntryOf(id); again != nullptr && again->launched) {
+    again->launched = false;
+    CountOut(*again);
+    again->job.state = StoredJobState::kFailed;
+    again->job.reason = "the job could not be started";
+    Save(*again);
+    emit JobChanged(id);
+  }
+}
+
+void JobQueue::Save(Entry& entry) {
+  // Ended, or waiting in a run that goes on: no run died under it since.
+  if (entry.job.state != StoredJobState::kRunning) entry.job.interrupted = 0;
+  if (entry.job.id == 0) {
+    m_store.Add(entry.job);
+  } else {
+    m_store.Update(entry.job);
+  }
+}
+
+void JobQueue::OnSlotTaken(int64_t id, int slot) {
+  Entry* entry = EntryOf(id);
+  if (entry == nullptr) return;
+  if (slot < 0 || slot >= MAX_JOBS) {
+    // No slot was free after all: back in line, at its place, first of the waiting ones.
+    entry->launched = false;
+    m_line.Wait(id);
+    entry->job.state = StoredJobState::kQueued;
+    Save(*entry);
+    emit JobChanged(id);
+    m_retry.start();
+    return;
+  }
+  entry->slot = slot;
+  if (entry->stopAsked) StopJob(slot);
+  emit JobChanged(id);
+}
+
+void JobQueue::OnNamed(int slot, const std::string& fileName) {
+  Entry* entry = EntryOf(JobInSlot(slot));
+  if (entry == nullptr) return;
+  entry->job.file = entry->job.folder.empty() ? fileName : entry->job.folder + "/" + fileName;
+  Save(*entry);
+}
+
+void JobQueue::OnJobEnded(const JobEnd& end) {
+  Entry* entry = EntryOf(end.jobId);
+  // A job that got no slot was put back in line when it said so (OnSlotTaken).
+  if (entry == nullptr || end.outcome == JobOutcome::kNotRun) return;
+  if (!end.folder.empty()) entry->job.folder = end.folder;
+  if (!end.file.empty()) entry->job.file = end.file;
+  if (entry->forget) return;
+  // The download is over; only the job's closing box is still to come. The file learns how it
+  // ended now, so a program that ends while the box waits does not run it again, the row says
+  // so, and the next job may start meanwhile.
+  entry->job.state = StateOf(end.outcome);
+  entry->job.reason = end.reason;
+  entry->job.ended = end.ended;
+  entry->job.bytes = end.bytes;
+  Save(*entry);
+  CountOut(*entry);
+  emit JobChanged(end.jobId);
+  StartWaiting();
+}
+
+void JobQueue::CountOut(Entry& entry) { m_line.Ended(entry.job.id); }
+
+void JobQueue::OnSlotReleased(int slot) {
+  const int64_t id = JobInSlot(slot);
+  Entry* entry = EntryOf(id);
+  if (entry == nullptr) return;
+  entry->slot = -1;
+  entry->launched = false;
+  CountOut(*entry);
+  if (entry->forget) {
+    // Removed from the list while it ran: gone now that it has stopped.
+    m_line.Forget(id);
+    m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
+  } else {
+    emit JobChanged(id);  // its row follows no slot any more
+  }
+  StartWaiting();
+}
+
+bool JobQueue::Retry(int64_t id) {
+  Entry* entry = EntryOf(id);
+  if (entry == nullptr || entry->launched) return false;
+  if (entry->job.state != StoredJobState::kFailed && entry->job.state != StoredJobState::kStopped)
+    return false;
+  entry->job.state = StoredJobState::kQueued;
+  entry->job.reason.clear();
+  m_line.Wait(id);
+  Save(*entry);
+  emit JobChanged(id);
+  StartWaiting();
+  return true;
+}
+
+void JobQueue::Stop(int64_t id) {
+  Entry* entry = EntryOf(id);
+  if (entry == nullptr) return;
+  if (entry->launched) {
+    if (entry->slot >= 0) {
+      StopJob(entry->slot);
+    } else {
+      entry->stopAsked = true;
+    }
+    return;
+  }
+  if (entry->job.state != StoredJobState::kQueued) return;
+  m_line.Leave(id);
+  entry->job.state = StoredJobState::kStopped;
+  Save(*entry);
+  emit JobChanged(id);
+}
+
+bool JobQueue::Remove(int64_t id) {
+  auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                         [id](const Entry& e) { return e.job.id == id; });
+  if (it == m_entries.end()) return false;
+  m_store.Remove(id);
+  if (it->launched) {
+    // Stopped first; the entry goes once the job has let go of its slot.
+    Stop(id);
+    it->forget = true;
+    emit JobRemoved(id);
+    return true;
+  }
+  m_line.Forget(id);
+  m_entries.erase(it);
+  emit JobRemoved(id);
+  return true;
+}
+
+void JobQueue::ClearFinished() {
+  std::vector<int64_t> done;
+  for (const Entry& entry : m_entries) {
+    if (entry.job.state == StoredJobState::kDone && !entry.launched) done.push_back(entry.job.id);
+  }
+  for (int64_t id : done) Remove(id);
+}
+
+const StoredJob* JobQueue::Find(int64_t id) const {
+  const Entry* entry = EntryOf(id);
+  return entry != nullptr ? &entry->job : nullptr;
+}
+
+int JobQueue::SlotOf(int64_t id) const {
+  const Entry* entry = EntryOf(id);
+  return entry != nullptr ? entry->slot : -1;
+}
+
+int64_t JobQueue::JobInSlot(int slot) const {
+  if (slot < 0 || slot >= MAX_JOBS) return 0;
+  for (const Entry& entry : m_entries) {
+    if (entry.slot == slot) return entry.job.id;
+  }
+  return 0;
+}
+
+std::vector<int64_t> JobQueue::Ids() const {
+  std::vector<int64_t> ids;
+  ids.reserve(m_entries.size());
+  for (const Entry& entry : m_entries) {
+    if (!entry.forget) ids.push_back(entry.job.id);
+  }
+  return ids;
+}
+
+const StoredJob& JobQueue::JobAt(size_t index) const { return m_entries[index].job; }
+
+JobQueue::Entry* JobQueue::EntryOf(int64_t id) {
+  if (id == 0) return nullptr;
+  // Newest first: the jobs that change are the recent ones, behind a long history.
+  for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+    if (it->job.id == id) return &*it;
+  }
+  return nullptr;
+}
+
+const JobQueue::Entry* JobQueue::EntryOf(int64_t id) const {
+  return const_cast<JobQueue*>(this)->EntryOf(id);
+}
+
+}  // namespace tw::ui

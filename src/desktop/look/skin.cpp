@@ -1,0 +1,169 @@
+#include "look/skin.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "look/colourise.h"
+#include "look/picture_cache.h"
+#include "look/skin_images.h"
+
+namespace tw::ui {
+namespace {
+
+qreal DisplayScale() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? qMax<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
+}
+
+}  // namespace
+
+QPalette BaseDarkPalette() {
+  // Greys with a faint blue cast: the cast is what the hue slider turns, so the whole window
+  // follows the theme, not only its pictures.
+  QPalette p;
+  const QColor window(44, 46, 52), base(30, 31, 36), button(58, 61, 69);
+  const QColor text(228, 230, 235), dimText(128, 131, 140), accent = SkinAccent();
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, QColor(37, 39, 45));
+  p.setColor(QPalette::ToolTipBase, QColor(24, 25, 29));
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, dimText);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::BrightText, QColor(255, 96, 96));
+  p.setColor(QPalette::Light, QColor(80, 84, 94));
+  p.setColor(QPalette::Midlight, QColor(66, 69, 78));
+  p.setColor(QPalette::Mid, QColor(40, 42, 48));
+  p.setColor(QPalette::Dark, QColor(24, 25, 29));
+  p.setColor(QPalette::Shadow, QColor(10, 10, 12));
+  p.setColor(QPalette::Highlight, accent);
+  p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  p.setColor(QPalette::Link, accent.lighter(135));
+  p.setColor(QPalette::LinkVisited, accent.lighter(110));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    p.setColor(QPalette::Disabled, role, dimText);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Button, QColor(50, 52, 59));
+  p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(70, 74, 84));
+  return p;
+}
+
+QPalette ColourisePalette(const QPalette& palette, double hue, double satOffset) {
+  QPalette out = palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    auto g = static_cast<QPalette::ColorGroup>(group);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      auto r = static_cast<QPalette::ColorRole>(role);
+      if (r == QPalette::NoRole) continue;
+      out.setColor(g, r, ColouriseColour(palette.color(g, r), hue, satOffset));
+    }
+  }
+  return out;
+}
+
+Skin& Skin::Instance() {
+  static Skin* skin = new Skin;
+  return *skin;
+}
+
+Skin::Skin() { m_palette = ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second); }
+
+Skin::Pictures& Skin::CurrentPictures() {
+  for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
+    if (it->tint != m_tint) continue;
+    if (it != m_pictures.begin()) {
+      Pictures found = std::move(*it);
+      m_pictures.erase(it);
+      m_pictures.push_front(std::move(found));
+    }
+    return m_pictures.front();
+  }
+  Pictures pictures;
+  pictures.tint = m_tint;
+  m_pictures.push_front(std::move(pictures));
+  if (m_pictures.size() > kCachedTints) m_pictures.pop_back();
+  return m_pictures.front();
+}
+
+// Tinting goes pixel by pixel: each picture is tinted once per tint, when first asked for (a
+// start would otherwise tint untinted pictures first and the saved tint after).
+// The banner of a tint is kept on disk too: every start shows it, and drawing it is the larger
+// part of what the skin costs a start.
+const QPixmap& Skin::Banner() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.banner) {
+    const QSize size = BannerSize();
+    const qreal scale = DisplayScale();
+    const QString key = QStringLiteral("banner %1x%2@%3 tint %4 %5 %6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale)
+                            .arg(m_tint.first)
+                            .arg(m_tint.second)
+                            .arg(BannerTagline());
+    std::optional<QImage> banner = LoadCachedPicture(key);
+    if (!banner) {
+      if (!m_baseBanner) m_baseBanner = DrawBanner(size.width(), size.height(), scale);
+      banner = tw::ui::Colourise(*m_baseBanner, m_tint.first, m_tint.second);
+      banner->setDevicePixelRatio(m_baseBanner->devicePixelRatio());
+      StoreCachedPicture(key, *banner);
+    }
+    pictures.banner = QPixmap::fromImage(std::move(*banner));
+  }
+  return *pictures.banner;
+}
+
+// Drawn at the sizes a window icon is shown at, each on its own: the window system is handed every
+// size the icon has, and one large picture scaled down both costs more and looks worse.
+const QIcon& Skin::AppIcon() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.icon) {
+    if (m_baseIcons.empty()) {
+      for (int size : {16, 24, 32, 48, 64, 128}) m_baseIcons.push_back(DrawAppIcon(size));
+    }
+    QIcon icon;
+    for (const QImage& base : m_baseIcons) {
+      icon.addPixmap(QPixmap::fromImage(tw::ui::Colourise(base, m_tint.first, m_tint.second)));
+    }
+    pictures.icon = std::move(icon);
+  }
+  return *pictures.icon;
+}
+
+const QImage& Skin::ProgressFill() {
+  Pictures& pictures = CurrentPictures();
+  if (!pictures.progressFill) {
+    if (!m_baseProgress) m_baseProgress = DrawProgressFill(16);
+    pictures.progressFill = tw::ui::Colourise(*m_baseProgress, m_tint.first, m_tint.second);
+  }
+  return *pictures.progressFill;
+}
+
+void Skin::Install() {
+  // A style set again polishes every widget there is once more: only where it is not ours yet.
+  const QString fusion = QStringLiteral("Fusion");
+  if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) != 0) {
+    if (QStyle* style = QStyleFactory::create(fusion)) QApplication::setStyle(style);
+  }
+  QApplication::setPalette(m_palette);
+}
+
+bool Skin::Colourise(double hue, double satOffset) {
+  if (m_lastPair && m_lastPair->first == hue && m_lastPair->second == satOffset) return false;
+  m_lastPair = std::make_pair(hue, satOffset);
+  m_tint = Tint(hue, satOffset);
+  m_palette = ColourisePalette(BaseDarkPalette(), hue, satOffset);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QApplication::setPalette(m_palette);
+  }
+  emit Changed();
+  return true;
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,524 @@
+#include "pages/multiple_down_page.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyle>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/job_texts.h"
+#include "jobs/job_control.h"
+
+#include "layout/control_id.h"
+#include "layout/dialog_units.h"
+#include "linux/external_open.h"
+#include "look/glyph_icons.h"
+#include "pages/display_tick.h"
+#include "pages/progress_cell.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr int kSlotRole = Qt::UserRole;
+constexpr int kJobRole = Qt::UserRole + 1;  // the list's id of the row's job; 0 = not in the list
+constexpr int kNoSlot = -1;                 // a finished job's row
+
+constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
+
+// What a row says of a job that does not run.
+QString StateText(const StoredJob& job) {
+  switch (job.state) {
+    case StoredJobState::kQueued:
+      return QCoreApplication::translate("MultipleDownPage", kQueuedText);
+    case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
+    case StoredJobState::kStopped:
+      // Stopped by the start rather than by the user: it says why.
+      if (job.reason == kInterruptedTwiceText)
+        return QString::fromStdString(StrFormat(Tx("Stopped: %s"), Tx(job.reason).c_str()));
+      return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
+    case StoredJobState::kFailed:
+      return QString::fromStdString(JobEndText(JobOutcome::kFailed, job.reason));
+    case StoredJobState::kRunning: break;
+  }
+  return QString();
+}
+
+// The name a row shows: the file's name once the job has one, else the address.
+QString NameOf(const StoredJob& job) {
+  if (!job.file.empty()) {
+    return QString::fromStdString(std::filesystem::path(job.file).filename().string());
+  }
+  return QString::fromStdString(job.address);
+}
+
+QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
+  auto* button = new QPushButton(QCoreApplication::translate("MultipleDownPage", text), parent);
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  // Sized to its text, as wide as the words need plus a margin on each side.
+  int width = button->fontMetrics().horizontalAdvance(button->text()) +
+              2 * button->fontMetrics().averageCharWidth() + 12;
+  button->setGeometry(templateRect.x(), templateRect.y(), qMax(width, templateRect.width()),
+                      templateRect.height());
+  return button;
+}
+
+// Where a button of the row goes: its template place, or further right when the button before it
+// grew with a longer translation, keeping the template's distance.
+QRect After(const QWidget* before, const QRect& templateRect, int gap) {
+  return templateRect.translated(
+      std::max(0, before->geometry().right() + 1 + gap - templateRect.x()), 0);
+}
+
+}  // namespace
+
+MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
+  DialogUnits du(font());
+  m_pStop = MakeButton(this, id::kStopButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Stop"),
+                       du.Rect(6, 5, 40, 12));
+  m_pDelete = MakeButton(this, id::kDeleteButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Delete"),
+                         After(m_pStop, du.Rect(56, 5, 39, 13), du.X(56) - du.X(6) - du.X(40)));
+  m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
+                       After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
+
+  connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
+  connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
+  connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
+
+  // The filter sits right of the buttons, on their line.
+  m_pFilter = new QLineEdit(this);
+  m_pFilter->setPlaceholderText(QCoreApplication::translate("MultipleDownPage", "Filter"));
+  // A cross that empties the field, there while it holds text: the line edit's own clear
+  // button asks the desktop's icon theme for its picture, which costs every start its time.
+  QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
+  clearFilter->setVisible(false);
+  connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
+  connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
+          [clearFilter](const QString& text) { clearFilter->setVisible(!text.isEmpty()); });
+  const QRect openRect = m_pOpen->geometry();
+  m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
+                         openRect.height());
+  // Longer button texts may push the filter past the template's width: the page asks for more.
+  const int rowWidth = m_pFilter->geometry().right() + 1 + du.X(6);
+  if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
+  connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
+
+  connect(&m_queue, &JobQueue::ListOpened, this, &MultipleDownPage::AddOpenedRows);
+  connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
+  connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
+  connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
+
+  m_flushTimer.setSingleShot(true);
+  m_flushTimer.setInterval(kDisplayTickMs);
+  connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
+}
+
+QTableWidget* MultipleDownPage::List() {
+  if (m_pJobList == nullptr) BuildJobList();
+  return m_pJobList;
+}
+
+void MultipleDownPage::BuildJobList() {
+  m_pJobList = new QTableWidget(0, 3, this);
+  SetControlId(m_pJobList, id::kJobList);
+  m_pJobList->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("MultipleDownPage", "Video"),
+       QCoreApplication::translate("MultipleDownPage", "Speed"),
+       QCoreApplication::translate("MultipleDownPage", "Progress")});
+  // A column is at least as wide as its heading, with the room the sort mark takes.
+  const QHeaderView* header = m_pJobList->horizontalHeader();
+  const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                           header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+  for (int column = 0; column < 3; ++column) {
+    const int heading =
+        header->fontMetrics().horizontalAdvance(m_pJobList->horizontalHeaderItem(column)->text()) +
+        headerMargin;
+    m_pJobList->setColumnWidth(column, std::max(kColumnWidths[column], heading));
+  }
+  m_pJobList->verticalHeader()->setFixedWidth(30);
+  m_pJobList->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  m_pJobList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_pJobList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pJobList->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_pJobList->horizontalHeader()->setHighlightSections(false);
+  m_pJobList->setAlternatingRowColors(true);
+  m_pJobList->setWordWrap(false);
+  // Tab leaves the list for the next control; the arrow keys move between its rows.
+  m_pJobList->setTabKeyNavigation(false);
+  m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
+  // The Speed column holds the job's status, the longest text of a row: it takes whatever width
+  // the others leave, so no empty column trails the grid and a wider window shows more of it.
+  m_pJobList->horizontalHeader()->setStretchLastSection(false);
+  m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+  // A header click sorts once by that column; rows added later join at the end.
+  m_pJobList->horizontalHeader()->setSectionsClickable(true);
+  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    FlushRowUpdates();
+    QHeaderView* header = m_pJobList->horizontalHeader();
+    const Qt::SortOrder order = header->isSortIndicatorShown() &&
+                                        header->sortIndicatorSection() == column &&
+                                        header->sortIndicatorOrder() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, order);
+    m_pJobList->sortItems(column, order);
+  });
+  m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
+
+  // Tab reaches the list right after the filter, wherever the window's chain goes on from there.
+  setTabOrder(m_pFilter, m_pJobList);
+  LayoutJobList();
+  if (isVisible()) m_pJobList->show();
+}
+
+void MultipleDownPage::showEvent(QShowEvent* event) {
+  List();
+  QWidget::showEvent(event);
+}
+
+void MultipleDownPage::LayoutJobList() {
+  if (m_pJobList == nullptr) return;
+  int top = m_pStop->geometry().bottom() + 1 + 6;
+  m_pJobList->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
+void MultipleDownPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutJobList();
+}
+
+QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
+  int row = List()->rowCount();
+  List()->insertRow(row);
+  return FillRow(row, name, slot);
+}
+
+QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int slot) {
+  auto* nameItem = new QTableWidgetItem(name);
+  nameItem->setData(kSlotRole, slot);
+  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(0));
+  auto* speedItem = new QTableWidgetItem(QString());
+  auto* progressItem = new QTableWidgetItem();
+  progressItem->setData(kProgressValueRole, 0);
+  progressItem->setData(kProgressMaxRole, 100);
+  for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  List()->setItem(row, 0, nameItem);
+  List()->setItem(row, 1, speedItem);
+  List()->setItem(row, 2, progressItem);
+  return nameItem;
+}
+
+void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
+  FlushRowUpdates();
+  // A job of the list has its row already: it takes the name the job chose.
+  if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
+    m_queue.OnNamed(slot, name);
+    if (int row = RowOfJob(id); row >= 0) {
+      List()->item(row, 0)->setText(QString::fromStdString(name));
+      List()->item(row, 0)->setData(kSlotRole, slot);
+      ApplyFilter(row);
+      return;
+    }
+  }
+  AppendRow(QString::fromStdString(name), slot);
+  ApplyFilter(List()->rowCount() - 1);
+}
+
+void MultipleDownPage::AddListRow(qint64 id) {
+  const StoredJob* job = m_queue.Find(id);
+  if (job == nullptr) return;
+  FlushRowUpdates();
+  QTableWidgetItem* nameItem = AppendRow(NameOf(*job), kNoSlot);
+  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(id));
+  ShowJobStateAt(List()->rowCount() - 1, *job, m_queue.SlotOf(id));
+}
+
+void MultipleDownPage::AddOpenedRows(int count) {
+  // A long history goes in at once: one change of the row count, and no painting meanwhile.
+  if (count <= 0) return;
+  FlushRowUpdates();
+  const int first = List()->rowCount();
+  const size_t from = m_queue.Count() - static_cast<size_t>(count);
+  List()->setUpdatesEnabled(false);
+  List()->setRowCount(first + count);
+  for (int i = 0; i < count; ++i) {
+    const StoredJob& job = m_queue.JobAt(from + static_cast<size_t>(i));
+    FillRow(first + i, NameOf(job), kNoSlot)
+        ->setData(kJobRole, QVariant::fromValue<qint64>(job.id));
+    ShowJobStateAt(first + i, job, kNoSlot);  // nothing runs yet
+  }
+  List()->setUpdatesEnabled(true);
+}
+
+void MultipleDownPage::ShowJobState(qint64 id) {
+  const StoredJob* job = m_queue.Find(id);
+  const int row = RowOfJob(id);
+  if (job == nullptr || row < 0) return;
+  ShowJobStateAt(row, *job, m_queue.SlotOf(id));
+}
+
+void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot) {
+  const StoredJob* job = &jobRef;
+  QTableWidgetItem* nameItem = List()->item(row, 0);
+  if (job->state == StoredJobState::kRunning) {
+    // Its events write the row from now on; until it has a slot the row is empty.
+    nameItem->setData(kSlotRole, slot);
+    if (slot == kNoSlot) SetRowStatus(row, QString());
+    ApplyFilter(row);
+    return;
+  }
+  nameItem->setData(kSlotRole, kNoSlot);
+  SetRowStatus(row, StateText(*job));
+  if (job->state == StoredJobState::kDone) {
+    List()->item(row, 2)->setData(kProgressValueRole, 100);
+  } else if (job->state == StoredJobState::kQueued) {
+    List()->item(row, 2)->setData(kProgressValueRole, 0);
+  }
+  ApplyFilter(row);
+}
+
+void MultipleDownPage::RemoveListRow(qint64 id) {
+  FlushRowUpdates();
+  if (int row = RowOfJob(id); row >= 0) List()->removeRow(row);
+}
+
+int MultipleDownPage::RowCount() const {
+  // A list not made yet has no rows; reading it does not make it.
+  return m_pJobList != nullptr ? m_pJobList->rowCount() : 0;
+}
+
+QTableWidgetItem* MultipleDownPage::NameItem(int row) const {
+  return m_pJobList != nullptr ? m_pJobList->item(row, 0) : nullptr;
+}
+
+int MultipleDownPage::RowOfJob(int64_t id) const {
+  // From the bottom: the rows that change are the recent ones, below a long history.
+  for (int row = RowCount() - 1; row >= 0; --row) {
+    if (JobOfRow(row) == id) return row;
+  }
+  return -1;
+}
+
+int64_t MultipleDownPage::JobOfRow(int row) const {
+  QTableWidgetItem* item = NameItem(row);
+  return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
+}
+
+void MultipleDownPage::JobEnded(const JobEnd& end) {
+  if (end.slot >= 0 && end.slot < MAX_JOBS) {
+    NameToolFiles(end.slot, end.paths);
+    EndJobRow(end.slot, JobEndText(end.outcome, end.reason));
+  }
+  m_queue.OnJobEnded(end);
+}
+
+void MultipleDownPage::SetFilter(const QString&) {
+  for (int row = 0; row < List()->rowCount(); ++row) ApplyFilter(row);
+}
+
+void MultipleDownPage::ApplyFilter(int row) {
+  const QString filter = m_pFilter->text().trimmed();
+  bool shown = filter.isEmpty();
+  for (int column = 0; !shown && column < 2; ++column) {
+    QTableWidgetItem* item = List()->item(row, column);
+    shown = item != nullptr && item->text().contains(filter, Qt::CaseInsensitive);
+  }
+  if (List()->isRowHidden(row) == shown) List()->setRowHidden(row, !shown);
+}
+
+void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
+  const int row = List()->rowAt(pos.y());
+  if (row >= 0) List()->selectRow(row);
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
+                                        job->state == StoredJobState::kStopped);
+  const bool waitsOrRuns = job != nullptr && (job->state == StoredJobState::kQueued ||
+                                              job->state == StoredJobState::kRunning);
+  QMenu menu(this);
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Retry"), this,
+                 &MultipleDownPage::OnRetrySelected)
+      ->setEnabled(ended);
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Stop"), this,
+                 &MultipleDownPage::OnStopSelected)
+      ->setEnabled(waitsOrRuns || (row >= 0 && SlotOfRow(row) != kNoSlot));
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Remove from list"), this,
+                 &MultipleDownPage::OnRemoveSelected)
+      ->setEnabled(row >= 0);
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Clear finished"), this,
+                 &MultipleDownPage::OnClearFinished);
+  menu.addSeparator();
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open file"), this,
+                 &MultipleDownPage::OnOpenSelectedFile)
+      ->setEnabled(job != nullptr && job->state == StoredJobState::kDone && !job->file.empty());
+  menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
+                 &MultipleDownPage::OnOpenSelectedFolder)
+      ->setEnabled(job != nullptr && !job->folder.empty());
+  menu.exec(List()->viewport()->mapToGlobal(pos));
+}
+
+void MultipleDownPage::OnRetrySelected() {
+  int row = SelectedRow();
+  if (row >= 0) m_queue.Retry(JobOfRow(row));
+}
+
+void MultipleDownPage::OnRemoveSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  const int64_t id = JobOfRow(row);
+  if (id != 0) {
+    m_queue.Remove(id);
+  } else {
+    OnDeleteSelected();
+  }
+  List()->selectionModel()->clear();
+}
+
+void MultipleDownPage::OnClearFinished() { m_queue.ClearFinished(); }
+
+void MultipleDownPage::OnOpenSelectedFile() {
+  int row = SelectedRow();
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  if (job != nullptr && !job->file.empty()) OpenExternal(job->file);
+}
+
+void MultipleDownPage::OnOpenSelectedFolder() {
+  int row = SelectedRow();
+  const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
+  if (job != nullptr && !job->folder.empty()) OpenExternal(job->folder);
+}
+
+void MultipleDownPage::UpdateJobRow(const std::string& text, int percent, int slot) {
+  // Not a job slot (a tool fetch after the last job got none): no row is tied to it.
+  if (slot < 0 || slot >= MAX_JOBS) return;
+  PendingRow& pending = m_pending[static_cast<size_t>(slot)];
+  pending.text = text;
+  pending.textDirty = true;
+  if (percent != -1) {
+    pending.percent = percent;
+    pending.percentDirty = true;
+  }
+  m_bAnyPending = true;
+  if (!m_flushTimer.isActive()) m_flushTimer.start();
+}
+
+void MultipleDownPage::FlushRowUpdates() {
+  if (!m_bAnyPending) return;
+  m_bAnyPending = false;
+  m_flushTimer.stop();
+  for (int slot = 0; slot < MAX_JOBS; ++slot) {
+    PendingRow& pending = m_pending[static_cast<size_t>(slot)];
+    if (!pending.textDirty) continue;
+    ApplyRowUpdate(slot, pending.text, pending.percent, pending.percentDirty);
+    pending.textDirty = false;
+    pending.percentDirty = false;
+  }
+}
+
+void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int percent,
+                                      bool setPercent) {
+  int row = RunningRowOf(slot);
+  if (row < 0) return;
+  SetRowStatus(row, QString::fromStdString(text));
+  if (setPercent) {
+    if (QTableWidgetItem* progress = List()->item(row, 2)) {
+      progress->setData(kProgressValueRole, percent);
+    }
+  }
+}
+
+void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
+  // What the job said last lands in its row before the row leaves the slot.
+  FlushRowUpdates();
+  int row = RunningRowOf(slot);
+  if (row < 0) return;
+  SetRowStatus(row, QString::fromStdString(finalText));
+  List()->item(row, 0)->setData(kSlotRole, kNoSlot);
+}
+
+void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& paths) {
+  if (paths.empty() || slot < 0 || slot >= MAX_JOBS) return;
+  const std::string& first = paths.front();
+  std::string name = first.substr(first.find_last_of('/') + 1);
+  if (paths.size() > 1) {
+    const int more = static_cast<int>(paths.size() - 1);
+    name +=
+        QCoreApplication::translate("MultipleDownPage", " (+%n more)", nullptr, more).toStdString();
+  }
+  const int row = RunningRowOf(slot);
+  if (row < 0) {
+    AddJobRow(name, slot);
+  } else if (QTableWidgetItem* item = List()->item(row, 0)) {
+    item->setText(QString::fromStdString(name));
+  }
+}
+
+void MultipleDownPage::SetRowStatus(int row, const QString& text) {
+  if (QTableWidgetItem* speed = List()->item(row, 1)) speed->setText(text);
+  // A cell may cut the status short; the row's tooltip, wherever the pointer rests on it, has
+  // all of it.
+  for (int column = 0; column < List()->columnCount(); ++column) {
+    if (QTableWidgetItem* item = List()->item(row, column)) item->setToolTip(text);
+  }
+}
+
+int MultipleDownPage::RunningRowOf(int slot) const {
+  if (slot < 0 || slot >= MAX_JOBS) return -1;
+  // A slot runs one job at a time, so it has one running row at most; finished rows are
+  // tied to no slot.
+  for (int row = 0; row < RowCount(); ++row) {
+    if (SlotOfRow(row) == slot) return row;
+  }
+  return -1;
+}
+
+int MultipleDownPage::SlotOfRow(int row) const {
+  QTableWidgetItem* item = NameItem(row);
+  return item != nullptr ? item->data(kSlotRole).toInt() : kNoSlot;
+}
+
+int MultipleDownPage::SelectedRow() const {
+  if (m_pJobList == nullptr) return -1;
+  QModelIndexList rows = m_pJobList->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void MultipleDownPage::OnStopSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  if (const int64_t id = JobOfRow(row); id != 0) {
+    m_queue.Stop(id);
+  } else {
+    StopJob(SlotOfRow(row));
+  }
+}
+
+void MultipleDownPage::OnDeleteSelected() {
+  int row = SelectedRow();
+  if (row < 0) return;
+  FlushRowUpdates();
+  if (const int64_t id = JobOfRow(row); id != 0) {
+    // The list forgets it (a running job is stopped first); its files stay.
+    m_queue.Remove(id);
+  } else {
+    OnStopSelected();
+    List()->removeRow(row);
+  }
+  // The next row does not become the one that the next Stop or Delete acts on by itself.
+  List()->selectionModel()->clear();
+}
+
+void MultipleDownPage::OnOpenFolder() {
+  if (m_openFolder) m_openFolder();
+}
+
+void MultipleDownPage::OnSetActive() { NoteDownloadPageShown(1); }
+
+}  // namespace tw::ui

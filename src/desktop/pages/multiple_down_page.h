@@ -1,0 +1,143 @@
+#pragma once
+// The "Multiple" tab: one row per job with its name, its latest text and its progress. Rows are
+// keyed by the job's slot only, so a finished job's row stays, and a slot that runs again finds
+// the first row of that slot from the top.
+//
+// Row updates arrive for every event of every job, far more often than a screen can show them.
+// They are collected per slot and written into the grid once per display tick; anything that
+// changes which rows exist first writes what is collected, so each update lands in exactly the
+// row it would have reached had it been written at once.
+//
+// The rows show the window's download list (job_queue.h): a job gets its row when it is handed
+// over ("Queued" while it waits), keeps it while it runs and after, and the list's history comes
+// back at start. Its context menu retries, stops, removes, clears finished rows and opens a row's
+// file or folder; the box above the list filters it, and a column header sorts by that column.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/job_params.h"
+#include "list/job_queue.h"
+#include "net/page_messages.h"
+
+namespace tw::ui {
+
+class MultipleDownPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MultipleDownPage(QWidget* parent = nullptr);
+
+  // What "Open Folder" does: the single page opens its save folder (this page has none).
+  void SetOpenFolder(std::function<void()> openFolder) { m_openFolder = std::move(openFolder); }
+
+  // The job in `slot` named its file: a row of the list takes `name` in "Video"; a job that is
+  // not in the list gets a new row (`name`, an empty "Speed", 0% progress).
+  void AddJobRow(const std::string& name, int slot);
+  // The job's latest text, and its percent unless it is -1, into the running row of `slot`.
+  void UpdateJobRow(const std::string& text, int percent, int slot);
+  // The job in `slot` ended: its row (if it has one) shows `finalText` and leaves the slot.
+  void EndJobRow(int slot, const std::string& finalText);
+  // A job ended (its end record, before its outcome box): its row says so and names the files
+  // the tool wrote, and the list learns how it ended.
+  void JobEnded(const JobEnd& end);
+  // The worker of the job in `slot` let go of it (after the job's outcome box).
+  void SlotReleased(int slot) { m_queue.OnSlotReleased(slot); }
+  // The downloader tool named the files the job in `slot` wrote: the job's row (added now if it
+  // has none, as a tool job has none while it runs) shows the first file's name, and how many
+  // more there are.
+  void NameToolFiles(int slot, const std::vector<std::string>& paths);
+  // Writes the collected row updates into the grid now.
+  void FlushRowUpdates();
+
+  JobQueue& Queue() { return m_queue; }
+  // Hands jobs to the list; returns how many of them wait for a free place.
+  int Submit(std::vector<StoredJob> jobs) { return m_queue.Submit(std::move(jobs)); }
+
+  // The row actions (also in the rows' context menu); each acts on the selected row.
+  void OnRetrySelected();
+  void OnRemoveSelected();
+  void OnClearFinished();
+  void OnOpenSelectedFile();
+  void OnOpenSelectedFolder();
+  // Shows only rows whose name or text holds `text` (any case).
+  void SetFilter(const QString& text);
+  // The row of the job with `id`, -1 when it has none.
+  int RowOfJob(int64_t id) const;
+  // The job the row shows, 0 for a row that is not in the list.
+  int64_t JobOfRow(int row) const;
+  QLineEdit* FilterBox() const { return m_pFilter; }
+
+  void OnStopSelected();
+  void OnDeleteSelected();
+  void OnOpenFolder();
+  void OnSetActive();
+
+  // The grid, made now if it was not yet (it is made when the page is first shown or a row is
+  // first needed, not with the window: the window's first picture does not show it).
+  QTableWidget* JobList() { return List(); }
+  // The controls in the order Tab visits them: the buttons and the filter above the list, then
+  // the list once it exists (it puts itself after the filter when it is made).
+  std::vector<QWidget*> TabOrder() const {
+    std::vector<QWidget*> order = {m_pStop, m_pDelete, m_pOpen, m_pFilter};
+    if (m_pJobList != nullptr) order.push_back(m_pJobList);
+    return order;
+  }
+
+  // The grid's columns and their first widths in pixels; Speed then takes the width left.
+  static constexpr int kColumnWidths[3] = {162, 239, 120};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct PendingRow {
+    std::string text;
+    int percent = -1;
+    bool textDirty = false;
+    bool percentDirty = false;
+  };
+
+  QTableWidget* List();
+  int RowCount() const;
+  QTableWidgetItem* NameItem(int row) const;
+  void BuildJobList();
+  int SelectedRow() const;
+  void AddListRow(qint64 id);
+  void AddOpenedRows(int count);
+  void ShowJobState(qint64 id);
+  void ShowJobStateAt(int row, const StoredJob& job, int slot);
+  void RemoveListRow(qint64 id);
+  void ApplyFilter(int row);
+  void ShowRowMenu(const QPoint& pos);
+  QTableWidgetItem* AppendRow(const QString& name, int slot);
+  QTableWidgetItem* FillRow(int row, const QString& name, int slot);
+  int SlotOfRow(int row) const;  // -1 for a finished job's row
+  int RunningRowOf(int slot) const;
+  // The status text into the row's Speed cell and, whole, into the row's tooltip.
+  void SetRowStatus(int row, const QString& text);
+  void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
+  void LayoutJobList();
+
+  QTableWidget* m_pJobList = nullptr;
+  QPushButton* m_pStop = nullptr;
+  QPushButton* m_pDelete = nullptr;
+  QPushButton* m_pOpen = nullptr;
+  QLineEdit* m_pFilter = nullptr;
+  JobQueue m_queue;
+  std::function<void()> m_openFolder;
+  std::array<PendingRow, MAX_JOBS> m_pending;
+  bool m_bAnyPending = false;
+  QTimer m_flushTimer;
+};
+
+}  // namespace tw::ui

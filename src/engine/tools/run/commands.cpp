@@ -1,0 +1,132 @@
+#include "tools/run/commands.h"
+
+#include "platform/folders.h"
+#include "platform/process.h"
+
+namespace tw {
+namespace {
+
+std::string FirstOnPath(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    std::string path = FindOnPath(name);
+    if (!path.empty()) return path;
+  }
+  return {};
+}
+
+// The tool would otherwise read a yt-dlp.conf from its working folder, which is the save folder,
+// where anything a download or another program left can lie; such a file can run commands
+// (--exec). Only the file the user named is read.
+void AppendConfigArguments(const ToolOptions& options, std::vector<std::string>& argv) {
+  argv.push_back("--ignore-config");
+  if (!options.configFile.empty())
+    argv.insert(argv.end(), {"--config-locations", options.configFile});
+}
+
+// Who the tool is to the site: its cookies and the way out through the proxy.
+void AppendAccessArguments(const ToolOptions& options, std::vector<std::string>& argv) {
+  if (!options.cookiesBrowser.empty())
+    argv.insert(argv.end(), {"--cookies-from-browser", options.cookiesBrowser});
+  if (!options.cookiesFile.empty()) argv.insert(argv.end(), {"--cookies", options.cookiesFile});
+  if (!options.proxy.empty()) {
+    // libcurl reads a bare "host:port" as an HTTP proxy; the tool wants the scheme spelled out.
+    const bool hasScheme = options.proxy.find("://") != std::string::npos;
+    argv.insert(argv.end(), {"--proxy", hasScheme ? options.proxy : "http://" + options.proxy});
+  }
+}
+
+}  // namespace
+
+std::string ExtractorPath() {
+  std::string own = g_strAppDir + "/unrar";
+  if (FileExists(own)) return own;
+  return FirstOnPath({"7zz", "7z", "unrar"});
+}
+
+std::vector<std::string> UnpackArguments(const std::string& extractor, const std::string& archive,
+                                         const std::string& password) {
+  std::vector<std::string> argv = {extractor, "e"};
+  if (!password.empty()) argv.push_back("-p" + password);
+  argv.push_back("-y");
+  argv.push_back(archive);
+  return argv;
+}
+
+std::string SystemDownloaderTool() { return FirstOnPath({"yt-dlp", "youtube-dl"}); }
+
+std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
+                                             bool keepVideo, const std::string& converterFolder) {
+  return DownloaderArguments(tool, address, keepVideo, converterFolder, ToolOptions(), false, -1);
+}
+
+std::vector<std::string> DownloaderArguments(const std::string& tool, const std::string& address,
+                                             bool keepVideo, const std::string& converterFolder,
+                                             const ToolOptions& options, bool videoMode,
+                                             int videoQuality) {
+  std::vector<std::string> argv = {tool};
+  AppendConfigArguments(options, argv);
+  // Entries picked from a list are the list's: the tool has to read the list to find them.
+  if (!options.playlists && options.playlistItems.empty()) argv.push_back("--no-playlist");
+  if (!options.playlistItems.empty())
+    argv.insert(argv.end(), {"--playlist-items", options.playlistItems});
+  if (!options.format.empty() && videoMode) {
+    argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
+  } else if (options.followMode && videoMode) {
+    argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality)});
+    const std::string sort = VideoSortFor(videoQuality);
+    if (!sort.empty()) argv.insert(argv.end(), {"-S", sort});
+    argv.insert(argv.end(), {"-o", "%(title)s.%(ext)s"});
+  } else {
+    if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
+    argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
+    if (keepVideo) argv.push_back("-k");
+  }
+  // By default the tool skips a fragment it cannot get and still names the short result as the
+  // finished file; a failed run must leave no such file behind.
+  argv.push_back("--abort-on-unavailable-fragments");
+  if (!converterFolder.empty()) {
+    argv.push_back("--ffmpeg-location");
+    argv.push_back(converterFolder);
+  }
+  AppendAccessArguments(options, argv);
+  if (options.speedLimitKiB > 0)
+    argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
+  if (options.embedMetadata) argv.push_back("--embed-metadata");
+  if (options.embedThumbnail) argv.push_back("--embed-thumbnail");
+  if (options.embedChapters) argv.push_back("--embed-chapters");
+  if (!options.subLangs.empty()) {
+    argv.insert(argv.end(), {"--sub-langs", options.subLangs,
+                             options.embedSubs ? "--embed-subs" : "--write-subs"});
+  }
+  if (!options.sponsorBlockRemove.empty())
+    argv.insert(argv.end(), {"--sponsorblock-remove", options.sponsorBlockRemove});
+  if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
+  if (!options.pathsFile.empty()) {
+    // The file's name is read as an output template, where '%' begins a field.
+    std::string file;
+    for (char c : options.pathsFile) file += c == '%' ? std::string("%%") : std::string(1, c);
+    argv.insert(argv.end(), {"--print-to-file", "after_move:filepath", file});
+  }
+  std::vector<std::string> extra;
+  std::string error;
+  if (SplitLikeShell(options.extraArguments, extra, error))
+    argv.insert(argv.end(), extra.begin(), extra.end());
+  argv.push_back("--");
+  argv.push_back(address);
+  return argv;
+}
+
+std::vector<std::string> FormatListArguments(const std::string& tool, const std::string& address,
+                                             const ToolOptions& options, bool isList) {
+  std::vector<std::string> argv = {tool};
+  AppendConfigArguments(options, argv);
+  argv.insert(argv.end(), {"-J", "--no-playlist"});
+  if (isList) argv.push_back("--flat-playlist");
+  AppendAccessArguments(options, argv);
+  if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
+  argv.push_back("--");
+  argv.push_back(address);
+  return argv;
+}
+
+}  // namespace tw

@@ -1,0 +1,118 @@
+#include "tools/run/reason.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/job_texts.h"
+#include "platform/text.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kErrorPrefix = "ERROR: ";
+
+// The tool's messages change wording between releases; these are the parts that stayed.
+struct Marker {
+  const char* text;  // lower case
+  ToolFailure kind;
+};
+constexpr Marker kMarkers[] = {
+    // First the kinds whose texts also mention a sign-in as a way out ("Private video. Sign in
+    // if you've been granted access").
+    {"private video", ToolFailure::kNotAvailable},
+    {"video is private", ToolFailure::kNotAvailable},
+    {"has been removed", ToolFailure::kNotAvailable},
+    {"video unavailable", ToolFailure::kNotAvailable},
+    {"no longer available", ToolFailure::kNotAvailable},
+    {"members-only", ToolFailure::kNotAvailable},
+    {"join this channel", ToolFailure::kNotAvailable},
+    {"not made this video available in your country", ToolFailure::kNotAvailable},
+    {"not available in your country", ToolFailure::kNotAvailable},
+    {"geo restrict", ToolFailure::kNotAvailable},
+    {"confirm you're not a bot", ToolFailure::kSignIn},
+    {"confirm you\xe2\x80\x99re not a bot", ToolFailure::kSignIn},
+    {"confirm your age", ToolFailure::kSignIn},
+    {"sign in", ToolFailure::kSignIn},
+    {"login required", ToolFailure::kSignIn},
+    {"use --cookies", ToolFailure::kSignIn},
+    {"requested format is not available", ToolFailure::kOutdated},
+    {"signature extraction failed", ToolFailure::kOutdated},
+    {"nsig", ToolFailure::kOutdated},
+    {"n challenge", ToolFailure::kOutdated},
+    {"javascript runtime", ToolFailure::kOutdated},
+    {"http error 403", ToolFailure::kOutdated},
+    {"unsupported url", ToolFailure::kUnsupported},
+    {"is not a valid url", ToolFailure::kUnsupported},
+};
+
+const char* HintFor(ToolFailure kind) {
+  switch (kind) {
+    case ToolFailure::kSignIn: return kToolSignInHint;
+    case ToolFailure::kOutdated: return kToolOutdatedHint;
+    case ToolFailure::kUnsupported: return kToolUnsupportedHint;
+    case ToolFailure::kNotAvailable: return kToolNotAvailableHint;
+    case ToolFailure::kOther: break;
+  }
+  return "";
+}
+
+// How Python's ssl and socket modules and the tool's other ways to the network name such
+// failures.
+constexpr const char* kConnectionMarkers[] = {
+    "[ssl",
+    "ssl:",
+    "sslerror",
+    "certificate verify failed",
+    "certificate_verify_failed",
+    "tlsv1",
+    "ssl handshake",
+    "tls handshake",
+    "connection refused",
+    "errno 111",
+};
+
+std::string Lower(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+bool IsConnectionFailure(const std::string& failure) {
+  const std::string lower = Lower(failure);
+  return std::any_of(std::begin(kConnectionMarkers), std::end(kConnectionMarkers),
+                     [&](const char* marker) { return lower.find(marker) != std::string::npos; });
+}
+
+ToolFailure ClassifyToolError(const std::string& line) {
+  const std::string lower = Lower(line);
+  for (const Marker& marker : kMarkers) {
+    if (lower.find(marker.text) != std::string::npos) return marker.kind;
+  }
+  return ToolFailure::kOther;
+}
+
+std::string ToolFailureReason(const std::string& errorLine) {
+  std::string text = Trim(errorLine);
+  if (StartsWith(text, kErrorPrefix)) text.erase(0, kErrorPrefix.size());
+  if (text.empty()) return {};
+  const ToolFailure kind = ClassifyToolError(text);
+  if (kind == ToolFailure::kOther) return text;
+  return text + " - " + HintFor(kind);
+}
+
+FailureKind ToolFailureKind(const std::string& errorLine) {
+  if (IsConnectionFailure(errorLine)) return FailureKind::kNetwork;
+  switch (ClassifyToolError(errorLine)) {
+    case ToolFailure::kSignIn: return FailureKind::kToolSignIn;
+    case ToolFailure::kOutdated: return FailureKind::kToolOutdated;
+    case ToolFailure::kUnsupported: return FailureKind::kToolUnsupportedAddress;
+    case ToolFailure::kNotAvailable: return FailureKind::kToolNotAvailable;
+    case ToolFailure::kOther: break;
+  }
+  return FailureKind::kTool;
+}
+
+}  // namespace tw
