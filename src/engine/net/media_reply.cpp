@@ -43,7 +43,7 @@ std::string MediaExtensionOf(std::string_view url) {
   const std::string name = Lower(FileNamePart(url));
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0) return {};
-  const std::string extension = name.substr(dot);
+  std::string extension = name.substr(dot);
   for (const char* known : kMediaExtensions)
     if (extension == known) return extension;
   return {};
