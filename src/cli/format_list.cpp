@@ -1,5 +1,6 @@
 #include "cli/format_list.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -73,7 +74,7 @@ std::string EntryLine(const ToolListEntry& entry, bool json) {
   }
   std::string length = "-";
   if (entry.duration > 0) {
-    const long seconds = static_cast<long>(entry.duration + 0.5);
+    const long seconds = std::lround(entry.duration);
     length = seconds >= 3600
                  ? StrFormat("%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60)
                  : StrFormat("%ld:%02ld", seconds / 60, seconds % 60);

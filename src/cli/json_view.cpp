@@ -11,8 +11,9 @@ namespace {
 const char* KindName(JobEvent::Kind kind) {
   switch (kind) {
     case JobEvent::Kind::kStart: return "start";
-    case JobEvent::Kind::kStatus: return "status";
-    case JobEvent::Kind::kPageRead: return "status";  // a status text to a reader of the lines
+    case JobEvent::Kind::kStatus:
+    case JobEvent::Kind::kPageRead:  // a status text to a reader of the lines
+      return "status";
     case JobEvent::Kind::kProgress: return "progress";
     case JobEvent::Kind::kToolProgress: return "tool-progress";
     case JobEvent::Kind::kMessage: return "message";

@@ -15,7 +15,9 @@
 #include "platform/process.h"
 #include "support/cli_runner.h"
 #include "support/dash_site.h"
+#include "support/output_checks.h"
 #include "support/temp_dir.h"
+#include "support/tool_links.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
 
@@ -24,23 +26,15 @@ namespace {
 
 using test::CliCall;
 using test::CliResult;
+using test::Has;
 using test::Lines;
 using Json = nlohmann::json;
-
-bool Has(const std::string& output, const std::string& text) {
-  return output.find(text) != std::string::npos;
-}
 
 class CliFormatsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::SendPublisherNowhere();
-    ::mkdir(Bin().c_str(), 0777);
-    for (const char* tool : {"yt-dlp", "ffmpeg", "ffprobe"}) {
-      const std::string found = FindOnPath(tool);
-      ASSERT_FALSE(found.empty()) << tool;
-      ASSERT_EQ(::symlink(found.c_str(), (Bin() + "/" + tool).c_str()), 0);
-    }
+    ASSERT_TRUE(test::LinkRealTools(Bin(), {"yt-dlp", "ffmpeg", "ffprobe"}));
     ASSERT_TRUE(m_site.Made());
   }
 

@@ -15,12 +15,16 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/cli_runner.h"
+#include "support/output_checks.h"
 #include "support/temp_dir.h"
+#include "support/tool_links.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
 
 namespace tw {
 namespace {
+
+using test::Has;
 
 using namespace std::chrono_literals;
 using test::CliCall;
@@ -30,10 +34,6 @@ using Json = nlohmann::json;
 
 // The status a download refused with 404 ends with.
 const std::string kRefusal = "The server answered 404 instead of sending the file.";
-
-bool Has(const std::string& output, const std::string& text) {
-  return output.find(text) != std::string::npos;
-}
 
 size_t Count(const std::string& output, const std::string& text) {
   size_t count = 0;
@@ -52,9 +52,7 @@ class CliScriptTest : public ::testing::Test {
 
   std::string Bin() const { return m_user.dir() / "bin"; }
 
-  void PutOnPath(const std::string& tool) {
-    ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (Bin() + "/" + tool).c_str()), 0);
-  }
+  void PutOnPath(const std::string& tool) { ASSERT_TRUE(test::LinkRealTools(Bin(), {tool})); }
 
   CliResult Run(std::vector<std::string> args, CliCall call = {}) {
     call.program = TARNWICK_CLI_PATH;

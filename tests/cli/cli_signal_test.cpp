@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/cli_runner.h"
+#include "support/output_checks.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
@@ -23,13 +24,11 @@
 namespace tw {
 namespace {
 
+using test::Has;
+
 using namespace std::chrono_literals;
 using test::CliCall;
 using test::CliResult;
-
-bool Has(const std::string& output, const std::string& text) {
-  return output.find(text) != std::string::npos;
-}
 
 class CliSignalTest : public ::testing::Test {
  protected:

@@ -21,12 +21,15 @@
 #include "publisher/publisher.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
+#include "support/output_checks.h"
 #include "support/temp_dir.h"
+#include "support/tool_links.h"
 #include "support/user_dirs.h"
 
 namespace tw {
 namespace {
 
+using test::Has;
 using test::ReadFileBytes;
 
 struct CliRun {
@@ -41,10 +44,7 @@ class CliTest : public ::testing::Test {
     ASSERT_TRUE(test::SendPublisherToClosedPort());
     // The program sees the converter and its probe on PATH and no downloader tool, so a job
     // whose analysis fails ends at once.
-    ::mkdir((m_home / "bin").c_str(), 0777);
-    for (const char* tool : {"ffmpeg", "ffprobe"}) {
-      ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (m_home / "bin/" + tool).c_str()), 0);
-    }
+    ASSERT_TRUE(test::LinkRealTools(m_home / "bin", {"ffmpeg", "ffprobe"}));
 
     m_server.server().Get("/watch", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> guard(m_lock);
@@ -89,12 +89,8 @@ class CliTest : public ::testing::Test {
              std::function<bool(ChildProcess&, const std::string&)> whileRunning = {}) {
     std::vector<std::string> argv = {TARNWICK_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    const char* oldPath = getenv("PATH");
-    const std::string path = oldPath != nullptr ? oldPath : "/usr/bin:/bin";
-    ::setenv("PATH", (m_home / "bin").c_str(), 1);
     ChildProcess child;
-    const bool started = child.Start(argv, m_home.path(), true);
-    ::setenv("PATH", path.c_str(), 1);
+    const bool started = test::StartWithPath(child, argv, m_home.path(), m_home / "bin");
     CliRun run;
     if (!started) return run;
     child.CloseInput();
@@ -117,10 +113,6 @@ class CliTest : public ::testing::Test {
   // Last, so it stops before anything its handlers read goes away.
   test::LoopbackServer m_server;
 };
-
-bool Has(const std::string& output, const std::string& text) {
-  return output.find(text) != std::string::npos;
-}
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {

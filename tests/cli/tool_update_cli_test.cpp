@@ -11,21 +11,21 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "support/output_checks.h"
 #include "support/temp_dir.h"
+#include "support/tool_links.h"
 #include "support/tool_release.h"
 #include "support/user_dirs.h"
 
 namespace tw {
 namespace {
 
+using test::Has;
+
 struct CliRun {
   int status = -1;
   std::string output;
 };
-
-bool Has(const std::string& output, const std::string& text) {
-  return output.find(text) != std::string::npos;
-}
 
 class CliToolTest : public ::testing::Test {
  protected:
@@ -34,12 +34,10 @@ class CliToolTest : public ::testing::Test {
     ASSERT_TRUE(test::SendPublisherToClosedPort());
     // What the program may find on PATH: the interpreter for the copy, gpgv, the converter.
     // No downloader tool, so only the user-level copy can serve a job.
-    ::mkdir((m_home / "bin").c_str(), 0777);
+    ASSERT_TRUE(test::LinkRealTools(m_home / "bin", {"gpgv", "ffmpeg", "ffprobe"}));
     const std::string python =
         FileExists("/usr/bin/python3") ? "/usr/bin/python3" : FindOnPath("python3");
     ASSERT_EQ(::symlink(python.c_str(), (m_home / "bin/python3").c_str()), 0);
-    for (const char* tool : {"gpgv", "ffmpeg", "ffprobe"})
-      ASSERT_EQ(::symlink(FindOnPath(tool).c_str(), (m_home / "bin/" + tool).c_str()), 0);
     ::mkdir((m_home / "save").c_str(), 0777);
   }
 
@@ -47,17 +45,8 @@ class CliToolTest : public ::testing::Test {
     std::vector<std::string> argv = {TARNWICK_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     ChildProcess child;
-    bool started;
-    {
-      // Two runs at once take turns here, so PATH always goes back to the test's own.
-      static std::mutex lock;
-      std::lock_guard<std::mutex> hold(lock);
-      const char* oldPath = getenv("PATH");
-      const std::string path = oldPath != nullptr ? oldPath : "/usr/bin:/bin";
-      ::setenv("PATH", (m_home / "bin").c_str(), 1);
-      started = child.Start(argv, m_home.path(), true);
-      ::setenv("PATH", path.c_str(), 1);
-    }
+    // Two runs at once take turns at the start, so PATH always goes back to the test's own.
+    const bool started = test::StartWithPath(child, argv, m_home.path(), m_home / "bin");
     CliRun run;
     if (!started) return run;
     child.CloseInput();

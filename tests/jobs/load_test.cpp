@@ -17,6 +17,7 @@
 #include "support/fake_page.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
+#include "support/wait.h"
 #include "support/watch_site.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -50,15 +51,8 @@ size_t CountEntries(const char* folder) {
 size_t OpenDescriptors() { return CountEntries("/proc/self/fd") - 1; }  // less the listing's own
 size_t Threads() { return CountEntries("/proc/self/task"); }
 
-// Waits for a condition that the jobs reach on their own; false if they never do.
-template <class Condition>
-bool Eventually(Condition done) {
-  for (int i = 0; i < 12000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return done();
-}
+// How long the jobs may take to reach a state on their own: thirty at once on a loaded machine.
+constexpr int kJobsSeconds = 120;
 
 JobParams Job(const WatchSite& site, FakePage& page) {
   JobParams params;
@@ -76,7 +70,7 @@ class LoadTest : public ::testing::Test {
     g_appSettings.m_nType = 1;  // video: the download is the whole job
   }
   void TearDown() override {
-    EXPECT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; }));
+    EXPECT_TRUE(test::WaitUntil([] { return g_nActiveJobs.load() == 0; }, kJobsSeconds));
   }
 
   test::ScopedUserDirs m_user;
@@ -89,7 +83,7 @@ TEST_F(LoadTest, ThirtyJobsRunAtOnceAndTheThirtyFirstIsRefused) {
   FakePage page;
   for (int i = 0; i < MAX_JOBS; ++i) ASSERT_TRUE(StartDownloadWorker(Job(m_site, page)));
   // Every job holds a slot once it is waiting for its page.
-  ASSERT_TRUE(Eventually([&] { return m_site.PagesAsked() == MAX_JOBS; }));
+  ASSERT_TRUE(test::WaitUntil([&] { return m_site.PagesAsked() == MAX_JOBS; }, kJobsSeconds));
   EXPECT_EQ(g_nActiveJobs.load(), MAX_JOBS);
 
   FakePage refused;
@@ -100,12 +94,13 @@ TEST_F(LoadTest, ThirtyJobsRunAtOnceAndTheThirtyFirstIsRefused) {
   EXPECT_TRUE(refused.Boxes().empty());
   EXPECT_EQ(m_site.PagesAsked(), MAX_JOBS);
   // Out of the table again, the refused worker no longer touches its page.
-  ASSERT_TRUE(Eventually([] { return g_nActiveJobs.load() == MAX_JOBS; }));
+  ASSERT_TRUE(test::WaitUntil([] { return g_nActiveJobs.load() == MAX_JOBS; }, kJobsSeconds));
 
   // All thirty name their files while each still runs, so no two share a name.
   m_site.HoldMedia(true);
   m_site.HoldPages(false);
-  ASSERT_TRUE(Eventually([&] { return page.Rows().size() == static_cast<size_t>(MAX_JOBS); }));
+  ASSERT_TRUE(test::WaitUntil([&] { return page.Rows().size() == static_cast<size_t>(MAX_JOBS); },
+                              kJobsSeconds));
   m_site.HoldMedia(false);
   ASSERT_TRUE(page.WaitFor(WM_JOB_FINISHED, MAX_JOBS, 600s));
   std::vector<bool> slotSeen(MAX_JOBS, false);
@@ -123,7 +118,7 @@ TEST_F(LoadTest, ThirtyJobsRunAtOnceAndTheThirtyFirstIsRefused) {
     successes += box.text == "Job completed successfully. Open the directory?";
   EXPECT_EQ(successes, static_cast<size_t>(MAX_JOBS));
   // The workers post their last message just before they leave: the page must outlive that.
-  ASSERT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; }));
+  ASSERT_TRUE(test::WaitUntil([] { return g_nActiveJobs.load() == 0; }, kJobsSeconds));
 }
 
 // Threads and descriptors must come back exactly; heap memory in use within 1 MiB over the
@@ -147,8 +142,9 @@ TEST_F(LoadTest, JobsInSequenceLeaveNoDescriptorThreadOrMemoryBehind) {
     FakePage page;
     ASSERT_TRUE(StartDownloadWorker(Job(m_site, page)));
     ASSERT_TRUE(page.WaitFor(WM_JOB_FINISHED, 1, 120s));
-    ASSERT_TRUE(Eventually([] { return g_nActiveJobs.load() == 0; }));
-    ASSERT_TRUE(Eventually([&] { return Threads() == idleThreads; })) << Threads();
+    ASSERT_TRUE(test::WaitUntil([] { return g_nActiveJobs.load() == 0; }, kJobsSeconds));
+    ASSERT_TRUE(test::WaitUntil([&] { return Threads() == idleThreads; }, kJobsSeconds))
+        << Threads();
     ASSERT_EQ(page.Boxes().size(), 1u);
     ASSERT_EQ(page.Boxes()[0].text, "Job completed successfully. Open the directory?");
   }

@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "support/job_media.h"
 #include "support/loopback_server.h"
+#include "support/wait.h"
 #include "tools/choice/source.h"
 #include "tools/formats/formats.h"
 #include "tools/helper/launch.h"
@@ -34,14 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits a while for `done`; whether it came.
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 3000; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return done();
-}
+using test::WaitUntil;
 
 struct ProcessInfo {
   pid_t pid = 0;

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "support/wait.h"
+
 namespace tw::test {
 
-// Handles events until `done` holds; false when it still does not after `seconds`.
-bool WaitUntil(const std::function<bool()>& done, int seconds = 30);
+// Waiting is WaitUntil (support/wait.h), which keeps the GUI thread handling events meanwhile.
 // Handles the events that are due now, including one display tick.
 void Settle();
 

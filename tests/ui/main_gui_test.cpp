@@ -19,20 +19,9 @@
 #include "platform/http.h"
 #include "platform/window.h"
 #include "support/user_dirs.h"
+#include "support/wait.h"
 
 namespace tw::test {
-
-bool WaitUntil(const std::function<bool()>& done, int seconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > seconds * 1000LL) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(1);
-  }
-  return true;
-}
 
 void Settle() {
   QElapsedTimer clock;
@@ -122,6 +111,12 @@ int main(int argc, char** argv) {
   // No test reads or writes the real user's settings or folders.
   tw::test::ScopedUserDirs userDirs;
   QApplication app(argc, argv);
+  // A test that waits on the GUI thread keeps its windows working meanwhile.
+  tw::test::SetWaitPump([] {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(1);
+  });
   tw::ui::SetExternalOpener(
       [](const std::string& target) { tw::test::OpenedTargets().push_back(target); });
   ::testing::InitGoogleTest(&argc, argv);

@@ -111,7 +111,7 @@ const std::string& OutputStemLease::Acquire(const std::string& folder, const std
       m_error = TxMark("No free name for the file.");
       return m_stem;
     }
-    if (registry.keys.count(base + candidate) == 0) {
+    if (!registry.keys.contains(base + candidate)) {
       const std::string lockPath = PathInFolder(folder, "." + candidate + ".tarnwick-lock");
       int fd = -1;
       const LockResult result = TryLock(lockPath, fd);

@@ -1,23 +1,17 @@
 #include "net/media_reply.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/text.h"
 
 #include "platform/text.h"
 
 namespace tw {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 // The media type alone: no parameters, no blanks, lower case.
 std::string BareType(std::string_view contentType) {
-  std::string type = Lower(contentType.substr(0, contentType.find(';')));
+  std::string type = ToLowerAscii(contentType.substr(0, contentType.find(';')));
   type.erase(std::remove_if(type.begin(), type.end(), [](char c) { return c == ' ' || c == '\t'; }),
              type.end());
   return type;
@@ -42,10 +36,10 @@ constexpr const char* kMediaExtensions[] = {
 
 // The file name's extension, lower case, when it is a media one; else empty.
 std::string MediaExtensionOf(std::string_view url) {
-  const std::string name = Lower(FileNamePart(url));
+  const std::string name = ToLowerAscii(FileNamePart(url));
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0) return {};
-  const std::string extension = name.substr(dot);
+  std::string extension = name.substr(dot);
   for (const char* known : kMediaExtensions)
     if (extension == known) return extension;
   return {};

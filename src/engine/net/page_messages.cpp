@@ -20,6 +20,8 @@ void PostJobFinished(INotifyWindow* window, int32_t slot, JobOutcome outcome) {
 
 const CWebGrab* GrabberOf(const PostedMessage& message) {
   if (message.msg != WM_GRAB_EVENT) return nullptr;
+  // The word carries the pointer PostGrabEvent put in it; no integer arithmetic made it.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   return reinterpret_cast<const CWebGrab*>(message.wParam);
 }
 

@@ -98,7 +98,7 @@ const BlockWords& WordsFor(const std::string& prefix) {
 std::string Filled(const std::string& form, std::initializer_list<const std::string*> fields) {
   std::string out;
   out.reserve(form.size() + 32);
-  auto next = fields.begin();
+  const auto* next = fields.begin();
   for (size_t i = 0; i < form.size(); ++i) {
     if (form[i] == '%' && i + 1 < form.size()) {
       if (form[i + 1] == 's' && next != fields.end()) {

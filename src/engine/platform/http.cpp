@@ -209,7 +209,7 @@ struct HttpSession::Callbacks {
     const int64_t limit = session->m_receiveLimit;
     if (limit <= 0) return true;
     if (throttled == 0) throttleStart = Clock::now();
-    throttled += bytes;
+    throttled += static_cast<int64_t>(bytes);
     const auto due = throttleStart + std::chrono::microseconds(throttled * 1000000 / limit);
     for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
       std::this_thread::sleep_for(

@@ -16,8 +16,6 @@
 #include <cstdlib>
 #include <thread>
 
-extern char** environ;
-
 namespace tw {
 
 bool LowerThreadPriority(int steps) {

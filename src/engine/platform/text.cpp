@@ -20,7 +20,7 @@ size_t ReplaceAll(std::string& text, std::string_view from, std::string_view to)
     ++count;
     pos = text.find(from, start);
   }
-  out.append(text, start, std::string::npos);
+  out.append(text, start);
   text.swap(out);
   return count;
 }

@@ -41,7 +41,7 @@ std::string FindLocaleFolder() {
   }
 #endif
   if (IsFolder(exeFolder + "/locale")) return exeFolder + "/locale";
-  const std::string shared = exeFolder + "/../share/locale";
+  std::string shared = exeFolder + "/../share/locale";
   if (IsFolder(shared)) return shared;
   return std::string();
 }

@@ -9,8 +9,6 @@
 #include "platform/fd_channel.h"
 #include "platform/folders.h"
 
-extern char** environ;
-
 namespace tw {
 namespace {
 

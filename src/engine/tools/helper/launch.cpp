@@ -130,7 +130,7 @@ std::string ToolHelperScript() {
   if (exeFolder.empty()) return {};
 #ifdef TARNWICK_BUILD_DIR
   const std::string build = TARNWICK_BUILD_DIR;
-  const std::string built = build + "/share/tarnwick/tool_helper.py";
+  std::string built = build + "/share/tarnwick/tool_helper.py";
   if (StartsWith(exeFolder, build + "/") && FileExists(built)) return built;
 #endif
   const std::string installed = exeFolder + "/../share/tarnwick/tool_helper.py";

@@ -53,7 +53,7 @@ class HelperPool {
         m_current.reset();
       }
       if (m_current) return m_current;
-      if (m_unusable.count(launch.key) != 0) return nullptr;
+      if (m_unusable.contains(launch.key)) return nullptr;
       if (m_state == State::kIdle) {
         if (m_bTrouble) {
           // A helper that died is started again at once, but not more often than this.

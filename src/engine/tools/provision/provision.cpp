@@ -143,7 +143,7 @@ CWebGrab& ToolGrabberFor(ToolGrabber which) {
 }
 
 std::string ConverterPath() {
-  const std::string own = ConverterFolder() + "/ffmpeg";
+  std::string own = ConverterFolder() + "/ffmpeg";
   if (FileExists(own)) return own;
   std::string system = FindOnPath("ffmpeg");
   return system.empty() ? own : system;

@@ -1,7 +1,6 @@
 #include "tools/run/reason.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/job_texts.h"
 #include "platform/text.h"
@@ -71,23 +70,16 @@ constexpr const char* kConnectionMarkers[] = {
     "errno 111",
 };
 
-std::string Lower(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 }  // namespace
 
 bool IsConnectionFailure(const std::string& failure) {
-  const std::string lower = Lower(failure);
+  const std::string lower = ToLowerAscii(failure);
   return std::any_of(std::begin(kConnectionMarkers), std::end(kConnectionMarkers),
                      [&](const char* marker) { return lower.find(marker) != std::string::npos; });
 }
 
 ToolFailure ClassifyToolError(const std::string& line) {
-  const std::string lower = Lower(line);
+  const std::string lower = ToLowerAscii(line);
   for (const Marker& marker : kMarkers) {
     if (lower.find(marker.text) != std::string::npos) return marker.kind;
   }

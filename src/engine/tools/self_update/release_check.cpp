@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/file_read.h"
 #include "platform/process.h"
@@ -150,7 +151,7 @@ std::string ListedSha256(const std::string& sums, const std::string& name) {
     size_t nameAt = line.find_first_not_of(' ', space);
     if (nameAt == std::string::npos) continue;
     if (line[nameAt] == '*') ++nameAt;  // binary-mode marker of sha256sum
-    if (line.compare(nameAt, std::string::npos, name) != 0) continue;
+    if (std::string_view(line).substr(nameAt) != name) continue;
     std::string hash = line.substr(0, 64);
     for (char& c : hash) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (hash.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
