@@ -46,7 +46,7 @@ inline constexpr const char* kToolNotAvailableHint =
 // A job's reason in the reader's language: the whole of it where the catalogue knows it, else
 // the hint after the tool's own words (which stay as the tool wrote them).
 inline std::string TranslatedReason(const std::string& reason) {
-  const std::string whole = Tx(reason);
+  std::string whole = Tx(reason);
   if (whole != reason) return whole;
   for (const char* hint :
        {kToolSignInHint, kToolOutdatedHint, kToolUnsupportedHint, kToolNotAvailableHint}) {

@@ -44,7 +44,7 @@ void JobLine::Ended(int64_t id) { m_running.erase(id); }
 
 bool JobLine::IsWaiting(int64_t id) const {
   const auto place = m_places.find(id);
-  return place != m_places.end() && m_waiting.count({place->second, id}) != 0;
+  return place != m_places.end() && m_waiting.contains({place->second, id});
 }
 
 }  // namespace tw

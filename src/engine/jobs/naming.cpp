@@ -63,7 +63,8 @@ size_t SequenceAt(const std::string& text, size_t at, uint32_t& cp) {
   if (lead < 0x80) {
     cp = lead;
     return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
+  }
+  if ((lead & 0xE0) == 0xC0) {
     need = 2, cp = lead & 0x1F, min = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     need = 3, cp = lead & 0x0F, min = 0x800;

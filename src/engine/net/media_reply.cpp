@@ -4,8 +4,6 @@
 
 #include "platform/text.h"
 
-#include "platform/text.h"
-
 namespace tw {
 namespace {
 
