@@ -15,6 +15,9 @@ namespace tw {
 // 0 = no usable media address; 1 = found, no usable title; 2 = found with a title. An address
 // that answers with media itself (a direct link to a file) is that media address, titled after
 // its file name, with no page analysis and no quality choice.
+// -1 = the address failed in a way the downloader tool cannot mend, `grabber.m_strError` says
+// how: a page read whose transient answer stayed after every retry, or an address of media
+// (one that names a media file, or whose answer announced media) that the server refused.
 // `qualityIndex` is read on entry and, on return, holds the quality list's selection. `type` is
 // the job's mode (JobParams::m_nType).
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
