@@ -297,5 +297,48 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
   }
 }
 
+// The tool finding a file of the user's "already downloaded" is no download of the job's: the job
+// fails and says so, and never calls the user's file its own. A file the job's tool made itself
+// still counts.
+TEST_F(DirectLinkTest, TheToolFindingTheUsersFileIsNoSuccess) {
+  struct Row {
+    const char* name;
+    bool before;        // the user's clip.mp4 is in the folder before the job
+    const char* named;  // how the tool names the file: "rel" or "abs"
+    JobOutcome outcome;
+  };
+  const Row rows[] = {
+      {"the user's file, named as the tool names it", true, "rel", JobOutcome::kFailed},
+      {"the user's file, named by its whole path", true, "abs", JobOutcome::kFailed},
+      {"a file the job's own run made", false, "rel", JobOutcome::kDone},
+  };
+  SetPage("<html>no stream here</html>");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::PathStandIns tools;
+    test::TempDir save;
+    test::FakePage page;
+    g_appSettings.SetSavedDir(save.path());
+    if (r.before) test::WriteFileBytes(save / "clip.mp4", "the user's own clip");
+    const std::string name = std::string(r.named) == "abs" ? save / "clip.mp4" : "clip.mp4";
+    tools.Add("yt-dlp",
+              "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
+              "[ -e clip.mp4 ] || echo made > clip.mp4\n"
+              "echo '[download] " +
+                  name + " has already been downloaded'\n");
+    DownloadWorker(Params(6, &page));
+
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, r.outcome);
+    if (r.outcome == JobOutcome::kFailed) {
+      EXPECT_EQ(ends[0].reason,
+                name + " was in the folder before this job; the tool did not download it.");
+      EXPECT_TRUE(ends[0].paths.empty());
+    }
+    EXPECT_EQ(ReadFileBytes(save / "clip.mp4"), r.before ? "the user's own clip" : "made\n");
+  }
+}
+
 }  // namespace
 }  // namespace tw

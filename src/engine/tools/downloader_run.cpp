@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "core/settings.h"
 #include "core/tool_flags.h"
@@ -70,6 +72,22 @@ std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std
   return paths;
 }
 
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return (!folder.empty() && folder.back() == '/' ? folder : folder + "/") + name;
+}
+
+// The paths of what the folder holds, links and subfolders included (as the tool sees them).
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    files.push_back(InFolder(folder, it->path().filename().string()));
+  }
+  return files;
+}
+
 // Waits, up to the grace period, for a tool that was interrupted to end by itself. What it prints
 // meanwhile is read and dropped, so that a full pipe never holds it up.
 void LetInterruptedToolEnd(ToolProcess& child) {
@@ -106,6 +124,14 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
                                g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
                                IsVideoJob(params->m_nType), params->m_nQuality);
   }
+  const std::string folder = JobFolder(*params);
+  std::vector<std::string> listed;
+  if (report == nullptr || !report->folderListed) listed = FilesIn(folder);
+  if (report != nullptr && !report->folderListed) {
+    report->filesBefore = listed;
+    report->folderListed = true;
+  }
+  const std::vector<std::string>& before = report != nullptr ? report->filesBefore : listed;
   ToolProcess child;
   if (argv.empty() ||
       !child.Start(tool, argv, JobFolder(*params), [] { return g_bToolCancel.load() != 0; })) {
@@ -153,7 +179,18 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   if (cancelled) return -1;
   EndToolLines(seen);
   if (report != nullptr) report->failure = ToolFailureReason(seen.lastError);
-  const int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  // A file that was in the folder before the job is the user's: the tool finding it is no
+  // download of this job's, and the job does not pass it off as one.
+  for (const std::string& name : seen.alreadyThere) {
+    if (std::find(before.begin(), before.end(), InFolder(folder, name)) == before.end()) continue;
+    result = 0;
+    if (report != nullptr) {
+      report->failure = name + " was in the folder before this job; the tool did not download it.";
+      report->paths.clear();
+    }
+    break;
+  }
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
   return result;
 }

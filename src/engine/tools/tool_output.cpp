@@ -30,7 +30,15 @@ namespace {
 constexpr size_t kMaxLineBytes = 4096;
 
 void EndLine(ToolOutputSeen& seen) {
-  if (seen.partialLine.rfind("ERROR: ", 0) == 0) seen.lastError = seen.partialLine;
+  static constexpr std::string_view kDownloadTag = "[download] ";
+  static constexpr std::string_view kAlready = " has already been downloaded";
+  const std::string& line = seen.partialLine;
+  if (line.rfind("ERROR: ", 0) == 0) seen.lastError = line;
+  if (line.rfind(kDownloadTag, 0) == 0) {
+    const size_t at = line.rfind(kAlready);
+    if (at != std::string::npos && at > kDownloadTag.size())
+      seen.alreadyThere.push_back(line.substr(kDownloadTag.size(), at - kDownloadTag.size()));
+  }
   seen.partialLine.clear();
 }
 

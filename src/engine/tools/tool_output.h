@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
 struct ToolOutputSeen {
   bool progress = false;           // at least one "% of"
   bool alreadyDownloaded = false;  // "has already been downloaded"
-  std::string lastError;           // the last whole line that began "ERROR: "
-  std::string partialLine;         // the start of a line whose end has not come yet
+  // The files of the whole lines "[download] <file> has already been downloaded", as written.
+  std::vector<std::string> alreadyThere;
+  std::string lastError;    // the last whole line that began "ERROR: "
+  std::string partialLine;  // the start of a line whose end has not come yet
 };
 
 // Takes the chunk's lines (ended by '\n' or '\r') into `seen`, the start of an unfinished one
