@@ -306,11 +306,13 @@ TEST_F(DirectLinkTest, TheToolFindingTheUsersFileIsNoSuccess) {
     bool before;        // the user's clip.mp4 is in the folder before the job
     const char* named;  // how the tool names the file: "rel" or "abs"
     JobOutcome outcome;
+    bool downloadsAnother = false;  // the run downloads a second file beside it
   };
   const Row rows[] = {
       {"the user's file, named as the tool names it", true, "rel", JobOutcome::kFailed},
       {"the user's file, named by its whole path", true, "abs", JobOutcome::kFailed},
       {"a file the job's own run made", false, "rel", JobOutcome::kDone},
+      {"the user's file beside one the run downloaded", true, "rel", JobOutcome::kDone, true},
   };
   SetPage("<html>no stream here</html>");
   for (const Row& r : rows) {
@@ -325,7 +327,8 @@ TEST_F(DirectLinkTest, TheToolFindingTheUsersFileIsNoSuccess) {
               "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
               "[ -e clip.mp4 ] || echo made > clip.mp4\n"
               "echo '[download] " +
-                  name + " has already been downloaded'\n");
+                  name + " has already been downloaded'\n" +
+                  (r.downloadsAnother ? "echo '[download] 100% of 1.00MiB'\n" : ""));
     DownloadWorker(Params(6, &page));
 
     const auto ends = page.Ends();

@@ -181,8 +181,9 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   if (report != nullptr) report->failure = ToolFailureReason(seen.lastError);
   int result = (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
   // A file that was in the folder before the job is the user's: the tool finding it is no
-  // download of this job's, and the job does not pass it off as one.
-  for (const std::string& name : seen.alreadyThere) {
+  // download of this job's, and a run that downloaded nothing else does not pass it off as one.
+  // A run that did download (a playlist of which some items are there already) stands.
+  for (const std::string& name : seen.progress ? std::vector<std::string>() : seen.alreadyThere) {
     if (std::find(before.begin(), before.end(), InFolder(folder, name)) == before.end()) continue;
     result = 0;
     if (report != nullptr) {
