@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <iterator>
 #include <string>
 
 #include "net/http_headers.h"
