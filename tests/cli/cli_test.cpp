@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/registry.h"
 #include "core/settings.h"
@@ -68,6 +69,19 @@ class CliTest : public ::testing::Test {
                                  return sink.write(m_media.data() + offset, n);
                                });
     });
+    // A direct link: each request takes the next status of the list, then the file.
+    m_server.server().Get("/clip.mp4", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard<std::mutex> guard(m_lock);
+      ++m_clipRequests;
+      if (!m_clipStatuses.empty()) {
+        res.status = m_clipStatuses.front();
+        m_clipStatuses.erase(m_clipStatuses.begin());
+        res.set_header("Retry-After", "0");
+        res.set_content("<html>not now</html>", "text/html");
+        return;
+      }
+      res.set_content(m_media, m_contentType);
+    });
     m_server.server().set_keep_alive_max_count(1);
     m_server.Start();
   }
@@ -110,6 +124,8 @@ class CliTest : public ::testing::Test {
   std::string m_media;
   std::string m_contentType = "video/mp4";
   std::atomic<bool> m_holdMedia{false};
+  std::vector<int> m_clipStatuses;  // what /clip.mp4 answers before it sends the file
+  int m_clipRequests = 0;
   // Last, so it stops before anything its handlers read goes away.
   test::LoopbackServer m_server;
 };
@@ -148,6 +164,57 @@ TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
       << run.output;
   CRegistry registry;
   EXPECT_FALSE(registry.SetKey(kSettingsKey, 0) && registry.ValueExists("SavedDir"));
+}
+
+// A direct link with the user's own clip.mp4 in the folder: a server busy for a moment is asked
+// again and its file saved; one that stays busy or refuses is the reason, in our words. The tool
+// is asked for none of them, so it never takes or converts the user's file.
+TEST_F(CliTest, ADirectLinkIsAskedAgainWhenBusyAndItsRefusalIsTheReason) {
+  struct Row {
+    const char* name;
+    std::vector<int> statuses;
+    int exit;
+    std::string reason;
+    bool saved;    // the served file replaced the old one
+    int requests;  // of /clip.mp4: the tries, then the header query and the download
+  };
+  const Row rows[] = {
+      {"one 503", {503}, 0, "", true, 4},
+      {"504 then 500", {504, 500}, 0, "", true, 5},
+      {"503 that stays",
+       {503, 503, 503, 503, 503, 503, 503},
+       1,
+       "The server answered 503 instead of sending the file.",
+       false,
+       4},
+      {"404", {404}, 1, "The server answered 404 instead of sending the file.", false, 1},
+      {"403", {403}, 1, "The server answered 403 instead of sending the file.", false, 1},
+      {"401", {401}, 1, "The server answered 401 instead of sending the file.", false, 1},
+  };
+  ServeMedia(std::string(50000, 'v'));
+  const std::string ran = m_home / "tool-ran";
+  test::WriteFileBytes(m_home / "bin/yt-dlp", "#!/bin/sh\necho ran >> '" + ran + "'\nexit 1\n");
+  ::chmod((m_home / "bin/yt-dlp").c_str(), 0755);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir save;
+    test::WriteFileBytes(save / "clip.mp4", "the user's own clip");
+    {
+      std::lock_guard<std::mutex> guard(m_lock);
+      m_clipStatuses = r.statuses;
+      m_clipRequests = 0;
+    }
+    const CliRun run =
+        Run({"--video", "--json", "--yes", "--save-to", save.path(), m_server.Url("/clip.mp4")});
+
+    EXPECT_EQ(run.status, r.exit) << run.output;
+    EXPECT_TRUE(Has(run.output, "\"reason\":\"" + r.reason + "\"")) << run.output;
+    EXPECT_EQ(ReadFileBytes(save / "clip.mp4"), r.saved ? m_media : "the user's own clip");
+    EXPECT_FALSE(FileExists(save / "clip.mp3"));
+    EXPECT_FALSE(FileExists(ran));
+    std::lock_guard<std::mutex> guard(m_lock);
+    EXPECT_EQ(m_clipRequests, r.requests);
+  }
 }
 
 // Each address is its own job; one that fails makes the run fail, and "--" lets an address

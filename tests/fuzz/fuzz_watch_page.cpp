@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int result = tw::AnalyseWatchPage(server.Url("/page?v=1"), quality, &fake, grab, mediaUrl,
                                           extension, title, length);
   server.WaitIdle();
-  Check(result >= 0 && result <= 2, "analysis result out of range");
+  Check(result >= -1 && result <= 2, "analysis result out of range");
   if (result > 0) {
     Check(extension == ".mp4" || extension == ".flv" || extension == ".mkv", "odd extension");
     Check(IsValidUtf8(mediaUrl), "media address is not valid UTF-8");

@@ -186,7 +186,6 @@ TEST_F(WebGrabTest, SavesBodiesBlockByBlockWithOneMessagePerEvent) {
       {"/video", 100000, 0},       // no length known: -1 throughout
       {"/chunked", 20000, 0},      // no Content-Length on the wire
       {"/video", 100000, 40000},   // body longer than announced: past 100
-      {"/empty", 0, 0},            // nothing to read: start and end only
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.path) + " length " + std::to_string(row.contentLength));
@@ -269,17 +268,18 @@ TEST_F(WebGrabTest, TextsCarryTheSpeedAfterTheFirstSecondAndSwitchToMegabytes) {
 }
 
 // A page is kept whatever its body; an address that answers with media is no page, and its body
-// is not read at all.
+// is not read at all. A server that stays in trouble sends no page either: the read fails.
 TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
   struct Row {
     const char* path;
     std::string body;
     const char* mediaType;
+    int result = 1;
   };
   const Row rows[] = {
       {"/chunked", Body(20000), ""},  // zero bytes inside are kept as they are
       {"/missing", "<html>not here</html>", ""},
-      {"/broken", "<html>server trouble</html>", ""},
+      {"/broken", "", "", 0},
       {"/video", "", "video/mp4"},
       {"/redirect", "", "video/mp4"},
   };
@@ -287,7 +287,7 @@ TEST_F(WebGrabTest, ReadPageKeepsWhateverBodyComes) {
     SCOPED_TRACE(row.path);
     CWebGrab grab;
     std::string page = "stale";
-    EXPECT_EQ(grab.ReadPage(&m_page, m_server.Url(row.path), page), 1);
+    EXPECT_EQ(grab.ReadPage(&m_page, m_server.Url(row.path), page), row.result);
     EXPECT_EQ(page, row.body);
     EXPECT_EQ(grab.m_strMediaReplyType, row.mediaType);
   }
@@ -340,9 +340,33 @@ TEST_F(WebGrabTest, FailedTransfersQueueTheLibraryTextAndNoEndText) {
     for (const auto& e : events) EXPECT_NE(e.text, kEnd);
 
     std::string body = "stale";
-    bool readable = row.errorPart == "404" || row.errorPart == "500";
+    // A server error is asked again and stays one: no page comes of it.
+    bool readable = row.errorPart == "404";
     EXPECT_EQ(grab.ReadPage(&page, row.url, body), readable ? 1 : 0);
     EXPECT_EQ(body.size() == 0, !readable && row.fileAfter.empty());
+  }
+}
+
+// An empty reply where media was announced is no file: the download fails, and what was under
+// the name stays as it was; no empty file is left beside it either.
+TEST_F(WebGrabTest, AnEmptyReplyFailsAndLeavesTheFileUnderItsName) {
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before ? "a file under the name" : "nothing under the name");
+    ::unlink((m_dir / "out.mp4").c_str());
+    if (before) test::WriteFileBytes(m_dir / "out.mp4", "the user's own clip");
+    FakePage page;
+    CWebGrab grab;
+    EXPECT_EQ(Save(grab, "/empty", &page), 0);
+    EXPECT_EQ(grab.m_strError, "The server sent an empty file.");
+    EXPECT_EQ(FileExists(m_dir / "out.mp4"), before);
+    if (before) {
+      EXPECT_EQ(ReadFileBytes(m_dir / "out.mp4"), "the user's own clip");
+    }
+    EXPECT_FALSE(FileExists(m_dir / "out.mp4.part"));
+    std::vector<GrabEvent> events = Drain(grab);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().text, "The server sent an empty file.");
+    for (const auto& e : events) EXPECT_NE(e.text, kEnd);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -150,6 +151,41 @@ TEST(WithoutBugReportAdvice, KeepsOnlyWhatTheFailureSays) {
                     "Confirm you are on the latest version using  yt-dlp -U\n"})
                 .lastError,
             "ERROR: d");
+}
+
+// The file of each whole "has already been downloaded" line is kept as the tool wrote it, so
+// that the run can tell whose file it was; the same words anywhere else name no file.
+TEST(ScanToolOutput, KeepsTheFilesFoundAlreadyThere) {
+  struct Row {
+    const char* name;
+    const char* output;
+    std::vector<std::string> files;
+  };
+  const Row rows[] = {
+      {"one", "[download] a.mp4 has already been downloaded\n", {"a.mp4"}},
+      {"a whole path with blanks",
+       "[download] /home/me/My Clip.mp4 has already been downloaded\n",
+       {"/home/me/My Clip.mp4"}},
+      {"ended by the output's end", "[download] b.mp3 has already been downloaded", {"b.mp3"}},
+      {"two, split across chunks",
+       "[download] a.mp4 has already been downl|oaded\r\n[download] b.webm has already been "
+       "downloaded\n",
+       {"a.mp4", "b.webm"}},
+      {"not a download line", "[info] a.mp4 has already been downloaded\n", {}},
+      {"no file named", "[download]  has already been downloaded\n", {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ToolOutputSeen seen;
+    std::string_view output = r.output;
+    for (size_t cut; (cut = output.find('|')) != std::string_view::npos;) {
+      ScanToolOutput(output.substr(0, cut), seen, [](int32_t) {});
+      output.remove_prefix(cut + 1);
+    }
+    ScanToolOutput(output, seen, [](int32_t) {});
+    EndToolLines(seen);
+    EXPECT_EQ(seen.alreadyThere, r.files);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,17 @@ namespace tw {
 
 namespace {
 
+// The server refused an address of media: its own answer is the reason.
+int RefusedMedia(CWebGrab& grabber, long status) {
+  std::string text = StrFormat("The server answered %ld instead of sending the file.", status);
+  grabber.m_failureKind = FailureKind::kHttpStatus;
+  if (grabber.m_strError != text) {  // a transfer that retried may have said so already
+    grabber.m_strError = std::move(text);
+    grabber.QueueStatus(grabber.m_strError);
+  }
+  return -1;
+}
+
 // The address is the media itself: it is downloaded as it stands, named after its file name.
 // The header query gives the download its length and validators, as for a stream. What the
 // media is was judged once, by the page read, on the reply whose body is the file: a header
@@ -22,9 +33,11 @@ int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber
                 uint32_t& contentLength) {
   std::string lastModified, contentType;
   uint32_t status = 0;
-  if (grabber.QueryUrlInfo(notify, url, lastModified, contentLength, contentType, status) == 0) {
-    return 0;
-  }
+  // The answer announced media: the tool would only ask for the same file again.
+  const int queried =
+      grabber.QueryUrlInfo(notify, url, lastModified, contentLength, contentType, status);
+  if (status > 399) return RefusedMedia(grabber, status);
+  if (queried == 0) return -1;  // the query's own text says why
   extension = MediaReplyExtension(grabber.m_strMediaReplyType, url);
   mediaUrl = url;
   title = UrlDecode(MediaReplyFileStem(url));
@@ -44,9 +57,17 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
   std::string pageText;
   {
     std::string pageBytes;
-    if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) return 0;
+    // An address of media that failed is said in our words: the tool is for pages we cannot
+    // read, not for a file the server already refused.
+    const bool mediaAddress = NamesMediaFile(pageUrl);
+    if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) {
+      return grabber.m_bPageRetriedOut || (mediaAddress && grabber.m_bCancel.load() == 0) ? -1 : 0;
+    }
     if (!grabber.m_strMediaReplyType.empty()) {
       return DirectMedia(pageUrl, notify, grabber, mediaUrl, extension, title, contentLength);
+    }
+    if (mediaAddress && (grabber.m_nPageStatus < 200 || grabber.m_nPageStatus > 299)) {
+      return RefusedMedia(grabber, grabber.m_nPageStatus);
     }
     pageText = Utf8ToWide(pageBytes);
   }

@@ -16,6 +16,9 @@ namespace tw {
 // that answers with media itself (a direct link to a file) is that media address, titled after
 // its file name, with no page analysis and no quality choice.
 // `pageUrl` is the job's address as the worker holds it (trimmed).
+// -1 = the address failed in a way the downloader tool cannot mend, `grabber.m_strError` says
+// how: a page read whose transient answer stayed after every retry, or an address of media
+// (one that names a media file, or whose answer announced media) that the server refused.
 // `qualityIndex` is read on entry and, on return, holds the quality list's selection. `type` is
 // the job's mode (JobParams::m_nType).
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,

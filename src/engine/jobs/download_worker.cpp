@@ -159,6 +159,13 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
                              extension, title, params.m_dwContentLength, params.m_nType);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
+  // Failed in a way the tool cannot mend (a server that stayed busy, media it refused): the
+  // server's answer is the reason, and the tool is not asked for the same thing again.
+  if (analysis < 0) {
+    return ReportFailure(params, trace, slot, TxMark("Downloading failed."),
+                         slot.m_strError.empty() ? FailureKind::kOther : slot.m_failureKind,
+                         slot.m_strError);
+  }
   if (analysis == 0) {
     std::string failure;
     FailureKind failureKind = FailureKind::kTool;

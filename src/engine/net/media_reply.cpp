@@ -65,6 +65,8 @@ bool IsMediaReply(std::string_view contentType, std::string_view url) {
   return false;
 }
 
+bool NamesMediaFile(std::string_view url) { return !MediaExtensionOf(url).empty(); }
+
 std::string MediaReplyExtension(std::string_view contentType, std::string_view url) {
   if (std::string own = MediaExtensionOf(url); !own.empty()) return own;
   const std::string_view known = MediaTypeExtension(BareType(contentType));

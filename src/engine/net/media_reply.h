@@ -12,6 +12,10 @@ namespace tw {
 // extension. Parameters after ';' and the case of the type do not matter.
 bool IsMediaReply(std::string_view contentType, std::string_view url);
 
+// The address's file name ends in a media extension (".mp4", ".webm", ".mp3", ...): whatever it
+// answers, it was meant to be a file, not a page.
+bool NamesMediaFile(std::string_view url);
+
 // The extension (".mp4") a media reply is saved under: the address's file name's own where it is
 // a media extension, else its type's (MediaTypeExtension), else ".bin".
 std::string MediaReplyExtension(std::string_view contentType, std::string_view url);

@@ -95,8 +95,12 @@ class CWebGrab {
   // Reads the whole body (raw bytes) into `out`, with "Analyse the video page" status events.
   // An address that answers with media (net/media_reply.h) is no page: its body is not read,
   // `out` stays empty, m_strMediaReplyType names the reply's type and the result is 1.
+  // A transient answer (net/transient_reply.h) is asked again a few times; one that stays
+  // fails the read (0) with the server's answer in m_strError and m_bPageRetriedOut set.
   int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
   std::string m_strMediaReplyType;  // set by the last ReadPage; empty: the reply was a page
+  long m_nPageStatus = 0;           // the last ReadPage's final status; 0 = no reply came
+  bool m_bPageRetriedOut = false;   // the last ReadPage failed on a transient answer that stayed
   // Downloads `url` into `path` with progress events, then queues `endText`; 1 also when
   // stopped by m_bCancel (the end text is left out then).
   // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was
@@ -106,10 +110,13 @@ class CWebGrab {
   // left as it was. A stopped or failed transfer leaves the ".part" file; with m_bResume set, the
   // next call continues it with a Range request when the header query still finds the length
   // and validators it was started against, and starts it over otherwise.
+  // A transient answer is asked again a few times before it fails the download; an empty reply
+  // is never the file and fails it too.
   int SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
                     const std::string& startText, const std::string& endText,
                     const std::string& agent, const std::string& progressPrefix);
-  // Reads Last-Modified, Content-Length and Content-Type; sets m_dwContentLength.
+  // Reads Last-Modified, Content-Length and Content-Type; sets m_dwContentLength. A transient
+  // answer is asked again a few times; one that stays fails the query.
   int QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::string& lastModified,
                    uint32_t& contentLength, std::string& contentType, uint32_t& statusCode);
 
@@ -141,6 +148,9 @@ class CWebGrab {
   // The kind of a failed transfer: the server's error status where it answered with one, else
   // the connection's.
   FailureKind TransferFailureKind() const;
+  // Says `answer` and waits before retry `retry` (0 for the first) for as long as the last
+  // reply's Retry-After or the doubling delay says; false when a stop was asked for meanwhile.
+  bool WaitBeforeRetry(int retry, const std::string& answer);
 
   HttpSession* m_pSession = nullptr;
   // How many events at the front of m_events no message announced (guarded by m_csEvents). The

@@ -3,13 +3,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "net/http_headers.h"
 #include "net/media_reply.h"
 #include "net/progress_text.h"
+#include "net/transient_reply.h"
 #include "net/web_grab.h"
 #include "platform/http.h"
 #include "platform/part_file.h"
@@ -308,7 +311,46 @@ uint64_t ResumableFrom(PartFile& file, const ResumeRecord& now) {
   return 0;
 }
 
+// What the last request said when asking it again may help: the server's transient status, or
+// the library's text of a line that broke; empty when the answer stands.
+std::string TransientAnswer(const HttpSession& session, HttpOutcome outcome) {
+  if (outcome == HttpOutcome::Stopped) return {};
+  const long status = session.StatusCode();
+  if (IsTransientStatus(status)) return StrFormat("The server answered %ld", status);
+  if (outcome == HttpOutcome::Failed && session.ConnectionDropped()) return session.ErrorText();
+  return {};
+}
+
+// The reason a transient answer that stayed gives: the server's own status where it sent one.
+// `what` is what was asked for, "file" or "page".
+std::string FinalAnswer(const HttpSession& session, const std::string& answer, const char* what) {
+  if (!IsTransientStatus(session.StatusCode())) return ClipErrorText(answer);
+  return StrFormat("The server answered %ld instead of sending the %s.", session.StatusCode(),
+                   what);
+}
+
 }  // namespace
+
+bool CWebGrab::WaitBeforeRetry(int retry, const std::string& answer) {
+  std::string retryAfter;
+  if (!m_pSession->Header("Retry-After", retryAfter)) retryAfter.clear();
+  const std::chrono::milliseconds wait = RetryWait(retry, retryAfter, std::time(nullptr));
+  const long long ms = static_cast<long long>(wait.count());
+  const std::string when = ms == 0     ? std::string("at once")
+                           : ms < 1000 ? StrFormat("in %lld ms", ms)
+                                       : StrFormat("in %lld s", (ms + 999) / 1000);
+  QueueStatus(ClipErrorText(StrFormat("%s; asking again %s (%d of %d).", answer.c_str(),
+                                      when.c_str(), retry + 1, kTransientRetries)));
+  // In short naps, so that a stop is heard at once.
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (auto now = std::chrono::steady_clock::now(); now < until;
+       now = std::chrono::steady_clock::now()) {
+    if (m_bCancel.load() != 0) return false;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(50)));
+  }
+  return m_bCancel.load() == 0;
+}
 
 int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::string& out) {
   out.clear();
@@ -318,23 +360,43 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   QueueStatus(kPageReadStartText);
 
   m_strMediaReplyType.clear();
-  PageReceiver receiver(*this, out, *m_pSession, url);
-  HttpRequest request{url, m_bReload};
-  HttpOutcome outcome = m_pSession->Get(request, receiver);
-  receiver.Finish();
-  if (!receiver.mediaType.empty()) {
-    m_strMediaReplyType = receiver.mediaType;
+  m_nPageStatus = 0;
+  m_bPageRetriedOut = false;
+  for (int retry = 0;; ++retry) {
+    out.clear();
+    PageReceiver receiver(*this, out, *m_pSession, url);
+    HttpRequest request{url, m_bReload};
+    HttpOutcome outcome = m_pSession->Get(request, receiver);
+    receiver.Finish();
+    m_nPageStatus = m_pSession->StatusCode();
+    if (!receiver.mediaType.empty()) {
+      m_strMediaReplyType = receiver.mediaType;
+      return 1;
+    }
+    // A busy server's error page is no page to analyse: it is asked again, and one that stays
+    // busy is the reason, never a page handed on.
+    if (const std::string answer = TransientAnswer(*m_pSession, outcome); !answer.empty()) {
+      if (retry < kTransientRetries) {
+        if (!WaitBeforeRetry(retry, answer)) return 0;
+        continue;
+      }
+      m_bPageRetriedOut = true;
+      if (IsTransientStatus(m_nPageStatus)) out.clear();  // an error page, not the page
+      m_strError = FinalAnswer(*m_pSession, answer, NamesMediaFile(url) ? "file" : "page");
+      m_failureKind = TransferFailureKind();
+      QueueStatus(m_strError);
+      return 0;
+    }
+    if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
+      // `out` keeps what came before the line broke.
+      m_strError = receiver.tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
+                                     : ClipErrorText(m_pSession->ErrorText());
+      m_failureKind = receiver.tooLarge ? FailureKind::kOther : TransferFailureKind();
+      QueueStatus(m_strError);
+      return 0;
+    }
     return 1;
   }
-  if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
-    // `out` keeps what came before the line broke.
-    m_strError = receiver.tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
-                                   : ClipErrorText(m_pSession->ErrorText());
-    m_failureKind = receiver.tooLarge ? FailureKind::kOther : TransferFailureKind();
-    QueueStatus(m_strError);
-    return 0;
-  }
-  return 1;
 }
 
 FailureKind CWebGrab::TransferFailureKind() const {
@@ -379,8 +441,6 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     source.lastModified = m_strQueriedLastModified;
     source.etag = m_strQueriedETag;
   }
-  const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
-
   auto fail = [&](std::string text, FailureKind kind = FailureKind::kNetwork) {
     file.Close();
     m_strError = ClipErrorText(std::move(text));
@@ -391,20 +451,32 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
 
   HttpOutcome outcome = HttpOutcome::Failed;
   std::unique_ptr<FileReceiver> receiver;
-  // A resumed request that is answered with some other range is asked again from the start.
-  for (uint64_t askFrom = from;;) {
-    receiver =
-        std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source);
-    // An error page is no video: a status of 400 or more fails the download.
-    HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
-    outcome = m_pSession->Get(request, *receiver);
-    receiver->Finish();
-    const bool refused = receiver->rangeRefused ||
-                         (outcome == HttpOutcome::Failed && m_pSession->StatusCode() == 416);
-    if (askFrom == 0 || !refused) break;
-    askFrom = 0;
-    if (!file.Restart())
-      return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+  for (int retry = 0;; ++retry) {
+    const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
+    // A resumed request that is answered with some other range is asked again from the start.
+    for (uint64_t askFrom = from;;) {
+      receiver =
+          std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source);
+      // An error page is no video: a status of 400 or more fails the download.
+      HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
+      outcome = m_pSession->Get(request, *receiver);
+      receiver->Finish();
+      const bool refused = receiver->rangeRefused ||
+                           (outcome == HttpOutcome::Failed && m_pSession->StatusCode() == 416);
+      if (askFrom == 0 || !refused) break;
+      askFrom = 0;
+      if (!file.Restart())
+        return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+    }
+    const std::string answer =
+        receiver->writeErrno == 0 ? TransientAnswer(*m_pSession, outcome) : std::string();
+    if (answer.empty() || retry == kTransientRetries) break;
+    if (!WaitBeforeRetry(retry, answer)) {
+      // Stopped while waiting: as a stop during the transfer, the partial file stays.
+      if (!file.Close())
+        return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+      return 1;
+    }
   }
 
   if (receiver->writeErrno != 0)
@@ -429,6 +501,9 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     return fail("The server sent " + GroupDigits(file.size()) + " of " +
                 GroupDigits(source.length) + " bytes.");
   }
+  // An empty reply is never the media asked for, whatever its headers say: it fails, and a file
+  // already under the name stays as it was rather than become nothing.
+  if (!file.direct() && file.size() == 0) return fail(TxMark("The server sent an empty file."));
   std::string commitError;
   if (!file.Commit(commitError)) return fail(commitError, FailureKind::kOther);
   QueueStatus(endText);
@@ -449,7 +524,20 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
 
   HeaderReceiver receiver(*this);
   HttpRequest request{url, m_bReload, /*failOnHttpError=*/false, /*headersOnly=*/true};
-  HttpOutcome outcome = m_pSession->Get(request, receiver);
+  HttpOutcome outcome = HttpOutcome::Failed;
+  for (int retry = 0;; ++retry) {
+    outcome = m_pSession->Get(request, receiver);
+    const std::string answer = TransientAnswer(*m_pSession, outcome);
+    if (answer.empty()) break;
+    if (retry == kTransientRetries) {
+      statusCode = static_cast<uint32_t>(m_pSession->StatusCode());
+      m_strError = FinalAnswer(*m_pSession, answer, "file");
+      m_failureKind = TransferFailureKind();
+      QueueStatus(m_strError);
+      return 0;
+    }
+    if (!WaitBeforeRetry(retry, answer)) return 0;
+  }
   if (outcome == HttpOutcome::Stopped) return 0;
   if (outcome == HttpOutcome::Failed) {
     m_strError = ClipErrorText(m_pSession->ErrorText());

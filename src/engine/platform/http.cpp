@@ -325,6 +325,7 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   Callbacks state{this, &receiver, request.headersOnly};
   m_error.clear();
   m_status = 0;
+  m_dropped = false;
   m_headers.clear();
   m_errorBuffer[0] = '\0';
 
@@ -356,6 +357,8 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
 
   if (code == CURLE_OK || state.endedEarly) return HttpOutcome::Complete;
   if (state.stopped) return HttpOutcome::Stopped;
+  m_dropped = !state.timedOut &&
+              (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_GOT_NOTHING);
   if (state.timedOut) {
     m_error = std::string(api.easyStrerror(CURLE_OPERATION_TIMEDOUT)) + ": nothing received for " +
               std::to_string(m_timeoutMs) + " ms";

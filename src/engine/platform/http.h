@@ -87,6 +87,9 @@ class HttpSession {
   // (0 when none came) and the first header of that response with this name (any case).
   const std::string& ErrorText() const { return m_error; }
   long StatusCode() const { return m_status; }
+  // The last request failed because the line broke under it: the peer reset the connection, or
+  // closed it before a reply came. Asking again may well succeed.
+  bool ConnectionDropped() const { return m_dropped; }
   bool Header(std::string_view name, std::string& value) const;
   // Every header of that response with this name, in the order they came.
   std::vector<std::string> HeaderValues(std::string_view name) const;
@@ -112,6 +115,7 @@ class HttpSession {
   std::vector<char> m_errorBuffer;
   std::string m_error;
   long m_status = 0;
+  bool m_dropped = false;
   std::string m_proxy;
   int64_t m_receiveLimit = 0;
   std::string m_configProxy;  // the config's own choices, which the user's never replace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "core/settings.h"
 #include "core/tool_flags.h"
@@ -117,6 +119,17 @@ void RemoveUnfinishedFiles(const std::vector<std::string>& announced,
   }
 }
 
+// The paths of what the folder holds, links and subfolders included (as the tool sees them).
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    files.push_back(InFolder(folder, it->path().filename().string()));
+  }
+  return files;
+}
+
 // Waits, up to the grace period, for a tool that was interrupted to end by itself. What it prints
 // meanwhile is read and dropped, so that a full pipe never holds it up.
 void LetInterruptedToolEnd(ToolProcess& child) {
@@ -153,6 +166,14 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
                                g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
                                IsVideoJob(params->m_nType), params->m_nQuality);
   }
+  const std::string folder = JobFolder(*params);
+  std::vector<std::string> listed;
+  if (report == nullptr || !report->folderListed) listed = FilesIn(folder);
+  if (report != nullptr && !report->folderListed) {
+    report->filesBefore = listed;
+    report->folderListed = true;
+  }
+  const std::vector<std::string>& before = report != nullptr ? report->filesBefore : listed;
   ToolProcess child;
   if (argv.empty() ||
       !child.Start(tool, argv, JobFolder(*params), [] { return g_bToolCancel.load() != 0; })) {
@@ -196,16 +217,37 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   std::vector<std::string> written = ReadWrittenPaths(PathsFileIn(toolFolder), JobFolder(*params));
   RemoveToolFolder(toolFolder);
   EndToolLines(seen);
-  const int result = !cancelled && (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  int result = !cancelled && (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  // A file that was in the folder before the job is the user's: the tool finding it is no
+  // download of this job's, and a run that downloaded nothing else does not pass it off as one.
+  // A run that did download (a playlist of which some items are there already) stands.
+  std::string usersFile;
+  for (const std::string& name : seen.progress ? std::vector<std::string>() : seen.alreadyThere) {
+    if (std::find(before.begin(), before.end(), InFolder(folder, name)) == before.end()) continue;
+    result = 0;
+    usersFile = name;
+    break;
+  }
   // The tool leaves what it was writing when it fails or is stopped; a stopped tool job starts
   // over, so nothing of it is worth keeping.
-  if (result != 1) RemoveUnfinishedFiles(seen.announced, written, JobFolder(*params));
-  if (report != nullptr) report->paths = std::move(written);
+  if (result != 1) RemoveUnfinishedFiles(seen.announced, written, folder);
+  if (report != nullptr) {
+    if (usersFile.empty()) {
+      report->paths = std::move(written);
+    } else {
+      report->paths.clear();
+    }
+  }
 
   if (cancelled) return -1;
   if (report != nullptr) {
     report->failure = ToolFailureReason(seen.lastError);
     report->failureKind = ToolFailureKind(seen.lastError);
+    if (!usersFile.empty()) {
+      report->failure =
+          usersFile + " was in the folder before this job; the tool did not download it.";
+      report->failureKind = FailureKind::kNameTaken;
+    }
   }
   if (result == 1 && tool.source == ToolSource::kUserCopy) UserToolCopyServed();
   return result;

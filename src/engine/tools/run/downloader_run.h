@@ -24,6 +24,10 @@ struct ToolRunReport {
   // The files the tool said it wrote (after its last move), each once, in its order; told on a
   // channel of their own, never read from the progress text.
   std::vector<std::string> paths;
+  // The files in the job's folder before its first run, kept for the runs after it: a file the
+  // tool calls "already downloaded" among them is the user's, not this job's download.
+  std::vector<std::string> filesBefore;
+  bool folderListed = false;
 };
 int RunDownloaderTool(JobParams* params, ToolRunReport* report = nullptr);
 

@@ -73,6 +73,16 @@ void NoteAnnouncedFile(std::string_view line, ToolOutputSeen& seen) {
     seen.announced.push_back(std::move(name));
 }
 
+// "[download] <file> has already been downloaded": a file the tool found in place.
+void NoteFileFoundThere(std::string_view line, ToolOutputSeen& seen) {
+  constexpr std::string_view kDownloadTag = "[download] ";
+  constexpr std::string_view kAlready = " has already been downloaded";
+  if (!line.starts_with(kDownloadTag)) return;
+  const size_t at = line.rfind(kAlready);
+  if (at != std::string_view::npos && at > kDownloadTag.size())
+    seen.alreadyThere.emplace_back(line.substr(kDownloadTag.size(), at - kDownloadTag.size()));
+}
+
 void TakeError(std::string_view text, ToolOutputSeen& seen) {
   // An "ERROR: " whose reason never came says nothing; an earlier one says more.
   if (IsBlank(text.substr(kError.size()))) return;
@@ -101,6 +111,7 @@ void EndLine(ToolOutputSeen& seen, char separator) {
     TakeError(line, seen);
   } else {
     NoteAnnouncedFile(line, seen);
+    NoteFileFoundThere(line, seen);
   }
   line.clear();
 }

@@ -18,6 +18,8 @@ namespace tw {
 struct ToolOutputSeen {
   bool progress = false;           // at least one "% of"
   bool alreadyDownloaded = false;  // "has already been downloaded"
+  // The files of the whole lines "[download] <file> has already been downloaded", as written.
+  std::vector<std::string> alreadyThere;
   // The last "ERROR: " text, from its "ERROR: " to the end of its line, without the tool's
   // advice to report a bug or to update itself. A carriage return right after "ERROR: " does
   // not end it: the tool's reason follows on the rewritten line.
