@@ -152,7 +152,7 @@ class CliApp::JobMessages : public IPageMessageSink {
     event.percent = taken.percent;
     event.bytes = taken.bytes;
     event.speed = taken.speed;
-    if (taken.kind == 1) event.total = grabber.m_dwContentLength.load(std::memory_order_relaxed);
+    event.total = taken.total;
     m_app.m_view.Show(event);
   }
 

@@ -71,7 +71,9 @@ void CWebGrab::QueueEvents(std::vector<GrabEvent>& events) {
 void CWebGrab::QueueStatus(const std::string& text) { QueueEvent(GrabEvent{0, Tx(text), -1}); }
 
 void CWebGrab::QueueProgress(const std::string& text, uint32_t bytesDone) {
-  QueueEvent(GrabEvent{1, text, PercentOf(bytesDone)});
+  GrabEvent event{1, text, PercentOf(bytesDone)};
+  event.total = m_dwContentLength.load(std::memory_order_relaxed);
+  QueueEvent(std::move(event));
 }
 
 int32_t CWebGrab::PercentOf(uint32_t bytesDone) const {

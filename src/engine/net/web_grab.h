@@ -29,6 +29,8 @@ struct GrabEvent {
   // A page read's running count ("Analyse the video page..  Read N Bytes"): a kind 0 text that
   // stands for a figure, not a status of its own, so a reader that keeps statuses may skip it.
   bool pageRead = false;
+  uint64_t total = 0;  // kind 1: the length the transfer comes to, as its percent counts; 0 =
+                       // unknown
 };
 
 // The status a page read begins with.

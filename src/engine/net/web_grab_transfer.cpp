@@ -226,8 +226,10 @@ class FileReceiver : public BlockReceiver {
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
     // Resumed bytes count, so the bar goes on from where the earlier run left it.
     const uint64_t done = m_base + m_total;
-    return GrabEvent{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
-                     m_grab.PercentOf(static_cast<uint32_t>(done)), done};
+    GrabEvent event{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
+                    m_grab.PercentOf(static_cast<uint32_t>(done)), done};
+    event.total = m_grab.m_dwContentLength.load(std::memory_order_relaxed);
+    return event;
   }
 
   bool Accepts() const override { return responded && Judged(); }
