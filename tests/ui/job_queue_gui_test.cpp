@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <QHeaderView>
 
 #include <filesystem>
@@ -329,6 +330,61 @@ TEST_F(QueueFixture, AJobTwoCrashedRunsInARowRanComesBackStopped) {
     }
     if (start.act) start.act(multiple.Queue());
   }
+}
+
+// A folder kept as typed ("Clips") would land under whatever folder the window happens to be
+// started in: a restored row, a job handed to the list and the Video Recorder's field each come
+// out with the folder below home, in the list's file as well, whatever the working folder is.
+TEST_F(QueueFixture, ARelativeFolderIsKeptAbsoluteBelowHome) {
+  test::ScopedUserDirs user;
+  const std::string home = user.dir().path();
+  test::TempDir elsewhere;
+  const std::string oldCwd = std::filesystem::current_path().string();
+  ASSERT_EQ(::chdir(elsewhere.path().c_str()), 0);
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  int64_t restoredId = 0;
+  {
+    JobStore store;
+    std::vector<StoredJob> none;
+    store.Open(path, none, nullptr);
+    StoredJob job;
+    job.address = "http://127.0.0.1:9/watch?v=old";
+    job.folder = "Clips/old";
+    job.state = StoredJobState::kDone;
+    store.Add(job);
+    restoredId = job.id;
+  }
+  CDownloaderPage single;
+  MultipleDownPage multiple;
+  single.SetJobList(&multiple);
+  multiple.Queue().SetStarter([](const StoredJob&) { return true; });
+  multiple.Queue().Open(path, false);
+  StoredJob handed;
+  handed.address = "http://127.0.0.1:9/watch?v=new";
+  handed.folder = "~/Clips/new";
+  multiple.Queue().Submit({handed});
+  single.SaveFolderEdit()->setText(QStringLiteral("Typed"));
+  single.StartAddresses({"http://127.0.0.1:9/watch?v=typed"});
+  ASSERT_EQ(::chdir(oldCwd.c_str()), 0);
+
+  EXPECT_EQ(single.SaveFolderEdit()->text().toStdString(), home + "/Typed")
+      << "the field says which";
+  EXPECT_EQ(g_appSettings.GetSavedDir(), home + "/Typed");
+  std::vector<StoredJob> stored;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, stored, error)) << error;
+  ASSERT_EQ(stored.size(), 3u);
+  const std::string want[] = {home + "/Clips/old", home + "/Clips/new", home + "/Typed"};
+  for (size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(stored[i].address);
+    EXPECT_EQ(stored[i].folder, want[i]);
+    const StoredJob* inList = multiple.Queue().Find(stored[i].id);
+    ASSERT_NE(inList, nullptr);
+    EXPECT_EQ(inList->folder, want[i]);
+  }
+  EXPECT_EQ(stored[0].id, restoredId);
+  g_appSettings.SetSavedDir(m_save.path());
 }
 
 TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {

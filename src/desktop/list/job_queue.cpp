@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "jobs/job_control.h"
+#include "platform/folders.h"
 
 namespace tw::ui {
 namespace {
@@ -41,6 +42,13 @@ void JobQueue::Open(const std::string& path, bool continueUnfinished) {
   for (StoredJob& job : jobs) {
     Entry entry;
     entry.job = std::move(job);
+    // A row an older version kept with a folder as typed is given its absolute folder once, so
+    // it no longer depends on where the window is started.
+    if (const std::string folder = FolderAgainstHome(entry.job.folder);
+        folder != entry.job.folder) {
+      entry.job.folder = folder;
+      m_store.Update(entry.job);
+    }
     const bool unfinished =
         entry.job.state == StoredJobState::kRunning || entry.job.state == StoredJobState::kQueued;
     // Found running, the job was running when the last run died. A job the last two runs died
@@ -73,6 +81,7 @@ int JobQueue::Submit(std::vector<StoredJob> jobs) {
     Entry entry;
     entry.job = std::move(job);
     entry.job.id = 0;
+    entry.job.folder = FolderAgainstHome(entry.job.folder);
     entry.job.state = StoredJobState::kQueued;
     entry.job.added = Now();
     // On disk before anything else happens: a job handed over is never lost.

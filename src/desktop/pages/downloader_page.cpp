@@ -377,7 +377,7 @@ StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {
   job.address = address;
   job.mode = g_appSettings.m_nType.load() == 1 ? 1 : 0;
   job.quality = m_pQuality->currentIndex();
-  job.folder = m_pSavedDir->text().toStdString();
+  job.folder = FolderAgainstHome(m_pSavedDir->text().toStdString());
   return job;
 }
 
@@ -403,8 +403,13 @@ void CDownloaderPage::OnStartDownload() {
 
 void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) {
   if (addresses.empty()) return;
-  // The settings remember the folder for the next run.
-  g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
+  // A folder typed relative is taken from the home folder, and the field shows which; the
+  // settings remember it for the next run.
+  const std::string folder = FolderAgainstHome(m_pSavedDir->text().toStdString());
+  if (QString::fromStdString(folder) != m_pSavedDir->text()) {
+    m_pSavedDir->setText(QString::fromStdString(folder));
+  }
+  g_appSettings.SetSavedDir(folder);
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
       if (ActiveJobCount() >= MAX_JOBS) {
