@@ -513,6 +513,8 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
               m_bCloseCheckRunning = false;
               return;
             }
+            // The list keeps its running jobs unfinished: closing is not the user's Stop.
+            if (m_pJobList != nullptr) m_pJobList->Queue().KeepRunningJobsForNextStart();
             StopEveryJob();
             // The jobs get a moment to notice and close their files; the window stays responsive.
             QTimer::singleShot(m_nCloseGraceMs, this, [this, closeNow] {
