@@ -84,7 +84,7 @@ std::string AbsolutePath(const std::string& path) {
 
 std::string FolderAgainstHome(const std::string& folder) {
   if (folder.empty() || folder[0] == '/') return folder;
-  const std::string home = HomeFolder();
+  std::string home = HomeFolder();
   if (folder == "~") return home;
   if (folder.compare(0, 2, "~/") == 0) return home + folder.substr(1);
   return home + "/" + folder;

@@ -128,7 +128,7 @@ int ReadVersion(sqlite3* db, int& rc) {
 // this program only ever raises it, so a negative one was never written here, and a file at 0
 // that holds tables is not the empty list 0 stands for.
 std::string NonsenseVersion(sqlite3* db, int version) {
-  const std::string reason =
+  std::string reason =
       StrFormat("the list's schema version %d is not one Tarnwick writes", version);
   if (version < 0) return reason;
   if (version > 0) return {};
