@@ -115,6 +115,32 @@ TEST_F(CliScriptTest, VersionNamesEachPartAndWhereItWasFound) {
   }
 }
 
+// A runtime that hangs on --version is given up after a short while and passed over for the next
+// one; later runs, each a process of its own, do not ask that file again.
+TEST_F(CliScriptTest, ARuntimeThatDoesNotAnswerIsPassedOverAndNotAskedAgain) {
+  const std::string asked = m_save / "deno-asked";
+  auto program = [](const std::string& path, const std::string& script) {
+    test::WriteFileBytes(path, script);
+    ::chmod(path.c_str(), 0755);
+  };
+  program(Bin() + "/deno", "#!/bin/sh\necho asked >> '" + asked + "'\nexec /bin/sleep 600\n");
+  program(Bin() + "/node", "#!/bin/sh\necho v22.1.0\n");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const CliResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_TRUE(Has(version.out, "JavaScript runtime: node v22.1.0 (PATH: " + Bin() + "/node)\n"))
+        << version.out;
+    EXPECT_EQ(Lines(test::ReadFileBytes(asked)).size(), 1u);
+  }
+  // A changed file is asked afresh: an upgrade may have mended it.
+  program(Bin() + "/deno", "#!/bin/sh\necho asked >> '" + asked + "'\necho deno 2.1.4\n");
+  const CliResult mended = Run({"--version"});
+  EXPECT_TRUE(Has(mended.out, "JavaScript runtime: deno deno 2.1.4 (PATH: " + Bin() + "/deno)\n"))
+      << mended.out;
+  EXPECT_EQ(Lines(test::ReadFileBytes(asked)).size(), 2u);
+}
+
 TEST_F(CliScriptTest, PrintingFlagsTellWhatScriptsNeedToKnow) {
   const CliResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -2,6 +2,7 @@
 // and never changed.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "store/job_store.h"
 #include "support/cli_runner.h"
@@ -68,6 +69,64 @@ TEST(CliHistory, PrintsTheListAsItStandsAndChangesNothing) {
   EXPECT_EQ(empty.status, 0);
   EXPECT_EQ(empty.out, "");
   EXPECT_EQ(run({"--history", "http://127.0.0.1:9/"}, env).status, 2);
+}
+
+// A list whose schema version this program never writes cannot be told apart from another
+// program's file: --history says so and fails rather than print an empty list. An empty file is
+// the list SQLite begins with, and reads as empty.
+TEST(CliHistory, AListWithAVersionNeverWrittenIsAFailureWithItsReason) {
+  struct Row {
+    const char* name;
+    const char* version;
+    bool withRows;
+    int status;
+  };
+  const Row rows[] = {
+      {"rows at version 0", "0", true, 1},
+      {"rows at a negative version", "-3", true, 1},
+      {"no rows at a negative version", "-1", false, 1},
+      {"a file never written to", "0", false, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir home;
+    const std::string data = home / "data";
+    const std::string path = data + "/tarnwick/jobs.sqlite";
+    {
+      JobStore store;
+      std::vector<StoredJob> none;
+      store.Open(path, none, nullptr);
+      StoredJob done;
+      done.address = "http://127.0.0.1:9/watch?v=1";
+      done.folder = "/videos";
+      done.state = StoredJobState::kDone;
+      store.Add(done);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("PRAGMA user_version=") + r.version + ";";
+    if (!r.withRows) sql += "DELETE FROM jobs;";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (r.status == 0) {
+      for (const char* suffix : {"-wal", "-shm"}) std::remove((path + suffix).c_str());
+      test::WriteFileBytes(path, "");
+    }
+
+    test::CliCall call;
+    call.program = TARNWICK_CLI_PATH;
+    call.args = {"--history"};
+    call.env = {{"HOME", home.path()}, {"XDG_DATA_HOME", data}};
+    const test::CliResult result = test::RunCli(call);
+    EXPECT_EQ(result.status, r.status) << result.err;
+    EXPECT_EQ(result.out, "");
+    if (r.status != 0) {
+      EXPECT_NE(result.err.find(path), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find(std::string("schema version ") + r.version), std::string::npos)
+          << result.err;
+    }
+  }
 }
 
 }  // namespace

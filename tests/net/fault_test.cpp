@@ -2,10 +2,13 @@
 // ends with its stated result and a status text, the process stays up, and a failed download
 // never ends with the end text that tells the job it may go on.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -359,6 +362,62 @@ TEST(FaultTest, FullDiskFailsTheDownload) {
             0);
   EXPECT_EQ(grab.m_strError, "No space left on device");
   ExpectFailureReported(grab);
+}
+
+// No room on the disk for a download: one whose announced length is more than the disk has free
+// fails before a byte is written, one whose bytes outgrow the room (an endless body, a length
+// that looked as if it fitted) fails when the file refuses them, and neither leaves a partial
+// file that would keep the disk full. The process may grow a file only so far, as a small disk
+// lets it; a download that fits comes through as before.
+TEST(FaultTest, NoRoomForADownloadFailsItAndLeavesNoPartialFile) {
+  struct Row {
+    const char* name;
+    std::string reply;
+    rlim_t fileLimit;  // RLIM_INFINITY: no limit
+    int result;
+    std::string errorPart;
+  };
+  const Row rows[] = {
+      {"a length far beyond the free space",
+       Head("200 OK", "Content-Length: 999999999999999999\r\n") + Body(100000), RLIM_INFINITY, 0,
+       "free on the disk"},
+      {"an endless body on a small disk", Head("200 OK", "") + Body(4000000), 256 * 1024, 0,
+       std::strerror(EFBIG)},
+      {"an announced length that the disk cannot hold after all",
+       Head("200 OK", "Content-Length: 4000000\r\n") + Body(4000000), 256 * 1024, 0,
+       std::strerror(EFBIG)},
+      {"a download that fits", Head("200 OK", "Content-Length: 100000\r\n") + Body(100000),
+       RLIM_INFINITY, 1, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string reply = row.reply;
+    RawServer server([reply](RawConnection& c) { c.Send(reply); });
+    TempDir dir;
+    const std::string path = dir / "out.mp4";
+    FakePage page;
+    CWebGrab grab;
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = row.fileLimit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result =
+        grab.SaveUrlToFile(&page, server.Url("/v"), path, kStart, kEnd, "Tarnwick", "Downloading");
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result, row.result) << grab.m_strError;
+    EXPECT_FALSE(FileExists(path + ".part"));
+    if (row.result == 1) {
+      EXPECT_EQ(ReadFileBytes(path), Body(100000));
+      continue;
+    }
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(grab.m_failureKind, FailureKind::kDiskFull);
+    EXPECT_NE(grab.m_strError.find(row.errorPart), std::string::npos) << grab.m_strError;
+    ExpectFailureReported(grab);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
@@ -34,6 +37,36 @@ TEST(VideosFolder, FollowsUserDirsAndFallsBackToHomeVideos) {
     }
     EXPECT_EQ(VideosFolder(), r.belowHome ? home + r.want : std::string(r.want));
   }
+}
+
+TEST(FolderAgainstHome, ARelativeFolderIsTakenFromHomeNotFromTheWorkingFolder) {
+  struct Row {
+    const char* typed;
+    const char* want;  // HOME stands for the home folder
+  };
+  const Row rows[] = {
+      {"Clips", "HOME/Clips"},
+      {"Clips/new", "HOME/Clips/new"},
+      {"./Clips", "HOME/./Clips"},
+      {"../shared", "HOME/../shared"},
+      {"~", "HOME"},
+      {"~/Clips", "HOME/Clips"},
+      {"~other/Clips", "HOME/~other/Clips"},
+      {"/srv/clips", "/srv/clips"},
+      {"", ""},
+  };
+  test::ScopedUserDirs dirs;
+  const std::string home = dirs.dir().path();
+  test::TempDir elsewhere;
+  const std::string oldCwd = std::filesystem::current_path().string();
+  ASSERT_EQ(::chdir(elsewhere.path().c_str()), 0);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    std::string want = r.want;
+    if (want.rfind("HOME", 0) == 0) want = home + want.substr(4);
+    EXPECT_EQ(FolderAgainstHome(r.typed), want);
+  }
+  ASSERT_EQ(::chdir(oldCwd.c_str()), 0);
 }
 
 }  // namespace

@@ -221,6 +221,11 @@ TEST(JobStoreTest, FaultsAreToldOnceAndTheListGoesOnInMemory) {
          Exec(path, "CREATE TABLE jobs(id INTEGER PRIMARY KEY); PRAGMA user_version=99;");
        },
        noAction, "newer version", false},
+      {"a schema version this program never writes",
+       [](const std::string& path) {
+         Exec(path, "CREATE TABLE jobs(id INTEGER PRIMARY KEY); PRAGMA user_version=-3;");
+       },
+       noAction, "schema version -3", false},
       {"folder cannot be made (a file stands in its place)",
        [](const std::string& path) {
          fs::remove(fs::path(path).parent_path());
@@ -288,6 +293,62 @@ TEST(JobStoreTest, FaultsAreToldOnceAndTheListGoesOnInMemory) {
     if (fs::is_regular_file(path)) {
       EXPECT_EQ(IntegrityOf(path), "ok");
     }
+  }
+}
+
+// A damaged list is looked at without writing a byte, so the copy moved aside is the file exactly
+// as it was found: what a later repair or a bug report starts from. Each row builds a list with
+// rows in the journal mode SQLite starts with (whose header the write-ahead mode would change)
+// and then damages it.
+TEST(JobStoreTest, ACorruptListIsMovedAsideByteForByte) {
+  struct Row {
+    const char* name;
+    size_t damageFrom;  // the first byte overwritten
+    size_t damageLength;
+  };
+  // Pages of 1024 bytes: page 1 holds the header and the schema, page 2 is the table's root.
+  const Row rows[] = {
+      {"the table's root page", 1024, 1024},
+      {"a page of rows far into the file", 4096, 512},
+      {"everything after the header", 100, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TempDir dir;
+    const std::string path = dir / "jobs.sqlite";
+    std::string sql =
+        "PRAGMA page_size=1024; CREATE TABLE jobs (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " address TEXT NOT NULL, mode INTEGER NOT NULL, quality INTEGER NOT NULL,"
+        " folder TEXT NOT NULL, file TEXT NOT NULL DEFAULT '', state TEXT NOT NULL,"
+        " reason TEXT NOT NULL DEFAULT '', bytes INTEGER NOT NULL DEFAULT 0,"
+        " added INTEGER NOT NULL DEFAULT 0, started INTEGER NOT NULL DEFAULT 0,"
+        " ended INTEGER NOT NULL DEFAULT 0, interrupted INTEGER NOT NULL DEFAULT 0);";
+    for (int i = 0; i < 40; ++i) {
+      sql += "INSERT INTO jobs (address, mode, quality, folder, state) VALUES ('http://127.0.0.1/" +
+             std::string(200, 'a') + std::to_string(i) + "', 1, 2, '/videos', 'done');";
+    }
+    sql += "PRAGMA user_version=" + std::to_string(kJobStoreVersion) + ";";
+    Exec(path, sql);
+    std::string bytes = test::ReadFileBytes(path);
+    ASSERT_GT(bytes.size(), r.damageFrom + r.damageLength);
+    const size_t length = r.damageLength != 0 ? r.damageLength : bytes.size() - r.damageFrom;
+    bytes.replace(r.damageFrom, length, std::string(length, '\xa5'));
+    test::WriteFileBytes(path, bytes);
+
+    std::vector<std::string> faults;
+    std::vector<StoredJob> jobs;
+    JobStore store;
+    store.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("was moved to"), std::string::npos) << faults[0];
+    EXPECT_TRUE(store.OnDisk());
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("jobs.sqlite.corrupt-", 0) == 0) aside.push_back(entry.path().string());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(test::ReadFileBytes(aside[0]) == bytes) << "the moved file was changed";
   }
 }
 

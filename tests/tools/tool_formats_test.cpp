@@ -105,6 +105,69 @@ TEST(ParseToolFormats, DocumentsOtherThanOneVideo) {
   }
 }
 
+// The tool writes a float that is no number as Python does (NaN, Infinity, -Infinity, bare): one
+// such field is an unknown value, never an unreadable list, and the same words inside a string
+// are text like any other.
+TEST(ParseToolFormats, ReadsTheNumbersPythonWritesForNoNumber) {
+  struct Row {
+    const char* name;
+    const char* json;
+    std::string title;
+    std::vector<std::string> ids;
+    double fps;  // of the first format
+  };
+  const Row rows[] = {
+      {"NaN as a format's rate",
+       R"({"title":"a","formats":[{"format_id":"1","fps":NaN,"tbr":2.5},{"format_id":"2"}]})",
+       "a",
+       {"1", "2"},
+       0},
+      {"Infinity and -Infinity, spaced and in arrays",
+       R"({"title":"b","duration": -Infinity,"x":[Infinity,NaN,-Infinity],)"
+       R"("formats":[{"format_id":"3","fps": Infinity ,"filesize":-Infinity}]})",
+       "b",
+       {"3"},
+       0},
+      {"the words inside strings stay",
+       R"({"title":"NaN \"Infinity\" -Infinity\\","formats":[{"format_id":"NaN","fps":30}]})",
+       "NaN \"Infinity\" -Infinity\\",
+       {"NaN"},
+       30},
+      {"a string that ends in an escaped backslash before NaN",
+       R"({"title":"c\\","formats":[{"format_id":"4","fps":NaN}]})",
+       "c\\",
+       {"4"},
+       0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ToolFormatList list;
+    std::string error;
+    ASSERT_TRUE(ParseToolFormats(r.json, list, error)) << error;
+    EXPECT_EQ(list.title, r.title);
+    std::vector<std::string> ids;
+    for (const ToolFormat& f : list.formats) ids.push_back(f.id);
+    EXPECT_EQ(ids, r.ids);
+    ASSERT_FALSE(list.formats.empty());
+    EXPECT_EQ(list.formats[0].fps, r.fps);
+    EXPECT_EQ(list.formats[0].filesize, 0);
+  }
+  // Five thousand formats, one of them with NaN: all five thousand are read.
+  std::string many = R"({"title":"long","formats":[)";
+  for (int i = 0; i < 5000; ++i) {
+    if (i > 0) many += ",";
+    many +=
+        R"({"format_id":")" + std::to_string(i) + R"(","tbr":)" + (i == 2500 ? "NaN" : "1.5") + "}";
+  }
+  many += "]}";
+  ToolFormatList list;
+  std::string error;
+  ASSERT_TRUE(ParseToolFormats(many, list, error)) << error;
+  EXPECT_EQ(list.formats.size(), 5000u);
+  EXPECT_EQ(list.formats[2500].tbr, 0);
+  EXPECT_EQ(list.formats[2501].tbr, 1.5);
+}
+
 TEST(ParseToolFormats, AListsEntriesByWhatTheToolCallsIt) {
   ToolFormatList list;
   std::string error;

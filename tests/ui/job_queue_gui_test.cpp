@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <QHeaderView>
 
 #include <filesystem>
@@ -328,6 +329,130 @@ TEST_F(QueueFixture, AJobTwoCrashedRunsInARowRanComesBackStopped) {
       EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), start.text);
     }
     if (start.act) start.act(multiple.Queue());
+  }
+}
+
+// A folder kept as typed ("Clips") would land under whatever folder the window happens to be
+// started in: a restored row, a job handed to the list and the Video Recorder's field each come
+// out with the folder below home, in the list's file as well, whatever the working folder is.
+TEST_F(QueueFixture, ARelativeFolderIsKeptAbsoluteBelowHome) {
+  test::ScopedUserDirs user;
+  const std::string home = user.dir().path();
+  test::TempDir elsewhere;
+  const std::string oldCwd = std::filesystem::current_path().string();
+  ASSERT_EQ(::chdir(elsewhere.path().c_str()), 0);
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  int64_t restoredId = 0;
+  {
+    JobStore store;
+    std::vector<StoredJob> none;
+    store.Open(path, none, nullptr);
+    StoredJob job;
+    job.address = "http://127.0.0.1:9/watch?v=old";
+    job.folder = "Clips/old";
+    job.state = StoredJobState::kDone;
+    store.Add(job);
+    restoredId = job.id;
+  }
+  CDownloaderPage single;
+  MultipleDownPage multiple;
+  single.SetJobList(&multiple);
+  multiple.Queue().SetStarter([](const StoredJob&) { return true; });
+  multiple.Queue().Open(path, false);
+  StoredJob handed;
+  handed.address = "http://127.0.0.1:9/watch?v=new";
+  handed.folder = "~/Clips/new";
+  multiple.Queue().Submit({handed});
+  single.SaveFolderEdit()->setText(QStringLiteral("Typed"));
+  single.StartAddresses({"http://127.0.0.1:9/watch?v=typed"});
+  ASSERT_EQ(::chdir(oldCwd.c_str()), 0);
+
+  EXPECT_EQ(single.SaveFolderEdit()->text().toStdString(), home + "/Typed")
+      << "the field says which";
+  EXPECT_EQ(g_appSettings.GetSavedDir(), home + "/Typed");
+  std::vector<StoredJob> stored;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, stored, error)) << error;
+  ASSERT_EQ(stored.size(), 3u);
+  const std::string want[] = {home + "/Clips/old", home + "/Clips/new", home + "/Typed"};
+  for (size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(stored[i].address);
+    EXPECT_EQ(stored[i].folder, want[i]);
+    const StoredJob* inList = multiple.Queue().Find(stored[i].id);
+    ASSERT_NE(inList, nullptr);
+    EXPECT_EQ(inList->folder, want[i]);
+  }
+  EXPECT_EQ(stored[0].id, restoredId);
+  g_appSettings.SetSavedDir(m_save.path());
+}
+
+// Closing the window with jobs running (Yes to the question) is no Stop and no crash: the running
+// job goes on at the next start like any job a run left unfinished, a waiting job is not started
+// in the moment the window takes to close, and however often the window is closed so, the job
+// is never taken for one that brings the window down.
+TEST_F(QueueFixture, AJobRunningWhenTheWindowIsClosedGoesOnAtTheNextStart) {
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  g_appSettings.m_nDownloadsAtOnce.store(1);
+  int64_t running = 0;
+  int64_t waiting = 0;
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    single.SetCloseGraceMs(0);
+    std::vector<int64_t> started;
+    multiple.Queue().SetStarter([&](const StoredJob& job) {
+      started.push_back(job.id);
+      return true;
+    });
+    multiple.Queue().Open(path, /*continueUnfinished=*/true);
+    if (start == 1) {
+      StoredJob a;
+      a.address = "http://127.0.0.1:9/watch?v=running";
+      a.folder = m_save.path();
+      StoredJob b = a;
+      b.address = "http://127.0.0.1:9/watch?v=waiting";
+      multiple.Queue().Submit({a, b});
+      ASSERT_EQ(multiple.Queue().Count(), 2u);
+      running = multiple.Queue().JobAt(0).id;
+      waiting = multiple.Queue().JobAt(1).id;
+    }
+    ASSERT_EQ(started, std::vector<int64_t>{running});
+    EXPECT_EQ(multiple.Queue().Find(running)->state, StoredJobState::kRunning);
+    multiple.Queue().OnSlotTaken(running, 4);
+
+    BoxPerson person;
+    person.Script({IDYES});
+    g_nActiveJobs.store(1);
+    bool closed = false;
+    single.OnClose([&] { closed = true; });
+    EXPECT_TRUE(WaitUntil([&] { return closed; }));
+    EXPECT_EQ(g_aJobSlots[4].m_bCancel.load(), 1) << "the job was told to stop";
+    // The job notices and ends as stopped jobs do; the window is gone by the time it is told.
+    JobEnd end;
+    end.outcome = JobOutcome::kStopped;
+    end.reason = "Download canceled by user.";
+    end.jobId = running;
+    end.slot = 4;
+    end.bytes = 1000;
+    multiple.Queue().OnJobEnded(end);
+    multiple.Queue().OnSlotReleased(4);
+    g_nActiveJobs.store(0);
+    for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
+    EXPECT_EQ(started.size(), 1u) << "nothing starts while the window closes";
+
+    std::vector<StoredJob> stored;
+    std::string error;
+    ASSERT_TRUE(ReadJobStore(path, stored, error)) << error;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].state, StoredJobState::kQueued);
+    EXPECT_EQ(stored[0].reason, "");
+    EXPECT_EQ(stored[0].interrupted, 0) << "a close is no run that died under the job";
+    EXPECT_EQ(stored[1].id, waiting);
+    EXPECT_EQ(stored[1].state, StoredJobState::kQueued);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "jobs/job_control.h"
+#include "platform/folders.h"
 
 namespace tw::ui {
 namespace {
@@ -41,6 +42,13 @@ void JobQueue::Open(const std::string& path, bool continueUnfinished) {
   for (StoredJob& job : jobs) {
     Entry entry;
     entry.job = std::move(job);
+    // A row an older version kept with a folder as typed is given its absolute folder once, so
+    // it no longer depends on where the window is started.
+    if (const std::string folder = FolderAgainstHome(entry.job.folder);
+        folder != entry.job.folder) {
+      entry.job.folder = folder;
+      m_store.Update(entry.job);
+    }
     const bool unfinished =
         entry.job.state == StoredJobState::kRunning || entry.job.state == StoredJobState::kQueued;
     // Found running, the job was running when the last run died. A job the last two runs died
@@ -73,6 +81,7 @@ int JobQueue::Submit(std::vector<StoredJob> jobs) {
     Entry entry;
     entry.job = std::move(job);
     entry.job.id = 0;
+    entry.job.folder = FolderAgainstHome(entry.job.folder);
     entry.job.state = StoredJobState::kQueued;
     entry.job.added = Now();
     // On disk before anything else happens: a job handed over is never lost.
@@ -93,6 +102,8 @@ int JobQueue::Limit() const {
 }
 
 void JobQueue::StartWaiting() {
+  // A job started while the window closes would only be stopped again.
+  if (m_bClosing) return;
   for (;;) {
     int64_t id = 0;
     const JobLine::Next next = m_line.TakeNext(Limit(), id);
@@ -173,8 +184,10 @@ void JobQueue::OnJobEnded(const JobEnd& end) {
   // The download is over; only the job's closing box is still to come. The file learns how it
   // ended now, so a program that ends while the box waits does not run it again, the row says
   // so, and the next job may start meanwhile.
-  entry->job.state = StateOf(end.outcome);
-  entry->job.reason = end.reason;
+  // Stopped by the window's own close, the job is as unfinished as it was when the close began.
+  const bool closedUnder = m_bClosing && end.outcome == JobOutcome::kStopped;
+  entry->job.state = closedUnder ? StoredJobState::kQueued : StateOf(end.outcome);
+  entry->job.reason = closedUnder ? std::string() : end.reason;
   entry->job.ended = end.ended;
   entry->job.bytes = end.bytes;
   Save(*entry);
@@ -184,6 +197,18 @@ void JobQueue::OnJobEnded(const JobEnd& end) {
 }
 
 void JobQueue::CountOut(Entry& entry) { m_line.Ended(entry.job.id); }
+
+void JobQueue::KeepRunningJobsForNextStart() {
+  m_bClosing = true;
+  m_retry.stop();
+  for (Entry& entry : m_entries) {
+    if (!entry.launched || entry.forget || entry.job.state != StoredJobState::kRunning) continue;
+    // Queued, not running: the next start continues it without counting this run as one that
+    // ended under it (Save clears the count).
+    entry.job.state = StoredJobState::kQueued;
+    Save(entry);
+  }
+}
 
 void JobQueue::OnSlotReleased(int slot) {
   const int64_t id = JobInSlot(slot);

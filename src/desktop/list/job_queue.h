@@ -60,6 +60,12 @@ class JobQueue : public QObject {
   // The job's worker let go of `slot`, after its outcome box.
   void OnSlotReleased(int slot);
 
+  // The user closes the window while jobs run: each running job is kept as unfinished, to go on
+  // at the next start as any job a run left unfinished (a clean close is no run that died under
+  // it), and nothing new starts. Call before the jobs are stopped; a job stopped from then on
+  // stays unfinished, one that ends otherwise is kept as it ended.
+  void KeepRunningJobsForNextStart();
+
   // The row actions. Retry puts a failed or stopped job back in line (its .part is continued);
   // Stop ends a running job or takes a waiting one out of line; Remove forgets a job (a running
   // one is stopped first), never its files; ClearFinished forgets every finished job.
@@ -109,7 +115,8 @@ class JobQueue : public QObject {
   JobLine m_line;  // which of the entries wait and which count against the limit
   JobStore m_store;
   Starter m_starter;
-  QTimer m_retry;  // a slot of a job that just ended is not free yet: try again shortly
+  QTimer m_retry;           // a slot of a job that just ended is not free yet: try again shortly
+  bool m_bClosing = false;  // KeepRunningJobsForNextStart was called
 };
 
 }  // namespace tw::ui

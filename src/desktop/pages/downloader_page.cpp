@@ -377,7 +377,7 @@ StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {
   job.address = address;
   job.mode = g_appSettings.m_nType.load() == 1 ? 1 : 0;
   job.quality = m_pQuality->currentIndex();
-  job.folder = m_pSavedDir->text().toStdString();
+  job.folder = FolderAgainstHome(m_pSavedDir->text().toStdString());
   return job;
 }
 
@@ -403,8 +403,13 @@ void CDownloaderPage::OnStartDownload() {
 
 void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) {
   if (addresses.empty()) return;
-  // The settings remember the folder for the next run.
-  g_appSettings.SetSavedDir(m_pSavedDir->text().toStdString());
+  // A folder typed relative is taken from the home folder, and the field shows which; the
+  // settings remember it for the next run.
+  const std::string folder = FolderAgainstHome(m_pSavedDir->text().toStdString());
+  if (QString::fromStdString(folder) != m_pSavedDir->text()) {
+    m_pSavedDir->setText(QString::fromStdString(folder));
+  }
+  g_appSettings.SetSavedDir(folder);
   if (m_pJobList == nullptr) {
     for (const std::string& address : addresses) {
       if (ActiveJobCount() >= MAX_JOBS) {
@@ -508,6 +513,8 @@ void CDownloaderPage::OnClose(std::function<void()> closeNow) {
               m_bCloseCheckRunning = false;
               return;
             }
+            // The list keeps its running jobs unfinished: closing is not the user's Stop.
+            if (m_pJobList != nullptr) m_pJobList->Queue().KeepRunningJobsForNextStart();
             StopEveryJob();
             // The jobs get a moment to notice and close their files; the window stays responsive.
             QTimer::singleShot(m_nCloseGraceMs, this, [this, closeNow] {

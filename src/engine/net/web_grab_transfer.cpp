@@ -173,6 +173,7 @@ class FileReceiver : public BlockReceiver {
         m_source(source) {}
 
   int writeErrno = 0;         // set when the file refused bytes
+  bool noRoom = false;        // the reply announced more than the disk has free
   std::string failure;        // set when the reply was judged unfit; the status text to show
   bool rangeRefused = false;  // a resumed request got a 206 for another range: start over
   bool responded = false;
@@ -199,6 +200,7 @@ class FileReceiver : public BlockReceiver {
       replyHasLength = true;
       replyLength = last - first + 1;
       m_base = m_from;
+      CheckRoom();
       return;
     }
     if (status != 200) {
@@ -216,6 +218,7 @@ class FileReceiver : public BlockReceiver {
       return;
     }
     m_base = 0;
+    if (!CheckRoom()) return;
     // The record goes on only now: the file never carries one while it holds another reply.
     if (!m_file.direct() && m_source.length > 0) m_file.WriteRecord(m_source);
   }
@@ -241,6 +244,17 @@ class FileReceiver : public BlockReceiver {
   }
 
  private:
+  // A reply that announces more than the disk has free is refused before its first byte, rather
+  // than written until the disk is full and then failed.
+  bool CheckRoom() {
+    uint64_t free = 0;
+    if (!replyHasLength || !m_file.FreeBytes(free) || replyLength <= free) return true;
+    noRoom = true;
+    failure = "The file needs " + GroupDigits(replyLength) + " bytes, more than the " +
+              GroupDigits(free) + " bytes free on the disk.";
+    return false;
+  }
+
   // Every Content-Length of the reply must be a plain number, and all the same one.
   bool ReadLength() {
     std::vector<std::string> lengths = m_session.HeaderValues("Content-Length");
@@ -481,8 +495,17 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     }
   }
 
-  if (receiver->writeErrno != 0)
-    return fail(std::strerror(receiver->writeErrno), FailureKindOfErrno(receiver->writeErrno));
+  // Out of room, the partial file goes: kept, it would hold the disk full for a run that needs
+  // the same room again.
+  if (receiver->noRoom) {
+    file.Discard();
+    return fail(receiver->failure, FailureKind::kDiskFull);
+  }
+  if (receiver->writeErrno != 0) {
+    const FailureKind kind = FailureKindOfErrno(receiver->writeErrno);
+    if (kind == FailureKind::kDiskFull) file.Discard();
+    return fail(std::strerror(receiver->writeErrno), kind);
+  }
   if (!receiver->failure.empty()) return fail(receiver->failure, TransferFailureKind());
   if (receiver->rangeRefused)
     return fail(TxMark("The server did not send the part of the file asked for."));
@@ -490,8 +513,11 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   if (outcome == HttpOutcome::Stopped) {
     // Stopped by the user: the partial file stays, to be continued by the next run. It did not
     // complete, so no end text claims it did.
-    if (!file.Close())
-      return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+    if (!file.Close()) {
+      const FailureKind kind = FailureKindOfErrno(file.lastErrno());
+      if (kind == FailureKind::kDiskFull) file.Discard();
+      return fail(std::strerror(file.lastErrno()), kind);
+    }
     return 1;
   }
   if (!receiver->responded) return fail(TxMark("The server sent no reply."));
@@ -507,7 +533,11 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
   // already under the name stays as it was rather than become nothing.
   if (!file.direct() && file.size() == 0) return fail(TxMark("The server sent an empty file."));
   std::string commitError;
-  if (!file.Commit(commitError)) return fail(commitError, FailureKind::kOther);
+  if (!file.Commit(commitError)) {
+    const bool full = FailureKindOfErrno(file.lastErrno()) == FailureKind::kDiskFull;
+    if (full) file.Discard();
+    return fail(commitError, full ? FailureKind::kDiskFull : FailureKind::kOther);
+  }
   QueueStatus(endText);
   return 1;
 }

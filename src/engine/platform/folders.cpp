@@ -82,6 +82,14 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : (cwd / path).string();
 }
 
+std::string FolderAgainstHome(const std::string& folder) {
+  if (folder.empty() || folder[0] == '/') return folder;
+  std::string home = HomeFolder();
+  if (folder == "~") return home;
+  if (folder.compare(0, 2, "~/") == 0) return home + folder.substr(1);
+  return home + "/" + folder;
+}
+
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;

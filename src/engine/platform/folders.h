@@ -29,6 +29,12 @@ void InitProcessFolders();
 // text come back unchanged. Nothing is resolved or checked on disk.
 std::string AbsolutePath(const std::string& path);
 
+// A save folder as the window keeps it: absolute, so a job restored later lands where it was
+// meant to whatever folder the window was started in. A relative one, as typed, is taken from
+// the home folder ("Clips" is $HOME/Clips, "~" and "~/Clips" say the same); absolute paths and
+// the empty text come back unchanged. Nothing is resolved or checked on disk.
+std::string FolderAgainstHome(const std::string& folder);
+
 bool FileExists(const std::string& path);       // any kind of file
 bool DirectoryExists(const std::string& path);  // a folder (following links)
 // The file's size, change time and inode as one text, which changes when the file is rewritten

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -234,6 +235,25 @@ bool PartFile::Close() {
     ::unlink((m_partPath + kSidecarSuffix).c_str());
   }
   return ok;
+}
+
+void PartFile::Discard() {
+  m_fill = 0;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  // The job holds the name's lease, so nothing else has taken the name since it was opened.
+  if (!m_direct && !m_partPath.empty()) {
+    ::unlink(m_partPath.c_str());
+    ::unlink((m_partPath + kSidecarSuffix).c_str());
+  }
+  m_size = 0;
+}
+
+bool PartFile::FreeBytes(uint64_t& bytes) const {
+  struct statvfs fs {};
+  if (m_fd < 0 || m_direct || ::fstatvfs(m_fd, &fs) != 0) return false;
+  bytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+  return true;
 }
 
 bool PartFile::Commit(std::string& error) {

@@ -59,6 +59,13 @@ class PartFile {
   // Writes out the buffer and closes, keeping the partial file and its record for a later run;
   // an empty one is removed.
   bool Close();
+  // Closes (when still open) without writing out the buffer and removes the partial file with its
+  // record: for a download the disk has no room for, whose bytes would only keep the disk full.
+  // A device is only closed.
+  void Discard();
+  // The bytes the partial file's file system still gives this user; false where it cannot tell
+  // (a device, a file not open).
+  bool FreeBytes(uint64_t& bytes) const;
   // Writes out the buffer, syncs, closes and renames the file onto the final name (replacing a
   // link there, never its target). False with the system's text in `error`; the partial file
   // then stays.

@@ -124,6 +124,47 @@ int ReadVersion(sqlite3* db, int& rc) {
   return version;
 }
 
+// Why a list's version makes no sense, or empty when it does. SQLite's own number starts at 0 and
+// this program only ever raises it, so a negative one was never written here, and a file at 0
+// that holds tables is not the empty list 0 stands for.
+std::string NonsenseVersion(sqlite3* db, int version) {
+  std::string reason =
+      StrFormat("the list's schema version %d is not one Tarnwick writes", version);
+  if (version < 0) return reason;
+  if (version > 0) return {};
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) !=
+      SQLITE_OK) {
+    return {};
+  }
+  const bool hasTables = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) > 0;
+  sqlite3_finalize(stmt);
+  return hasTables ? reason : std::string();
+}
+
+// A list already on disk is read through a read-only connection before anything writes to it:
+// even choosing the journal mode rewrites bytes of the header, and a corrupt list is to be moved
+// aside exactly as it was found. True with SQLite's word in `corruption` when it is damaged;
+// every other fault is left to the writing connection, which tells it.
+bool FoundCorrupt(const std::string& path, int busyMs, std::string& corruption) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, busyMs);
+    const int version = ReadVersion(db, rc);
+    if (rc == SQLITE_OK && version >= 1 && version <= kJobStoreVersion) {
+      std::vector<StoredJob> rows;
+      rc = ReadRows(db, rows, version);
+    }
+  }
+  const bool corrupt = IsCorrupt(rc);
+  if (corrupt) corruption = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db);
+  return corrupt;
+}
+
 // A name beside `path` that nothing else has taken: path.corrupt-<time>[-n].
 std::string AsideName(const std::string& path) {
   char stamp[32];
@@ -246,6 +287,7 @@ void JobStore::Tell(const std::string& text) {
 bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
   jobs.clear();
   MakePrivateFile(m_strPath);
+  if (FoundCorrupt(m_strPath, m_nBusyMs, corruption)) return false;
   int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   auto fail = [&](int code) {
@@ -262,7 +304,11 @@ bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(m_db, m_nBusyMs);
   int version = ReadVersion(m_db, rc);
-  if (version < 0) return fail(rc);
+  if (rc != SQLITE_OK) return fail(rc);
+  if (const std::string nonsense = NonsenseVersion(m_db, version); !nonsense.empty()) {
+    Fail(UnwritableText(m_strPath, nonsense));
+    return false;
+  }
   if (version > kJobStoreVersion) {
     Fail(NewerText(m_strPath));
     return false;
@@ -359,6 +405,12 @@ bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::st
     if (version > kJobStoreVersion) {
       sqlite3_close_v2(db);
       error = "the list was written by a newer version of Tarnwick";
+      return false;
+    }
+    if (const std::string nonsense = rc == SQLITE_OK ? NonsenseVersion(db, version) : "";
+        !nonsense.empty()) {
+      sqlite3_close_v2(db);
+      error = nonsense;
       return false;
     }
     // A file never written to has no table yet: an empty list.

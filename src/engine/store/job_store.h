@@ -4,11 +4,12 @@
 // change is a transaction of its own, so a process killed at any moment leaves every change
 // before that moment on disk and none half-made.
 //
-// The store never stops the program. A file that is corrupt is moved aside (never deleted) and a
-// fresh one is begun; a file written by a newer version is left alone; a folder or file that
-// cannot be written, a full disk or a lock that is not given up in time end the writing. In each
-// of those cases the caller keeps its list in memory for the rest of the run, and the fault is
-// told once, through the callback given at Open.
+// The store never stops the program. A file that is corrupt is moved aside (never deleted, and
+// untouched: it is read read-only before anything writes to it) and a fresh one is begun; a file
+// written by a newer version is left alone; a folder or file that cannot be written, a full disk or
+// a lock that is not given up in time end the writing. In each of those cases the caller keeps its
+// list in memory for the rest of the run, and the fault is told once, through the callback given at
+// Open.
 
 #include <cstdint>
 #include <functional>

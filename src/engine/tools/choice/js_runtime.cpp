@@ -4,10 +4,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -25,6 +30,8 @@ namespace {
 struct VersionCache {
   std::mutex lock;
   std::map<std::string, std::pair<std::string, std::string>> byFile;  // file -> (stamp, version)
+  // A runtime's file -> (stamp, version); no version for one that did not answer.
+  std::map<std::string, std::pair<std::string, std::optional<std::string>>> runtimes;
 };
 VersionCache& Versions() {
   static VersionCache& cache = *new VersionCache;
@@ -42,6 +49,83 @@ std::string RememberedVersion(const std::string& file, const std::function<std::
   std::string version = ask();
   std::lock_guard<std::mutex> hold(Versions().lock);
   Versions().byFile[file] = {stamp, version};
+  return version;
+}
+
+// A runtime must answer --version within this, or it is taken as unusable: the question is asked
+// before every tool run that may need one, and a runtime that hangs here would hang there too.
+constexpr auto kRuntimeVersionTimeout = std::chrono::seconds(4);
+
+// Runtimes that did not answer, kept across runs so that no later run (every CLI run is a new
+// process) waits for the same file again: one line "STAMP<tab>PATH" each. A file that changes,
+// an upgrade say, has another stamp and is asked afresh.
+std::string SilentRuntimesPath() { return LocalAppDataFolder() + "/tarnwick/silent-js-runtimes"; }
+
+std::vector<std::string> SilentRuntimeLines() {
+  std::vector<std::string> lines;
+  std::ifstream in(SilentRuntimesPath());
+  for (std::string line; std::getline(in, line) && lines.size() < 64;) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool KnownSilent(const std::string& path, const std::string& stamp) {
+  if (stamp.empty()) return false;
+  const std::string wanted = stamp + "\t" + path;
+  for (const std::string& line : SilentRuntimeLines()) {
+    if (line == wanted) return true;
+  }
+  return false;
+}
+
+// Written to a file beside and renamed over, so a reader never sees half a list; a runtime's
+// older lines go.
+void RememberSilent(const std::string& path, const std::string& stamp) {
+  if (stamp.empty()) return;
+  std::vector<std::string> lines;
+  for (std::string& line : SilentRuntimeLines()) {
+    if (line.substr(line.find('\t') + 1) != path) lines.push_back(std::move(line));
+  }
+  lines.push_back(stamp + "\t" + path);
+  const std::string target = SilentRuntimesPath();
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
+  const std::string temporary = target + "." + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    if (!out.flush()) {
+      std::filesystem::remove(temporary, ignored);
+      return;
+    }
+  }
+  std::filesystem::rename(temporary, target, ignored);
+  if (ignored) std::filesystem::remove(temporary, ignored);
+}
+
+// A runtime's --version line, or nothing when it did not answer in time; then it is remembered
+// as silent, in this run and on disk, for as long as the file stays the same.
+std::optional<std::string> RuntimeVersion(const std::string& path) {
+  const std::string stamp = FileStamp(path);
+  {
+    std::lock_guard<std::mutex> hold(Versions().lock);
+    auto found = Versions().runtimes.find(path);
+    if (found != Versions().runtimes.end() && found->second.first == stamp && !stamp.empty())
+      return found->second.second;
+  }
+  std::optional<std::string> version;
+  if (!KnownSilent(path, stamp)) {
+    bool answered = false;
+    std::string line = ProgramVersionLine({path}, kRuntimeVersionTimeout, answered);
+    if (answered) {
+      version = std::move(line);
+    } else {
+      RememberSilent(path, stamp);
+    }
+  }
+  std::lock_guard<std::mutex> hold(Versions().lock);
+  Versions().runtimes[path] = {stamp, version};
   return version;
 }
 
@@ -105,12 +189,10 @@ JsRuntime FindJsRuntime() {
           inToolFolder ? own + "/" + candidate.program : FindOnPath(candidate.program);
       if (path.empty() || !IsProgram(path)) continue;
       // quickjs has no --version; it is taken as it is.
-      const std::string version =
-          std::string(candidate.name) == "quickjs"
-              ? std::string()
-              : RememberedVersion(path, [&] { return ProgramVersionLine({path}); });
-      if (!Usable(candidate, version)) continue;
-      return JsRuntime{candidate.name, path, version, inToolFolder};
+      const std::optional<std::string> version =
+          std::string(candidate.name) == "quickjs" ? std::string() : RuntimeVersion(path);
+      if (!version || !Usable(candidate, *version)) continue;
+      return JsRuntime{candidate.name, path, *version, inToolFolder};
     }
   }
   return {};

@@ -19,7 +19,9 @@ struct JsRuntime {
 
 // The first usable runtime, looked for in the user's tools folder (UserToolFolder()) and then on
 // PATH, in the order deno, node (20 or newer; Debian also calls it nodejs), bun, quickjs (qjs).
-// Empty name when none is found. Each program's version is asked once per file and remembered.
+// Empty name when none is found. Each program's version is asked once per file and remembered;
+// one that gives no answer within a few seconds is passed over, and remembered on disk as
+// unusable until its file changes, so no later run waits for it again.
 JsRuntime FindJsRuntime();
 
 // One line for --version and the About box: "node v20.19.2 (PATH: /usr/bin/node)", or "none

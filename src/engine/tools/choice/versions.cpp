@@ -21,12 +21,19 @@ std::string FirstLine(const std::string& text) { return Trim(text.substr(0, text
 }  // namespace
 
 std::string ProgramVersionLine(const std::vector<std::string>& argv) {
+  bool answered = false;
+  return ProgramVersionLine(argv, kVersionTimeout, answered);
+}
+
+std::string ProgramVersionLine(const std::vector<std::string>& argv,
+                               std::chrono::milliseconds timeout, bool& answered) {
+  answered = false;
   std::vector<std::string> command = argv;
   command.push_back("--version");
   ChildProcess child;
   if (!child.Start(command, "/", true)) return {};
   child.CloseInput();
-  const auto deadline = std::chrono::steady_clock::now() + kVersionTimeout;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::string output;
   char buffer[1024];
   // Only the first line is wanted: once it is complete the child is not waited for.
@@ -40,6 +47,7 @@ std::string ProgramVersionLine(const std::vector<std::string>& argv) {
     if (n <= 0) break;
     output.append(buffer, static_cast<size_t>(n));
   }
+  answered = true;
   return FirstLine(output);
 }
 

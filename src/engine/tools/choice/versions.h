@@ -2,6 +2,7 @@
 // Which outside programs a run would use and what versions they are, for `tarnwick-cli
 // --version`: each tool is asked for its version the way it answers it, with a time limit.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace tw {
 // The first line `argv` prints for `--version`, trimmed; empty when it does not start, fails,
 // or prints nothing within a few seconds.
 std::string ProgramVersionLine(const std::vector<std::string>& argv);
+// The same within `timeout`. `answered` is false when the program did not start or printed no
+// whole first line (nor ended) in time; it is killed then.
+std::string ProgramVersionLine(const std::vector<std::string>& argv,
+                               std::chrono::milliseconds timeout, bool& answered);
 
 // The converter a job would run and where it was found: "ffmpeg version 5.1.6 (program folder:
 // /opt/tarnwick/ffmpeg/ffmpeg)", "... (PATH: /usr/bin/ffmpeg)", or "none found".

@@ -1,6 +1,7 @@
 #include "tools/formats/formats.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/settings.h"
 #include "platform/text.h"
@@ -98,10 +99,51 @@ std::string DocumentLine(const std::string& output) {
   return {};
 }
 
+// The tool is written in Python, whose JSON writer puts a float that is no number as the bare
+// words NaN, Infinity and -Infinity; one such field (a format's fps, a bitrate) would make the
+// whole document unreadable to a strict reader. Those words outside strings become null, which
+// reads as an unknown field; everything inside a string stays as it is.
+std::string StrictJson(const std::string& text) {
+  if (text.find("NaN") == std::string::npos && text.find("Infinity") == std::string::npos) {
+    return text;
+  }
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (inString) {
+      out += c;
+      ++at;
+      if (c == '\\' && at < text.size()) {
+        out += text[at];
+        ++at;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') inString = true;
+    bool replaced = false;
+    for (const std::string_view word : {"NaN", "Infinity", "-Infinity"}) {
+      if (text.compare(at, word.size(), word) == 0) {
+        out += "null";
+        at += word.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (replaced) continue;
+    out += c;
+    ++at;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string& error) {
-  const Json document = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const Json document = Json::parse(StrictJson(json), nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) {
     error = Tx("The downloader tool's answer is not a description of the address.");
     return false;
