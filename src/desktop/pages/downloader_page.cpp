@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "dialogs/formats_dialog.h"
 #include "jobs/job_control.h"
+#include "layout/accessible_names.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
 #include "layout/text_room.h"
@@ -179,6 +180,14 @@ void CDownloaderPage::BuildControls() {
                   id::kStopButton, du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
+  m_pProgress->setAccessibleName(QCoreApplication::translate("DownloaderPage", "Progress"));
+  // The Multiple tab has a Stop of its own: a screen reader tells the two apart by their names.
+  m_pStop->setAccessibleName(
+      QCoreApplication::translate("DownloaderPage", "Stop the current download"));
+  // Each field is named by the label before it, and is its buddy.
+  NameByLabel(qualityLabel, m_pQuality);
+  NameByLabel(urlLabel, m_pUrl);
+  NameByLabel(folderLabel, m_pSavedDir);
 
   for (QPushButton* button : {m_pStart, m_pHelp, m_pStop, m_pFormats})
     button->setAutoDefault(false);

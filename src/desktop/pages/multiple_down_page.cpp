@@ -68,6 +68,13 @@ bool NaturallyBefore(const QString& a, const QString& b) {
   return a < b;
 }
 
+// The progress cell's percent, painted as a bar and read out by a screen reader as "42%".
+void SetPercent(QTableWidgetItem* item, int percent) {
+  if (item == nullptr) return;
+  item->setData(kProgressValueRole, percent);
+  item->setData(Qt::AccessibleTextRole, QStringLiteral("%1%").arg(percent));
+}
+
 // A cell that sorts as a person reads; the progress cell by its percent.
 class SortedItem : public QTableWidgetItem {
  public:
@@ -138,6 +145,9 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
                        After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
 
+  // The single page has a Stop of its own: a screen reader tells the two apart by their names.
+  m_pStop->setAccessibleName(
+      QCoreApplication::translate("MultipleDownPage", "Stop the selected download"));
   connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
   connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
   connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
@@ -148,6 +158,8 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   // A cross that empties the field, there while it holds text: the line edit's own clear
   // button asks the desktop's icon theme for its picture, which costs every start its time.
   QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
+  clearFilter->setText(QCoreApplication::translate("MultipleDownPage", "Clear the filter"));
+  m_pFilter->setAccessibleName(m_pFilter->placeholderText());
   clearFilter->setVisible(false);
   connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
   connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
@@ -178,6 +190,7 @@ QTableWidget* MultipleDownPage::List() {
 void MultipleDownPage::BuildJobList() {
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
+  m_pJobList->setAccessibleName(QCoreApplication::translate("MultipleDownPage", "Downloads"));
   m_pJobList->setHorizontalHeaderLabels(
       {QCoreApplication::translate("MultipleDownPage", "Video"),
        QCoreApplication::translate("MultipleDownPage", "Status"),
@@ -262,7 +275,7 @@ QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int sl
   nameItem->setData(kArrivalRole, QVariant::fromValue<qint64>(m_nArrivals++));
   auto* speedItem = new SortedItem(QString());
   auto* progressItem = new SortedItem(QString());
-  progressItem->setData(kProgressValueRole, 0);
+  SetPercent(progressItem, 0);
   progressItem->setData(kProgressMaxRole, 100);
   for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -363,9 +376,9 @@ void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot
   nameItem->setData(kSlotRole, kNoSlot);
   SetRowStatus(row, StateText(*job));
   if (job->state == StoredJobState::kDone) {
-    List()->item(row, 2)->setData(kProgressValueRole, 100);
+    SetPercent(List()->item(row, 2), 100);
   } else if (job->state == StoredJobState::kQueued) {
-    List()->item(row, 2)->setData(kProgressValueRole, 0);
+    SetPercent(List()->item(row, 2), 0);
   }
   ApplyFilter(row);
 }
@@ -518,7 +531,7 @@ void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int per
   SetRowStatus(row, QString::fromStdString(text));
   if (setPercent) {
     if (QTableWidgetItem* progress = List()->item(row, 2)) {
-      progress->setData(kProgressValueRole, percent);
+      SetPercent(progress, percent);
     }
   }
 }
