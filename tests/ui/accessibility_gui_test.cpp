@@ -127,6 +127,9 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   ui::SettingsDialog settings(&window);
   ui::ThemeDialog theme(&window);
   CAboutDlg about(&window);
+  // Its look-up thread reads the environment, which the test's folders change as it ends: the
+  // runtime line, answered last, says that thread is done.
+  const QString runtimeAsked = about.RuntimeLine()->text();
   // A closed port on loopback: the tool answers with an error, and never leaves the machine.
   ui::FormatsDialog formats("http://127.0.0.1:9/watch?v=1", &window);
   struct Window {
@@ -150,6 +153,7 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
     EXPECT_EQ(distinct.size(), buttons.size()) << testing::PrintToString(buttons);
   }
   formats.reject();
+  EXPECT_TRUE(test::WaitUntil([&] { return about.RuntimeLine()->text() != runtimeAsked; }, 60));
 }
 
 TEST_F(AccessibilityFixture, FieldsAreNamedAndLabelledByTheirLabels) {
