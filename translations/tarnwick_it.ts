@@ -52,12 +52,17 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+1"/>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Status:</source>
         <translation>Stato:</translation>
     </message>
@@ -128,34 +133,49 @@
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the current download</source>
+        <translation>Interrompi il download corrente</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Use the quality list again</source>
         <translation>Usa di nuovo l&apos;elenco delle qualità</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+223"/>
+        <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
+        <translation>In coda: tutti i %1 download sono in corso; questo inizierà quando uno finisce.</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Avvio dell&apos;analisi. Attendere..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ci sono download in corso. Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
         <source>Save to</source>
         <translation>Salva in</translation>
     </message>
@@ -163,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -174,16 +194,22 @@
     </message>
     <message>
         <location line="+19"/>
+        <location line="+22"/>
         <source>Formats</source>
         <translation>Formati</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-17"/>
         <source>Asking the downloader tool for the formats...</source>
         <translation>Richiesta dei formati allo strumento di download...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Asking the tool</source>
+        <translation>Interrogazione dello strumento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -223,7 +249,7 @@
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
@@ -248,7 +274,7 @@
         <translation>Voci:</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Scegliere un formato, oppure un formato solo video e uno solo audio da unire.</translation>
     </message>
@@ -319,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+269"/>
+        <location line="+52"/>
+        <location line="+310"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-308"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -340,27 +366,47 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Filter</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="-67"/>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Stop the selected download</source>
+        <translation>Interrompi il download selezionato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear the filter</source>
+        <translation>Cancella il filtro</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -385,7 +431,7 @@
         <translation>Apri cartella</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n altro)</numerusform>
@@ -419,12 +465,12 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
         <translation>Non è un proxy: indicare host:port o scheme://host:port (http, https, socks4, socks4a, socks5 o socks5h).</translation>
     </message>
@@ -519,7 +565,12 @@
         <translation>File dei cookie:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Browse for the cookies file…</source>
+        <translation>Scegli il file dei cookie…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Download whole playlists</source>
         <translation>Scarica le playlist intere</translation>
     </message>
@@ -605,6 +656,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Browse for the yt-dlp configuration file…</source>
+        <translation>Scegli il file di configurazione di yt-dlp…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Look for a new yt-dlp once a day</source>
         <translation>Cerca un nuovo yt-dlp una volta al giorno</translation>
     </message>
@@ -624,12 +680,17 @@
         <translation>File della chiave della release:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>Chiave della release (OpenPGP, armatura ASCII)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Browse for the release key file…</source>
+        <translation>Scegli il file della chiave delle versioni…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Does not split: %1.</source>
         <translation>Impossibile dividere: %1.</translation>
     </message>
@@ -663,7 +724,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
         <source>Theme</source>
         <translation>Aspetto</translation>
     </message>
@@ -678,7 +739,7 @@
         <translation>Saturazione:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

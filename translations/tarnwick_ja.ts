@@ -52,12 +52,17 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+1"/>
+        <source>Stopping…</source>
+        <translation>停止しています…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Status:</source>
         <translation>状態:</translation>
     </message>
@@ -128,34 +133,49 @@
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the current download</source>
+        <translation>現在のダウンロードを停止</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Use the quality list again</source>
         <translation>品質リストに戻す</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+223"/>
+        <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
+        <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>解析を開始しています。お待ちください..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -163,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -174,16 +194,22 @@
     </message>
     <message>
         <location line="+19"/>
+        <location line="+22"/>
         <source>Formats</source>
         <translation>形式</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-17"/>
         <source>Asking the downloader tool for the formats...</source>
         <translation>ダウンロードツールに形式を問い合わせています...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Asking the tool</source>
+        <translation>ツールに問い合わせ中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -223,7 +249,7 @@
         <translation>備考</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
@@ -248,7 +274,7 @@
         <translation>項目:</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
     </message>
@@ -319,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+269"/>
+        <location line="+52"/>
+        <location line="+310"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-308"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -340,27 +366,47 @@
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>進捗</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="-67"/>
+        <source>Stopping…</source>
+        <translation>停止しています…</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Stop the selected download</source>
+        <translation>選択したダウンロードを停止</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear the filter</source>
+        <translation>フィルターをクリア</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Downloads</source>
+        <translation>ダウンロード一覧</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -385,7 +431,7 @@
         <translation>フォルダーを開く</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (ほか %n 件)</numerusform>
@@ -418,12 +464,12 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
         <translation>プロキシではありません: host:port または scheme://host:port の形式で入力してください (http、https、socks4、socks4a、socks5、socks5h)。</translation>
     </message>
@@ -518,7 +564,12 @@
         <translation>Cookie ファイル:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Browse for the cookies file…</source>
+        <translation>Cookie ファイルを参照…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Download whole playlists</source>
         <translation>プレイリスト全体をダウンロード</translation>
     </message>
@@ -604,6 +655,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Browse for the yt-dlp configuration file…</source>
+        <translation>yt-dlp の設定ファイルを参照…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Look for a new yt-dlp once a day</source>
         <translation>新しい yt-dlp を 1 日 1 回確認</translation>
     </message>
@@ -623,12 +679,17 @@
         <translation>リリース鍵ファイル:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>リリース鍵 (ASCII 外装の OpenPGP)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Browse for the release key file…</source>
+        <translation>リリース鍵ファイルを参照…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Does not split: %1.</source>
         <translation>分割できません: %1。</translation>
     </message>
@@ -662,7 +723,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>
@@ -677,7 +738,7 @@
         <translation>彩度:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -52,12 +52,17 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+1"/>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -128,34 +133,49 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the current download</source>
+        <translation>Parar o download atual</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Use the quality list again</source>
         <translation>Voltar à lista de qualidades</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+223"/>
+        <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
+        <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando a análise. Aguarde..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -163,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
         <source>audio only</source>
         <translation>somente áudio</translation>
     </message>
@@ -174,16 +194,22 @@
     </message>
     <message>
         <location line="+19"/>
+        <location line="+22"/>
         <source>Formats</source>
         <translation>Formatos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-17"/>
         <source>Asking the downloader tool for the formats...</source>
         <translation>Perguntando os formatos à ferramenta de download...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Asking the tool</source>
+        <translation>Consultando a ferramenta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -223,7 +249,7 @@
         <translation>Observação</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Title</source>
         <translation>Título</translation>
     </message>
@@ -248,7 +274,7 @@
         <translation>Entradas:</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Escolha um formato, ou um formato somente de vídeo e um somente de áudio para juntar.</translation>
     </message>
@@ -319,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+269"/>
+        <location line="+52"/>
+        <location line="+310"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-308"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -340,27 +366,47 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="-67"/>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Stop the selected download</source>
+        <translation>Parar o download selecionado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear the filter</source>
+        <translation>Limpar o filtro</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -385,7 +431,7 @@
         <translation>Abrir pasta</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n outro)</numerusform>
@@ -419,12 +465,12 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
         <source>Browse...</source>
         <translation>Procurar...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
         <translation>Não é um proxy: escreva host:port ou scheme://host:port (http, https, socks4, socks4a, socks5 ou socks5h).</translation>
     </message>
@@ -519,7 +565,12 @@
         <translation>Arquivo de cookies:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Browse for the cookies file…</source>
+        <translation>Procurar o arquivo de cookies…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Download whole playlists</source>
         <translation>Baixar playlists inteiras</translation>
     </message>
@@ -605,6 +656,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Browse for the yt-dlp configuration file…</source>
+        <translation>Procurar o arquivo de configuração do yt-dlp…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Look for a new yt-dlp once a day</source>
         <translation>Procurar um novo yt-dlp uma vez por dia</translation>
     </message>
@@ -624,12 +680,17 @@
         <translation>Arquivo da chave de publicação:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>Chave de publicação (OpenPGP em ASCII armor)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Browse for the release key file…</source>
+        <translation>Procurar o arquivo de chave das versões…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Does not split: %1.</source>
         <translation>Não é possível separar: %1.</translation>
     </message>
@@ -663,7 +724,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -678,7 +739,7 @@
         <translation>Saturação:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

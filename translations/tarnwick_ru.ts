@@ -52,12 +52,17 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>Готов.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+1"/>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Status:</source>
         <translation>Состояние:</translation>
     </message>
@@ -128,34 +133,49 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the current download</source>
+        <translation>Остановить текущую загрузку</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Use the quality list again</source>
         <translation>Снова использовать список качества</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+223"/>
+        <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
+        <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Начинается анализ. Пожалуйста, подождите..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
@@ -163,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
         <source>audio only</source>
         <translation>только звук</translation>
     </message>
@@ -174,16 +194,22 @@
     </message>
     <message>
         <location line="+19"/>
+        <location line="+22"/>
         <source>Formats</source>
         <translation>Форматы</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-17"/>
         <source>Asking the downloader tool for the formats...</source>
         <translation>Запрос форматов у инструмента загрузки...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Asking the tool</source>
+        <translation>Запрос к инструменту</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -223,7 +249,7 @@
         <translation>Примечание</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Title</source>
         <translation>Название</translation>
     </message>
@@ -248,7 +274,7 @@
         <translation>Элементы:</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
     </message>
@@ -319,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+269"/>
+        <location line="+52"/>
+        <location line="+310"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-308"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -340,27 +366,47 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>Скорость</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Прогресс</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="-67"/>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Stop the selected download</source>
+        <translation>Остановить выбранную загрузку</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear the filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -385,7 +431,7 @@
         <translation>Открыть папку</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+ещё %n)</numerusform>
@@ -420,12 +466,12 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
         <translation>Это не прокси: укажите host:port или scheme://host:port (http, https, socks4, socks4a, socks5 или socks5h).</translation>
     </message>
@@ -520,7 +566,12 @@
         <translation>Файл cookies:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Browse for the cookies file…</source>
+        <translation>Выбрать файл cookie…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Download whole playlists</source>
         <translation>Скачивать плейлисты целиком</translation>
     </message>
@@ -606,6 +657,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Browse for the yt-dlp configuration file…</source>
+        <translation>Выбрать файл настроек yt-dlp…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Look for a new yt-dlp once a day</source>
         <translation>Проверять наличие нового yt-dlp раз в день</translation>
     </message>
@@ -625,12 +681,17 @@
         <translation>Файл ключа выпуска:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>Ключ выпуска (OpenPGP, ASCII-armor)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Browse for the release key file…</source>
+        <translation>Выбрать файл ключа выпусков…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Does not split: %1.</source>
         <translation>Не удаётся разбить: %1.</translation>
     </message>
@@ -664,7 +725,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
         <source>Theme</source>
         <translation>Тема</translation>
     </message>
@@ -679,7 +740,7 @@
         <translation>Насыщенность:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

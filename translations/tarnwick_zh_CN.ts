@@ -52,12 +52,17 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
         <source>Ready.</source>
         <translation>就绪。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+1"/>
+        <source>Stopping…</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Status:</source>
         <translation>状态：</translation>
     </message>
@@ -128,34 +133,49 @@
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop the current download</source>
+        <translation>停止当前下载</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Use the quality list again</source>
         <translation>重新使用质量列表</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+223"/>
+        <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
+        <translation>已排队：%1 个下载都在进行中；其中一个结束后此下载即开始。</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>Format: %1</source>
         <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>开始分析。请稍候..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -163,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
         <source>audio only</source>
         <translation>仅音频</translation>
     </message>
@@ -174,16 +194,22 @@
     </message>
     <message>
         <location line="+19"/>
+        <location line="+22"/>
         <source>Formats</source>
         <translation>格式</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-17"/>
         <source>Asking the downloader tool for the formats...</source>
         <translation>正在向下载工具询问格式...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Asking the tool</source>
+        <translation>正在询问工具</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -223,7 +249,7 @@
         <translation>备注</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -248,7 +274,7 @@
         <translation>条目：</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>请选择一个格式，或选择一个仅视频格式和一个仅音频格式进行合并。</translation>
     </message>
@@ -319,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+269"/>
+        <location line="+52"/>
+        <location line="+310"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-308"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -340,27 +366,47 @@
         <translation>打开</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Speed</source>
-        <translation>速度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="-67"/>
+        <source>Stopping…</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Stop the selected download</source>
+        <translation>停止所选下载</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear the filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Downloads</source>
+        <translation>下载列表</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+252"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -385,7 +431,7 @@
         <translation>打开文件夹</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (另有 %n 个)</numerusform>
@@ -418,12 +464,12 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Not a proxy: write host:port or scheme://host:port (http, https, socks4, socks4a, socks5 or socks5h).</source>
         <translation>不是有效的代理：请填写 host:port 或 scheme://host:port（http、https、socks4、socks4a、socks5 或 socks5h）。</translation>
     </message>
@@ -518,7 +564,12 @@
         <translation>Cookie 文件：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Browse for the cookies file…</source>
+        <translation>浏览 Cookie 文件…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Download whole playlists</source>
         <translation>下载整个播放列表</translation>
     </message>
@@ -604,6 +655,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Browse for the yt-dlp configuration file…</source>
+        <translation>浏览 yt-dlp 配置文件…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Look for a new yt-dlp once a day</source>
         <translation>每天检查一次新的 yt-dlp</translation>
     </message>
@@ -623,12 +679,17 @@
         <translation>发布密钥文件：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Release key (armored OpenPGP)</source>
         <translation>发布密钥（ASCII 封装的 OpenPGP）</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Browse for the release key file…</source>
+        <translation>浏览发布密钥文件…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Does not split: %1.</source>
         <translation>无法拆分：%1。</translation>
     </message>
@@ -662,7 +723,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
         <source>Theme</source>
         <translation>主题</translation>
     </message>
@@ -677,7 +738,7 @@
         <translation>饱和度：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>

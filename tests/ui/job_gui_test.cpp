@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/job_table.h"
@@ -122,6 +123,80 @@ TEST_F(JobPageFixture, StopEndsTheDownloadAndKeepsThePartialFile) {
   std::string saved = test::ReadFileBytes(m_save / (std::string(kTitle) + ".mp4.part"));
   EXPECT_GT(saved.size(), 0u);
   EXPECT_LT(saved.size(), kMediaBytes);
+}
+
+// Stop is answered at once, from either Stop: the status line and the row say "Stopping…" while
+// the job still reports its last step; the end record then says "Stopped." behind the box.
+TEST_F(JobPageFixture, StopSaysStoppingAtOnceFromEitherStop) {
+  for (const bool fromRow : {false, true}) {
+    SCOPED_TRACE(fromRow ? "the row's Stop" : "the page's Stop");
+    BoxPerson person;
+    person.Hold(true);
+    m_site.HoldMedia(true, 16384);  // the first block, then nothing until the stop
+    const int row = fromRow ? 1 : 0;
+    m_single->StartButton()->click();
+    ASSERT_TRUE(WaitUntil([&] {
+      m_multiple->FlushRowUpdates();
+      QTableWidgetItem* item = m_multiple->JobList()->item(row, 1);
+      return item != nullptr && item->text().startsWith(QStringLiteral("Downloading.."));
+    }));
+    if (fromRow) {
+      m_multiple->JobList()->selectRow(row);
+      m_multiple->OnStopSelected();
+    } else {
+      m_single->StopButton()->click();
+    }
+    // Nothing is waited for: the words are there the moment Stop is pressed.
+    EXPECT_EQ(m_single->StatusLine()->text().toStdString(), "Stopping…");
+    EXPECT_EQ(m_multiple->JobList()->item(row, 1)->text().toStdString(), "Stopping…");
+    m_site.HoldMedia(false);
+
+    ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+    EXPECT_EQ(person.Seen()[0].text, "Download canceled by user.");
+    m_multiple->FlushRowUpdates();
+    EXPECT_EQ(m_multiple->JobList()->item(row, 1)->text().toStdString(), "Stopped.");
+    EXPECT_EQ(Status(), "Stopped.") << "the box waits; the page already says how it ended";
+    person.AnswerOpen([](size_t, const test::SeenBox&) { return IDOK; });
+    ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+  }
+}
+
+// A failure's box gives its reason beneath its own words, whole, as the row has it; the status
+// line keeps the reason after the box is answered, until another job has something to say.
+TEST_F(JobPageFixture, AFailuresBoxAndStatusLineGiveItsReason) {
+  BoxPerson person;
+  person.Hold(true);
+  m_site.SetMediaStatus("404 Not Found");
+  m_single->StartButton()->click();
+  ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+  const std::string rowText = Row(1);
+  ASSERT_EQ(rowText.rfind("Failed: ", 0), 0u) << rowText;
+  const std::string boxText = person.Seen()[0].text;
+  const size_t gap = boxText.find("\n\n");
+  ASSERT_NE(gap, std::string::npos) << boxText;
+  EXPECT_TRUE(std::set<std::string>({"Download failed.", "Downloading failed."})
+                  .count(boxText.substr(0, gap)))
+      << boxText;
+  EXPECT_EQ(boxText.substr(gap + 2), rowText) << "the box's own words, then the row's, whole";
+  EXPECT_EQ(person.Seen()[0].icon, QMessageBox::Information);
+  EXPECT_EQ(Status(), rowText);
+
+  person.AnswerOpen([](size_t, const test::SeenBox&) { return IDOK; });
+  ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+  test::Settle();
+  EXPECT_EQ(Status(), rowText) << "not \"Ready.\": the reason stays";
+  EXPECT_EQ(m_single->StatusLine()->toolTip().toStdString(), rowText);
+  EXPECT_FALSE(m_single->StopButton()->isEnabled());
+
+  // The next job speaks over it.
+  m_site.SetMediaStatus("200 OK");
+  m_single->StartButton()->click();
+  EXPECT_EQ(Status(), "Starting Analysis. Please wait..");
+  EXPECT_TRUE(m_single->StatusLine()->toolTip().isEmpty());
+  ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+  person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+  ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
 }
 
 }  // namespace

@@ -176,24 +176,29 @@ TEST_F(QueueFixture, AJobsEndIsWrittenToTheListOnce) {
 }
 
 TEST_F(QueueFixture, AHandOverBeyondEverySlotSaysSoOnceAndWaits) {
+  // Said on the status line, once per hand-over, and no box: the list has taken the jobs.
   BoxPerson person;
+  const QString queued =
+      QStringLiteral("Queued: all 30 downloads are running; this one starts when one ends.");
+  int said = 0;
+  QObject::connect(&m_single, &CDownloaderPage::StatusLineSet, &m_single,
+                   [&](const QString& text) { said += text == queued ? 1 : 0; });
   const int32_t savedCurrent = g_nCurrentSlot.load();
   g_nActiveJobs.store(MAX_JOBS);  // every slot held elsewhere
   std::vector<std::string> addresses;
   for (int i = 0; i < 5; ++i)
     addresses.push_back("http://127.0.0.1:9/watch?v=" + std::to_string(i));
   m_single.StartAddresses(addresses);
-  ASSERT_TRUE(WaitUntil([&] { return !person.Seen().empty(); }));
   test::Settle();
-  ASSERT_EQ(person.Seen().size(), 1u);
-  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
+  EXPECT_EQ(said, 1);
+  EXPECT_EQ(m_single.StatusLine()->text(), queued);
   for (int row = 0; row < 5; ++row) EXPECT_EQ(RowText(row), "Queued");
 
-  // A paste of two links, one a line, is two jobs and another hand-over: one more box.
+  // A paste of two links, one a line, is two jobs and another hand-over: said once more.
   m_single.AddressEdit()->setText(
       QStringLiteral("http://127.0.0.1:9/watch?v=p1\n  http://127.0.0.1:9/watch?v=p2\n"));
   m_single.StartButton()->click();
-  ASSERT_TRUE(WaitUntil([&] { return person.Seen().size() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return said == 2; }));
   ASSERT_EQ(m_multiple.JobList()->rowCount(), 7);
   EXPECT_EQ(RowName(5), "http://127.0.0.1:9/watch?v=p1");
   EXPECT_EQ(RowName(6), "http://127.0.0.1:9/watch?v=p2");
@@ -203,7 +208,8 @@ TEST_F(QueueFixture, AHandOverBeyondEverySlotSaysSoOnceAndWaits) {
   g_nActiveJobs.store(0);
   test::Settle();
   for (int row = 0; row < 7; ++row) EXPECT_EQ(RowText(row), "Stopped.");
-  EXPECT_EQ(person.Seen().size(), 2u);
+  EXPECT_TRUE(person.Seen().empty()) << "no box";
+  EXPECT_EQ(said, 2);
   EXPECT_EQ(g_nCurrentSlot.load(), savedCurrent) << "no worker was started";
 }
 

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "core/job_table.h"
 #include "gui_test_support.h"
 #include "net/page_messages.h"
@@ -46,8 +50,8 @@ class MultipleFixture : public ::testing::Test {
 };
 
 TEST_F(MultipleFixture, ColumnsAndNewRows) {
-  const char* headers[] = {"Video", "Speed", "Progress"};
-  const int widths[] = {162, -1, 120};  // Speed: what the others leave (see below)
+  const char* headers[] = {"Video", "Status", "Progress"};
+  const int widths[] = {162, -1, 120};  // Status: what the others leave (see below)
   ASSERT_EQ(List()->columnCount(), 3);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
@@ -194,7 +198,7 @@ TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 1) << "the running job of slot 3";
   ASSERT_EQ(List()->rowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
-  EXPECT_EQ(Cell(0, 1), "") << "its later events find no row";
+  EXPECT_EQ(Cell(0, 1), "Stopping…") << "its later events find no row (five's was stopped)";
 }
 
 TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {
@@ -203,6 +207,77 @@ TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {
   m_multiple.OnOpenFolder();
   ASSERT_EQ(test::OpenedTargets().size(), before + 1);
   EXPECT_EQ(test::OpenedTargets().back(), "/tmp/typed but not saved");
+}
+
+// A stopped row says "Stopping…" at once and keeps saying it while the job reports its last
+// steps; its end gives it the final word, and the slot's next job is shown as usual.
+TEST_F(MultipleFixture, StopSaysStoppingUntilTheJobsEnd) {
+  m_multiple.UpdateJobRow("Downloading..   Read 5 Bytes", 40, 5);
+  Select(1);
+  m_multiple.OnStopSelected();
+  EXPECT_EQ(List()->item(1, 1)->text().toStdString(), "Stopping…") << "without a flush";
+  m_multiple.UpdateJobRow("Downloading..   Read 6 Bytes", 50, 5);
+  EXPECT_EQ(Cell(1, 1), "Stopping…");
+  EXPECT_EQ(Percent(1), 40);
+  m_multiple.EndJobRow(5, "Stopped.");
+  EXPECT_EQ(Cell(1, 1), "Stopped.");
+  m_multiple.AddJobRow("next on five.mp4", 5);
+  m_multiple.UpdateJobRow("Downloading..   Read 1 Bytes", 10, 5);
+  EXPECT_EQ(Cell(3, 1), "Downloading..   Read 1 Bytes");
+  // A finished row's Stop has no job to stop and says nothing.
+  Select(0);
+  m_multiple.OnStopSelected();
+  EXPECT_EQ(Cell(0, 1), "Done.");
+}
+
+// Sorting reads as a person does: numbers by value and letters in any case; the rows keep the
+// numbers they came in with, and a row added afterwards is the last to arrive.
+TEST_F(MultipleFixture, SortingIsNaturalAndRowsKeepTheirNumbers) {
+  const char* names[] = {"Cat 1063.mp4", "cat 147.mp4", "Apple.mp4", "banana 2.mp4",
+                         "Banana 10.mp4"};
+  for (int i = 0; i < 5; ++i) {
+    m_multiple.AddJobRow(names[i], 10 + i);
+    m_multiple.UpdateJobRow("x", 10 * i, 10 + i);
+  }
+  m_multiple.FlushRowUpdates();
+  auto column = [&](int c) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < List()->rowCount(); ++row) {
+      texts.push_back(c < 0 ? List()->verticalHeaderItem(row)->text().toStdString()
+                            : List()->item(row, c)->text().toStdString());
+    }
+    return texts;
+  };
+  QHeaderView* header = List()->horizontalHeader();
+  emit header->sectionClicked(0);
+  EXPECT_EQ(column(0), (std::vector<std::string>{"Apple.mp4", "banana 2.mp4", "Banana 10.mp4",
+                                                 "cat 147.mp4", "Cat 1063.mp4", "five.mp4",
+                                                 "new on three.mp4", "old on three.mp4"}));
+  EXPECT_EQ(column(-1), (std::vector<std::string>{"6", "7", "8", "5", "4", "2", "3", "1"}));
+  emit header->sectionClicked(0);
+  EXPECT_EQ(column(0).front(), "old on three.mp4") << "a second click turns the order round";
+
+  // By percent, not by the text of the number.
+  emit header->sectionClicked(2);
+  std::vector<int> percents;
+  for (int row = 0; row < List()->rowCount(); ++row) percents.push_back(Percent(row));
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+
+  m_multiple.AddJobRow("late.mp4", 20);
+  EXPECT_EQ(List()->verticalHeaderItem(List()->rowCount() - 1)->text().toStdString(), "9");
+  // Deleting a row closes the gap in the numbers; the order stays that of arrival.
+  const int first =
+      List()->row(List()->findItems(QStringLiteral("old on three.mp4"), Qt::MatchExactly).front());
+  Select(first);
+  m_multiple.OnDeleteSelected();
+  const std::vector<std::string> numbers = column(-1);
+  EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()),
+            (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  for (int row = 0; row < List()->rowCount(); ++row) {
+    if (List()->item(row, 0)->text() == QStringLiteral("five.mp4")) {
+      EXPECT_EQ(List()->verticalHeaderItem(row)->text().toStdString(), "1");
+    }
+  }
 }
 
 }  // namespace

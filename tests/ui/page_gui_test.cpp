@@ -255,21 +255,24 @@ TEST_F(PageFixture, StartButtonIsFreeOnceEveryHolderLetsGo) {
 }
 
 TEST_F(PageFixture, ThirtyJobsMakeAnotherStartWaitAndSaySo) {
+  // The list takes the job; the status line says it waits, where a box would read as a refusal.
   BoxPerson person;
   g_nActiveJobs.store(MAX_JOBS);
   g_nCurrentSlot.store(7);
   m_single.StartButton()->click();
-  bool shown = WaitUntil([&] { return !person.Seen().empty(); });
+  const std::string queued = "Queued: all 30 downloads are running; this one starts when one ends.";
+  EXPECT_EQ(m_single.StatusLine()->text().toStdString(), queued);
   EXPECT_EQ(m_multiple.JobList()->rowCount(), 1);
   EXPECT_EQ(RowText(0, 1), "Queued") << "the job waits for a free slot";
+  // The job the page follows goes on reporting; the word stays its moment all the same.
+  m_single.SetQualitySelection(0);
+  test::Settle();
+  EXPECT_EQ(Status(), queued);
   // Taken out of line before the slots free, so it never starts.
   for (int64_t id : m_multiple.Queue().Ids()) m_multiple.Queue().Stop(id);
   g_nActiveJobs.store(0);
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
-  EXPECT_EQ(person.Seen()[0].caption, ApplicationName());
-  EXPECT_FALSE(person.Seen()[0].yesNo);
-  EXPECT_EQ(Status(), "Ready.");
+  test::Settle();
+  EXPECT_TRUE(person.Seen().empty()) << "no box";
   EXPECT_FALSE(m_single.StopButton()->isEnabled());
   EXPECT_EQ(g_nCurrentSlot.load(), 7) << "no worker was started";
 }

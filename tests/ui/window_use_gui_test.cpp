@@ -147,12 +147,17 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
 
 TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
   BoxPerson person;
-  // With thirty jobs running a start only says so, which shows that Enter asked for one.
+  // With thirty jobs running a start only says it waits, which shows that Enter asked for one.
+  const QString queued =
+      QStringLiteral("Queued: all 30 downloads are running; this one starts when one ends.");
+  int said = 0;
+  QObject::connect(Page(), &ui::CDownloaderPage::StatusLineSet, Page(),
+                   [&](const QString& text) { said += text == queued ? 1 : 0; });
   g_nActiveJobs.store(MAX_JOBS);
   Page()->AddressEdit()->setFocus();
   Page()->AddressEdit()->setText(QStringLiteral("https://video.example/watch?v=abc"));
   Press(Qt::Key_Return);
-  bool asked = WaitUntil([&] { return !person.Seen().empty(); });
+  bool asked = WaitUntil([&] { return said == 1; });
 
   // While a tool run holds the start button, Enter does not start either.
   Page()->EnableStartButton(false);
@@ -166,8 +171,8 @@ TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
   g_nActiveJobs.store(0);
 
   ASSERT_TRUE(asked);
-  EXPECT_EQ(person.Seen()[0].text, "Reach the Max avaliable threads.");
-  EXPECT_EQ(person.Seen().size(), 1u);
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(person.Seen().empty());
   EXPECT_TRUE(m_dialog->isVisible());
 }
 

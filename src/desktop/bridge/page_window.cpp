@@ -10,6 +10,7 @@
 
 #include "bridge/gui_call.h"
 #include "bridge/message_boxes.h"
+#include "core/job_texts.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 
@@ -21,6 +22,15 @@ QEvent::Type PageMessagesEvent::EventType() {
 }
 
 namespace {
+// A failed job's worker tells its end record and then, on the same thread, opens its box: the
+// box shows the reason the record carries beneath its own text, so the user reads why without
+// looking for the row. Kept per thread, as each worker asks for its own box.
+struct FailureDetail {
+  std::string boxText;  // the box the reason belongs to (the record's text)
+  std::string reason;   // the row's text, whole
+};
+thread_local FailureDetail t_failureDetail;
+
 // Well under the pages' display tick, so a rest never holds back what the next tick shows.
 constexpr int kRestMs = 10;
 
@@ -197,12 +207,17 @@ void PageWindow::CallOnPage(const std::function<void()>& fn) {
 // skipped and the worker gets the default.
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
   if (!m_attached.load()) return DefaultAnswer(type);
+  std::string shown = text;
+  if (!t_failureDetail.boxText.empty() && t_failureDetail.boxText == text) {
+    shown += "\n\n" + t_failureDetail.reason;
+  }
+  t_failureDetail = {};
   return AskAndWait(
       [this]() -> QWidget* {
         DeliverWaiting(true);
         return m_widget ? m_widget->window() : nullptr;
       },
-      text, caption, type);
+      shown, caption, type);
 }
 
 int PageWindow::GetQualitySelection() {
@@ -240,6 +255,12 @@ void PageWindow::JobSlotTaken(int64_t jobId, int slot) {
 // A blocking call, like the box that follows it: the page holds the record before anything the
 // worker posts after it, its slot message above all, however the window's deliveries are timed.
 void PageWindow::JobEnded(const JobEnd& end) {
+  t_failureDetail = {};
+  if (end.outcome == JobOutcome::kFailed && !end.text.empty()) {
+    std::string reason = JobEndText(end.outcome, end.reason);
+    // A failure whose reason is the box's own text says nothing more beneath it.
+    if (TranslatedReason(end.reason) != end.text) t_failureDetail = {end.text, std::move(reason)};
+  }
   CallOnPage([this, &end] {
     if (IPageWindowTarget* page = Page()) page->AnnounceJobEnd(end);
   });

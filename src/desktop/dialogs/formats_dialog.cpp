@@ -1,4 +1,5 @@
 #include "dialogs/formats_dialog.h"
+#include "layout/accessible_names.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -77,6 +78,7 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   m_pBusy = new QProgressBar(this);
   m_pBusy->setRange(0, 0);  // no steps to count: the bar only says the tool is at work
   m_pBusy->setTextVisible(false);
+  m_pBusy->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Asking the tool")));
   m_pTable = new QTableWidget(0, 8, this);
   m_pTable->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("FormatsDialog", "ID")),
                                        Text(QT_TRANSLATE_NOOP("FormatsDialog", "Container")),
@@ -87,6 +89,7 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
                                        Text(QT_TRANSLATE_NOOP("FormatsDialog", "Size")),
                                        Text(QT_TRANSLATE_NOOP("FormatsDialog", "Note"))});
   m_pTable->verticalHeader()->hide();
+  m_pTable->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Formats")));
   m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Ctrl+click adds the second row of a picture-and-sound pair.
   m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -107,7 +110,8 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   auto* rangeLabel = new QLabel(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Entries:")), m_pListPart);
   m_pRange = new QLineEdit(m_pListPart);
   m_pRange->setPlaceholderText(QStringLiteral("2-5"));
-  rangeLabel->setBuddy(m_pRange);
+  NameByLabel(rangeLabel, m_pRange);
+  m_pEntries->setAccessibleName(m_pRange->accessibleName());
   auto* listButtons = new QHBoxLayout;
   listButtons->addWidget(m_pAll);
   listButtons->addWidget(m_pNone);

@@ -21,6 +21,7 @@
 #include "core/job_params.h"
 #include "core/settings.h"
 #include "language/translations.h"
+#include "layout/accessible_names.h"
 #include "tools/run/options.h"
 
 namespace tw::ui {
@@ -35,14 +36,17 @@ QCheckBox* MakeCheck(const char* text, int32_t value, QWidget* parent) {
   return box;
 }
 
-// A line edit with a "Browse..." button that picks an existing file.
-QWidget* WithBrowse(QLineEdit* edit, const QString& title, QWidget* parent) {
+// A line edit with a "Browse..." button that picks an existing file. The dialog has several such
+// buttons: `browseName` tells them apart for a screen reader.
+QWidget* WithBrowse(QLineEdit* edit, const QString& title, const QString& browseName,
+                    QWidget* parent) {
   auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(edit, 1);
   auto* browse = new QPushButton(QCoreApplication::translate("SettingsDialog", "Browse..."), row);
   browse->setAutoDefault(false);
+  browse->setAccessibleName(browseName);
   layout->addWidget(browse);
   QObject::connect(browse, &QPushButton::clicked, edit, [edit, title, parent] {
     QString file = QFileDialog::getOpenFileName(parent, title, edit->text());
@@ -214,7 +218,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
                    m_pCookiesBrowser);
   m_pCookiesFile = new QLineEdit(FromUtf8(s.m_strToolCookiesFile.Get()), tool);
   toolForm->addRow(QCoreApplication::translate("SettingsDialog", "Cookies file:"),
-                   WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"), tool),
+                   WithProblemLine(WithBrowse(m_pCookiesFile, QStringLiteral("Cookies file"),
+                                              QCoreApplication::translate(
+                                                  "SettingsDialog", "Browse for the cookies file…"),
+                                              tool),
                                    m_pCookiesFile));
   m_pPlaylists = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Download whole playlists"),
                            s.m_nToolPlaylists.load(), tool);
@@ -269,7 +276,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   toolForm->addRow(
       QCoreApplication::translate("SettingsDialog", "Own yt-dlp configuration file:"),
       WithBrowse(m_pConfigFile,
-                 QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"), this));
+                 QCoreApplication::translate("SettingsDialog", "yt-dlp configuration file"),
+                 QCoreApplication::translate("SettingsDialog",
+                                             "Browse for the yt-dlp configuration file…"),
+                 this));
   m_pDailyCheck = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Look for a new yt-dlp once a day"),
                             s.m_nToolDailyCheck.load(), tool);
   toolForm->addRow(m_pDailyCheck);
@@ -291,9 +301,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   toolForm->addRow(
       QCoreApplication::translate("SettingsDialog", "Release key file:"),
       WithProblemLine(
-          WithBrowse(m_pKey,
-                     QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"),
-                     tool),
+          WithBrowse(
+              m_pKey,
+              QCoreApplication::translate("SettingsDialog", "Release key (armored OpenPGP)"),
+              QCoreApplication::translate("SettingsDialog", "Browse for the release key file…"),
+              tool),
           m_pKey));
   outer->addWidget(tool);
 
@@ -301,6 +313,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   outer->addWidget(buttons);
+  // Every field is named by its label, for a screen reader, and is its label's buddy.
+  for (QFormLayout* form : findChildren<QFormLayout*>()) NameFormFields(form);
 }
 
 bool SettingsDialog::CheckFields() {

@@ -1,4 +1,5 @@
 #include "dialogs/theme_dialog.h"
+#include "layout/accessible_names.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,6 +42,8 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
                       g_appSettings.m_nHue.load());
   m_pSatu = MakeSlider(this, id::kSaturationSlider, du.Rect(50, 37, 162, 21), 84, 200,
                        g_appSettings.m_nSatu.load());
+  NameByLabel(hueLabel, m_pHue);
+  NameByLabel(satuLabel, m_pSatu);
 
   auto* ok = new QPushButton(QCoreApplication::translate("ThemeDialog", "OK"), this);
   SetControlId(ok, 1);

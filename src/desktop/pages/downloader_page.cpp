@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "dialogs/formats_dialog.h"
 #include "jobs/job_control.h"
+#include "layout/accessible_names.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
 #include "layout/text_room.h"
@@ -37,6 +38,11 @@ constexpr int kVideoDefault = 6;
 constexpr int kAudioDefault = 1;
 
 constexpr const char* kReady = QT_TRANSLATE_NOOP("DownloaderPage", "Ready.");
+constexpr const char* kStopping = QT_TRANSLATE_NOOP("DownloaderPage", "Stopping…");
+
+// How long the word that a start waits in the list stays on the status line before the job the
+// page follows has it back.
+constexpr int kNoticeMs = 5000;
 
 // Niceness steps of the job workers below the GUI thread: their weight is a third of its.
 constexpr int kWorkerNiceness = 5;
@@ -95,6 +101,9 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   m_statusTimer.setSingleShot(true);
   m_statusTimer.setInterval(kDisplayTickMs);
   connect(&m_statusTimer, &QTimer::timeout, this, &CDownloaderPage::FlushStatus);
+  m_noticeTimer.setSingleShot(true);
+  m_noticeTimer.setInterval(kNoticeMs);
+  connect(&m_noticeTimer, &QTimer::timeout, this, &CDownloaderPage::FlushStatus);
 }
 
 CDownloaderPage::~CDownloaderPage() { m_pWindow->Detach(); }
@@ -171,6 +180,14 @@ void CDownloaderPage::BuildControls() {
                   id::kStopButton, du.Rect(298, 141, 40, 14));
   m_pProgress = Place(new QProgressBar(this), id::kProgressBar, du.Rect(16, 163, 323, 14));
   m_pProgress->setTextVisible(false);
+  m_pProgress->setAccessibleName(QCoreApplication::translate("DownloaderPage", "Progress"));
+  // The Multiple tab has a Stop of its own: a screen reader tells the two apart by their names.
+  m_pStop->setAccessibleName(
+      QCoreApplication::translate("DownloaderPage", "Stop the current download"));
+  // Each field is named by the label before it, and is its buddy.
+  NameByLabel(qualityLabel, m_pQuality);
+  NameByLabel(urlLabel, m_pUrl);
+  NameByLabel(folderLabel, m_pSavedDir);
 
   for (QPushButton* button : {m_pStart, m_pHelp, m_pStop, m_pFormats})
     button->setAutoDefault(false);
@@ -323,7 +340,11 @@ bool CDownloaderPage::TryGrabEvent(CWebGrab& grabber) {
 
 void CDownloaderPage::ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& event) {
   int slot = grabber.m_nSlot.load(std::memory_order_relaxed);
+  // A job asked to stop still reports the step it was in; its line says it is stopping until
+  // its end record says how it ended.
+  if (IsStopping(slot)) return;
   if (slot == NewestJobSlot()) {
+    m_bKeepEndStatus = false;
     // The job shown runs (its start may have raced an older job's end).
     m_bShownJobEnded = false;
     if (event.kind == 1) SetProgress(event.percent);
@@ -333,6 +354,9 @@ void CDownloaderPage::ShowGrabEvent(const CWebGrab& grabber, const GrabEvent& ev
 }
 
 void CDownloaderPage::OnJobProgress(int percent) {
+  // The tool's percent names no job; while the job shown stops, it is that job's.
+  if (IsStopping(NewestJobSlot())) return;
+  m_bKeepEndStatus = false;
   SetProgress(percent);
   SetStatus(ToolProgressText(percent));
   // A tool run is going; Stop is how to end it, whichever job it belongs to.
@@ -343,7 +367,16 @@ void CDownloaderPage::AnnounceJobEnd(const JobEnd& end) {
   // The job's slot is still its own until its worker lets go after the box: while the newest job
   // holds the same slot, the job that ended is the one the page shows. Decided here, by the
   // record, and not when the slot comes back, by when a queued job may have taken it again.
-  if (end.slot == NewestJobSlot()) m_bShownJobEnded = true;
+  if (end.slot >= 0 && end.slot < MAX_JOBS) m_stopping[static_cast<size_t>(end.slot)] = false;
+  if (end.slot == NewestJobSlot()) {
+    m_bShownJobEnded = true;
+    // The status line says how the job ended at once, while its box may still wait; a failure's
+    // reason stays there, whole in the tooltip, until another job has something to say.
+    if (end.outcome == JobOutcome::kFailed || end.outcome == JobOutcome::kStopped) {
+      SetStatus(JobEndText(end.outcome, end.reason));
+      m_bKeepEndStatus = end.outcome == JobOutcome::kFailed;
+    }
+  }
   // The list may start a waiting job now, which the page then follows.
   if (m_pJobList != nullptr) m_pJobList->JobEnded(end);
   emit JobEnded(end);
@@ -359,7 +392,8 @@ void CDownloaderPage::OnJobFinished(int32_t slot, JobOutcome) {
   m_pStop->setEnabled(false);
   m_pStart->setEnabled(m_nStartHolds == 0);
   SetProgress(0);
-  SetStatus(QCoreApplication::translate("DownloaderPage", kReady).toStdString());
+  if (!m_bKeepEndStatus)
+    SetStatus(QCoreApplication::translate("DownloaderPage", kReady).toStdString());
 }
 
 void CDownloaderPage::SetJobList(MultipleDownPage* list) {
@@ -370,6 +404,7 @@ void CDownloaderPage::SetJobList(MultipleDownPage* list) {
     if (self) self->OnOpenFolder();
   });
   list->Queue().SetStarter([this](const StoredJob& job) { return StartJob(job); });
+  connect(list, &MultipleDownPage::JobStopping, this, &CDownloaderPage::MarkStopping);
 }
 
 StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {
@@ -428,9 +463,20 @@ void CDownloaderPage::StartAddresses(const std::vector<std::string>& addresses) 
   // slot is taken is worth the box, once for the whole hand-over.
   const bool allSlotsTaken =
       ActiveJobCount() >= MAX_JOBS || m_pJobList->Queue().RunningCount() >= MAX_JOBS;
+  // The list takes the job and starts it when a place is free: that is said on the status line,
+  // not in a box that reads as a refusal and invites a second start of the same address.
   if (waiting > 0 && allSlotsTaken) {
-    ShowAllSlotsTaken();
+    ShowNotice(QCoreApplication::translate(
+                   "DownloaderPage",
+                   "Queued: all %1 downloads are running; this one starts when one ends.")
+                   .arg(MAX_JOBS)
+                   .toStdString());
   }
+}
+
+void CDownloaderPage::ShowNotice(const std::string& text) {
+  SetStatusLine(text);
+  m_noticeTimer.start();
 }
 
 void CDownloaderPage::ShowAllSlotsTaken() {
@@ -456,6 +502,7 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
       !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
   if (!::tw::StartJob(m_jobParams)) return false;
   m_bShownJobEnded = false;
+  m_bKeepEndStatus = false;
   emit JobStarted();
   m_pStop->setEnabled(true);
   SetStatus(QCoreApplication::translate("DownloaderPage", "Starting Analysis. Please wait..")
@@ -464,10 +511,34 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
 }
 
 void CDownloaderPage::JobSlotTaken(int64_t jobId, int slot) {
-  if (m_pJobList != nullptr) m_pJobList->Queue().OnSlotTaken(jobId, slot);
+  // A new job in the slot: what was asked of the one before is no longer pending.
+  if (slot >= 0 && slot < MAX_JOBS) m_stopping[static_cast<size_t>(slot)] = false;
+  if (m_pJobList != nullptr) {
+    m_pJobList->ClearStopping(slot);
+    m_pJobList->Queue().OnSlotTaken(jobId, slot);
+  }
 }
 
-void CDownloaderPage::OnStopDownload() { StopNewestJob(); }
+void CDownloaderPage::OnStopDownload() {
+  const int slot = NewestJobSlot();
+  StopNewestJob();
+  if (m_bShownJobEnded) return;
+  MarkStopping(slot);
+  if (m_pJobList != nullptr) m_pJobList->MarkStopping(slot);
+}
+
+void CDownloaderPage::MarkStopping(int slot) {
+  if (slot >= 0 && slot < MAX_JOBS) m_stopping[static_cast<size_t>(slot)] = true;
+  // The job the page shows (or the tool run, which has no slot of its own) is the one stopping.
+  if (slot != NewestJobSlot() || m_bShownJobEnded) return;
+  m_bKeepEndStatus = false;
+  SetStatus(QCoreApplication::translate("DownloaderPage", kStopping).toStdString());
+  FlushStatus();
+}
+
+bool CDownloaderPage::IsStopping(int slot) const {
+  return slot >= 0 && slot < MAX_JOBS && m_stopping[static_cast<size_t>(slot)];
+}
 
 void CDownloaderPage::OnOpenFolder() { OpenExternal(m_pSavedDir->text().toStdString()); }
 
@@ -593,7 +664,8 @@ void CDownloaderPage::ScheduleStatusFlush() {
 
 void CDownloaderPage::FlushStatus() {
   m_statusTimer.stop();
-  if (m_bStatusDirty) {
+  // A notice keeps the line for its moment; what came meanwhile is shown when it is over.
+  if (m_bStatusDirty && !m_noticeTimer.isActive()) {
     m_bStatusDirty = false;
     SetStatusLine(m_strPendingStatus);
   }
@@ -606,6 +678,8 @@ void CDownloaderPage::FlushStatus() {
 void CDownloaderPage::SetStatusLine(const std::string& text) {
   const QString shown = QString::fromStdString(text);
   m_pStatus->setText(shown);
+  // The line may cut a long reason short; its tooltip holds all of it.
+  m_pStatus->setToolTip(m_bKeepEndStatus ? shown : QString());
   emit StatusLineSet(shown);
 }
 

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,6 +72,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   bool StartJob(const StoredJob& job);
   void JobSlotTaken(int64_t jobId, int slot) override;
   void OnStopDownload();
+  // Stop was asked of the job in `slot`: until its end record arrives the status line says
+  // "Stopping…" (when the page shows that job) and the job's own reports no longer reach it.
+  void MarkStopping(int slot);
   void OnOpenFolder();
   void OnKeepVideo();
   void OnToolKeepsVideo();
@@ -157,6 +161,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   GrabEvent m_takenEvent;
   // The box that says every job place is taken.
   void ShowAllSlotsTaken();
+  // `text` on the status line now, held there for a moment before the job shown has it back.
+  void ShowNotice(const std::string& text);
+  bool IsStopping(int slot) const;
   void BuildControls();
   void SetTabOrder();
   void Grow(QWidget* control, Anchor anchor);
@@ -196,6 +203,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   int m_nPendingPercent = 0;
   bool m_bPercentDirty = false;
   QTimer m_statusTimer;
+  QTimer m_noticeTimer;                     // runs while a notice holds the status line
+  std::array<bool, MAX_JOBS> m_stopping{};  // Stop was asked of the slot's job, not yet ended
+  bool m_bKeepEndStatus = false;            // the line shows how the job ended, past its box
 
   int m_nCloseGraceMs = 1000;
   bool m_bCloseCheckRunning = false;

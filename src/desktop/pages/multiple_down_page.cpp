@@ -25,8 +25,69 @@ namespace {
 constexpr int kSlotRole = Qt::UserRole;
 constexpr int kJobRole = Qt::UserRole + 1;  // the list's id of the row's job; 0 = not in the list
 constexpr int kNoSlot = -1;                 // a finished job's row
+// The name cell's place in the order rows came in (the progress cell's roles are its own).
+constexpr int kArrivalRole = Qt::UserRole + 10;
+constexpr int kProgressColumn = 2;
+
+// Whether `a` comes before `b` as a person reads them: a run of digits by its value ("Cat 147"
+// before "Cat 1063"), the rest without regard to case, in the reader's language. Written out
+// rather than left to a collator, which sorts numbers as text where the system has no ICU.
+bool NaturallyBefore(const QString& a, const QString& b) {
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < a.size() && j < b.size()) {
+    const bool digitA = a[i].isDigit();
+    const bool digitB = b[j].isDigit();
+    qsizetype endA = i;
+    qsizetype endB = j;
+    while (endA < a.size() && a[endA].isDigit() == digitA) ++endA;
+    while (endB < b.size() && b[endB].isDigit() == digitB) ++endB;
+    const QStringView runA = QStringView(a).mid(i, endA - i);
+    const QStringView runB = QStringView(b).mid(j, endB - j);
+    int order = 0;
+    if (digitA && digitB) {
+      // By value: without leading zeros, the longer number is the larger.
+      qsizetype zerosA = 0;
+      qsizetype zerosB = 0;
+      while (zerosA + 1 < runA.size() && runA[zerosA] == u'0') ++zerosA;
+      while (zerosB + 1 < runB.size() && runB[zerosB] == u'0') ++zerosB;
+      const QStringView valueA = runA.mid(zerosA);
+      const QStringView valueB = runB.mid(zerosB);
+      order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
+                                             : valueA.compare(valueB);
+    } else {
+      order = QString::localeAwareCompare(runA.toString().toCaseFolded(),
+                                          runB.toString().toCaseFolded());
+    }
+    if (order != 0) return order < 0;
+    i = endA;
+    j = endB;
+  }
+  if ((a.size() - i) != (b.size() - j)) return a.size() - i < b.size() - j;
+  // Equal to a reader: a fixed order all the same, so a sort shows the same rows the same way.
+  return a < b;
+}
+
+// The progress cell's percent, painted as a bar and read out by a screen reader as "42%".
+void SetPercent(QTableWidgetItem* item, int percent) {
+  if (item == nullptr) return;
+  item->setData(kProgressValueRole, percent);
+  item->setData(Qt::AccessibleTextRole, QStringLiteral("%1%").arg(percent));
+}
+
+// A cell that sorts as a person reads; the progress cell by its percent.
+class SortedItem : public QTableWidgetItem {
+ public:
+  explicit SortedItem(const QString& text) : QTableWidgetItem(text) {}
+  bool operator<(const QTableWidgetItem& other) const override {
+    if (column() == kProgressColumn && other.column() == kProgressColumn)
+      return data(kProgressValueRole).toInt() < other.data(kProgressValueRole).toInt();
+    return NaturallyBefore(text(), other.text());
+  }
+};
 
 constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
+constexpr const char* kStoppingText = QT_TRANSLATE_NOOP("MultipleDownPage", "Stopping…");
 
 // What a row says of a job that does not run.
 QString StateText(const StoredJob& job) {
@@ -84,6 +145,9 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_pOpen = MakeButton(this, id::kOpenButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Open"),
                        After(m_pDelete, du.Rect(106, 5, 44, 13), du.X(106) - du.X(56) - du.X(39)));
 
+  // The single page has a Stop of its own: a screen reader tells the two apart by their names.
+  m_pStop->setAccessibleName(
+      QCoreApplication::translate("MultipleDownPage", "Stop the selected download"));
   connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
   connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
   connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
@@ -94,6 +158,8 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   // A cross that empties the field, there while it holds text: the line edit's own clear
   // button asks the desktop's icon theme for its picture, which costs every start its time.
   QAction* clearFilter = m_pFilter->addAction(CloseGlyph(), QLineEdit::TrailingPosition);
+  clearFilter->setText(QCoreApplication::translate("MultipleDownPage", "Clear the filter"));
+  m_pFilter->setAccessibleName(m_pFilter->placeholderText());
   clearFilter->setVisible(false);
   connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
   connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
@@ -124,9 +190,10 @@ QTableWidget* MultipleDownPage::List() {
 void MultipleDownPage::BuildJobList() {
   m_pJobList = new QTableWidget(0, 3, this);
   SetControlId(m_pJobList, id::kJobList);
+  m_pJobList->setAccessibleName(QCoreApplication::translate("MultipleDownPage", "Downloads"));
   m_pJobList->setHorizontalHeaderLabels(
       {QCoreApplication::translate("MultipleDownPage", "Video"),
-       QCoreApplication::translate("MultipleDownPage", "Speed"),
+       QCoreApplication::translate("MultipleDownPage", "Status"),
        QCoreApplication::translate("MultipleDownPage", "Progress")});
   // A column is at least as wide as its heading, with the room the sort mark takes.
   const QHeaderView* header = m_pJobList->horizontalHeader();
@@ -149,7 +216,7 @@ void MultipleDownPage::BuildJobList() {
   // Tab leaves the list for the next control; the arrow keys move between its rows.
   m_pJobList->setTabKeyNavigation(false);
   m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
-  // The Speed column holds the job's status, the longest text of a row: it takes whatever width
+  // The Status column holds the job's status, the longest text of a row: it takes whatever width
   // the others leave, so no empty column trails the grid and a wider window shows more of it.
   m_pJobList->horizontalHeader()->setStretchLastSection(false);
   m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -167,6 +234,8 @@ void MultipleDownPage::BuildJobList() {
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, order);
     m_pJobList->sortItems(column, order);
+    m_bSorted = true;
+    NumberRows();
   });
   m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
@@ -200,12 +269,13 @@ QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
 }
 
 QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int slot) {
-  auto* nameItem = new QTableWidgetItem(name);
+  auto* nameItem = new SortedItem(name);
   nameItem->setData(kSlotRole, slot);
   nameItem->setData(kJobRole, QVariant::fromValue<qint64>(0));
-  auto* speedItem = new QTableWidgetItem(QString());
-  auto* progressItem = new QTableWidgetItem();
-  progressItem->setData(kProgressValueRole, 0);
+  nameItem->setData(kArrivalRole, QVariant::fromValue<qint64>(m_nArrivals++));
+  auto* speedItem = new SortedItem(QString());
+  auto* progressItem = new SortedItem(QString());
+  SetPercent(progressItem, 0);
   progressItem->setData(kProgressMaxRole, 100);
   for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -213,7 +283,33 @@ QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int sl
   List()->setItem(row, 0, nameItem);
   List()->setItem(row, 1, speedItem);
   List()->setItem(row, 2, progressItem);
+  // Once sorted, the rows carry their numbers with them; a new row is the latest to arrive.
+  if (m_bSorted) {
+    List()->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
+  }
   return nameItem;
+}
+
+void MultipleDownPage::NumberRows() {
+  if (!m_bSorted || m_pJobList == nullptr) return;
+  // A row's number is its place in the order the rows came in, whatever order they show in.
+  const int count = m_pJobList->rowCount();
+  std::vector<std::pair<qint64, int>> arrivals;
+  arrivals.reserve(static_cast<size_t>(count));
+  for (int row = 0; row < count; ++row) {
+    QTableWidgetItem* item = m_pJobList->item(row, 0);
+    arrivals.emplace_back(item != nullptr ? item->data(kArrivalRole).toLongLong() : 0, row);
+  }
+  std::sort(arrivals.begin(), arrivals.end());
+  for (int rank = 0; rank < count; ++rank) {
+    const int row = arrivals[static_cast<size_t>(rank)].second;
+    const QString number = QString::number(rank + 1);
+    if (QTableWidgetItem* header = m_pJobList->verticalHeaderItem(row)) {
+      header->setText(number);
+    } else {
+      m_pJobList->setVerticalHeaderItem(row, new QTableWidgetItem(number));
+    }
+  }
 }
 
 void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
@@ -228,6 +324,8 @@ void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
       return;
     }
   }
+  // A new row for the slot: a job of its own, whatever was asked of the slot's last one.
+  ClearStopping(slot);
   AppendRow(QString::fromStdString(name), slot);
   ApplyFilter(List()->rowCount() - 1);
 }
@@ -278,16 +376,20 @@ void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot
   nameItem->setData(kSlotRole, kNoSlot);
   SetRowStatus(row, StateText(*job));
   if (job->state == StoredJobState::kDone) {
-    List()->item(row, 2)->setData(kProgressValueRole, 100);
+    SetPercent(List()->item(row, 2), 100);
   } else if (job->state == StoredJobState::kQueued) {
-    List()->item(row, 2)->setData(kProgressValueRole, 0);
+    SetPercent(List()->item(row, 2), 0);
   }
   ApplyFilter(row);
 }
 
 void MultipleDownPage::RemoveListRow(qint64 id) {
   FlushRowUpdates();
-  if (int row = RowOfJob(id); row >= 0) List()->removeRow(row);
+  if (int row = RowOfJob(id); row >= 0) {
+    ClearStopping(SlotOfRow(row));
+    List()->removeRow(row);
+  }
+  NumberRows();
 }
 
 int MultipleDownPage::RowCount() const {
@@ -425,11 +527,11 @@ void MultipleDownPage::FlushRowUpdates() {
 void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int percent,
                                       bool setPercent) {
   int row = RunningRowOf(slot);
-  if (row < 0) return;
+  if (row < 0 || m_stopping[static_cast<size_t>(slot)]) return;
   SetRowStatus(row, QString::fromStdString(text));
   if (setPercent) {
     if (QTableWidgetItem* progress = List()->item(row, 2)) {
-      progress->setData(kProgressValueRole, percent);
+      SetPercent(progress, percent);
     }
   }
 }
@@ -439,6 +541,7 @@ void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
   FlushRowUpdates();
   int row = RunningRowOf(slot);
   if (row < 0) return;
+  m_stopping[static_cast<size_t>(slot)] = false;
   SetRowStatus(row, QString::fromStdString(finalText));
   List()->item(row, 0)->setData(kSlotRole, kNoSlot);
 }
@@ -493,11 +596,35 @@ int MultipleDownPage::SelectedRow() const {
 void MultipleDownPage::OnStopSelected() {
   int row = SelectedRow();
   if (row < 0) return;
-  if (const int64_t id = JobOfRow(row); id != 0) {
+  const int slot = SlotOfRow(row);
+  const int64_t id = JobOfRow(row);
+  const StoredJob* job = id != 0 ? m_queue.Find(id) : nullptr;
+  const bool launchedWithoutSlot =
+      slot == kNoSlot && job != nullptr && job->state == StoredJobState::kRunning;
+  if (id != 0) {
     m_queue.Stop(id);
   } else {
-    StopJob(SlotOfRow(row));
+    StopJob(slot);
   }
+  if (slot != kNoSlot) {
+    MarkStopping(slot);
+    emit JobStopping(slot);
+  } else if (launchedWithoutSlot) {
+    SetRowStatus(row, QCoreApplication::translate("MultipleDownPage", kStoppingText));
+  }
+}
+
+void MultipleDownPage::ClearStopping(int slot) {
+  if (slot >= 0 && slot < MAX_JOBS) m_stopping[static_cast<size_t>(slot)] = false;
+}
+
+void MultipleDownPage::MarkStopping(int slot) {
+  if (slot < 0 || slot >= MAX_JOBS) return;
+  FlushRowUpdates();
+  const int row = RunningRowOf(slot);
+  if (row < 0) return;  // it ended already: its row says how
+  m_stopping[static_cast<size_t>(slot)] = true;
+  SetRowStatus(row, QCoreApplication::translate("MultipleDownPage", kStoppingText));
 }
 
 void MultipleDownPage::OnDeleteSelected() {
@@ -509,7 +636,9 @@ void MultipleDownPage::OnDeleteSelected() {
     m_queue.Remove(id);
   } else {
     OnStopSelected();
+    ClearStopping(SlotOfRow(row));
     List()->removeRow(row);
+    NumberRows();
   }
   // The next row does not become the one that the next Stop or Delete acts on by itself.
   List()->selectionModel()->clear();

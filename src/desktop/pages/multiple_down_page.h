@@ -40,7 +40,7 @@ class MultipleDownPage : public QWidget {
   void SetOpenFolder(std::function<void()> openFolder) { m_openFolder = std::move(openFolder); }
 
   // The job in `slot` named its file: a row of the list takes `name` in "Video"; a job that is
-  // not in the list gets a new row (`name`, an empty "Speed", 0% progress).
+  // not in the list gets a new row (`name`, an empty "Status", 0% progress).
   void AddJobRow(const std::string& name, int slot);
   // The job's latest text, and its percent unless it is -1, into the running row of `slot`.
   void UpdateJobRow(const std::string& text, int percent, int slot);
@@ -76,7 +76,17 @@ class MultipleDownPage : public QWidget {
   int64_t JobOfRow(int row) const;
   QLineEdit* FilterBox() const { return m_pFilter; }
 
+ signals:
+  // The row's Stop asked the job in `slot` to stop (the single page says so when it shows it).
+  void JobStopping(int slot);
+
+ public:
   void OnStopSelected();
+  // Stop was asked of the job in `slot`: its row says "Stopping…" and its own reports no longer
+  // reach the row until its end says how it ended.
+  void MarkStopping(int slot);
+  // A new job took `slot`: nothing asked of the one before holds for it.
+  void ClearStopping(int slot);
   void OnDeleteSelected();
   void OnOpenFolder();
   void OnSetActive();
@@ -92,7 +102,7 @@ class MultipleDownPage : public QWidget {
     return order;
   }
 
-  // The grid's columns and their first widths in pixels; Speed then takes the width left.
+  // The grid's columns and their first widths in pixels; Status then takes the width left.
   static constexpr int kColumnWidths[3] = {162, 239, 120};
 
  protected:
@@ -123,10 +133,13 @@ class MultipleDownPage : public QWidget {
   QTableWidgetItem* FillRow(int row, const QString& name, int slot);
   int SlotOfRow(int row) const;  // -1 for a finished job's row
   int RunningRowOf(int slot) const;
-  // The status text into the row's Speed cell and, whole, into the row's tooltip.
+  // The status text into the row's Status cell and, whole, into the row's tooltip.
   void SetRowStatus(int row, const QString& text);
   void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
   void LayoutJobList();
+  // After a sort the rows' numbers stay the order they came in (the header's own numbers would
+  // follow the shown order).
+  void NumberRows();
 
   QTableWidget* m_pJobList = nullptr;
   QPushButton* m_pStop = nullptr;
@@ -136,7 +149,10 @@ class MultipleDownPage : public QWidget {
   JobQueue m_queue;
   std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;
+  std::array<bool, MAX_JOBS> m_stopping{};  // Stop was asked of the slot's running job
   bool m_bAnyPending = false;
+  qint64 m_nArrivals = 0;  // rows made so far, the next row's place in the order of arrival
+  bool m_bSorted = false;  // a header click has sorted the rows
   QTimer m_flushTimer;
 };
 
