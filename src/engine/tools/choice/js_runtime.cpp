@@ -263,7 +263,7 @@ JsRuntimeChoice ChooseJsRuntime(const ToolChoice& tool) {
     if (verdict.told) {
       FillKnownLimits(toolVersion, verdict);
       std::vector<std::string> refused;
-      bool tooOld = false;
+      bool tooOld = false;  // the first refused is below the tool's minimum
       for (const JsRuntime& runtime : offered) {
         auto said = verdict.accepted.find(runtime.name);
         if (said != verdict.accepted.end() && said->second) {
@@ -275,7 +275,7 @@ JsRuntimeChoice ChooseJsRuntime(const ToolChoice& tool) {
         if (version.empty()) version = Trim(runtime.version);
         if (StartsWith(version, "v")) version.erase(0, 1);
         auto low = verdict.minimum.find(runtime.name);
-        tooOld = tooOld || (low != verdict.minimum.end() && Older(version, low->second));
+        if (refused.empty()) tooOld = low != verdict.minimum.end() && Older(version, low->second);
         refused.push_back(Trim(runtime.name + " " + version));
       }
       const std::string needs = NeedsText(verdict);
@@ -285,13 +285,11 @@ JsRuntimeChoice ChooseJsRuntime(const ToolChoice& tool) {
           choice.needed = StrFormat(Tx("%s needs %s"), toolName.c_str(), needs.c_str());
         return choice;
       }
-      std::string names = refused[0];
-      for (size_t i = 1; i < refused.size(); ++i) names += Tx(" and ") + refused[i];
-      const char* verb = refused.size() == 1 ? (tooOld ? Tx("%s is too old for %s")
-                                                       : Tx("%s is not accepted by %s"))
-                                             : Tx("%s are not accepted by %s");
+      // The first one refused speaks for the rest: what is needed is the same for all.
       choice.refused = true;
-      choice.needed = StrFormat(verb, names.c_str(), toolName.c_str());
+      choice.needed =
+          StrFormat(tooOld ? Tx("%s is too old for %s") : Tx("%s is not accepted by %s"),
+                    refused[0].c_str(), toolName.c_str());
       if (!needs.empty()) choice.needed += StrFormat(Tx(": it needs %s"), needs.c_str());
       return choice;
     }
