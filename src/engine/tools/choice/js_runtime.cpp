@@ -125,11 +125,14 @@ std::string AskToolVersion(const ToolChoice& tool) {
   return Trim(output.substr(0, output.find('\n')));
 }
 
+// The publisher's copy is youtube-dl, which never takes the option; asking it would cost a start
+// per job, since it is unpacked afresh for every run.
+bool AskedAboutRuntimes(const ToolChoice& tool) {
+  return tool.source == ToolSource::kUserCopy || tool.source == ToolSource::kPath;
+}
+
 bool TakesRuntimes(const ToolChoice& tool, const std::string& version) {
-  // The publisher's copy is youtube-dl, which never takes the option; asking it would cost a
-  // start per job, since it is unpacked afresh for every run.
-  return (tool.source == ToolSource::kUserCopy || tool.source == ToolSource::kPath) &&
-         ToolVersionAtLeast(version, kToolJsRuntimesSince);
+  return AskedAboutRuntimes(tool) && ToolVersionAtLeast(version, kToolJsRuntimesSince);
 }
 
 // Kept in place of a header that names no runtime, so that such a tool is not asked every run.
@@ -248,9 +251,8 @@ JsRuntimeChoice ChooseJsRuntime(const ToolChoice& tool) {
   JsRuntimeChoice choice;
   const std::vector<JsRuntime> found = FoundRuntimes();
   const std::string toolVersion =
-      tool.source == ToolSource::kUserCopy || tool.source == ToolSource::kPath
-          ? CachedToolVersion(tool, [&] { return AskToolVersion(tool); })
-          : std::string();
+      AskedAboutRuntimes(tool) ? CachedToolVersion(tool, [&] { return AskToolVersion(tool); })
+                               : std::string();
   ToolRuntimeVerdict verdict;
   if (TakesRuntimes(tool, toolVersion)) {
     std::vector<JsRuntime> offered;
@@ -354,8 +356,10 @@ bool ToolVersionAtLeast(const std::string& versionLine, const std::string& since
 }
 
 std::string JsRuntimeArgumentFor(const ToolChoice& tool) {
-  if (!TakesRuntimes(tool, CachedToolVersion(tool, [&] { return AskToolVersion(tool); })))
+  if (!AskedAboutRuntimes(tool)) return {};
+  if (!TakesRuntimes(tool, CachedToolVersion(tool, [&] { return AskToolVersion(tool); }))) {
     return {};
+  }
   const JsRuntime runtime = ChooseJsRuntime(tool).runtime;
   return runtime.name.empty() ? std::string() : runtime.name + ":" + runtime.path;
 }
