@@ -234,13 +234,18 @@ ToolRuntimeVerdict ReadToolRuntimeVerdict(const std::string& output) {
     std::istringstream items(line.substr(label + kLabel.size()));
     for (std::string item; std::getline(items, item, ',');) {
       item = Trim(item);
-      // "node-20.20.2 (unsupported)": the name, its version, then remarks.
+      // "node-20.20.2 (unsupported)": the name, its version, then remarks. "quickjs-ng-0.10.1"
+      // is the tool's name for quickjs-ng, which it was offered as quickjs. "node (unknown)" is
+      // a runtime it could not look at: no more accepted than an unsupported one.
       const size_t space = item.find(' ');
-      const std::string word = item.substr(0, space);
+      std::string word = item.substr(0, space);
+      if (StartsWith(word, "quickjs-ng")) word.replace(0, 10, "quickjs");
       const size_t dash = word.find('-');
       const std::string name = word.substr(0, dash);
       if (name.empty() || name == "none") continue;
-      verdict.accepted[name] = ToLowerAscii(item).find("unsupported") == std::string::npos;
+      const std::string remarks = ToLowerAscii(item);
+      verdict.accepted[name] = remarks.find("unsupported") == std::string::npos &&
+                               remarks.find("(unknown)") == std::string::npos;
       if (dash != std::string::npos) verdict.versions[name] = word.substr(dash + 1);
     }
   }
