@@ -8,12 +8,12 @@
 
 namespace tw::test {
 namespace {
-const char* const kNames[3] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+const char* const kNames[4] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
 }
 
 void PointUserDirsAt(const std::string& home) {
-  const std::string values[3] = {home, home + "/config", home + "/data"};
-  for (int i = 0; i < 3; ++i) setenv(kNames[i], values[i].c_str(), 1);
+  const std::string values[4] = {home, home + "/config", home + "/data", home + "/cache"};
+  for (int i = 0; i < 4; ++i) setenv(kNames[i], values[i].c_str(), 1);
 }
 
 bool SendPublisherToClosedPort() {
@@ -30,14 +30,14 @@ bool SendPublisherToClosedPort() {
 }
 
 ScopedUserDirs::ScopedUserDirs() {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (const char* old = getenv(kNames[i])) m_saved[i] = old;
   }
   PointUserDirsAt(m_dir.path());
 }
 
 ScopedUserDirs::~ScopedUserDirs() {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (m_saved[i])
       setenv(kNames[i], m_saved[i]->c_str(), 1);
     else

@@ -1,13 +1,15 @@
 #pragma once
-// Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME at a fresh TempDir for one test and puts the
-// old values back afterwards, so no test ever reads or writes the real user's settings.
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME at a fresh TempDir for one test
+// and puts the old values back afterwards, so no test ever reads or writes the real user's
+// settings.
 #include <optional>
 #include <string>
 
 #include "support/temp_dir.h"
 
 namespace tw::test {
-// Points HOME, XDG_CONFIG_HOME (home/config) and XDG_DATA_HOME (home/data) at `home`, for good.
+// Points HOME, XDG_CONFIG_HOME (home/config), XDG_DATA_HOME (home/data) and XDG_CACHE_HOME
+// (home/cache) at `home`, for good.
 void PointUserDirsAt(const std::string& home);
 
 // Points the publisher's server and the tool release settings at a closed loopback port (and
@@ -26,6 +28,6 @@ class ScopedUserDirs {
 
  private:
   TempDir m_dir;
-  std::optional<std::string> m_saved[3];
+  std::optional<std::string> m_saved[4];
 };
 }  // namespace tw::test

@@ -17,6 +17,7 @@
 #include "pages/downloader_page.h"
 #include "platform/folders.h"
 #include "platform/http.h"
+#include "support/runtime_tool.h"
 #include "support/temp_dir.h"
 #include "support/tool_release.h"
 #include "tools/choice/source.h"
@@ -311,6 +312,30 @@ TEST_F(SettingsDialogTest, UpdateItemInstallsFromTheReleaseWithProgressOnTheStat
   EXPECT_EQ(about.ToolLine()->text().toStdString(),
             "Downloader tool: yt-dlp 2032.03.04 (user-level copy: " + UserToolCopy() + ")");
   ::unlink(UserToolCopy().c_str());
+}
+
+// A current tool that calls the only runtime here unsupported: the About box names no runtime in
+// use, only the one refused and what the tool needs instead.
+TEST_F(SettingsDialogTest, TheAboutBoxNamesNoRuntimeTheToolRefuses) {
+  test::TempDir bin;
+  test::WriteRuntimeToolStandIn(bin.path(),
+                                {"2026.08.19", {{"node", "node-20.20.2 (unsupported)"}}, ""});
+  test::WriteRuntimeStandIn(bin.path(), "node", "v20.20.2");
+  const char* path = getenv("PATH");
+  const std::string oldPath = path != nullptr ? path : "";
+  setenv("PATH", bin.path().c_str(), 1);
+  {
+    CAboutDlg about;
+    // The runtime line is answered last, by the same thread, which has then read PATH for good.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !about.RuntimeLine()->text().endsWith(QStringLiteral("looking...")); }, 60));
+    EXPECT_EQ(about.ToolLine()->text().toStdString(),
+              "Downloader tool: yt-dlp 2026.08.19 (PATH: " + (bin / "yt-dlp") + ")");
+    EXPECT_EQ(about.RuntimeLine()->text().toStdString(),
+              "JavaScript runtime: none the tool accepts (node 20.20.2 is too old for yt-dlp "
+              "2026.08.19: it needs node 22, deno 2.3 or bun 1.2.11-1.3.14)");
+  }
+  setenv("PATH", oldPath.c_str(), 1);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ std::string ConfigFolder() {
   return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/tarnwick";
 }
 
+std::string CacheFolder() {
+  return EnvOr("XDG_CACHE_HOME", HomeFolder() + "/.cache") + "/tarnwick";
+}
+
 std::string VideosFolder() {
   // The same answer `xdg-user-dir VIDEOS` gives, read straight from user-dirs.dirs: the settings
   // record is built before main, and starting a shell there for every binary is too much.
@@ -98,8 +102,8 @@ bool FileExists(const std::string& path) {
 std::string FileStamp(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {};
-  return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-         std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ino);
+  return std::to_string(info.st_size) + ":" + std::to_string(info.st_ctim.tv_sec) + "." +
+         std::to_string(info.st_ctim.tv_nsec) + ":" + std::to_string(info.st_ino);
 }
 
 bool DirectoryExists(const std::string& path) {

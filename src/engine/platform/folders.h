@@ -20,6 +20,9 @@ std::string ProgramFolder();
 std::string LocalAppDataFolder();
 // $XDG_CONFIG_HOME/tarnwick, else $HOME/.config/tarnwick. Not created here.
 std::string ConfigFolder();
+// $XDG_CACHE_HOME/tarnwick, else $HOME/.cache/tarnwick: what may be lost at any time. Not created
+// here.
+std::string CacheFolder();
 // `xdg-user-dir VIDEOS` when it names a folder other than $HOME, else $HOME/Videos.
 std::string VideosFolder();
 // Fills g_strAppDir and g_strLocalAppData from the two functions above.
@@ -37,8 +40,9 @@ std::string FolderAgainstHome(const std::string& folder);
 
 bool FileExists(const std::string& path);       // any kind of file
 bool DirectoryExists(const std::string& path);  // a folder (following links)
-// The file's size, change time and inode as one text, which changes when the file is rewritten
-// or replaced; empty when there is no such file.
+// The file's size, change time (ctime: any write, rename or chmod moves it, and no program can set
+// it back) and inode as one text, which changes when the file is rewritten or replaced; empty
+// when there is no such file.
 std::string FileStamp(const std::string& path);
 
 // Flushes a folder's entries to disk, so a file just renamed into it survives a crash; false

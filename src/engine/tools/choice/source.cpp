@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/translate.h"
+#include "tools/choice/answers.h"
 #include "tools/run/commands.h"
 
 namespace tw {
@@ -56,13 +57,11 @@ std::vector<std::string> LaunchedAs(const ToolChoice& tool, std::vector<std::str
   return argv;
 }
 
-std::string ToolVersion(const std::vector<std::string>& launch) {
-  if (launch.empty()) return {};
-  std::vector<std::string> argv = launch;
-  argv.push_back("--version");
+std::string ToolOutput(const std::vector<std::string>& argv, int& status) {
+  status = -1;
   ChildProcess child;
   // "/" always exists; the data folder may not yet.
-  if (!child.Start(argv, "/", true)) return {};
+  if (argv.empty() || !child.Start(argv, "/", true)) return {};
   child.CloseInput();
   const auto deadline = std::chrono::steady_clock::now() + kVersionTimeout;
   std::string output;
@@ -91,7 +90,22 @@ std::string ToolVersion(const std::vector<std::string>& launch) {
     output.append(buffer, static_cast<size_t>(n));
   }
   child.CloseOutput();
-  return child.Wait() == 0 ? FirstLine(output) : std::string();
+  status = child.Wait();
+  return output;
+}
+
+std::string ToolVersion(const std::vector<std::string>& launch) {
+  if (launch.empty()) return {};
+  std::vector<std::string> argv = launch;
+  argv.push_back("--version");
+  int status = -1;
+  const std::string output = ToolOutput(argv, status);
+  return status == 0 ? FirstLine(output) : std::string();
+}
+
+std::string CachedToolVersion(const ToolChoice& tool, const std::function<std::string()>& ask) {
+  return RememberedAnswer(
+      "--version", {tool.path}, ask ? ask : [&] { return ToolVersion(tool.launch); });
 }
 
 std::string DescribeDownloaderTool() {
@@ -100,7 +114,7 @@ std::string DescribeDownloaderTool() {
   if (FileExists(g_strAppDir + "/vozeze.dat")) return Tx("youtube-dl (program folder)");
   ToolChoice choice = ChooseDownloaderTool(std::string());
   if (choice.source == ToolSource::kNone) return Tx("none found");
-  std::string version = ToolVersion(choice.launch);
+  std::string version = CachedToolVersion(choice);
   const char* name = choice.path.find("youtube-dl") != std::string::npos ? "youtube-dl" : "yt-dlp";
   std::string text = std::string(name) + (version.empty() ? std::string() : " " + version);
   if (choice.source == ToolSource::kUserCopy)

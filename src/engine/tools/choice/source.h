@@ -3,6 +3,7 @@
 // folder's verified archive, else the user-level copy kept current by the tool update, else
 // yt-dlp or youtube-dl on PATH.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,21 @@ std::vector<std::string> LaunchedAs(const ToolChoice& tool, std::vector<std::str
 // or prints nothing within a few seconds.
 std::string ToolVersion(const std::vector<std::string>& launch);
 
+// Everything `argv` prints (stdout and stderr, the first 64 KiB) until it ends, with its exit
+// status in `status`; empty with status -1 when it does not start or is still running after 20
+// seconds (it is killed then).
+std::string ToolOutput(const std::vector<std::string>& argv, int& status);
+
+// The tool's version as `--version` prints it, asked once per tool file and remembered, on disk
+// too, until the file changes (tools/choice/answers.h): a run of a few seconds pays nothing for
+// it. `ask` (when given) asks it another way than ToolVersion(tool.launch), e.g. through the
+// tool's helper, which a job then finds ready.
+std::string CachedToolVersion(const ToolChoice& tool, const std::function<std::string()>& ask = {});
+
 // One line for --version and the About box: "yt-dlp 2024.08.06 (user-level copy: PATH)",
 // "youtube-dl (program folder)", "yt-dlp 2023.03.04 (PATH: /usr/bin/yt-dlp)" or "none found".
-// Runs the tool, so it takes a moment; call it off the GUI thread where that matters.
+// Runs the tool unless its version is remembered, so it may take a moment; call it off the GUI
+// thread where that matters.
 std::string DescribeDownloaderTool();
 
 }  // namespace tw

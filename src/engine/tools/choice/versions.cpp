@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/translate.h"
+#include "tools/choice/answers.h"
 #include "tools/provision/provision.h"
 
 namespace tw {
@@ -55,7 +56,8 @@ std::string DescribeConverter() {
   const std::string path = ConverterPath();
   if (!FileExists(path)) return Tx("none found");
   const bool own = path.rfind(g_strAppDir + "/", 0) == 0 && !g_strAppDir.empty();
-  std::string version = ProgramVersionLine({path});
+  std::string version =
+      RememberedAnswer("--version", {path}, [&] { return ProgramVersionLine({path}); });
   // "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg developers"
   if (size_t copyright = version.find(" Copyright"); copyright != std::string::npos) {
     version.resize(copyright);
