@@ -63,6 +63,11 @@ class CBrindleDlg : public QDialog {
   // than whatever the clipboard holds.
   void TakeAddressFromOutside(const QString& address);
 
+  // Asked when the window is closed: true hides it instead, into the tray icon. Quit() ends the
+  // program whatever it answers (after the close check when jobs are running).
+  void SetHideOnClose(std::function<bool()> hide) { m_hideOnClose = std::move(hide); }
+  void Quit();
+
   QTabWidget* PageHost() const { return m_pHost; }
   ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
   ui::MultipleDownPage* MultiplePage() const { return m_pMultiple; }
@@ -100,6 +105,8 @@ class CBrindleDlg : public QDialog {
   int m_buttonMargin = 0;  // space kept right of Skin and Update
   QString m_lastPasted;    // the clipboard text pasted last, not pasted again
   std::function<void()> m_updateAction;
+  std::function<bool()> m_hideOnClose;
+  bool m_bQuitting = false;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;
