@@ -46,8 +46,7 @@ TrayIcon::TrayIcon(CBrindleDlg& window, QObject* parent)
   m_icon.setIcon(ui::Skin::Instance().AppIcon());
   m_icon.setContextMenu(&m_menu);
   // Only a window with somewhere to come back from hides instead of closing.
-  window.SetHideOnClose(
-      [this] { return g_appSettings.m_nKeepInTray.load() == 1 && Available(); });
+  window.SetHideOnClose([this] { return g_appSettings.m_nKeepInTray.load() == 1 && Available(); });
   m_tick.setInterval(1000);
   connect(&m_tick, &QTimer::timeout, this, &TrayIcon::Refresh);
   m_tick.start();

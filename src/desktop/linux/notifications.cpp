@@ -106,8 +106,7 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
 }
 
 void DesktopNotifier::Notify(const NotificationText& text, const QString& folder) {
-  Send(text,
-       {QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)},
+  Send(text, {QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)},
        [this, folder](uint id) { m_folders.insert(id, folder); });
 }
 

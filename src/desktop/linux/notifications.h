@@ -59,8 +59,8 @@ class DesktopNotifier : public QObject {
 
  private:
   QDBusConnection m_bus;
-  bool m_markup = false;           // the service reads the body as markup
-  QHash<uint, QString> m_folders;  // folder of each notification still on screen
+  bool m_markup = false;                       // the service reads the body as markup
+  QHash<uint, QString> m_folders;              // folder of each notification still on screen
   QHash<uint, std::function<void()>> m_undos;  // Undo of each notification still on screen
 
   void Send(const NotificationText& text, const QStringList& actions,
