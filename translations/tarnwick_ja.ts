@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/ui/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
         <source>About Tarnwick</source>
         <translation>Tarnwick について</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -139,23 +139,23 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>解析を開始しています。お待ちください..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -163,7 +163,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -319,7 +319,7 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>フォルダーを開く</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (ほか %n 件)</numerusform>
@@ -414,11 +414,21 @@
         <source>Saved in %1</source>
         <translation>%1 に保存しました</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>Added: %1</source>
+        <translation>追加しました: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
@@ -478,7 +488,17 @@
         <translation>同時ダウンロード数:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add copied video links to the list</source>
+        <translation>コピーした動画のリンクをリストに追加する</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Connection</source>
         <translation>接続</translation>
     </message>
@@ -646,7 +666,7 @@
 <context>
     <name>SkinImages</name>
     <message>
-        <location filename="../src/desktop/ui/skin_images.cpp" line="+55"/>
+        <location filename="../src/desktop/look/skin_images.cpp" line="+55"/>
         <source>video downloader</source>
         <translation>動画ダウンローダー</translation>
     </message>
@@ -662,7 +682,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>
@@ -680,6 +700,49 @@
         <location line="+8"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/desktop/app/tray_icon.cpp" line="+14"/>
+        <source>Tarnwick: paused, %1 waiting</source>
+        <translation>Tarnwick: 一時停止中、待機 %1 件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tarnwick: no downloads</source>
+        <translation>Tarnwick: ダウンロードなし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tarnwick: %1 running (%2%), %3 waiting</source>
+        <translation>Tarnwick: 実行中 %1 件 (%2%)、待機 %3 件</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pause all</source>
+        <translation>すべて一時停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume all</source>
+        <translation>すべて再開</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>表示</translation>
     </message>
 </context>
 </TS>

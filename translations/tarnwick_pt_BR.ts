@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/ui/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
         <source>About Tarnwick</source>
         <translation>Sobre o Tarnwick</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+39"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -139,23 +139,23 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="-109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-109"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+23"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+23"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando a análise. Aguarde..</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+47"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+47"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/ui/downloader_page.cpp" line="+104"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+104"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -163,7 +163,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/formats_dialog.cpp" line="+28"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+28"/>
         <source>audio only</source>
         <translation>somente áudio</translation>
     </message>
@@ -319,7 +319,7 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/ui/multiple_down_page.cpp" line="+29"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+29"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>Abrir pasta</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+93"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n outro)</numerusform>
@@ -415,11 +415,21 @@
         <source>Saved in %1</source>
         <translation>Salvo em %1</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>Added: %1</source>
+        <translation>Adicionado: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/ui/settings_dialog.cpp" line="+44"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+44"/>
         <source>Browse...</source>
         <translation>Procurar...</translation>
     </message>
@@ -479,7 +489,17 @@
         <translation>Downloads simultâneos:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Continuar na bandeja do sistema quando a janela for fechada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add copied video links to the list</source>
+        <translation>Adicionar à lista os links de vídeo copiados</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Connection</source>
         <translation>Conexão</translation>
     </message>
@@ -647,7 +667,7 @@
 <context>
     <name>SkinImages</name>
     <message>
-        <location filename="../src/desktop/ui/skin_images.cpp" line="+55"/>
+        <location filename="../src/desktop/look/skin_images.cpp" line="+55"/>
         <source>video downloader</source>
         <translation>baixador de vídeos</translation>
     </message>
@@ -663,7 +683,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/ui/theme_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+31"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -681,6 +701,49 @@
         <location line="+8"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/desktop/app/tray_icon.cpp" line="+14"/>
+        <source>Tarnwick: paused, %1 waiting</source>
+        <translation>Tarnwick: em pausa, %1 aguardando</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tarnwick: no downloads</source>
+        <translation>Tarnwick: nenhum download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tarnwick: %1 running (%2%), %3 waiting</source>
+        <translation>Tarnwick: %1 em andamento (%2%), %3 aguardando</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pause all</source>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume all</source>
+        <translation>Retomar tudo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 </TS>
