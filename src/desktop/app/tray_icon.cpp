@@ -35,23 +35,29 @@ TrayIcon::TrayIcon(CBrindleDlg& window, QObject* parent)
   connect(m_pResume, &QAction::triggered, &queue, &ui::JobQueue::ResumeAll);
   connect(m_pQuit, &QAction::triggered, &window, &CBrindleDlg::Quit);
   connect(&queue, &ui::JobQueue::PausedChanged, this, &TrayIcon::Refresh);
-  connect(&m_icon, &QSystemTrayIcon::activated, this,
-          [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger) ToggleWindow();
-          });
   // The menu's Show or Hide follows the window, however it was shown or hidden.
   connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::Refresh);
-  connect(&ui::Skin::Instance(), &ui::Skin::Changed, this,
-          [this] { m_icon.setIcon(ui::Skin::Instance().AppIcon()); });
-  m_icon.setIcon(ui::Skin::Instance().AppIcon());
-  m_icon.setContextMenu(&m_menu);
+  connect(&ui::Skin::Instance(), &ui::Skin::Changed, this, [this] {
+    if (m_pIcon != nullptr) m_pIcon->setIcon(ui::Skin::Instance().AppIcon());
+  });
   // Only a window with somewhere to come back from hides instead of closing.
   window.SetHideOnClose([this] { return g_appSettings.m_nKeepInTray.load() == 1 && Available(); });
   m_tick.setInterval(1000);
   connect(&m_tick, &QTimer::timeout, this, &TrayIcon::Refresh);
   m_tick.start();
   Refresh();
-  m_icon.show();
+}
+
+void TrayIcon::MakeIcon() {
+  m_pIcon = new QSystemTrayIcon(this);
+  connect(m_pIcon, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger) ToggleWindow();
+          });
+  m_pIcon->setIcon(ui::Skin::Instance().AppIcon());
+  m_pIcon->setContextMenu(&m_menu);
+  m_pIcon->setToolTip(m_toolTip);
+  m_pIcon->show();
 }
 
 void TrayIcon::Refresh() {
@@ -68,8 +74,9 @@ void TrayIcon::Refresh() {
       ++waiting;
     }
   }
-  m_icon.setToolTip(
-      TrayToolTip(running, waiting, running > 0 ? percentSum / running : 0, queue.Paused()));
+  m_toolTip = TrayToolTip(running, waiting, running > 0 ? percentSum / running : 0, queue.Paused());
+  if (m_pIcon == nullptr && Available()) MakeIcon();
+  if (m_pIcon != nullptr && m_pIcon->toolTip() != m_toolTip) m_pIcon->setToolTip(m_toolTip);
   m_pShowHide->setText(m_window.isVisible() && !m_window.isMinimized()
                            ? QCoreApplication::translate("TrayIcon", "Hide")
                            : QCoreApplication::translate("TrayIcon", "Show"));

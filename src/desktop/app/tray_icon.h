@@ -32,7 +32,7 @@ class TrayIcon : public QObject {
 
   // Reads the list again into the tooltip and the menu (a timer does it every second).
   void Refresh();
-  QString ToolTip() const { return m_icon.toolTip(); }
+  QString ToolTip() const { return m_toolTip; }
   QMenu* Menu() { return &m_menu; }
   QAction* ShowHideAction() const { return m_pShowHide; }
   QAction* PauseAction() const { return m_pPause; }
@@ -41,9 +41,13 @@ class TrayIcon : public QObject {
 
  private:
   void ToggleWindow();
+  // The icon itself, once the desktop has a tray: Qt's fallback for a desktop without one
+  // complains on every start where no tray can ever come (no X11 display).
+  void MakeIcon();
 
   CBrindleDlg& m_window;
-  QSystemTrayIcon m_icon;
+  QSystemTrayIcon* m_pIcon = nullptr;
+  QString m_toolTip;
   QMenu m_menu;
   QAction* m_pShowHide = nullptr;
   QAction* m_pPause = nullptr;
