@@ -121,6 +121,15 @@ class TrayOnTheBus : public ::testing::Test {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_runtime.path()));
     // The desktop's own theme plugins stay out of it: the generic one speaks to the watcher.
     env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    // Under the thread checker: the X display's libraries (libX11, libxcb, libXrender, Qt's xcb
+    // platform, fontconfig) are not built with it and take and free their locks across each
+    // other, which it would report as faults of this program. Every call they make is ignored
+    // here; the program's own code stays checked.
+    if (env.contains(QStringLiteral("TSAN_OPTIONS"))) {
+      env.insert(QStringLiteral("TSAN_OPTIONS"),
+                 env.value(QStringLiteral("TSAN_OPTIONS")) +
+                     QStringLiteral(" ignore_noninstrumented_modules=1"));
+    }
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // "Tarnwick", the program's only top-level window: the banner, Skin and Update, and the three
-// tabs "Video Recorder", "Multiple" and "Converter". Run modally by the application; closing it
-// ends the program (after the download page's close check when jobs are running). Esc does not
+// tabs "Video Recorder", "Multiple" and "Converter". The application waits for it; closing it
+// ends the program (after the download page's close check when jobs are running), unless the
+// tray icon keeps the program running (SetHideOnClose). Esc does not
 // close it: a key pressed in a field by mistake must not end the downloads.
 //
 // "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free

@@ -21,8 +21,7 @@ QString TrayToolTip(int running, int waiting, int percent, bool paused) {
       .arg(waiting);
 }
 
-TrayIcon::TrayIcon(CBrindleDlg& window, QObject* parent)
-    : QObject(parent), m_window(window), m_menu(&window) {
+TrayIcon::TrayIcon(CBrindleDlg& window, QObject* parent) : QObject(parent), m_window(window) {
   m_pShowHide = m_menu.addAction(QString());
   m_menu.addSeparator();
   m_pPause = m_menu.addAction(QCoreApplication::translate("TrayIcon", "Pause all"));
