@@ -47,6 +47,8 @@ TrayIcon::TrayIcon(CBrindleDlg& window, QObject* parent) : QObject(parent), m_wi
   Refresh();
 }
 
+TrayIcon::~TrayIcon() { m_window.SetHideOnClose(nullptr); }
+
 void TrayIcon::MakeIcon() {
   m_pIcon = new QSystemTrayIcon(this);
   connect(m_pIcon, &QSystemTrayIcon::activated, this,

@@ -25,6 +25,7 @@ class TrayIcon : public QObject {
 
  public:
   explicit TrayIcon(CBrindleDlg& window, QObject* parent = nullptr);
+  ~TrayIcon() override;  // the window closes for good again
 
   // Whether the desktop shows tray icons now (Qt asks it); tests answer for a desktop.
   void SetAvailability(std::function<bool()> available) { m_available = std::move(available); }
