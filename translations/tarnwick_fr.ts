@@ -431,7 +431,7 @@
         <translation>Ouvrir le dossier</translation>
     </message>
     <message numerus="yes">
-        <location line="+93"/>
+        <location line="+94"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n autre)</numerusform>
@@ -460,6 +460,16 @@
         <location line="+8"/>
         <source>Saved in %1</source>
         <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Added: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -525,7 +535,17 @@
         <translation>Téléchargements simultanés :</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Continuer dans la zone de notification quand la fenêtre est fermée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add copied video links to the list</source>
+        <translation>Ajouter à la liste les liens vidéo copiés</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Connection</source>
         <translation>Connexion</translation>
     </message>
@@ -742,6 +762,49 @@
         <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/desktop/app/tray_icon.cpp" line="+14"/>
+        <source>Tarnwick: paused, %1 waiting</source>
+        <translation>Tarnwick : en pause, %1 en attente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tarnwick: no downloads</source>
+        <translation>Tarnwick : aucun téléchargement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tarnwick: %1 running (%2%), %3 waiting</source>
+        <translation>Tarnwick : %1 en cours (%2 %), %3 en attente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pause all</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume all</source>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 </TS>

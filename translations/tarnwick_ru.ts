@@ -431,7 +431,7 @@
         <translation>Открыть папку</translation>
     </message>
     <message numerus="yes">
-        <location line="+93"/>
+        <location line="+94"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+ещё %n)</numerusform>
@@ -461,6 +461,16 @@
         <location line="+8"/>
         <source>Saved in %1</source>
         <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Added: %1</source>
+        <translation>Добавлено: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -526,7 +536,17 @@
         <translation>Одновременных загрузок:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Продолжать работу в трее после закрытия окна</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add copied video links to the list</source>
+        <translation>Добавлять в список скопированные ссылки на видео</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Connection</source>
         <translation>Соединение</translation>
     </message>
@@ -743,6 +763,49 @@
         <location line="+10"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/desktop/app/tray_icon.cpp" line="+14"/>
+        <source>Tarnwick: paused, %1 waiting</source>
+        <translation>Tarnwick: пауза, ожидают: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tarnwick: no downloads</source>
+        <translation>Tarnwick: нет загрузок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tarnwick: %1 running (%2%), %3 waiting</source>
+        <translation>Tarnwick: выполняются: %1 (%2 %), ожидают: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pause all</source>
+        <translation>Приостановить все</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume all</source>
+        <translation>Возобновить все</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Показать</translation>
     </message>
 </context>
 </TS>

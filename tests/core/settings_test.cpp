@@ -98,6 +98,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nNotify = 6;
   saved.m_nDownloadsAtOnce = 11;
   saved.m_nContinueAtStart = 12;
+  saved.m_nKeepInTray = 17;
+  saved.m_nClipboardLinks = 18;
   saved.m_strToolCookiesBrowser.Set("firefox");
   saved.m_strToolCookiesFile.Set("/c");
   saved.m_strProxy.Set("http://p");
@@ -128,6 +130,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"Notify\"=hex:06,00,00,00\n"
                       "\"DownloadsAtOnce\"=hex:0b,00,00,00\n"
                       "\"ContinueAtStart\"=hex:0c,00,00,00\n"
+                      "\"KeepInTray\"=hex:11,00,00,00\n"
+                      "\"ClipboardLinks\"=hex:12,00,00,00\n"
                       "\"ToolCookiesBrowser\"=\"firefox\"\n"
                       "\"ToolCookiesFile\"=\"/c\"\n"
                       "\"Proxy\"=\"http://p\"\n"
@@ -155,6 +159,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nNotify, 6);
   EXPECT_EQ(loaded.m_nDownloadsAtOnce, 11);
   EXPECT_EQ(loaded.m_nContinueAtStart, 12);
+  EXPECT_EQ(loaded.m_nKeepInTray, 17);
+  EXPECT_EQ(loaded.m_nClipboardLinks, 18);
   EXPECT_EQ(loaded.m_strToolCookiesBrowser.Get(), "firefox");
   EXPECT_EQ(loaded.m_strToolCookiesFile.Get(), "/c");
   EXPECT_EQ(loaded.m_strProxy.Get(), "http://p");

@@ -547,7 +547,14 @@ TEST_F(SystemToolTest, ALostFragmentFailsTheRunAndLeavesNothingOfIt) {
     g_appSettings.m_strToolExtraArgs.Set(extra);
     ToolRunReport report;
     EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
-    EXPECT_NE(report.failure.find("fragment 3"), std::string::npos) << report.failure;
+    // With fragments fetched side by side, which error yt-dlp prints last is its own race (a
+    // fellow thread's "write to closed file" may follow the lost fragment's): only the lone
+    // fetch names the fragment for sure.
+    if (*extra == '\0') {
+      EXPECT_NE(report.failure.find("fragment 3"), std::string::npos) << report.failure;
+    } else {
+      EXPECT_FALSE(report.failure.empty());
+    }
     EXPECT_EQ(report.paths, std::vector<std::string>{});
     EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{});
   }

@@ -20,6 +20,7 @@
 
 #include "app/desktop_integration.h"
 #include "app/main_window.h"
+#include "app/tray_icon.h"
 #include "core/job_table.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
@@ -29,6 +30,7 @@
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
 #include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
@@ -527,6 +529,161 @@ TEST_F(DesktopFixture, SleepLockIsNotKeptWhenTheJobsEndedBeforeLogindAnswered) {
   inhibitor.JobFinished();
   EXPECT_FALSE(inhibitor.Held());
   ASSERT_TRUE(WaitUntil([] { return !s_bus->login.LastHeld(); }));
+}
+
+// With "Add copied video links to the list" a web address copied anywhere becomes a job of the
+// list once a run, said in a notification whose Undo takes it back out; without it the clipboard
+// is not read at all. (The list is paused here, so the jobs stay queued.)
+TEST_F(DesktopFixture, CopiedLinksJoinTheListOnceWithUndo) {
+  ui::JobQueue& queue = m_window->MultiplePage()->Queue();
+  queue.PauseAll();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QString first = QString::fromStdString(m_site.WatchUrl() + "&n=1");
+  const QString second = QString::fromStdString(m_site.WatchUrl() + "&n=2");
+
+  struct Copy {
+    const char* what;
+    int setting;
+    QString text;
+    size_t jobsAfter;
+  };
+  const Copy copies[] = {
+      {"off: not read", 0, first, 0},
+      {"on: an address joins", 1, first, 1},
+      {"blanks round it are no part of it", 1, QStringLiteral("  ") + second + "\n", 2},
+      {"the same address again", 1, first, 2},
+      {"plain text", 1, QStringLiteral("Harbour at Dawn"), 2},
+      {"more than an address", 1, first + QStringLiteral(" and more"), 2},
+      {"another scheme", 1, QStringLiteral("ftp://127.0.0.1/a"), 2},
+  };
+  for (const Copy& copy : copies) {
+    SCOPED_TRACE(copy.what);
+    g_appSettings.m_nClipboardLinks.store(copy.setting);
+    clipboard->setText(copy.text);
+    test::Settle();
+    EXPECT_EQ(queue.Ids().size(), copy.jobsAfter);
+  }
+  g_appSettings.m_nClipboardLinks.store(0);
+  ASSERT_EQ(queue.Ids().size(), 2u);
+  EXPECT_EQ(queue.Find(queue.Ids()[0])->address, first.toStdString());
+  EXPECT_EQ(queue.Find(queue.Ids()[1])->address, second.toStdString());
+  EXPECT_EQ(queue.Find(queue.Ids()[1])->state, StoredJobState::kQueued);
+  EXPECT_EQ(queue.Find(queue.Ids()[1])->folder, m_save.path());
+  m_window->MultiplePage()->FlushRowUpdates();
+  EXPECT_EQ(m_window->MultiplePage()->JobList()->item(1, 1)->text().toStdString(), "Queued");
+
+  ASSERT_TRUE(WaitUntil([] { return s_bus->notifications.shown.size() == 2; }));
+  const FakeNotifications::Shown& added = s_bus->notifications.shown[1];
+  // Host and path only: a query may carry a token, and notifications are kept in a history.
+  const QUrl url(second.trimmed());
+  EXPECT_EQ(added.summary.toStdString(), QStringLiteral("Added: %1:%2%3")
+                                             .arg(url.host())
+                                             .arg(url.port())
+                                             .arg(url.path())
+                                             .toStdString());
+  EXPECT_EQ(added.actions, (QStringList{"undo", "Undo"}));
+
+  // Undo of the second notification forgets the second job only, once.
+  const int64_t kept = queue.Ids()[0];
+  s_bus->PressAction(2, "undo");
+  ASSERT_TRUE(WaitUntil([&] { return queue.Ids().size() == 1; }));
+  s_bus->PressAction(2, "undo");
+  s_bus->PressAction(1, "open-folder");
+  test::Settle();
+  EXPECT_EQ(queue.Ids(), std::vector<int64_t>{kept});
+  EXPECT_TRUE(m_opened.empty());
+  queue.Remove(kept);
+  queue.ResumeAll();
+}
+
+// The tray's tooltip says how the list stands, its menu shows or hides the window and pauses or
+// resumes the list, and with "Keep running in the tray when the window is closed" closing only
+// hides the window while a tray is there to bring it back.
+TEST_F(DesktopFixture, TrayMenuAndTooltipFollowTheListAndCloseHidesOnlyWhenAsked) {
+  struct Tip {
+    int running, waiting, percent;
+    bool paused;
+    const char* text;
+  };
+  const Tip tips[] = {
+      {0, 0, 0, false, "Tarnwick: no downloads"},
+      {2, 1, 45, false, "Tarnwick: 2 running (45%), 1 waiting"},
+      {0, 3, 0, false, "Tarnwick: 0 running (0%), 3 waiting"},
+      {0, 3, 0, true, "Tarnwick: paused, 3 waiting"},
+  };
+  for (const Tip& tip : tips) {
+    SCOPED_TRACE(tip.text);
+    EXPECT_EQ(TrayToolTip(tip.running, tip.waiting, tip.percent, tip.paused).toStdString(),
+              tip.text);
+  }
+
+  TrayIcon& tray = m_desktop->Tray();
+  bool available = true;
+  tray.SetAvailability([&available] { return available; });
+  ui::JobQueue& queue = m_window->MultiplePage()->Queue();
+  // The menu reads the window's state as it opens.
+  emit tray.Menu()->aboutToShow();
+  QStringList labels;
+  for (QAction* action : tray.Menu()->actions()) {
+    if (!action->isSeparator()) labels << action->text();
+  }
+  EXPECT_EQ(labels, (QStringList{"Hide", "Pause all", "Resume all", "Quit"}));
+  EXPECT_EQ(tray.ToolTip().toStdString(), "Tarnwick: no downloads");
+  EXPECT_TRUE(tray.PauseAction()->isEnabled());
+  EXPECT_FALSE(tray.ResumeAction()->isEnabled());
+
+  tray.PauseAction()->trigger();
+  EXPECT_TRUE(queue.Paused());
+  m_window->SinglePage()->StartAddresses({m_site.WatchUrl()});
+  tray.Refresh();
+  EXPECT_EQ(tray.ToolTip().toStdString(), "Tarnwick: paused, 1 waiting");
+  EXPECT_FALSE(tray.PauseAction()->isEnabled());
+  EXPECT_TRUE(tray.ResumeAction()->isEnabled());
+  queue.Remove(queue.Ids()[0]);
+  tray.ResumeAction()->trigger();
+  EXPECT_FALSE(queue.Paused());
+
+  int finished = 0;
+  QObject::connect(m_window.get(), &QDialog::finished, [&finished] { ++finished; });
+  // Off (the default): closing is closing, as it always was.
+  struct Close {
+    const char* what;
+    int keep;
+    bool trayThere;
+    bool hides;
+  };
+  const Close closes[] = {
+      {"asked, with a tray", 1, true, true},
+      {"asked, but no tray to come back from", 1, false, false},
+      {"not asked", 0, true, false},
+  };
+  for (const Close& c : closes) {
+    SCOPED_TRACE(c.what);
+    g_appSettings.m_nKeepInTray.store(c.keep);
+    available = c.trayThere;
+    finished = 0;
+    m_window->show();
+    m_window->close();
+    test::Settle();
+    EXPECT_EQ(m_window->isVisible(), false);
+    EXPECT_EQ(finished, c.hides ? 0 : 1);
+  }
+  // Show brings the hidden window back, Hide hides it again; Quit ends it even when asked to
+  // keep running.
+  g_appSettings.m_nKeepInTray.store(1);
+  available = true;
+  tray.Refresh();
+  EXPECT_EQ(tray.ShowHideAction()->text().toStdString(), "Show");
+  tray.ShowHideAction()->trigger();
+  EXPECT_TRUE(m_window->isVisible());
+  EXPECT_EQ(tray.ShowHideAction()->text().toStdString(), "Hide");
+  tray.ShowHideAction()->trigger();
+  EXPECT_FALSE(m_window->isVisible());
+  tray.ShowHideAction()->trigger();
+  finished = 0;
+  tray.QuitAction()->trigger();
+  EXPECT_EQ(finished, 1);
+  g_appSettings.m_nKeepInTray.store(0);
 }
 
 }  // namespace

@@ -540,3 +540,55 @@ TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
 
 }  // namespace
 }  // namespace tw::ui
+
+namespace tw::ui {
+namespace {
+
+// Pause all stops what runs and holds what waits, also a job handed over meanwhile; Resume all
+// starts the line again with the stopped jobs back in it.
+TEST_F(QueueFixture, PauseAllStopsAndHoldsAndResumeAllGoesOn) {
+  BoxPerson person;
+  test::WatchSite site;
+  site.SetMediaBytes(64 * 1024);
+  site.HoldMedia(true, 16 * 1024);
+  g_appSettings.m_nDownloadsAtOnce.store(2);
+  std::vector<std::string> addresses;
+  for (int i = 0; i < 3; ++i) addresses.push_back(site.WatchUrl() + "&n=" + std::to_string(i));
+  m_single.StartAddresses(addresses);
+  JobQueue& queue = m_multiple.Queue();
+  auto receiving = [&](int row) { return RowText(row).find("Read ") != std::string::npos; };
+  ASSERT_TRUE(WaitUntil([&] { return receiving(0) && receiving(1); }, 60));
+
+  std::vector<bool> told;
+  int startedWhilePaused = 0;
+  QObject::connect(&queue, &JobQueue::PausedChanged, [&](bool paused) { told.push_back(paused); });
+  QObject::connect(&queue, &JobQueue::JobChanged, [&](qint64 id) {
+    startedWhilePaused += queue.Paused() && queue.Find(id)->state == StoredJobState::kRunning;
+  });
+  queue.PauseAll();
+  EXPECT_TRUE(queue.Paused());
+  site.HoldMedia(false);
+  auto slotsFree = [&] {
+    for (int slot = 0; slot < MAX_JOBS; ++slot) {
+      if (queue.JobInSlot(slot) != 0) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return Count(StoredJobState::kStopped) == 2 && slotsFree(); }, 60));
+  m_single.StartAddresses({site.WatchUrl() + "&n=late"});
+  test::Settle();
+  EXPECT_EQ(Count(StoredJobState::kQueued), 2u) << "the waiting job and the late one are held";
+  EXPECT_EQ(queue.RunningCount(), 0);
+  EXPECT_EQ(startedWhilePaused, 0);
+  EXPECT_EQ(RowText(3), "Queued");
+
+  queue.ResumeAll();
+  ASSERT_TRUE(WaitUntil([&] { return Count(StoredJobState::kDone) == 4 && slotsFree(); }, 120))
+      << Count(StoredJobState::kDone) << " done";
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  EXPECT_LE(queue.MostRunning(), 2);
+  EXPECT_EQ(startedWhilePaused, 0);
+}
+
+}  // namespace
+}  // namespace tw::ui

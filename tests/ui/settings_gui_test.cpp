@@ -53,6 +53,8 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_strToolRelease.Set("http://127.0.0.1:1/releases");
     s.m_strToolKey.Set("");
     s.m_strLanguage.Set("");
+    s.m_nKeepInTray.store(0);
+    s.m_nClipboardLinks.store(0);
     ApplyTransferSettings();
   }
 };
@@ -78,8 +80,18 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(dialog.SubtitleLanguages()->text().toStdString(), "ja");
   EXPECT_EQ(dialog.SubtitlePlacement()->currentIndex(), 0);
   EXPECT_EQ(dialog.SponsorBlockRemove()->text().toStdString(), "");
+  // The tray and the clipboard stay out of the way until asked for.
+  EXPECT_EQ(AppSettings().m_nKeepInTray.load(), 0);
+  EXPECT_EQ(AppSettings().m_nClipboardLinks.load(), 0);
+  EXPECT_FALSE(dialog.KeepInTrayBox()->isChecked());
+  EXPECT_EQ(dialog.KeepInTrayBox()->text().toStdString(),
+            "Keep running in the tray when the window is closed");
+  EXPECT_FALSE(dialog.ClipboardLinksBox()->isChecked());
+  EXPECT_EQ(dialog.ClipboardLinksBox()->text().toStdString(), "Add copied video links to the list");
 
   dialog.ResumeBox()->setChecked(true);
+  dialog.KeepInTrayBox()->setChecked(true);
+  dialog.ClipboardLinksBox()->setChecked(true);
   dialog.NotifyBox()->setChecked(false);
   dialog.CookiesBrowser()->setCurrentText(QString::fromUtf8(ui::SettingsDialog::kNoBrowser));
   test::TempDir files;
@@ -138,6 +150,8 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   AppSettings saved;
   LoadSettings(saved);
   EXPECT_EQ(saved.m_nNotify.load(), 0);
+  EXPECT_EQ(saved.m_nKeepInTray.load(), 1);
+  EXPECT_EQ(saved.m_nClipboardLinks.load(), 1);
   EXPECT_EQ(saved.m_strProxy.Get(), "127.0.0.1:3128");
   EXPECT_EQ(saved.m_nSpeedLimit.load(), 500);
   EXPECT_EQ(saved.m_strToolExtraArgs.Get(), "--retries '3'");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QEventLoop>
 #include <QPointer>
 
 #include <memory>
@@ -90,7 +91,12 @@ bool CBrindleApp::InitInstance() {
       for (const LaunchRequest& request : *early) desktop->TakeRequest(request, true);
     });
   }
-  dialog.exec();
+  // Shown and waited for instead of exec(): a dialog's exec() ends when the dialog is hidden,
+  // and the window hides into the tray icon.
+  QEventLoop running;
+  QObject::connect(&dialog, &QDialog::finished, &running, &QEventLoop::quit);
+  dialog.show();
+  running.exec();
   return false;
 }
 

@@ -1,14 +1,19 @@
 #include "app/desktop_integration.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPointer>
 
 #include "app/main_window.h"
+#include "app/tray_icon.h"
 #include "core/settings.h"
+#include "linux/clipboard_links.h"
 #include "linux/link_drop.h"
 #include "linux/notifications.h"
 #include "linux/single_instance.h"
 #include "linux/sleep_inhibitor.h"
 #include "pages/downloader_page.h"
+#include "pages/multiple_down_page.h"
 
 namespace tw {
 
@@ -18,11 +23,14 @@ DesktopIntegration::DesktopIntegration(CBrindleDlg& window, SingleInstance* inst
     : QObject(parent),
       m_window(window),
       m_notifier(new DesktopNotifier(sessionBus, this)),
-      m_inhibitor(new SleepInhibitor(systemBus, this)) {
+      m_inhibitor(new SleepInhibitor(systemBus, this)),
+      m_tray(new TrayIcon(window, this)),
+      m_clipboard(new ClipboardLinks(QGuiApplication::clipboard(), this)) {
   ui::CDownloaderPage* page = window.SinglePage();
   connect(page, &ui::CDownloaderPage::JobStarted, m_inhibitor, &SleepInhibitor::JobStarted);
   connect(page, &ui::CDownloaderPage::JobFinished, m_inhibitor, &SleepInhibitor::JobFinished);
   connect(page, &ui::CDownloaderPage::JobEnded, this, &DesktopIntegration::OnJobEnded);
+  connect(m_clipboard, &ClipboardLinks::Copied, this, &DesktopIntegration::OnLinkCopied);
   AcceptLinkDrops(&window, [this](const QString& link) { m_window.TakeAddressFromOutside(link); });
   if (instance != nullptr) {
     connect(instance, &SingleInstance::Received, this,
@@ -58,6 +66,22 @@ void DesktopIntegration::OnJobEnded(const JobEnd& end) {
   // A job that got no slot goes back in line; it has not ended for the user.
   if (end.outcome == JobOutcome::kNotRun) return;
   m_notifier->Notify(NotificationFor(end), QString::fromStdString(end.folder));
+}
+
+}  // namespace tw
+
+namespace tw {
+
+void DesktopIntegration::OnLinkCopied(const QString& address) {
+  ui::MultipleDownPage* list = m_window.MultiplePage();
+  const std::string link = address.toStdString();
+  list->Submit({m_window.SinglePage()->JobFromFields(link)});
+  const int64_t id = list->Queue().JobAt(list->Queue().Count() - 1).id;
+  // Undo forgets the job (stopping it when it started already), never a file it made.
+  QPointer<ui::MultipleDownPage> page(list);
+  m_notifier->NotifyWithUndo(AddedNotification(link), [page, id] {
+    if (page) page->Queue().Remove(id);
+  });
 }
 
 }  // namespace tw

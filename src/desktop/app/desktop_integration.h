@@ -1,7 +1,8 @@
 #pragma once
 // What makes the main window a citizen of the Linux desktop, kept apart from the window itself:
 // addresses from the command line and from later starts, dropped links, notifications when a
-// job ends behind other windows, and the sleep inhibitor while jobs run.
+// job ends behind other windows, the sleep inhibitor while jobs run, the tray icon, and links
+// copied anywhere joining the list.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -12,9 +13,11 @@
 namespace tw {
 
 class CBrindleDlg;
+class ClipboardLinks;
 class DesktopNotifier;
 class SingleInstance;
 class SleepInhibitor;
+class TrayIcon;
 
 class DesktopIntegration : public QObject {
   Q_OBJECT
@@ -32,14 +35,20 @@ class DesktopIntegration : public QObject {
 
   DesktopNotifier& Notifier() const { return *m_notifier; }
   SleepInhibitor& Inhibitor() const { return *m_inhibitor; }
+  TrayIcon& Tray() const { return *m_tray; }
+  ClipboardLinks& Clipboard() const { return *m_clipboard; }
 
  private:
   void OnJobEnded(const JobEnd& end);
   void Raise();
+  // A web address copied anywhere: a queued job of the list, said in a notification with Undo.
+  void OnLinkCopied(const QString& address);
 
   CBrindleDlg& m_window;
   DesktopNotifier* m_notifier;
   SleepInhibitor* m_inhibitor;
+  TrayIcon* m_tray;
+  ClipboardLinks* m_clipboard;
 };
 
 }  // namespace tw

@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
-#include <QUrl>
 
 #include <algorithm>
 #include <thread>
@@ -29,6 +28,7 @@
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
 #include "layout/text_room.h"
+#include "linux/clipboard_links.h"
 #include "linux/external_open.h"
 #include "linux/web_addresses.h"
 #include "look/skin.h"
@@ -342,16 +342,7 @@ void CBrindleDlg::PasteClipboardIntoAddress() {
   m_pSingle->AddressEdit()->setText(text);
 }
 
-bool CBrindleDlg::IsWebAddress(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text) {
-    if (c.isSpace()) return false;
-  }
-  const QUrl url(text, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
+bool CBrindleDlg::IsWebAddress(const QString& text) { return IsWebAddressText(text); }
 
 void CBrindleDlg::keyPressEvent(QKeyEvent* event) {
   // Esc, in any field, would reject the dialog and so close the window; it does nothing here.
@@ -372,7 +363,24 @@ void CBrindleDlg::reject() {
   }
 }
 
+void CBrindleDlg::Quit() {
+  // The close check's box needs the window to sit on.
+  if (isHidden() && ActiveJobCount() != 0) {
+    show();
+    raise();
+  }
+  m_bQuitting = true;
+  close();
+  m_bQuitting = false;
+}
+
 void CBrindleDlg::closeEvent(QCloseEvent* event) {
+  if (!m_bQuitting && !m_bCloseApproved && m_hideOnClose && m_hideOnClose()) {
+    // Nothing ends, so nothing is asked: the jobs go on behind the tray icon.
+    event->ignore();
+    hide();
+    return;
+  }
   if (!m_bCloseApproved && ActiveJobCount() != 0) {
     event->ignore();
     m_pSingle->OnClose([this] {

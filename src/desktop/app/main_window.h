@@ -1,7 +1,8 @@
 #pragma once
 // "Tarnwick", the program's only top-level window: the banner, Skin and Update, and the three
-// tabs "Video Recorder", "Multiple" and "Converter". Run modally by the application; closing it
-// ends the program (after the download page's close check when jobs are running). Esc does not
+// tabs "Video Recorder", "Multiple" and "Converter". The application waits for it; closing it
+// ends the program (after the download page's close check when jobs are running), unless the
+// tray icon keeps the program running (SetHideOnClose). Esc does not
 // close it: a key pressed in a field by mistake must not end the downloads.
 //
 // "About Tarnwick..." lives in the context menu of the window (right-click the banner or any free
@@ -63,6 +64,11 @@ class CBrindleDlg : public QDialog {
   // than whatever the clipboard holds.
   void TakeAddressFromOutside(const QString& address);
 
+  // Asked when the window is closed: true hides it instead, into the tray icon. Quit() ends the
+  // program whatever it answers (after the close check when jobs are running).
+  void SetHideOnClose(std::function<bool()> hide) { m_hideOnClose = std::move(hide); }
+  void Quit();
+
   QTabWidget* PageHost() const { return m_pHost; }
   ui::CDownloaderPage* SinglePage() const { return m_pSingle; }
   ui::MultipleDownPage* MultiplePage() const { return m_pMultiple; }
@@ -100,6 +106,8 @@ class CBrindleDlg : public QDialog {
   int m_buttonMargin = 0;  // space kept right of Skin and Update
   QString m_lastPasted;    // the clipboard text pasted last, not pasted again
   std::function<void()> m_updateAction;
+  std::function<bool()> m_hideOnClose;
+  bool m_bQuitting = false;
   bool m_bCloseApproved = false;
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;

@@ -178,6 +178,14 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
   atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
   outer->addLayout(atOnceRow);
+  m_pKeepInTray = MakeCheck(
+      QT_TRANSLATE_NOOP("SettingsDialog", "Keep running in the tray when the window is closed"),
+      s.m_nKeepInTray.load(), this);
+  m_pClipboardLinks =
+      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Add copied video links to the list"),
+                s.m_nClipboardLinks.load(), this);
+  outer->addWidget(m_pKeepInTray);
+  outer->addWidget(m_pClipboardLinks);
 
   auto* transfers =
       new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
@@ -372,6 +380,8 @@ bool SettingsDialog::Store() {
   s.m_nNotify.store(m_pNotify->isChecked() ? 1 : 0);
   s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
   s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
+  s.m_nKeepInTray.store(m_pKeepInTray->isChecked() ? 1 : 0);
+  s.m_nClipboardLinks.store(m_pClipboardLinks->isChecked() ? 1 : 0);
   s.m_strProxy.Set(ToUtf8(m_pProxy));
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
   const QString browser = m_pCookiesBrowser->currentText();

@@ -30,6 +30,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* NotifyBox() const { return m_pNotify; }
   QSpinBox* DownloadsAtOnce() const { return m_pAtOnce; }
   QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
+  QCheckBox* KeepInTrayBox() const { return m_pKeepInTray; }
+  QCheckBox* ClipboardLinksBox() const { return m_pClipboardLinks; }
   QComboBox* CookiesBrowser() const { return m_pCookiesBrowser; }
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
@@ -63,6 +65,8 @@ class SettingsDialog : public QDialog {
   QCheckBox* m_pNotify = nullptr;
   QSpinBox* m_pAtOnce = nullptr;
   QCheckBox* m_pContinueAtStart = nullptr;
+  QCheckBox* m_pKeepInTray = nullptr;
+  QCheckBox* m_pClipboardLinks = nullptr;
   QComboBox* m_pCookiesBrowser = nullptr;
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;

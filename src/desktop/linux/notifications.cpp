@@ -77,6 +77,14 @@ NotificationText NotificationFor(const JobEnd& end) {
   return text;
 }
 
+NotificationText AddedNotification(const std::string& address) {
+  NotificationText text;
+  text.summary =
+      QCoreApplication::translate("Notifications", "Added: %1").arg(HostAndPath(address));
+  text.category = QStringLiteral("transfer");
+  return text;
+}
+
 DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus) {
   m_openFolder = [](const QString& folder) { ui::OpenExternal(folder.toStdString()); };
@@ -98,6 +106,18 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
 }
 
 void DesktopNotifier::Notify(const NotificationText& text, const QString& folder) {
+  Send(text, {QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)},
+       [this, folder](uint id) { m_folders.insert(id, folder); });
+}
+
+void DesktopNotifier::NotifyWithUndo(const NotificationText& text, std::function<void()> undo) {
+  Send(text,
+       {QString::fromLatin1(kUndoAction), QCoreApplication::translate("Notifications", "Undo")},
+       [this, undo = std::move(undo)](uint id) { m_undos.insert(id, undo); });
+}
+
+void DesktopNotifier::Send(const NotificationText& text, const QStringList& actions,
+                           std::function<void(uint id)> shown) {
   if (!m_bus.isConnected()) return;
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
@@ -106,20 +126,25 @@ void DesktopNotifier::Notify(const NotificationText& text, const QString& folder
   hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
   hints.insert(QStringLiteral("category"), text.category);
   call << QStringLiteral("Tarnwick") << uint(0) << QString::fromLatin1(kAppId) << text.summary
-       << (m_markup ? text.body.toHtmlEscaped() : text.body)
-       << QStringList{QString::fromLatin1(kOpenFolderAction), QString::fromLatin1(kOpenFolderLabel)}
-       << hints << int(-1);
+       << (m_markup ? text.body.toHtmlEscaped() : text.body) << actions << hints << int(-1);
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, folder] {
-    watcher->deleteLater();
-    QDBusPendingReply<uint> reply = *watcher;
-    if (reply.isError()) return;
-    m_folders.insert(reply.value(), folder);
-    emit Shown(reply.value());
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, watcher, shown = std::move(shown)] {
+            watcher->deleteLater();
+            QDBusPendingReply<uint> reply = *watcher;
+            if (reply.isError()) return;
+            shown(reply.value());
+            emit Shown(reply.value());
+          });
 }
 
 void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
+  if (auto undo = m_undos.find(id); undo != m_undos.end()) {
+    std::function<void()> run = std::move(undo.value());
+    m_undos.erase(undo);
+    if (action == QLatin1String(kUndoAction) && run) run();
+    return;
+  }
   auto found = m_folders.constFind(id);
   if (found == m_folders.constEnd()) return;  // another program's notification
   if (action == QLatin1String(kOpenFolderAction) && m_openFolder) m_openFolder(found.value());
@@ -128,6 +153,7 @@ void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
 void DesktopNotifier::OnClosed(uint id, uint reason) {
   (void)reason;
   m_folders.remove(id);
+  m_undos.remove(id);
 }
 
 }  // namespace tw

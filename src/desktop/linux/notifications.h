@@ -1,7 +1,8 @@
 #pragma once
 // Desktop notifications through the freedesktop notification service on the session bus. A job
 // that ends while the window is behind others gets a notification naming its file and how it
-// ended, with "Open folder"; the job's own box still opens in the window as always.
+// ended, with "Open folder"; the job's own box still opens in the window as always. An address
+// taken from the clipboard is said with "Undo".
 
 #include <QDBusConnection>
 #include <QHash>
@@ -16,6 +17,7 @@ namespace tw {
 
 inline constexpr const char* kOpenFolderAction = "open-folder";
 inline constexpr const char* kOpenFolderLabel = "Open folder";
+inline constexpr const char* kUndoAction = "undo";
 
 struct NotificationText {
   QString summary;
@@ -28,6 +30,10 @@ struct NotificationText {
 // body.
 NotificationText NotificationFor(const JobEnd& end);
 
+// What the notification about an address taken from the clipboard says: "Added: " and the
+// address's host and path.
+NotificationText AddedNotification(const std::string& address);
+
 class DesktopNotifier : public QObject {
   Q_OBJECT
 
@@ -36,6 +42,8 @@ class DesktopNotifier : public QObject {
 
   // Sends without waiting for the service; a missing service means no notification, nothing else.
   void Notify(const NotificationText& text, const QString& folder);
+  // The same with "Undo" as its action, which runs `undo` (once at most).
+  void NotifyWithUndo(const NotificationText& text, std::function<void()> undo);
 
   // What "Open folder" does with the job's folder (the desktop's file manager by default).
   void SetFolderOpener(std::function<void(const QString&)> opener) {
@@ -52,8 +60,12 @@ class DesktopNotifier : public QObject {
 
  private:
   QDBusConnection m_bus;
-  bool m_markup = false;           // the service reads the body as markup
-  QHash<uint, QString> m_folders;  // folder of each notification still on screen
+  bool m_markup = false;                       // the service reads the body as markup
+  QHash<uint, QString> m_folders;              // folder of each notification still on screen
+  QHash<uint, std::function<void()>> m_undos;  // Undo of each notification still on screen
+
+  void Send(const NotificationText& text, const QStringList& actions,
+            std::function<void(uint id)> shown);
   std::function<void(const QString&)> m_openFolder;
 };
 

@@ -103,7 +103,7 @@ int JobQueue::Limit() const {
 
 void JobQueue::StartWaiting() {
   // A job started while the window closes would only be stopped again.
-  if (m_bClosing) return;
+  if (m_bClosing || m_bPaused) return;
   for (;;) {
     int64_t id = 0;
     const JobLine::Next next = m_line.TakeNext(Limit(), id);
@@ -217,6 +217,14 @@ void JobQueue::OnSlotReleased(int slot) {
   entry->slot = -1;
   entry->launched = false;
   CountOut(*entry);
+  // Resume came while the pause's stop still held the slot (its box was open): it goes on now.
+  if (!m_bPaused && !entry->forget) {
+    auto stopped = std::find(m_pauseStopped.begin(), m_pauseStopped.end(), id);
+    if (stopped != m_pauseStopped.end()) {
+      m_pauseStopped.erase(stopped);
+      if (entry->job.state == StoredJobState::kStopped) Retry(id);
+    }
+  }
   if (entry->forget) {
     // Removed from the list while it ran: gone now that it has stopped.
     m_line.Forget(id);
@@ -283,6 +291,41 @@ void JobQueue::ClearFinished() {
     if (entry.job.state == StoredJobState::kDone && !entry.launched) done.push_back(entry.job.id);
   }
   for (int64_t id : done) Remove(id);
+}
+
+void JobQueue::PauseAll() {
+  if (m_bPaused) return;
+  m_bPaused = true;
+  std::vector<int64_t> running;
+  for (const Entry& entry : m_entries) {
+    if (entry.launched && !entry.forget) running.push_back(entry.job.id);
+  }
+  for (int64_t id : running) {
+    if (std::find(m_pauseStopped.begin(), m_pauseStopped.end(), id) == m_pauseStopped.end())
+      m_pauseStopped.push_back(id);
+    Stop(id);
+  }
+  emit PausedChanged(true);
+}
+
+void JobQueue::ResumeAll() {
+  if (!m_bPaused) return;
+  m_bPaused = false;
+  // A stopped job whose worker still holds its slot goes on once it lets go (OnSlotReleased);
+  // one that finished before the stop reached it stays finished.
+  std::vector<int64_t> kept;
+  for (int64_t id : m_pauseStopped) {
+    const Entry* entry = EntryOf(id);
+    if (entry == nullptr || entry->forget) continue;
+    if (entry->launched) {
+      kept.push_back(id);
+    } else if (entry->job.state == StoredJobState::kStopped) {
+      Retry(id);
+    }
+  }
+  m_pauseStopped = std::move(kept);
+  emit PausedChanged(false);
+  StartWaiting();
 }
 
 const StoredJob* JobQueue::Find(int64_t id) const {

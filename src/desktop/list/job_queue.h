@@ -73,6 +73,12 @@ class JobQueue : public QObject {
   void Stop(int64_t id);
   bool Remove(int64_t id);
   void ClearFinished();
+  // Pause stops every running job and holds the waiting ones; Resume lets the line start again
+  // and puts the jobs the pause stopped back in it (continued from their .part). A job that was
+  // handed over while paused waits for Resume.
+  void PauseAll();
+  void ResumeAll();
+  bool Paused() const { return m_bPaused; }
 
   const StoredJob* Find(int64_t id) const;
   int SlotOf(int64_t id) const;       // -1 when the job holds no slot
@@ -88,6 +94,8 @@ class JobQueue : public QObject {
   int MostRunning() const { return m_line.MostRunning(); }
 
  signals:
+  // PauseAll or ResumeAll changed Paused().
+  void PausedChanged(bool paused);
   // Open read `count` jobs: they are the last `count` of the list.
   void ListOpened(int count);
   void JobAdded(qint64 id);
@@ -115,6 +123,8 @@ class JobQueue : public QObject {
   JobLine m_line;  // which of the entries wait and which count against the limit
   JobStore m_store;
   Starter m_starter;
+  bool m_bPaused = false;
+  std::vector<int64_t> m_pauseStopped;  // jobs the pause stopped, to go on at Resume
   QTimer m_retry;           // a slot of a job that just ended is not free yet: try again shortly
   bool m_bClosing = false;  // KeepRunningJobsForNextStart was called
 };

@@ -68,6 +68,8 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   // One hand-over of several addresses (another start of the program, a drop): each becomes a
   // job as if started here; the box that says every place is taken opens once at most.
   void StartAddresses(const std::vector<std::string>& addresses);
+  // A job for `address` as the page's fields (mode, quality, save folder) set it up now.
+  StoredJob JobFromFields(const std::string& address) const;
   // Starts the list's job now; false when no worker could be started.
   bool StartJob(const StoredJob& job);
   void JobSlotTaken(int64_t jobId, int slot) override;
@@ -172,7 +174,6 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void ScheduleStatusFlush();
   void BrowseForFolder();
   void OnFormats();
-  StoredJob JobFromFields(const std::string& address) const;
 
   PageWindow* m_pWindow = nullptr;
   MultipleDownPage* m_pJobList = nullptr;

@@ -504,6 +504,7 @@ void MultipleDownPage::UpdateJobRow(const std::string& text, int percent, int sl
   pending.text = text;
   pending.textDirty = true;
   if (percent != -1) {
+    m_percent[static_cast<size_t>(slot)] = percent;
     pending.percent = percent;
     pending.percentDirty = true;
   }

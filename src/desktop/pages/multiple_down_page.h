@@ -50,7 +50,14 @@ class MultipleDownPage : public QWidget {
   // the tool wrote, and the list learns how it ended.
   void JobEnded(const JobEnd& end);
   // The worker of the job in `slot` let go of it (after the job's outcome box).
-  void SlotReleased(int slot) { m_queue.OnSlotReleased(slot); }
+  void SlotReleased(int slot) {
+    if (slot >= 0 && slot < MAX_JOBS) m_percent[static_cast<size_t>(slot)] = 0;
+    m_queue.OnSlotReleased(slot);
+  }
+  // The percent the job in `slot` reported last (0 before it reported any).
+  int SlotPercent(int slot) const {
+    return slot >= 0 && slot < MAX_JOBS ? m_percent[static_cast<size_t>(slot)] : 0;
+  }
   // The downloader tool named the files the job in `slot` wrote: the job's row (added now if it
   // has none, as a tool job has none while it runs) shows the first file's name, and how many
   // more there are.
@@ -150,6 +157,7 @@ class MultipleDownPage : public QWidget {
   std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;
   std::array<bool, MAX_JOBS> m_stopping{};  // Stop was asked of the slot's running job
+  std::array<int, MAX_JOBS> m_percent{};
   bool m_bAnyPending = false;
   qint64 m_nArrivals = 0;  // rows made so far, the next row's place in the order of arrival
   bool m_bSorted = false;  // a header click has sorted the rows

@@ -44,6 +44,8 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "Notify", .number = &AppSettings::m_nNotify},
     {.name = "DownloadsAtOnce", .number = &AppSettings::m_nDownloadsAtOnce},
     {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
+    {.name = "KeepInTray", .number = &AppSettings::m_nKeepInTray},
+    {.name = "ClipboardLinks", .number = &AppSettings::m_nClipboardLinks},
     {.name = "ToolCookiesBrowser", .text = &AppSettings::m_strToolCookiesBrowser},
     {.name = "ToolCookiesFile", .text = &AppSettings::m_strToolCookiesFile},
     {.name = "Proxy", .text = &AppSettings::m_strProxy},

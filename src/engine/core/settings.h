@@ -51,6 +51,11 @@ struct AppSettings {
   // "ContinueAtStart": 1 = jobs that were running or waiting when the program ended go on by
   // themselves at the next start; 0 = they come back stopped.
   std::atomic<int32_t> m_nContinueAtStart{1};
+  // "KeepInTray": 1 = closing the window hides it while the tray icon stays; 0 = closing ends
+  // the program.
+  std::atomic<int32_t> m_nKeepInTray{0};
+  // "ClipboardLinks": 1 = an http(s) address copied anywhere joins the download list.
+  std::atomic<int32_t> m_nClipboardLinks{0};
 
   // The downloader tool's options; each one reaches its command line only when set.
   LockedText m_strToolCookiesBrowser;     // "ToolCookiesBrowser": --cookies-from-browser NAME
