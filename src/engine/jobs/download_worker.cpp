@@ -253,7 +253,7 @@ void DownloadWorker(JobParams params) {
     outcome = RunJob(params, g_aJobSlots[slotIndex], lease, trace);
   } else {
     // No box follows: the record is all the page learns before the slot message.
-    RecordEnd(params, trace, MAX_JOBS, JobOutcome::kNotRun, nullptr, FailureKind::kNoFreeSlot,
+    RecordEnd(params, trace, slotIndex, JobOutcome::kNotRun, nullptr, FailureKind::kNoFreeSlot,
               kNoFreeSlotReason);
   }
 
