@@ -20,6 +20,7 @@
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
+#include "support/wait.h"
 #include "support/watch_site.h"
 
 namespace tw {
@@ -71,7 +72,7 @@ std::vector<std::string> RunJob(const std::string& url) {
   EXPECT_TRUE(page.WaitFor(WM_JOB_FINISHED, 1, 120s));
   std::vector<std::string> texts;
   for (const auto& box : page.Boxes()) texts.push_back(box.text);
-  while (g_nActiveJobs.load() != 0) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(test::WaitUntil([] { return g_nActiveJobs.load() == 0; }, 120));
   return texts;
 }
 

@@ -21,6 +21,7 @@
 #include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/transfer_fixture.h"
+#include "support/wait.h"
 
 namespace tw {
 namespace {
@@ -322,7 +323,7 @@ TEST(FaultTest, SilentServerEndsByStopOrByTimeout) {
     grab.m_dwReceiveTimeout = row.stop ? 600000 : 300;
     std::thread stopper([&] {
       if (!row.stop) return;
-      while (!asked) std::this_thread::sleep_for(5ms);
+      EXPECT_TRUE(test::WaitUntil([&] { return asked.load(); }, 120));
       grab.m_bCancel = 1;
     });
     int result;
