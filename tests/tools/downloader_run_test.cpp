@@ -142,6 +142,59 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
   }
 }
 
+// The command line of the tool is there for every local user to read (ps, /proc/PID/cmdline):
+// an address with a password reaches the tool through a file of the run's own, readable by the
+// user alone and gone with the run, and the command line names no address at all.
+TEST_F(DownloaderRunTest, APasswordNeverReachesTheToolsCommandLine) {
+  ServeTool(ToolScript(
+      "tr '\\000' ' ' < /proc/$$/cmdline > cmdline.txt\n"
+      "prev=\n"
+      "for a in \"$@\"; do\n"
+      "  if [ \"$prev\" = --config-locations ]; then\n"
+      "    cat \"$a\" >> read.txt; stat -c %a \"$a\" >> mode.txt; echo \"$a\" >> where.txt\n"
+      "  fi\n"
+      "  prev=$a\n"
+      "done\n"
+      "echo '[download] x has already been downloaded'\n"));
+  struct Row {
+    const char* name;
+    const char* address;
+    const char* fileText;  // what the file says; nullptr: no file, the address is an argument
+  };
+  const Row rows[] = {
+      {"user and password", "http://user:s3cret@host.example/clip.mp4",
+       "'http://user:s3cret@host.example/clip.mp4'\n"},
+      {"a quote in the password", "http://user:it's@host.example/a",
+       "'http://user:it'\\''s@host.example/a'\n"},
+      {"a user alone", "http://user@host.example/a", "'http://user@host.example/a'\n"},
+      {"no user part", "http://host.example/a?p=s3cret", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (const char* name : {"cmdline.txt", "read.txt", "mode.txt", "where.txt", "args.txt"})
+      ::unlink(Save(name).c_str());
+    params.m_strUrl = r.address;
+    ASSERT_EQ(RunDownloaderTool(&params), 1);
+    const std::string cmdline = test::ReadFileBytes(Save("cmdline.txt"));
+    const std::string args = test::ReadFileBytes(Save("args.txt"));
+    ASSERT_FALSE(cmdline.empty());
+    if (r.fileText == nullptr) {
+      EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
+      EXPECT_FALSE(FileExists(Save("read.txt")));
+      continue;
+    }
+    EXPECT_EQ(cmdline.find("user"), std::string::npos) << cmdline;
+    EXPECT_EQ(cmdline.find("host.example"), std::string::npos) << cmdline;
+    EXPECT_TRUE(EndsWith(args, "[--]")) << args;
+    EXPECT_EQ(test::ReadFileBytes(Save("read.txt")), r.fileText);
+    EXPECT_EQ(test::ReadFileBytes(Save("mode.txt")), "600\n");
+    const std::string where = Trim(test::ReadFileBytes(Save("where.txt")));
+    EXPECT_EQ(where.rfind(ToolFolderParent() + "/run-", 0), 0u) << where;
+    EXPECT_FALSE(FileExists(where));
+  }
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
 // A failing https address is run once more over plain http only where the connection itself
 // failed, or the tool did not say why: an address the site answers "no such page" for, or a video
 // that is gone, fails the same way again, and a second run doubled what it cost. The reason kept

@@ -151,4 +151,40 @@ std::string ToValidUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// Where the user part ends in an absolute address: the '@' of its authority, or npos. The
+// authority ends at the first '/', '?' or '#' after "://"; its last '@' ends the user part (an
+// unescaped '@' in a password is common enough to allow).
+size_t UserPartEnd(std::string_view url, size_t& authorityStart) {
+  const size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos || scheme == 0) return std::string_view::npos;
+  authorityStart = scheme + 3;
+  const size_t authorityEnd = url.find_first_of("/?#", authorityStart);
+  const std::string_view authority = url.substr(
+      authorityStart, authorityEnd == std::string_view::npos ? std::string_view::npos
+                                                             : authorityEnd - authorityStart);
+  const size_t at = authority.rfind('@');
+  return at == std::string_view::npos ? std::string_view::npos : authorityStart + at;
+}
+
+}  // namespace
+
+std::string MaskedAddress(std::string_view url) {
+  size_t start = 0;
+  const size_t at = UserPartEnd(url, start);
+  if (at == std::string_view::npos) return std::string(url);
+  const size_t colon = url.substr(start, at - start).find(':');
+  if (colon == std::string_view::npos) return std::string(url);
+  std::string shown(url.substr(0, start + colon + 1));
+  shown += "***";
+  shown += url.substr(at);
+  return shown;
+}
+
+bool HasCredentials(std::string_view url) {
+  size_t start = 0;
+  return UserPartEnd(url, start) != std::string_view::npos;
+}
+
 }  // namespace tw
