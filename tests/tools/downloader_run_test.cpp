@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
+#include "support/loopback_server.h"
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
 #include "tools/provision/provision.h"
@@ -504,6 +505,38 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
     if (m.msg == WM_JOB_PROGRESS) percents.push_back(m.wParam);
   ASSERT_FALSE(percents.empty());
   EXPECT_EQ(percents.back(), 100u);
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
+// The address read from the run's file still carries the account: the real yt-dlp answers the
+// server's basic authentication with it.
+TEST_F(SystemToolTest, AnAddressWithAPasswordStillLogsIn) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::TempDir media;
+  ASSERT_EQ(
+      RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                  "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v", "mpeg4",
+                  "-c:a", "aac", media / "clip.mp4"},
+                 ""),
+      0);
+  const std::string clip = test::ReadFileBytes(media / "clip.mp4");
+  test::LoopbackServer site;
+  site.server().Get("/private/clip.mp4",
+                    [&clip](const httplib::Request& req, httplib::Response& res) {
+                      // "user:s3cret" in base64.
+                      if (req.get_header_value("Authorization") != "Basic dXNlcjpzM2NyZXQ=") {
+                        res.status = 401;
+                        res.set_header("WWW-Authenticate", "Basic realm=\"clips\"");
+                        return;
+                      }
+                      res.set_content(clip, "video/mp4");
+                    });
+  site.Start();
+  params.m_strUrl =
+      "http://user:s3cret@127.0.0.1:" + std::to_string(site.port()) + "/private/clip.mp4";
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+  EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
   EXPECT_FALSE(FileExists(ToolFolderParent()));
 }
 
