@@ -13,6 +13,7 @@
 #include "support/loopback_server.h"
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
+#include "tools/formats/formats.h"
 #include "tools/provision/provision.h"
 #include "tools/run/reason.h"
 #include "tools/tool_fixture.h"
@@ -538,6 +539,10 @@ TEST_F(SystemToolTest, AnAddressWithAPasswordStillLogsIn) {
   EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
   EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
   EXPECT_FALSE(FileExists(ToolFolderParent()));
+  // So does the query for the address's formats.
+  const ToolFormatList list = ListToolFormats(params.m_strUrl, nullptr);
+  EXPECT_EQ(list.failure, "");
+  EXPECT_FALSE(list.formats.empty());
 }
 
 // The real yt-dlp's own words reach the job: a page with no media in it is an address it cannot

@@ -246,7 +246,8 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
 
   if (cancelled) return -1;
   if (report != nullptr) {
-    report->failure = ToolFailureReason(seen.lastError);
+    // The tool's error line may quote the address, password and all.
+    report->failure = MaskedAddress(ToolFailureReason(seen.lastError));
     report->failureKind = ToolFailureKind(seen.lastError);
     if (!usersFile.empty()) {
       report->failure =
