@@ -27,7 +27,8 @@ CliApp::CliApp(const CliOptions& options, std::vector<std::string> urls, JobView
   for (size_t i = 0; i < urls.size(); ++i) {
     m_jobs[i].url = std::move(urls[i]);
     m_jobs[i].page = std::make_unique<JobPage>(i + 1, m_quality, m_queue, *this);
-    m_view.SetAddress(i + 1, m_jobs[i].url);
+    // Lines and JSON end up in logs, terminals and scripts' output: the password stays out.
+    m_view.SetAddress(i + 1, MaskedAddress(m_jobs[i].url));
   }
 }
 
@@ -219,7 +220,7 @@ bool CliApp::StartJob(size_t index) {
   if (m_options.playlistItems.set) params.m_strPlaylistItems = m_options.playlistItems.value;
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
-  m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, m_jobs[index].url});
+  m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, MaskedAddress(m_jobs[index].url)});
   try {
     // The worker leaves the job table only after its last message; the next job may start only
     // then, or it could find every slot still taken.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/printable.h"
+#include "platform/text.h"
 #include "platform/translate.h"
 #include "store/job_store.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string JsonLine(const StoredJob& job) {
   return "{\"id\":" + std::to_string(job.id) + ",\"state\":\"" + StoredJobStateName(job.state) +
-         "\",\"url\":" + JsonString(job.address) + ",\"mode\":\"" +
+         "\",\"url\":" + JsonString(MaskedAddress(job.address)) + ",\"mode\":\"" +
          (job.mode == 1 ? "video" : "music") + "\",\"quality\":" + std::to_string(job.quality) +
          ",\"folder\":" + JsonString(job.folder) + ",\"file\":" + JsonString(job.file) +
          ",\"reason\":" + JsonString(job.reason) + ",\"bytes\":" + std::to_string(job.bytes) +
@@ -37,8 +38,8 @@ int PrintHistory(bool json) {
   for (const StoredJob& job : jobs) {
     const std::string line = json ? JsonLine(job)
                                   : std::to_string(job.id) + "\t" + StoredJobStateName(job.state) +
-                                        "\t" + Field(job.address) + "\t" + Field(job.file) + "\t" +
-                                        Field(Tx(job.reason)) + "\n";
+                                        "\t" + Field(MaskedAddress(job.address)) + "\t" +
+                                        Field(job.file) + "\t" + Field(Tx(job.reason)) + "\n";
     std::fputs(line.c_str(), stdout);
   }
   return 0;

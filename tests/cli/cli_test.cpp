@@ -166,6 +166,32 @@ TEST_F(CliTest, VideoJobSavesTheFileAndLeavesTheSettingsAlone) {
   EXPECT_FALSE(registry.SetKey(kSettingsKey, 0) && registry.ValueExists("SavedDir"));
 }
 
+// The address's password is in none of the program's lines, whichever way they are printed:
+// the address is shown with "user:***@", and the download still goes to it as the user wrote it.
+TEST_F(CliTest, ThePasswordOfAnAddressIsNeverPrinted) {
+  ServeMedia(std::string(50000, 'v'));
+  std::string url = m_server.Url("/clip.mp4");
+  const std::string shown = "http://user:***@" + url.substr(7);
+  url = "http://user:s3cret@" + url.substr(7);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"text", {}},
+      {"verbose", {"-v"}},
+      {"json", {"--json"}},
+  };
+  for (const auto& [name, extra] : cases) {
+    SCOPED_TRACE(name);
+    test::TempDir save;
+    std::vector<std::string> args = {"--video", "--yes", "--save-to", save.path()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.push_back(url);
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadFileBytes(save / "clip.mp4"), m_media);
+    EXPECT_FALSE(Has(run.output, "s3cret")) << run.output;
+    EXPECT_TRUE(Has(run.output, shown)) << run.output;
+  }
+}
+
 // A direct link with the user's own clip.mp4 in the folder: a server busy for a moment is asked
 // again and its file saved; one that stays busy or refuses is the reason, in our words. The tool
 // is asked for none of them, so it never takes or converts the user's file.

@@ -27,7 +27,7 @@ TEST(CliHistory, PrintsTheListAsItStandsAndChangesNothing) {
     done.bytes = 4096;
     store.Add(done);
     StoredJob failed = done;
-    failed.address = "http://127.0.0.1:9/watch?v=2";
+    failed.address = "http://u:s3cret@127.0.0.1:9/watch?v=2";  // kept whole for a retry
     failed.file.clear();
     failed.state = StoredJobState::kFailed;
     failed.reason = "The requested URL returned error: 404";
@@ -45,11 +45,13 @@ TEST(CliHistory, PrintsTheListAsItStandsAndChangesNothing) {
 
   test::CliResult lines = run({"--history"}, env);
   EXPECT_EQ(lines.status, 0) << lines.err;
-  EXPECT_EQ(test::Lines(lines.out),
-            (std::vector<std::string>{
-                "1\tdone\thttp://127.0.0.1:9/watch?v=1\t/videos/Harbour?at Dawn.mp4\t",
-                "2\tfailed\thttp://127.0.0.1:9/watch?v=2\t\tThe requested URL returned error: 404",
-            }));
+  EXPECT_EQ(
+      test::Lines(lines.out),
+      (std::vector<std::string>{
+          "1\tdone\thttp://127.0.0.1:9/watch?v=1\t/videos/Harbour?at Dawn.mp4\t",
+          "2\tfailed\thttp://u:***@127.0.0.1:9/watch?v=2\t\tThe requested URL returned error: "
+          "404",
+      }));
 
   test::CliResult json = run({"--history", "--json"}, env);
   EXPECT_EQ(json.status, 0) << json.err;
@@ -61,6 +63,9 @@ TEST(CliHistory, PrintsTheListAsItStandsAndChangesNothing) {
   EXPECT_NE(objects[0].find("\"bytes\":4096"), std::string::npos);
   EXPECT_NE(objects[1].find("\"reason\":\"The requested URL returned error: 404\""),
             std::string::npos);
+  EXPECT_NE(objects[1].find("\"url\":\"http://u:***@127.0.0.1:9/watch?v=2\""), std::string::npos)
+      << objects[1];
+  EXPECT_EQ(json.out.find("s3cret"), std::string::npos) << json.out;
   EXPECT_EQ(test::ReadFileBytes(path), before) << "read only";
 
   // No list yet is an empty list; an address beside --history is a usage error.

@@ -40,5 +40,35 @@ TEST(Trim, RemovesWhiteSpaceAtTheEnds) {
   EXPECT_EQ(TrimRight("  x "), "  x");
 }
 
+TEST(MaskedAddress, HidesOnlyThePassword) {
+  struct Case {
+    const char* url;
+    const char* shown;
+    bool credentials;
+  };
+  const Case cases[] = {
+      {"http://user:pass@host/clip.mp4", "http://user:***@host/clip.mp4", true},
+      {"https://user:p%40ss@host:8080/a?b=c#d", "https://user:***@host:8080/a?b=c#d", true},
+      // An '@' left in the password: the last one in the authority ends the user part.
+      {"http://user:p@ss@host/x", "http://user:***@host/x", true},
+      {"http://user:@host/", "http://user:***@host/", true},
+      {"http://user:it's@host/", "http://user:***@host/", true},
+      {"http://user@host/", "http://user@host/", true},
+      // An '@' in the path or query names no user.
+      {"http://host/a@b?c=d@e", "http://host/a@b?c=d@e", false},
+      {"http://host?x=u:p@h", "http://host?x=u:p@h", false},
+      {"not an address", "not an address", false},
+      // Addresses quoted in a reason, each masked.
+      {"ERROR: 'http://a:b@h/x' and <https://c:d@i>, then ftp://e@f",
+       "ERROR: 'http://a:***@h/x' and <https://c:***@i>, then ftp://e@f", true},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(MaskedAddress(c.url), c.shown);
+    EXPECT_EQ(HasCredentials(c.url), c.credentials);
+  }
+}
+
 }  // namespace
 }  // namespace tw

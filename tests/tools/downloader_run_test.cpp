@@ -10,8 +10,10 @@
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
+#include "support/loopback_server.h"
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
+#include "tools/formats/formats.h"
 #include "tools/provision/provision.h"
 #include "tools/run/reason.h"
 #include "tools/tool_fixture.h"
@@ -140,6 +142,59 @@ TEST_F(DownloaderRunTest, AddressReachesTheToolAsOneArgument) {
     EXPECT_NE(args.find(ToolFolderParent() + "/run-"), std::string::npos) << args;
     EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
   }
+}
+
+// The command line of the tool is there for every local user to read (ps, /proc/PID/cmdline):
+// an address with a password reaches the tool through a file of the run's own, readable by the
+// user alone and gone with the run, and the command line names no address at all.
+TEST_F(DownloaderRunTest, APasswordNeverReachesTheToolsCommandLine) {
+  ServeTool(ToolScript(
+      "tr '\\000' ' ' < /proc/$$/cmdline > cmdline.txt\n"
+      "prev=\n"
+      "for a in \"$@\"; do\n"
+      "  if [ \"$prev\" = --config-locations ]; then\n"
+      "    cat \"$a\" >> read.txt; stat -c %a \"$a\" >> mode.txt; echo \"$a\" >> where.txt\n"
+      "  fi\n"
+      "  prev=$a\n"
+      "done\n"
+      "echo '[download] x has already been downloaded'\n"));
+  struct Row {
+    const char* name;
+    const char* address;
+    const char* fileText;  // what the file says; nullptr: no file, the address is an argument
+  };
+  const Row rows[] = {
+      {"user and password", "http://user:s3cret@host.example/clip.mp4",
+       "'http://user:s3cret@host.example/clip.mp4'\n"},
+      {"a quote in the password", "http://user:it's@host.example/a",
+       "'http://user:it'\\''s@host.example/a'\n"},
+      {"a user alone", "http://user@host.example/a", "'http://user@host.example/a'\n"},
+      {"no user part", "http://host.example/a?p=s3cret", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (const char* name : {"cmdline.txt", "read.txt", "mode.txt", "where.txt", "args.txt"})
+      ::unlink(Save(name).c_str());
+    params.m_strUrl = r.address;
+    ASSERT_EQ(RunDownloaderTool(&params), 1);
+    const std::string cmdline = test::ReadFileBytes(Save("cmdline.txt"));
+    const std::string args = test::ReadFileBytes(Save("args.txt"));
+    ASSERT_FALSE(cmdline.empty());
+    if (r.fileText == nullptr) {
+      EXPECT_TRUE(EndsWith(args, std::string("][--][") + r.address + "]")) << args;
+      EXPECT_FALSE(FileExists(Save("read.txt")));
+      continue;
+    }
+    EXPECT_EQ(cmdline.find("user"), std::string::npos) << cmdline;
+    EXPECT_EQ(cmdline.find("host.example"), std::string::npos) << cmdline;
+    EXPECT_TRUE(EndsWith(args, "[--]")) << args;
+    EXPECT_EQ(test::ReadFileBytes(Save("read.txt")), r.fileText);
+    EXPECT_EQ(test::ReadFileBytes(Save("mode.txt")), "600\n");
+    const std::string where = Trim(test::ReadFileBytes(Save("where.txt")));
+    EXPECT_EQ(where.rfind(ToolFolderParent() + "/run-", 0), 0u) << where;
+    EXPECT_FALSE(FileExists(where));
+  }
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
 }
 
 // A failing https address is run once more over plain http only where the connection itself
@@ -452,6 +507,42 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
   ASSERT_FALSE(percents.empty());
   EXPECT_EQ(percents.back(), 100u);
   EXPECT_FALSE(FileExists(ToolFolderParent()));
+}
+
+// The address read from the run's file still carries the account: the real yt-dlp answers the
+// server's basic authentication with it.
+TEST_F(SystemToolTest, AnAddressWithAPasswordStillLogsIn) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::TempDir media;
+  ASSERT_EQ(
+      RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                  "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v", "mpeg4",
+                  "-c:a", "aac", media / "clip.mp4"},
+                 ""),
+      0);
+  const std::string clip = test::ReadFileBytes(media / "clip.mp4");
+  test::LoopbackServer site;
+  site.server().Get("/private/clip.mp4",
+                    [&clip](const httplib::Request& req, httplib::Response& res) {
+                      // "user:s3cret" in base64.
+                      if (req.get_header_value("Authorization") != "Basic dXNlcjpzM2NyZXQ=") {
+                        res.status = 401;
+                        res.set_header("WWW-Authenticate", "Basic realm=\"clips\"");
+                        return;
+                      }
+                      res.set_content(clip, "video/mp4");
+                    });
+  site.Start();
+  params.m_strUrl =
+      "http://user:s3cret@127.0.0.1:" + std::to_string(site.port()) + "/private/clip.mp4";
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+  EXPECT_TRUE(FileExists(saveDir + "/clip.mp3"));
+  EXPECT_FALSE(FileExists(ToolFolderParent()));
+  // So does the query for the address's formats.
+  const ToolFormatList list = ListToolFormats(params.m_strUrl, nullptr);
+  EXPECT_EQ(list.failure, "");
+  EXPECT_FALSE(list.formats.empty());
 }
 
 // The real yt-dlp's own words reach the job: a page with no media in it is an address it cannot

@@ -68,6 +68,12 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
 }
 
+// A row named by its address, as a job is until it names its file, shows no password.
+TEST_F(MultipleFixture, ARowNamedByItsAddressShowsNoPassword) {
+  m_multiple.AddJobRow("http://user:s3cret@host.example/clip.mp4", 7);
+  EXPECT_EQ(Cell(List()->rowCount() - 1, 0), "http://user:***@host.example/clip.mp4");
+}
+
 // The status column takes the width the other two leave, at any size, so no empty column
 // trails Progress; what it cannot show is in the row's tooltip, whole.
 TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {

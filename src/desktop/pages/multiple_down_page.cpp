@@ -18,6 +18,7 @@
 #include "look/glyph_icons.h"
 #include "pages/display_tick.h"
 #include "pages/progress_cell.h"
+#include "platform/text.h"
 
 namespace tw::ui {
 namespace {
@@ -107,12 +108,13 @@ QString StateText(const StoredJob& job) {
   return QString();
 }
 
-// The name a row shows: the file's name once the job has one, else the address.
+// The name a row shows: the file's name once the job has one, else the address, its password
+// masked (the list is on screen, and in screenshots; the stored address keeps it for resume).
 QString NameOf(const StoredJob& job) {
   if (!job.file.empty()) {
     return QString::fromStdString(std::filesystem::path(job.file).filename().string());
   }
-  return QString::fromStdString(job.address);
+  return QString::fromStdString(MaskedAddress(job.address));
 }
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
@@ -312,8 +314,10 @@ void MultipleDownPage::NumberRows() {
   }
 }
 
-void MultipleDownPage::AddJobRow(const std::string& name, int slot) {
+void MultipleDownPage::AddJobRow(const std::string& jobName, int slot) {
   FlushRowUpdates();
+  // Until the job has named its file the name is its address.
+  const std::string name = MaskedAddress(jobName);
   // A job of the list has its row already: it takes the name the job chose.
   if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
     m_queue.OnNamed(slot, name);

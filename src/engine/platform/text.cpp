@@ -151,4 +151,47 @@ std::string ToValidUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// The user part of the address whose "://" is at `scheme`: [start, at), or at == npos. The
+// authority ends at the first '/', '?', '#', white space, '"', '<' or '>' after "://" (none of
+// them can stand in it unescaped, but a single quote can); its last '@' ends the user part (an
+// unescaped '@' in a password is common enough to allow).
+size_t UserPartEnd(std::string_view text, size_t scheme, size_t& start) {
+  start = scheme + 3;
+  const size_t end = text.find_first_of("/?#\"<> \t\r\n", start);
+  const std::string_view authority =
+      text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  const size_t at = authority.rfind('@');
+  return at == std::string_view::npos ? std::string_view::npos : start + at;
+}
+
+}  // namespace
+
+std::string MaskedAddress(std::string_view url) {
+  std::string shown;
+  size_t copied = 0;
+  for (size_t scheme = url.find("://"); scheme != std::string_view::npos;
+       scheme = url.find("://", scheme + 3)) {
+    size_t start = 0;
+    const size_t at = scheme == 0 ? std::string_view::npos : UserPartEnd(url, scheme, start);
+    if (at == std::string_view::npos) continue;
+    const size_t colon = url.substr(start, at - start).find(':');
+    if (colon == std::string_view::npos) continue;
+    shown += url.substr(copied, start + colon + 1 - copied);
+    shown += "***";
+    copied = at;
+    scheme = at;
+  }
+  shown += url.substr(copied);
+  return shown;
+}
+
+bool HasCredentials(std::string_view url) {
+  const size_t scheme = url.find("://");
+  size_t start = 0;
+  return scheme != std::string_view::npos && scheme > 0 &&
+         UserPartEnd(url, scheme, start) != std::string_view::npos;
+}
+
 }  // namespace tw

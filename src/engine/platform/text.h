@@ -37,4 +37,12 @@ std::string StrFormatV(const char* format, va_list args);
 // sequence by U+FFFD.
 std::string ToValidUtf8(std::string_view bytes);
 
+// The address as it is shown or printed: a password in its user part becomes "***"
+// ("http://user:***@host/path"), the rest is left as it was, so the user still sees which
+// account and which address. The same for every address in a longer text (a reason quoting
+// one); text without an address comes back unchanged.
+std::string MaskedAddress(std::string_view url);
+// True when the address carries a user part ("user@" or "user:password@").
+bool HasCredentials(std::string_view url);
+
 }  // namespace tw

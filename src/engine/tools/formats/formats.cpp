@@ -1,5 +1,9 @@
 #include "tools/formats/formats.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -176,6 +180,32 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
   return true;
 }
 
+namespace {
+
+// A folder of mode 0700 made for one query, with the address file in it; both go with it.
+class PrivateAddressFile {
+ public:
+  ~PrivateAddressFile() {
+    if (m_folder.empty()) return;
+    ::unlink((m_folder + "/address").c_str());
+    ::rmdir(m_folder.c_str());
+  }
+  // The file's path, or empty when it could not be made.
+  std::string Write(const std::string& address) {
+    std::error_code error;
+    std::string pattern = std::filesystem::temp_directory_path(error).string() + "/tw-XXXXXX";
+    if (error || ::mkdtemp(pattern.data()) == nullptr) return {};
+    m_folder = pattern;
+    const std::string path = m_folder + "/address";
+    return WriteAddressFile(path, address) ? path : std::string();
+  }
+
+ private:
+  std::string m_folder;
+};
+
+}  // namespace
+
 bool LooksLikeToolList(const std::string& address) {
   if (Contains(address, "/playlist")) return true;
   return (Contains(address, "?list=") || Contains(address, "&list=")) &&
@@ -192,6 +222,16 @@ ToolFormatList ListToolFormats(const std::string& address,
   }
   ToolOptions options = ToolOptionsFrom(g_appSettings);
   options.jsRuntime = JsRuntimeArgumentFor(tool);
+  // An address with a password goes to the tool in a file of this query's own, in a folder only
+  // the user can enter, not on the command line every local user can read.
+  PrivateAddressFile addressFile;
+  if (HasCredentials(address)) {
+    options.addressFile = addressFile.Write(Trim(address));
+    if (options.addressFile.empty()) {
+      list.failure = Tx("can not create downloading.");
+      return list;
+    }
+  }
   const std::vector<std::string> argv =
       FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address));
 
@@ -229,7 +269,7 @@ ToolFormatList ListToolFormats(const std::string& address,
     list.formats.clear();
     list.entries.clear();
     list.isList = false;
-    list.failure = !seen.lastError.empty() ? ToolFailureReason(seen.lastError)
+    list.failure = !seen.lastError.empty() ? MaskedAddress(ToolFailureReason(seen.lastError))
                    : !error.empty()        ? error
                                            : Tx("The downloader tool gave no list of formats.");
     return list;

@@ -1,5 +1,10 @@
 #include "tools/run/commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/folders.h"
 #include "platform/process.h"
 
@@ -21,6 +26,15 @@ void AppendConfigArguments(const ToolOptions& options, std::vector<std::string>&
   argv.push_back("--ignore-config");
   if (!options.configFile.empty())
     argv.insert(argv.end(), {"--config-locations", options.configFile});
+  if (!options.addressFile.empty())
+    argv.insert(argv.end(), {"--config-locations", options.addressFile});
+}
+
+// The address closes the command line unless it is read from the run's file.
+void AppendAddress(const ToolOptions& options, const std::string& address,
+                   std::vector<std::string>& argv) {
+  argv.push_back("--");
+  if (options.addressFile.empty()) argv.push_back(address);
 }
 
 // Who the tool is to the site: its cookies and the way out through the proxy.
@@ -50,6 +64,28 @@ std::vector<std::string> UnpackArguments(const std::string& extractor, const std
   argv.push_back("-y");
   argv.push_back(archive);
   return argv;
+}
+
+bool WriteAddressFile(const std::string& path, const std::string& address) {
+  // The tool splits its configuration files like a shell: inside single quotes nothing is
+  // special, and a quote of the address's own closes, escapes and reopens.
+  std::string text = "'";
+  for (char c : address) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  text += "'\n";
+  // O_EXCL: a file someone else put there first is not written to and read back as ours.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool closed = ::close(fd) == 0;
+  if (done == text.size() && closed) return true;
+  ::unlink(path.c_str());
+  return false;
 }
 
 std::string SystemDownloaderTool() { return FirstOnPath({"yt-dlp", "youtube-dl"}); }
@@ -111,8 +147,7 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   std::string error;
   if (SplitLikeShell(options.extraArguments, extra, error))
     argv.insert(argv.end(), extra.begin(), extra.end());
-  argv.push_back("--");
-  argv.push_back(address);
+  AppendAddress(options, address, argv);
   return argv;
 }
 
@@ -124,8 +159,7 @@ std::vector<std::string> FormatListArguments(const std::string& tool, const std:
   if (isList) argv.push_back("--flat-playlist");
   AppendAccessArguments(options, argv);
   if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
-  argv.push_back("--");
-  argv.push_back(address);
+  AppendAddress(options, address, argv);
   return argv;
 }
 

@@ -20,6 +20,10 @@ std::string ExtractorPath();
 std::vector<std::string> UnpackArguments(const std::string& extractor, const std::string& archive,
                                          const std::string& password);
 
+// Writes `address` into a new file `path` with mode 0600, quoted as the tool's configuration
+// files are read, for ToolOptions::addressFile. False when the file could not be made or exists.
+bool WriteAddressFile(const std::string& path, const std::string& address);
+
 // yt-dlp, else youtube-dl, found on PATH; empty when neither exists.
 std::string SystemDownloaderTool();
 // The downloader tool asked for the sound track as MP3 in the working folder, named after the

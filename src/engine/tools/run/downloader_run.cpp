@@ -162,9 +162,14 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     options.jsRuntime = JsRuntimeArgumentFor(tool);
     options.format = params->m_strFormat;
     options.playlistItems = params->m_strPlaylistItems;
-    argv = DownloaderArguments(tool.path, params->m_strUrl,
-                               g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder, options,
-                               IsVideoJob(params->m_nType), params->m_nQuality);
+    // A password on the command line is there for every local user to read (ps, /proc); the
+    // tool reads such an address from a file of this run's, which goes with the tool folder.
+    const bool privateAddress = HasCredentials(params->m_strUrl);
+    if (privateAddress) options.addressFile = toolFolder + "/address";
+    if (!privateAddress || WriteAddressFile(options.addressFile, params->m_strUrl))
+      argv = DownloaderArguments(tool.path, params->m_strUrl,
+                                 g_appSettings.m_nDelVideoCheck.load() != 0, converterFolder,
+                                 options, IsVideoJob(params->m_nType), params->m_nQuality);
   }
   const std::string folder = JobFolder(*params);
   std::vector<std::string> listed;
@@ -241,7 +246,8 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
 
   if (cancelled) return -1;
   if (report != nullptr) {
-    report->failure = ToolFailureReason(seen.lastError);
+    // The tool's error line may quote the address, password and all.
+    report->failure = MaskedAddress(ToolFailureReason(seen.lastError));
     report->failureKind = ToolFailureKind(seen.lastError);
     if (!usersFile.empty()) {
       report->failure =

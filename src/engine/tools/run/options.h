@@ -71,6 +71,10 @@ struct ToolOptions {
   std::string pathsFile;
   // Set by the run for a tool that takes it: "NAME:PATH" for --js-runtimes; empty = not given.
   std::string jsRuntime;
+  // Set by the run for an address with a password in it: the run's own file (WriteAddressFile)
+  // the tool reads the address from (--config-locations FILE), so the command line, which every
+  // local user can read, names none. Empty = the address is the last argument.
+  std::string addressFile;
 };
 
 // The options as the settings hold them at this moment.
