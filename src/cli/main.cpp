@@ -11,6 +11,7 @@
 #include "cli/address_list.h"
 #include "cli/cli_app.h"
 #include "cli/cli_translate.h"
+#include "cli/doctor.h"
 #include "cli/format_list.h"
 #include "cli/history.h"
 #include "cli/json_view.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
     tw::LoadSettings();
   }
   if (options.version) return PrintVersion();
+  if (options.doctor) {
+    tw::cli::ApplyToolOptions(options);
+    return tw::cli::RunDoctor(options.json);
+  }
 
   // Only this run sees these choices: the command line never changes the saved settings.
   if (options.mode >= 0) tw::g_appSettings.m_nType.store(options.mode);

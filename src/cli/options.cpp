@@ -70,6 +70,12 @@ const OptionRow kOptions[] = {
      TcMark("print the desktop program's download list, one job a line\n(with --json: one object a "
             "line), and change nothing"),
      [](CliOptions& o, const std::string&, std::string&) { return o.history = true; }},
+    {0, "doctor", nullptr, Complete::kNothing,
+     TcMark(
+         "check that the downloader tool, its JavaScript runtime, the\nconverter and the cookies "
+         "file are ready, one line each with what\nmends it (with --json: one object a line); "
+         "exit status 1\nwhen one is not ok"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.doctor = true; }},
     {0, "list-formats", "URL", Complete::kNothing,
      TcMark("print the formats the downloader tool offers for URL, one a\nline (with --json: one "
             "object a line), and download nothing"),
@@ -386,6 +392,10 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
   }
   if (options.listFormats.set && (!options.urls.empty() || !options.batchFiles.empty())) {
     error = Tc("--list-formats takes no other address");
+    return false;
+  }
+  if (options.doctor && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = Tc("--doctor takes no address");
     return false;
   }
   const bool printsOnly = options.help || options.version || options.listQualities ||

@@ -33,6 +33,7 @@ struct CliOptions {
   bool listQualities = false;
   bool bashCompletion = false;
   bool history = false;  // --history: the desktop program's download list
+  bool doctor = false;   // --doctor: whether the outside programs are ready
 
   // The downloader tool's options for this run; unset ones keep the saved settings.
   struct Text {
