@@ -345,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+310"/>
+        <location line="+53"/>
+        <location line="+312"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-310"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -381,12 +381,12 @@
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Stop the selected download</source>
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>État</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>

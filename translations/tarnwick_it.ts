@@ -345,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+310"/>
+        <location line="+53"/>
+        <location line="+312"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-310"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -381,12 +381,12 @@
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>

@@ -345,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+310"/>
+        <location line="+53"/>
+        <location line="+312"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-310"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -381,12 +381,12 @@
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Stop the selected download</source>
         <translation>Parar o download selecionado</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>

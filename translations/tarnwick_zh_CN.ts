@@ -345,18 +345,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+89"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+310"/>
+        <location line="+53"/>
+        <location line="+312"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-310"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -381,12 +381,12 @@
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Stopping…</source>
         <translation>正在停止…</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Stop the selected download</source>
         <translation>停止所选下载</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
