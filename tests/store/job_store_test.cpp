@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "support/temp_dir.h"
 
@@ -107,28 +108,85 @@ TEST(JobStoreTest, EveryFieldAndEveryChangeSurvivesAReopen) {
   EXPECT_EQ(read.size(), 1u);
 }
 
+// The window owns the list, but another program may still write it at the same moment (an older
+// build without the owner's lock, or a tool run by hand): every row of both survives.
 TEST(JobStoreTest, TwoProgramsWritingOneFileKeepEveryRowAndAWholeFile) {
   TempDir dir;
   const std::string path = dir / "jobs.sqlite";
   std::vector<StoredJob> jobs;
   std::vector<std::string> faults;
   auto told = [&](const std::string& text) { faults.push_back(text); };
-  JobStore first, second;
+  JobStore first;
   first.Open(path, jobs, told);
-  second.Open(path, jobs, told);
+  sqlite3* second = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &second), SQLITE_OK);
+  sqlite3_busy_timeout(second, 5000);
   for (int i = 0; i < 50; ++i) {
     StoredJob a = MakeJob("http://127.0.0.1/first/" + std::to_string(i));
-    StoredJob b = MakeJob("http://127.0.0.1/second/" + std::to_string(i));
     first.Add(a);
-    second.Add(b);
+    const std::string insert =
+        "INSERT INTO jobs (address, mode, quality, folder, state) VALUES "
+        "('http://127.0.0.1/second/" +
+        std::to_string(i) + "', 0, 3, '/videos', 'queued')";
+    EXPECT_EQ(sqlite3_exec(second, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(second);
     a.state = StoredJobState::kDone;
     first.Update(a);
   }
+  sqlite3_close(second);
   EXPECT_TRUE(faults.empty());
   std::string error;
   ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
   EXPECT_EQ(jobs.size(), 100u);
   EXPECT_EQ(IntegrityOf(path), "ok");
+}
+
+// Two windows of one user on one list (say a desktop and an ssh session, each with its own
+// single-instance socket): the first owns it; the second reads none of its rows, so it cannot
+// start again what the first runs, writes none, and says why once. The list is free again as
+// soon as its owner is gone.
+TEST(JobStoreTest, ASecondStoreOnAnOwnedListKeepsItsListInMemory) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  std::vector<StoredJob> jobs;
+  std::vector<std::string> firstFaults, secondFaults;
+  auto first = std::make_unique<JobStore>();
+  first->Open(path, jobs, [&](const std::string& text) { firstFaults.push_back(text); });
+  StoredJob running = MakeJob("http://127.0.0.1/running", StoredJobState::kRunning);
+  first->Add(running);
+  ASSERT_GT(running.id, 0);
+
+  JobStore second;
+  second.Open(path, jobs, [&](const std::string& text) { secondFaults.push_back(text); });
+  EXPECT_TRUE(jobs.empty()) << "the second store restored the owner's rows";
+  EXPECT_FALSE(second.OnDisk());
+  EXPECT_TRUE(second.InUseElsewhere());
+  ASSERT_EQ(secondFaults.size(), 1u);
+  EXPECT_NE(secondFaults[0].find("in use by another Tarnwick window"), std::string::npos)
+      << secondFaults[0];
+  StoredJob own = MakeJob("http://127.0.0.1/second");
+  second.Add(own);
+  EXPECT_LT(own.id, 0);
+  StoredJob changed = running;
+  changed.state = StoredJobState::kStopped;
+  second.Update(changed);
+  second.Remove(running.id);
+  EXPECT_EQ(secondFaults.size(), 1u);
+
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].state, StoredJobState::kRunning);
+  EXPECT_TRUE(firstFaults.empty());
+  EXPECT_FALSE(first->InUseElsewhere());
+
+  first.reset();
+  JobStore third;
+  std::vector<std::string> thirdFaults;
+  third.Open(path, jobs, [&](const std::string& text) { thirdFaults.push_back(text); });
+  EXPECT_TRUE(thirdFaults.empty());
+  EXPECT_TRUE(third.OnDisk());
+  EXPECT_EQ(jobs.size(), 1u);
 }
 
 // The list holds addresses with their credentials: whatever the umask, a new list and its

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -73,6 +74,13 @@ std::vector<ProcessInfo> LiveInGroup(pid_t group) {
   for (const ProcessInfo& p : LiveProcesses())
     if (p.group == group) members.push_back(p);
   return members;
+}
+
+// The process's state letter from /proc (T when stopped), 0 when it is gone.
+char StateOf(pid_t pid) {
+  const std::string stat = test::ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '\0';
 }
 
 bool Running(pid_t pid) {
@@ -348,6 +356,46 @@ TEST_F(ToolHelperTest, ARunOutlivesItsHelperAndTheNextStartsAnother) {
   EXPECT_NE(output.find("\"formats\""), std::string::npos);
   EXPECT_NE(CurrentToolHelperPid(), helper);
   EXPECT_FALSE(Running(helper));
+}
+
+// A helper someone stopped (SIGSTOP) answers nobody. The next job notices before it waits for
+// an answer: the helper is ended and the job goes on (through a helper started again, or a
+// process of its own), and the one after finds nothing stopped in its way.
+TEST_F(ToolHelperTest, AStoppedHelperIsEndedAndTheRunGoesOnWithoutIt) {
+  const std::vector<std::string> version = {m_tool.path, "--ignore-config", "--version"};
+  {
+    ToolProcess first;
+    ASSERT_TRUE(first.Start(m_tool, version, "/", nullptr));
+    ASSERT_TRUE(first.ThroughHelper());
+    first.CloseInput();
+    ASSERT_EQ(Finish(first), 0);
+  }
+  const pid_t helper = CurrentToolHelperPid();
+  ASSERT_GT(helper, 0);
+  ASSERT_EQ(::kill(helper, SIGSTOP), 0);
+  ASSERT_TRUE(WaitUntil([&] { return StateOf(helper) == 'T'; }));
+
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    test::TempDir folder;
+    ToolProcess run;
+    std::atomic<bool> returned{false};
+    bool started = false;
+    std::thread starter([&] {
+      started = run.Start(m_tool, Download(m_web.Url("/clip.mp4")), folder.path(), nullptr);
+      returned.store(true);
+    });
+    // Well short of the 20 s a helper is given to answer, however loaded the machine: the stop
+    // is seen before a request goes out.
+    const bool soon = WaitUntil([&] { return returned.load(); }, 10);
+    starter.join();
+    EXPECT_TRUE(soon) << "the job waited for the stopped helper's answer";
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Finish(run), 0);
+    EXPECT_EQ(test::ReadFileBytes(folder / "clip.mp4"), m_clip);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }));
+  EXPECT_NE(CurrentToolHelperPid(), helper);
 }
 
 // A program that must end at once (a second Ctrl+C) ends the helper and the runs it started,

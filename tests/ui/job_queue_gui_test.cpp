@@ -266,6 +266,43 @@ TEST_F(QueueFixture, TheListComesBackFromItsFile) {
   }
 }
 
+// A second window on a list another window owns (same data folder, a single-instance socket of
+// its own) starts none of the owner's jobs again: it shows none of its rows, says why once, and
+// leaves the file as the owner wrote it.
+TEST_F(QueueFixture, ASecondWindowOnAnOwnedListStartsNoneOfItsJobs) {
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  JobStore owner;
+  std::vector<StoredJob> none;
+  owner.Open(path, none, nullptr);
+  for (StoredJobState state : {StoredJobState::kRunning, StoredJobState::kQueued}) {
+    StoredJob job;
+    job.address = "http://127.0.0.1:9/watch?v=owned";
+    job.folder = m_save.path();
+    job.state = state;
+    owner.Add(job);
+  }
+  CDownloaderPage single;
+  MultipleDownPage multiple;
+  single.SetJobList(&multiple);
+  std::vector<std::string> faults;
+  QObject::connect(&multiple.Queue(), &JobQueue::StoreFault,
+                   [&](const QString& text) { faults.push_back(text.toStdString()); });
+  multiple.Queue().Open(path, true);
+  EXPECT_EQ(multiple.JobList()->rowCount(), 0);
+  EXPECT_EQ(multiple.Queue().RunningCount(), 0);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0],
+            "The download list is in use by another Tarnwick window; this window keeps its list "
+            "in memory only.");
+  std::vector<StoredJob> stored;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, stored, error)) << error;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].state, StoredJobState::kRunning);
+  EXPECT_EQ(stored[1].state, StoredJobState::kQueued);
+}
+
 // A job that may be what brings the window down is not started again and again: one that was
 // running when each of two starts in a row ended (a crash) comes back stopped, saying why; a run
 // in which it ended (or was stopped) begins the count again, and Retry gives it two more.

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -66,6 +68,12 @@ std::string UnwritableText(const std::string& path, const std::string& error) {
   return StrFormat(Tx("The download list %s cannot be written (%s). This run keeps its list in "
                       "memory only."),
                    path.c_str(), error.c_str());
+}
+
+std::string InUseText() {
+  return Tx(
+      "The download list is in use by another Tarnwick window; this window keeps its list "
+      "in memory only.");
 }
 
 bool IsCorrupt(int rc) {
@@ -239,7 +247,30 @@ bool ParseStoredJobState(const std::string& name, StoredJobState& state) {
 
 std::string DefaultJobStorePath() { return LocalAppDataFolder() + "/tarnwick/jobs.sqlite"; }
 
-JobStore::~JobStore() { Close(); }
+JobStore::~JobStore() {
+  Close();
+  GiveUpOwnership();
+}
+
+bool JobStore::TakeOwnership() {
+  // Close-on-exec: a tool started by this window must not keep the list locked after the window
+  // is gone. The lock goes with the descriptor, so a killed window frees the list at once.
+  const int fd =
+      ::open((m_strPath + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    m_nLockFd = fd;
+    return true;
+  }
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  return !held;
+}
+
+void JobStore::GiveUpOwnership() {
+  if (m_nLockFd >= 0) ::close(m_nLockFd);
+  m_nLockFd = -1;
+}
 
 void JobStore::Close() {
   if (m_db != nullptr) sqlite3_close_v2(m_db);
@@ -257,7 +288,14 @@ void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, Fault
   m_strPath = path;
   m_onFault = std::move(onFault);
   m_nBusyMs = busyMs;
+  GiveUpOwnership();
   MakePrivateFolder(std::filesystem::path(path).parent_path());
+  m_bInUseElsewhere = !TakeOwnership();
+  if (m_bInUseElsewhere) {
+    jobs.clear();
+    Tell(InUseText());
+    return;
+  }
   std::string corruption;
   if (OpenFile(jobs, corruption) || corruption.empty()) return;
   // Corrupt: moved aside with its journal, never deleted, and a new list begun.

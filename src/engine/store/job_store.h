@@ -10,6 +10,11 @@
 // a lock that is not given up in time end the writing. In each of those cases the caller keeps its
 // list in memory for the rest of the run, and the fault is told once, through the callback given at
 // Open.
+//
+// One store owns a list at a time: it holds an exclusive lock on a file beside the list
+// (jobs.sqlite.lock) from Open until it is destroyed. A second window on the same list (another
+// session of the same user, which the single-instance socket does not see) reads nothing from it
+// and keeps its list in memory, so it never starts again what the owner is running.
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +80,8 @@ class JobStore {
 
   // Whether changes still reach the file.
   bool OnDisk() const { return m_db != nullptr; }
+  // Whether another store held the list at Open.
+  bool InUseElsewhere() const { return m_bInUseElsewhere; }
   const std::string& Path() const { return m_strPath; }
 
  private:
@@ -86,6 +93,10 @@ class JobStore {
   // corrupt file, with nothing told and SQLite's word in `corruption` (the caller moves it aside).
   bool OpenFile(std::vector<StoredJob>& jobs, std::string& corruption);
   void Close();
+  // False when another store holds the list; true when this one does, or when no lock can be
+  // had at all (a folder that cannot be written, which the file's own opening then tells).
+  bool TakeOwnership();
+  void GiveUpOwnership();
 
   sqlite3* m_db = nullptr;
   std::string m_strPath;
@@ -93,6 +104,8 @@ class JobStore {
   bool m_bFaultTold = false;
   int64_t m_nNextMemoryId = -1;
   int m_nBusyMs = 5000;
+  int m_nLockFd = -1;
+  bool m_bInUseElsewhere = false;
 };
 
 // Reads the list without changing anything (not even the file's journal); false with `error`

@@ -1,9 +1,12 @@
 #include "tools/helper/helper.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/fd_channel.h"
@@ -13,8 +16,12 @@ namespace tw {
 namespace {
 
 // A fork of the helper takes milliseconds; a helper that has not answered in this long is
-// stopped (by another process, or swapped out for good) and treated as gone.
+// frozen (swapped out for good, say) and treated as gone.
 constexpr int kAnswerMs = 20000;
+// How often a wait for an answer looks whether the helper has been stopped (SIGSTOP, a job
+// control stop, a debugger): a stopped helper answers nobody until someone wakes it, so it is
+// given up at once rather than at the deadline above.
+constexpr int kStopCheckMs = 100;
 // A helper told to end needs a few milliseconds for it.
 constexpr int kEndMs = 5000;
 // A request is one message, which the socket takes up to its buffer's size; a job whose
@@ -49,6 +56,23 @@ void CloseAll(const std::vector<int>& fds) {
   for (int fd : fds) ::close(fd);
 }
 
+// Whether the process is stopped: the state after its name in /proc/<pid>/stat is T (a stop
+// signal) or t (a tracer's stop). A process that cannot be read is not called stopped.
+bool IsStopped(pid_t pid) {
+  if (pid <= 0) return false;
+  const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[1024];
+  const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
+  if (got <= 0) return false;
+  const std::string stat(buffer, static_cast<size_t>(got));
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos || close + 2 >= stat.size()) return false;
+  const char state = stat[close + 2];
+  return state == 'T' || state == 't';
+}
+
 }  // namespace
 
 ToolHelper::~ToolHelper() {
@@ -62,10 +86,28 @@ void ToolHelper::EndLocked() {
     ::close(m_channel);
     m_channel = -1;
     // The closed channel tells the helper to end: it ends the child it keeps ready and reaps it,
-    // which a helper killed at once could not. One that does not end soon is killed.
-    m_process.WaitForOutputOrExit(kEndMs);
+    // which a helper killed at once could not. One that does not end soon is killed, and one
+    // that is stopped cannot end by itself at all.
+    if (!IsStopped(m_process.pid())) m_process.WaitForOutputOrExit(kEndMs);
   }
   m_process.Terminate();
+}
+
+int ToolHelper::Await(int timeoutMs, std::string& answer, std::vector<int>& fds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (IsStopped(m_process.pid())) return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return -1;
+    pollfd channel{m_channel, POLLIN, 0};
+    const int ready =
+        ::poll(&channel, 1, static_cast<int>(std::min<long long>(left, kStopCheckMs)));
+    if (ready < 0 && errno != EINTR) return -1;
+    // The whole message is there (or the other end closed): taken without waiting again.
+    if (ready > 0) return ReceiveMessage(m_channel, kStopCheckMs, answer, fds);
+  }
 }
 
 ToolHelper::Launch ToolHelper::Start(const HelperLaunch& launch, int timeoutMs) {
@@ -87,7 +129,7 @@ ToolHelper::Launch ToolHelper::Start(const HelperLaunch& launch, int timeoutMs) 
   }
   std::string answer;
   std::vector<int> fds;
-  const int got = ReceiveMessage(m_channel, timeoutMs, answer, fds);
+  const int got = Await(timeoutMs, answer, fds);
   CloseAll(fds);
   const std::vector<std::string> fields = Fields(answer);
   long niceness = 0;
@@ -106,8 +148,8 @@ ToolHelper::Launch ToolHelper::Start(const HelperLaunch& launch, int timeoutMs) 
 bool ToolHelper::Ask(const std::string& request, const std::vector<int>& fds, std::string& answer,
                      std::vector<int>& answerFds) {
   if (m_channel < 0) return false;
-  if (SendMessage(m_channel, request, fds) &&
-      ReceiveMessage(m_channel, kAnswerMs, answer, answerFds) == 1) {
+  if (!IsStopped(m_process.pid()) && SendMessage(m_channel, request, fds) &&
+      Await(kAnswerMs, answer, answerFds) == 1) {
     return true;
   }
   EndLocked();
@@ -179,8 +221,9 @@ bool ToolHelper::Gone() {
   std::unique_lock<std::mutex> hold(m_lock, std::try_to_lock);
   if (!hold.owns_lock()) return false;
   // Between requests the helper says nothing: anything to read is its end of the channel closing.
+  // A stopped one would keep the next job waiting for an answer that does not come.
   pollfd channel{m_channel, POLLIN, 0};
-  if (m_channel >= 0 && ::poll(&channel, 1, 0) <= 0) return false;
+  if (m_channel >= 0 && !IsStopped(m_process.pid()) && ::poll(&channel, 1, 0) <= 0) return false;
   EndLocked();
   return true;
 }

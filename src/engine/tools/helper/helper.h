@@ -46,7 +46,8 @@ class ToolHelper {
   int Release(pid_t pid);
 
   bool Dead() const { return m_bDead.load(); }
-  // Dead, or found to have ended (its end of the channel closed) while nobody was talking to it.
+  // Dead, or found to have ended (its end of the channel closed) or stopped while nobody was
+  // talking to it.
   bool Gone();
   // The helper's own niceness: a child can run at it or lower, never higher.
   int Niceness() const { return m_nNiceness; }
@@ -61,6 +62,8 @@ class ToolHelper {
   bool Ask(const std::string& request, const std::vector<int>& fds, std::string& answer,
            std::vector<int>& answerFds);
   void EndLocked();
+  // ReceiveMessage's answer, given up early (-1) when the helper is found stopped.
+  int Await(int timeoutMs, std::string& answer, std::vector<int>& fds);
 
   std::mutex m_lock;  // one request and its answer at a time; guards the process and channel
   ChildProcess m_process;
