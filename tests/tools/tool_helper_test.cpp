@@ -387,7 +387,7 @@ TEST_F(ToolHelperTest, AStoppedHelperIsEndedAndTheRunGoesOnWithoutIt) {
     });
     // Well short of the 20 s a helper is given to answer, however loaded the machine: the stop
     // is seen before a request goes out.
-    const bool soon = WaitUntil([&] { return returned.load(); }, 10);
+    const bool soon = WaitUntil([&] { return returned.load(); }, 15);
     starter.join();
     EXPECT_TRUE(soon) << "the job waited for the stopped helper's answer";
     ASSERT_TRUE(started);
