@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -199,6 +205,99 @@ TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   ASSERT_EQ(List()->rowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
   EXPECT_EQ(Cell(0, 1), "Stopping…") << "its later events find no row (five's was stopped)";
+}
+
+// What the keyboard opened: the menu's place and which of its entries could be chosen.
+struct SeenMenu {
+  bool opened = false;
+  QPoint place;
+  std::vector<std::string> enabled;
+};
+
+// Sends `event` to the list and records the row menu it opens, closing it again.
+SeenMenu MenuFrom(MultipleDownPage& page, QEvent& event) {
+  SeenMenu seen;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QMenu* menu = page.OpenRowMenu();
+    if (menu == nullptr || !menu->isVisible()) return;
+    seen.opened = true;
+    seen.place = menu->pos();
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isEnabled())
+        seen.enabled.push_back(action->text().toStdString());
+    }
+    menu->close();
+  });
+  poll.start();
+  QCoreApplication::sendEvent(page.JobList(), &event);
+  return seen;
+}
+
+TEST_F(MultipleFixture, ShiftF10AndTheMenuKeyOpenTheCurrentRowsMenuBesideIt) {
+  m_multiple.resize(700, 300);
+  m_multiple.show();
+  test::Settle();
+  List()->setFocus();
+  // The second row (five.mp4, running), its Video cell's place on the screen.
+  List()->setCurrentCell(1, 0);
+  const QRect cell = List()->visualRect(List()->model()->index(1, 0));
+  const QRect cellOnScreen(List()->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QEvent>()> make;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"Shift+F10",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier); },
+       true},
+      {"Menu key",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier); },
+       true},
+      {"a keyboard menu request at the pointer, far from the row",
+       [] {
+         return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Keyboard, QPoint(5, 250),
+                                                    QPoint(5, 250));
+       },
+       true},
+      {"F10 alone",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier); },
+       false},
+      {"Ctrl+F10",
+       [] {
+         return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::ControlModifier);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List()->clearSelection();
+    List()->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+    std::unique_ptr<QEvent> event = c.make();
+    const SeenMenu seen = MenuFrom(m_multiple, *event);
+    EXPECT_EQ(seen.opened, c.opens);
+    if (!seen.opened) continue;
+    EXPECT_TRUE(cellOnScreen.contains(seen.place))
+        << "at " << seen.place.x() << "," << seen.place.y();
+    // The running job's row: it can be stopped and removed, not retried.
+    EXPECT_EQ(seen.enabled,
+              (std::vector<std::string>{"Stop", "Remove from list", "Clear finished"}));
+    EXPECT_EQ(List()->currentRow(), 1);
+    ASSERT_EQ(List()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(List()->selectionModel()->selectedRows().first().row(), 1)
+        << "the menu's entries act on the row it was opened for";
+  }
+
+  // No current row: the menu has only what needs none.
+  List()->setCurrentIndex(QModelIndex());
+  List()->clearSelection();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+  const SeenMenu seen = MenuFrom(m_multiple, key);
+  EXPECT_TRUE(seen.opened);
+  EXPECT_EQ(seen.enabled, (std::vector<std::string>{"Clear finished"}));
 }
 
 TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {

@@ -1,8 +1,10 @@
 #include "pages/multiple_down_page.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 
@@ -239,6 +241,8 @@ void MultipleDownPage::BuildJobList() {
   });
   m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
+  // Shift+F10 and the Menu key open the menu of the current row, beside that row.
+  m_pJobList->installEventFilter(this);
 
   // Tab reaches the list right after the filter, wherever the window's chain goes on from there.
   setTabOrder(m_pFilter, m_pJobList);
@@ -436,8 +440,43 @@ void MultipleDownPage::ApplyFilter(int row) {
   if (List()->isRowHidden(row) == shown) List()->setRowHidden(row, !shown);
 }
 
+bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_pJobList) return QWidget::eventFilter(watched, event);
+  bool fromKeyboard = false;
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    fromKeyboard = (key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                   (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+  } else if (event->type() == QEvent::ContextMenu) {
+    // Some display servers follow the Menu key with a menu request at the pointer: the menu
+    // belongs with the row the keyboard is on all the same.
+    fromKeyboard = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+  }
+  if (!fromKeyboard) return QWidget::eventFilter(watched, event);
+  event->accept();
+  ShowKeyboardRowMenu();
+  return true;
+}
+
+void MultipleDownPage::ShowKeyboardRowMenu() {
+  QTableWidget* list = List();
+  int row = list->currentRow();
+  if (row < 0 || list->isRowHidden(row)) row = SelectedRow();
+  QPoint pos(0, 0);
+  if (row >= 0 && !list->isRowHidden(row)) {
+    list->scrollToItem(list->item(row, 0));
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    pos = QPoint(cell.left() + cell.height() / 2, cell.center().y());
+  }
+  ShowRowMenuAt(row, pos);
+}
+
 void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
-  const int row = List()->rowAt(pos.y());
+  ShowRowMenuAt(List()->rowAt(pos.y()), pos);
+}
+
+void MultipleDownPage::ShowRowMenuAt(int row, const QPoint& pos) {
   if (row >= 0) List()->selectRow(row);
   const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
   const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
@@ -463,7 +502,9 @@ void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
   menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
                  &MultipleDownPage::OnOpenSelectedFolder)
       ->setEnabled(job != nullptr && !job->folder.empty());
+  m_pRowMenu = &menu;
   menu.exec(List()->viewport()->mapToGlobal(pos));
+  m_pRowMenu = nullptr;
 }
 
 void MultipleDownPage::OnRetrySelected() {
