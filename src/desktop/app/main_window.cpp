@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -116,6 +117,11 @@ void CBrindleDlg::OnInitDialog() {
   m_pHost->addTab(m_pMultiple, QCoreApplication::translate("MainWindow", "Multiple"));
   m_pHost->addTab(m_pConverter, QCoreApplication::translate("MainWindow", "Converter"));
   connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
+  // Only what the user types or edits, not what the program writes there, marks the field as
+  // theirs.
+  if (QLineEdit* address = m_pSingle->AddressEdit()) {
+    connect(address, &QLineEdit::textEdited, this, [this] { m_bAddressEdited = true; });
+  }
 
   // Tab goes from the tabs through the page shown, top to bottom, and only then to Skin and
   // Update: those two serve the window, not the download being set up. Controls of hidden pages
@@ -327,6 +333,7 @@ void CBrindleDlg::OnActivationChange() {
 void CBrindleDlg::TakeAddressFromOutside(const QString& address) {
   if (m_pSingle == nullptr || m_pSingle->AddressEdit() == nullptr) return;
   m_pSingle->AddressEdit()->setText(address);
+  m_bAddressEdited = false;
   m_bKeepOutsideAddress = !isActiveWindow();
 }
 
@@ -338,7 +345,11 @@ void CBrindleDlg::PasteClipboardIntoAddress() {
   // only once, so what the user typed since is not replaced by the same text again.
   const QString text = data->text().trimmed();
   if (text == m_lastPasted || !IsWebAddress(text)) return;
+  // What the user typed or changed since the last paste is theirs, and stays; once they empty
+  // the field, the next activation pastes what the clipboard holds then.
+  if (m_bAddressEdited && !m_pSingle->AddressEdit()->text().isEmpty()) return;
   m_lastPasted = text;
+  m_bAddressEdited = false;
   m_pSingle->AddressEdit()->setText(text);
 }
 

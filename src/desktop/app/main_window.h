@@ -53,6 +53,8 @@ class CBrindleDlg : public QDialog {
   // with ui::PostToGui, the one way onto the GUI thread).
   void ShowToolStatus(const std::string& text);
   bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
+  // The clipboard's web address into the address field, once per address, and never over text
+  // the user typed or edited there since the last paste.
   void PasteClipboardIntoAddress();
   // The window's first paint is on the screen. Before it, an activation change waits for it
   // to paste the clipboard.
@@ -112,6 +114,7 @@ class CBrindleDlg : public QDialog {
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;
   bool m_bKeepOutsideAddress = false;
+  bool m_bAddressEdited = false;   // the user typed in the address field since the last paste
   bool m_bFirstPictureUp = false;  // the window's first paint is on the screen
   bool m_bActivatedEarly = false;  // an activation change came before it
 };
