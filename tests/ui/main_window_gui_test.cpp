@@ -155,6 +155,41 @@ TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
   EXPECT_EQ(address->text().toStdString(), "kept") << "an empty clipboard changes nothing";
 }
 
+// The size and place the window had when it closed are where the next window opens; without a
+// kept record, or with one that is not Qt's, it opens at its first size.
+TEST(MainWindowStart, TheWindowOpensWhereItWasClosed) {
+  g_appSettings.m_strWindowPlace.Set("");
+  QSize firstSize;
+  {
+    CBrindleDlg window;
+    firstSize = window.size();
+    EXPECT_FALSE(window.RestorePlace());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+    window.setGeometry(QRect(QPoint(140, 90), firstSize + QSize(260, 170)));
+    ASSERT_TRUE(WaitUntil([&] { return window.size() == firstSize + QSize(260, 170); }));
+    window.close();
+  }
+  ASSERT_FALSE(g_appSettings.m_strWindowPlace.Get().empty()) << "closing kept it";
+  {
+    CBrindleDlg window;
+    EXPECT_TRUE(window.RestorePlace());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+    EXPECT_EQ(window.size(), firstSize + QSize(260, 170));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(140, 90));
+    window.hide();  // into the tray, as it were: kept as well
+  }
+  for (const char* broken : {"", "not base64 at all!", "AAAA"}) {
+    SCOPED_TRACE(broken);
+    g_appSettings.m_strWindowPlace.Set(broken);
+    CBrindleDlg window;
+    EXPECT_FALSE(window.RestorePlace());
+    EXPECT_EQ(window.size(), firstSize);
+  }
+  g_appSettings.m_strWindowPlace.Set("");
+}
+
 // The activation that comes with the window's start does not read the clipboard before the
 // window's first picture is up (the display server would answer only after that picture), but it
 // is not lost either.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "gui_test_support.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
@@ -57,7 +58,7 @@ class MultipleFixture : public ::testing::Test {
 
 TEST_F(MultipleFixture, ColumnsAndNewRows) {
   const char* headers[] = {"Video", "Status", "Progress"};
-  const int widths[] = {162, -1, 120};  // Status: what the others leave (see below)
+  const int widths[] = {-1, 239, 120};  // Video: what the others leave (see below)
   ASSERT_EQ(List()->columnCount(), 3);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
@@ -74,9 +75,11 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
 }
 
-// The status column takes the width the other two leave, at any size, so no empty column
-// trails Progress; what it cannot show is in the row's tooltip, whole.
-TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
+// The Video column takes the width the other two leave, at any size, so no empty column
+// trails Progress and a wide window shows whole names and addresses; what the Status cell cannot
+// show is in the row's tooltip, whole.
+TEST_F(MultipleFixture, VideoTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
+  int videoBefore = 0;
   for (int width : {560, 900, 1400}) {
     SCOPED_TRACE(width);
     m_multiple.resize(width, 300);
@@ -84,9 +87,12 @@ TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
     ASSERT_TRUE(test::WaitUntil([&] { return m_multiple.isVisible(); }));
     QCoreApplication::processEvents();
     QHeaderView* header = List()->horizontalHeader();
-    EXPECT_EQ(List()->columnWidth(0), 162);
+    EXPECT_EQ(List()->columnWidth(1), 239);
     EXPECT_EQ(List()->columnWidth(2), 120);
-    EXPECT_EQ(List()->columnWidth(1), List()->viewport()->width() - 162 - 120);
+    EXPECT_EQ(List()->columnWidth(0), List()->viewport()->width() - 239 - 120);
+    EXPECT_GE(List()->columnWidth(0), 162);
+    EXPECT_GT(List()->columnWidth(0), videoBefore) << "a wider window, a wider Video column";
+    videoBefore = List()->columnWidth(0);
     EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2),
               List()->viewport()->width());
   }
@@ -205,6 +211,43 @@ TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   ASSERT_EQ(List()->rowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
   EXPECT_EQ(Cell(0, 1), "Stopping…") << "its later events find no row (five's was stopped)";
+}
+
+// Status and Progress keep the widths the user dragged them to, into the next run's list; a kept
+// value that cannot be the user's leaves the first widths.
+TEST(MultipleColumns, TheWidthsTheUserGaveAreKeptForTheNextList) {
+  {
+    MultipleDownPage page;
+    page.resize(900, 300);
+    QHeaderView* header = page.JobList()->horizontalHeader();
+    header->resizeSection(1, 310);  // what a drag of the header's edge does
+    header->resizeSection(2, 95);
+    EXPECT_EQ(g_appSettings.m_strListColumns.Get(), "310 95");
+  }
+  struct Case {
+    const char* kept;
+    int status;
+    int progress;
+  };
+  const Case cases[] = {
+      {"310 95", 310, 95}, {"", 239, 120},          {"310", 239, 120},       {"a b", 239, 120},
+      {"0 95", 239, 95},   {"310 99999", 310, 120}, {"310 95 40", 239, 120}, {" 200  80 ", 200, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    g_appSettings.m_strListColumns.Set(c.kept);
+    MultipleDownPage page;
+    page.resize(900, 300);
+    page.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return page.isVisible(); }));
+    QCoreApplication::processEvents();
+    QTableWidget* list = page.JobList();
+    EXPECT_EQ(list->columnWidth(1), c.status);
+    EXPECT_EQ(list->columnWidth(2), c.progress);
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width() - c.status - c.progress)
+        << "Video takes what is left";
+  }
+  g_appSettings.m_strListColumns.Set("");
 }
 
 // What the keyboard opened: the menu's place and which of its entries could be chosen.

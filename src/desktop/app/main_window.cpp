@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -354,6 +355,24 @@ void CBrindleDlg::PasteClipboardIntoAddress() {
 }
 
 bool CBrindleDlg::IsWebAddress(const QString& text) { return IsWebAddressText(text); }
+
+bool CBrindleDlg::RestorePlace() {
+  const QByteArray kept =
+      QByteArray::fromBase64(QByteArray::fromStdString(g_appSettings.m_strWindowPlace.Get()));
+  // Qt's own record: it brings the window back onto a screen there is, should the one it was on
+  // be gone, and never makes it smaller than its least size.
+  return !kept.isEmpty() && restoreGeometry(kept);
+}
+
+void CBrindleDlg::NotePlace() {
+  g_appSettings.m_strWindowPlace.Set(saveGeometry().toBase64().toStdString());
+}
+
+void CBrindleDlg::hideEvent(QHideEvent* event) {
+  // Closed or hidden into the tray: the size and place it had are the ones the next start shows.
+  if (!event->spontaneous()) NotePlace();
+  QDialog::hideEvent(event);
+}
 
 void CBrindleDlg::keyPressEvent(QKeyEvent* event) {
   // Esc, in any field, would reject the dialog and so close the window; it does nothing here.

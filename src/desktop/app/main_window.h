@@ -66,6 +66,12 @@ class CBrindleDlg : public QDialog {
   // than whatever the clipboard holds.
   void TakeAddressFromOutside(const QString& address);
 
+  // The size and place the window had when it last closed or hid, from the settings store;
+  // false, changing nothing, when none is kept. NotePlace() keeps the present ones there (hiding
+  // the window does it).
+  bool RestorePlace();
+  void NotePlace();
+
   // Asked when the window is closed: true hides it instead, into the tray icon. Quit() ends the
   // program whatever it answers (after the close check when jobs are running).
   void SetHideOnClose(std::function<bool()> hide) { m_hideOnClose = std::move(hide); }
@@ -82,6 +88,7 @@ class CBrindleDlg : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

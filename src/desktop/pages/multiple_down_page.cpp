@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/job_texts.h"
+#include "core/settings.h"
 #include "jobs/job_control.h"
 
 #include "layout/control_id.h"
@@ -30,6 +31,8 @@ constexpr int kNoSlot = -1;                 // a finished job's row
 // The name cell's place in the order rows came in (the progress cell's roles are its own).
 constexpr int kArrivalRole = Qt::UserRole + 10;
 constexpr int kProgressColumn = 2;
+// A kept column width beyond this is not the user's (a store edited by hand, a broken value).
+constexpr int kMaxKeptColumnWidth = 4000;
 
 // Whether `a` comes before `b` as a person reads them: a run of digits by its value ("Cat 147"
 // before "Cat 1063"), the rest without regard to case, in the reader's language. Written out
@@ -218,10 +221,30 @@ void MultipleDownPage::BuildJobList() {
   // Tab leaves the list for the next control; the arrow keys move between its rows.
   m_pJobList->setTabKeyNavigation(false);
   m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
-  // The Status column holds the job's status, the longest text of a row: it takes whatever width
-  // the others leave, so no empty column trails the grid and a wider window shows more of it.
+  // The Video column names the job, which is what a row is read for: it takes whatever width the
+  // others leave, so no empty column trails the grid and a wider window shows more of each name
+  // (a queued row's address too). Status and Progress keep the widths the user gave them, from
+  // one run to the next.
   m_pJobList->horizontalHeader()->setStretchLastSection(false);
-  m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  m_pJobList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  const QStringList kept =
+      QString::fromStdString(g_appSettings.m_strListColumns.Get()).split(u' ', Qt::SkipEmptyParts);
+  if (kept.size() == 2) {
+    for (int column = 1; column < 3; ++column) {
+      bool ok = false;
+      const int width = kept[column - 1].toInt(&ok);
+      if (ok && width >= header->minimumSectionSize() && width <= kMaxKeptColumnWidth)
+        m_pJobList->setColumnWidth(column, width);
+    }
+  }
+  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int) {
+            if (column == 0) return;  // follows the others
+            g_appSettings.m_strListColumns.Set(QStringLiteral("%1 %2")
+                                                   .arg(m_pJobList->columnWidth(1))
+                                                   .arg(m_pJobList->columnWidth(2))
+                                                   .toStdString());
+          });
 
   // A header click sorts once by that column; rows added later join at the end.
   m_pJobList->horizontalHeader()->setSectionsClickable(true);

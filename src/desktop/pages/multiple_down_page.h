@@ -112,7 +112,7 @@ class MultipleDownPage : public QWidget {
     return order;
   }
 
-  // The grid's columns and their first widths in pixels; Status then takes the width left.
+  // The grid's columns and their first widths in pixels; Video then takes the width left.
   static constexpr int kColumnWidths[3] = {162, 239, 120};
 
  protected:
