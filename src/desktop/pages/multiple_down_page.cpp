@@ -486,8 +486,9 @@ void MultipleDownPage::ShowKeyboardRowMenu() {
   QTableWidget* list = List();
   int row = list->currentRow();
   if (row < 0 || list->isRowHidden(row)) row = SelectedRow();
+  if (row >= 0 && list->isRowHidden(row)) row = -1;  // the filter hides it: the menu is for none
   QPoint pos(0, 0);
-  if (row >= 0 && !list->isRowHidden(row)) {
+  if (row >= 0) {
     list->scrollToItem(list->item(row, 0));
     const QRect cell = list->visualRect(list->model()->index(row, 0));
     pos = QPoint(cell.left() + cell.height() / 2, cell.center().y());
