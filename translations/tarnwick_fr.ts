@@ -153,13 +153,13 @@
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
         <source>audio only</source>
         <translation>audio seul</translation>
     </message>
@@ -279,7 +279,12 @@
         <translation>Choisissez un format, ou un format vidéo seule et un format audio seul à fusionner.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+26"/>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Cette adresse est une liste. Cochez les entrées à télécharger : chacune devient une tâche à part entière.</translation>
     </message>
@@ -287,7 +292,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick sur le Web</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>Convertisseur</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Échec de la mise à jour de yt-dlp : %1</translation>
     </message>
@@ -345,18 +350,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+312"/>
+        <location line="+370"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-368"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -406,7 +411,7 @@
         <translation>État</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+312"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -431,7 +436,7 @@
         <translation>Ouvrir le dossier</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+96"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n autre)</numerusform>

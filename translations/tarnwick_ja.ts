@@ -153,13 +153,13 @@
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -279,7 +279,12 @@
         <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+26"/>
+        <source>audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>このアドレスはリストです。ダウンロードする項目にチェックを付けてください。各項目がそれぞれ 1 つのジョブになります。</translation>
     </message>
@@ -287,7 +292,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick のウェブサイト</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>コンバーター</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp の更新に失敗しました: %1</translation>
     </message>
@@ -345,18 +350,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+312"/>
+        <location line="+370"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-368"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -406,7 +411,7 @@
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+312"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -431,7 +436,7 @@
         <translation>フォルダーを開く</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+96"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (ほか %n 件)</numerusform>

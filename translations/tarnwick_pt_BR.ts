@@ -153,13 +153,13 @@
         <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
         <source>audio only</source>
         <translation>somente áudio</translation>
     </message>
@@ -279,7 +279,12 @@
         <translation>Escolha um formato, ou um formato somente de vídeo e um somente de áudio para juntar.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+26"/>
+        <source>audio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Este endereço é uma lista. Marque as entradas a baixar: cada uma vira uma tarefa própria.</translation>
     </message>
@@ -287,7 +292,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick na web</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Falha ao atualizar o yt-dlp: %1</translation>
     </message>
@@ -345,18 +350,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+312"/>
+        <location line="+370"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-368"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -406,7 +411,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+312"/>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -431,7 +436,7 @@
         <translation>Abrir pasta</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+96"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n outro)</numerusform>

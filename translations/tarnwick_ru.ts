@@ -153,13 +153,13 @@
         <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
         <source>audio only</source>
         <translation>только звук</translation>
     </message>
@@ -279,7 +279,12 @@
         <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+26"/>
+        <source>audio</source>
+        <translation>звук</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Этот адрес — список. Отметьте элементы для скачивания: каждый станет отдельным заданием.</translation>
     </message>
@@ -287,7 +292,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick в Интернете</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>Конвертер</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Не удалось обновить yt-dlp: %1</translation>
     </message>
@@ -345,18 +350,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+312"/>
+        <location line="+370"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-368"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -406,7 +411,7 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+312"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -431,7 +436,7 @@
         <translation>Открыть папку</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+96"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+ещё %n)</numerusform>

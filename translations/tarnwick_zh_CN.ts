@@ -153,13 +153,13 @@
         <translation>已排队：%1 个下载都在进行中；其中一个结束后此下载即开始。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>Format: %1</source>
         <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-136"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+109"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+29"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
         <source>audio only</source>
         <translation>仅音频</translation>
     </message>
@@ -279,7 +279,12 @@
         <translation>请选择一个格式，或选择一个仅视频格式和一个仅音频格式进行合并。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+26"/>
+        <source>audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>此地址是一个列表。请勾选要下载的条目：每个条目都将成为一个单独的任务。</translation>
     </message>
@@ -287,7 +292,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+77"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick 网站</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>转换器</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+138"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp 更新失败：%1</translation>
     </message>
@@ -345,18 +350,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+90"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+312"/>
+        <location line="+370"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-368"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -406,7 +411,7 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+312"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -431,7 +436,7 @@
         <translation>打开文件夹</translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+96"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (另有 %n 个)</numerusform>

@@ -118,6 +118,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strToolKey.Set("/k");
   saved.m_nToolDailyCheck = 10;
   saved.m_strLanguage.Set("pt_BR");
+  saved.m_strWindowPlace.Set("AdnQywAD");
+  saved.m_strListColumns.Set("240 121");
   SaveSettings(saved);
   EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
                 .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
@@ -149,7 +151,9 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolRelease\"=\"http://r\"\n"
                       "\"ToolKey\"=\"/k\"\n"
                       "\"ToolDailyCheck\"=hex:0a,00,00,00\n"
-                      "\"Language\"=\"pt_BR\"\n"),
+                      "\"Language\"=\"pt_BR\"\n"
+                      "\"WindowPlace\"=\"AdnQywAD\"\n"
+                      "\"ListColumns\"=\"240 121\"\n"),
             std::string::npos);
 
   AppSettings loaded;
@@ -178,6 +182,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
   EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);
+  EXPECT_EQ(loaded.m_strWindowPlace.Get(), "AdnQywAD");
+  EXPECT_EQ(loaded.m_strListColumns.Get(), "240 121");
   EXPECT_EQ(loaded.m_strLanguage.Get(), "pt_BR");
   EXPECT_EQ(StoredLanguage(), "pt_BR");
 }

@@ -109,18 +109,27 @@ TEST(FormatsDialog, ListsTheToolsFormatsAndTakesOneOrAPair) {
     const char* name;
     std::vector<int> rows;
     std::string selection;
+    std::string reads;  // as the page's label shows it
   };
   const Row rows[] = {
-      {"one format", {large}, id(large)},
-      {"picture and sound", {small, sound}, id(small) + "+" + id(sound)},
-      {"sound picked first", {sound, small}, id(small) + "+" + id(sound)},
-      {"two pictures are no pair", {small, large}, ""},
-      {"nothing", {}, ""},
+      {"one format", {large}, id(large), "240p (" + id(large) + ")"},
+      {"picture and sound",
+       {small, sound},
+       id(small) + "+" + id(sound),
+       "120p + audio (" + id(small) + "+" + id(sound) + ")"},
+      {"sound picked first",
+       {sound, small},
+       id(small) + "+" + id(sound),
+       "120p + audio (" + id(small) + "+" + id(sound) + ")"},
+      {"sound alone", {sound}, id(sound), "audio (" + id(sound) + ")"},
+      {"two pictures are no pair", {small, large}, "", ""},
+      {"nothing", {}, "", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Pick(table, r.rows);
     EXPECT_EQ(dialog.Selection(), r.selection);
+    EXPECT_EQ(dialog.SelectionText().toStdString(), r.reads);
     EXPECT_EQ(ok->isEnabled(), !r.selection.empty());
   }
 }
@@ -164,7 +173,12 @@ TEST(FormatsDialog, TheChosenFormatTakesTheQualityListsPlaceUntilCleared) {
   EXPECT_EQ(page.ChosenFormat(), "137+140");
   EXPECT_FALSE(page.QualityList()->isVisible());
   EXPECT_TRUE(page.FormatLabel()->isVisible());
-  EXPECT_EQ(page.FormatLabel()->text().toStdString(), "Format: 137+140");
+  EXPECT_EQ(page.FormatLabel()->text().toStdString(), "Format: 137+140")
+      << "the tool's names alone where the formats are not known";
+  page.SetChosenFormat("https://video.example/watch?v=1", "137+140",
+                       QStringLiteral("480p + audio (137+140)"));
+  EXPECT_EQ(page.ChosenFormat(), "137+140") << "the tool still gets its names";
+  EXPECT_EQ(page.FormatLabel()->text().toStdString(), "Format: 480p + audio (137+140)");
 
   page.ClearFormatButton()->click();
   EXPECT_EQ(page.ChosenFormat(), "");

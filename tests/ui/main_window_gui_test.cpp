@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include <functional>
+
 #include "app/main_window.h"
 #include "core/job_table.h"
 #include "core/registry.h"
@@ -153,6 +155,41 @@ TEST_F(MainWindowFixture, ActivationChangePastesTheClipboard) {
   EXPECT_EQ(address->text().toStdString(), "kept") << "an empty clipboard changes nothing";
 }
 
+// The size and place the window had when it closed are where the next window opens; without a
+// kept record, or with one that is not Qt's, it opens at its first size.
+TEST(MainWindowStart, TheWindowOpensWhereItWasClosed) {
+  g_appSettings.m_strWindowPlace.Set("");
+  QSize firstSize;
+  {
+    CBrindleDlg window;
+    firstSize = window.size();
+    EXPECT_FALSE(window.RestorePlace());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+    window.setGeometry(QRect(QPoint(140, 90), firstSize + QSize(260, 170)));
+    ASSERT_TRUE(WaitUntil([&] { return window.size() == firstSize + QSize(260, 170); }));
+    window.close();
+  }
+  ASSERT_FALSE(g_appSettings.m_strWindowPlace.Get().empty()) << "closing kept it";
+  {
+    CBrindleDlg window;
+    EXPECT_TRUE(window.RestorePlace());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+    EXPECT_EQ(window.size(), firstSize + QSize(260, 170));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(140, 90));
+    window.hide();  // into the tray, as it were: kept as well
+  }
+  for (const char* broken : {"", "not base64 at all!", "AAAA"}) {
+    SCOPED_TRACE(broken);
+    g_appSettings.m_strWindowPlace.Set(broken);
+    CBrindleDlg window;
+    EXPECT_FALSE(window.RestorePlace());
+    EXPECT_EQ(window.size(), firstSize);
+  }
+  g_appSettings.m_strWindowPlace.Set("");
+}
+
 // The activation that comes with the window's start does not read the clipboard before the
 // window's first picture is up (the display server would answer only after that picture), but it
 // is not lost either.
@@ -202,6 +239,70 @@ TEST_F(MainWindowFixture, OnlyANewWebAddressIsPasted) {
     address->setText(QString::fromUtf8(row.typed));
     QCoreApplication::sendEvent(m_dialog.get(), &change);
     EXPECT_EQ(address->text().toStdString(), row.after);
+  }
+  QGuiApplication::clipboard()->clear();
+}
+
+// Types `text` into `field` as the keyboard would, a key press a character; or presses `key`.
+void TypeInto(QLineEdit* field, const QString& text, Qt::Key key = Qt::Key_unknown,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  if (key != Qt::Key_unknown) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(field, &press);
+    return;
+  }
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(field, &press);
+  }
+}
+
+// The paste on activation is a help for an empty or pasted field, never a loss of what the user
+// wrote: typed or edited text stays until the user empties the field.
+TEST_F(MainWindowFixture, ThePasteNeverReplacesWhatTheUserTypedOrEdited) {
+  ASSERT_TRUE(WaitUntil([&] { return m_dialog->FirstPictureUp(); }));
+  QLineEdit* address = m_dialog->SinglePage()->AddressEdit();
+  address->clear();
+  QEvent change(QEvent::ActivationChange);
+  struct Step {
+    const char* name;
+    std::function<void()> user;  // what the user does before the window becomes active again
+    const char* clipboard;
+    const char* after;
+  };
+  const Step steps[] = {
+      {"an empty field takes the address", [] {}, "https://video.example/watch?v=one",
+       "https://video.example/watch?v=one"},
+      {"a pasted address untouched gives way to a newer one", [] {},
+       "https://video.example/watch?v=two", "https://video.example/watch?v=two"},
+      {"an address edited by hand stays",
+       [&] {
+         address->end(false);
+         TypeInto(address, QStringLiteral("&t=42"));
+       },
+       "https://video.example/watch?v=three", "https://video.example/watch?v=two&t=42"},
+      {"and stays at the next activation with yet another address", [] {},
+       "https://video.example/watch?v=four", "https://video.example/watch?v=two&t=42"},
+      {"emptied by the user, the field takes what the clipboard holds",
+       [&] {
+         address->selectAll();
+         TypeInto(address, QString(), Qt::Key_Backspace);
+       },
+       "https://video.example/watch?v=four", "https://video.example/watch?v=four"},
+      {"text typed into a field emptied by hand stays",
+       [&] {
+         address->selectAll();
+         TypeInto(address, QString(), Qt::Key_Backspace);
+         TypeInto(address, QStringLiteral("https://mine.example/x"));
+       },
+       "https://video.example/watch?v=five", "https://mine.example/x"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.user();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(step.clipboard));
+    QCoreApplication::sendEvent(m_dialog.get(), &change);
+    EXPECT_EQ(address->text().toStdString(), step.after);
   }
   QGuiApplication::clipboard()->clear();
 }

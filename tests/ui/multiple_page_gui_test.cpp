@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "gui_test_support.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
@@ -51,7 +58,7 @@ class MultipleFixture : public ::testing::Test {
 
 TEST_F(MultipleFixture, ColumnsAndNewRows) {
   const char* headers[] = {"Video", "Status", "Progress"};
-  const int widths[] = {162, -1, 120};  // Status: what the others leave (see below)
+  const int widths[] = {-1, 239, 120};  // Video: what the others leave (see below)
   ASSERT_EQ(List()->columnCount(), 3);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
@@ -74,9 +81,11 @@ TEST_F(MultipleFixture, ARowNamedByItsAddressShowsNoPassword) {
   EXPECT_EQ(Cell(List()->rowCount() - 1, 0), "http://user:***@host.example/clip.mp4");
 }
 
-// The status column takes the width the other two leave, at any size, so no empty column
-// trails Progress; what it cannot show is in the row's tooltip, whole.
-TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
+// The Video column takes the width the other two leave, at any size, so no empty column
+// trails Progress and a wide window shows whole names and addresses; what the Status cell cannot
+// show is in the row's tooltip, whole.
+TEST_F(MultipleFixture, VideoTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
+  int videoBefore = 0;
   for (int width : {560, 900, 1400}) {
     SCOPED_TRACE(width);
     m_multiple.resize(width, 300);
@@ -84,9 +93,12 @@ TEST_F(MultipleFixture, StatusTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
     ASSERT_TRUE(test::WaitUntil([&] { return m_multiple.isVisible(); }));
     QCoreApplication::processEvents();
     QHeaderView* header = List()->horizontalHeader();
-    EXPECT_EQ(List()->columnWidth(0), 162);
+    EXPECT_EQ(List()->columnWidth(1), 239);
     EXPECT_EQ(List()->columnWidth(2), 120);
-    EXPECT_EQ(List()->columnWidth(1), List()->viewport()->width() - 162 - 120);
+    EXPECT_EQ(List()->columnWidth(0), List()->viewport()->width() - 239 - 120);
+    EXPECT_GE(List()->columnWidth(0), 162);
+    EXPECT_GT(List()->columnWidth(0), videoBefore) << "a wider window, a wider Video column";
+    videoBefore = List()->columnWidth(0);
     EXPECT_EQ(header->sectionViewportPosition(2) + header->sectionSize(2),
               List()->viewport()->width());
   }
@@ -205,6 +217,136 @@ TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   ASSERT_EQ(List()->rowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
   EXPECT_EQ(Cell(0, 1), "Stopping…") << "its later events find no row (five's was stopped)";
+}
+
+// Status and Progress keep the widths the user dragged them to, into the next run's list; a kept
+// value that cannot be the user's leaves the first widths.
+TEST(MultipleColumns, TheWidthsTheUserGaveAreKeptForTheNextList) {
+  {
+    MultipleDownPage page;
+    page.resize(900, 300);
+    QHeaderView* header = page.JobList()->horizontalHeader();
+    header->resizeSection(1, 310);  // what a drag of the header's edge does
+    header->resizeSection(2, 95);
+    EXPECT_EQ(g_appSettings.m_strListColumns.Get(), "310 95");
+  }
+  struct Case {
+    const char* kept;
+    int status;
+    int progress;
+  };
+  const Case cases[] = {
+      {"310 95", 310, 95}, {"", 239, 120},          {"310", 239, 120},       {"a b", 239, 120},
+      {"0 95", 239, 95},   {"310 99999", 310, 120}, {"310 95 40", 239, 120}, {" 200  80 ", 200, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    g_appSettings.m_strListColumns.Set(c.kept);
+    MultipleDownPage page;
+    page.resize(900, 300);
+    page.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return page.isVisible(); }));
+    QCoreApplication::processEvents();
+    QTableWidget* list = page.JobList();
+    EXPECT_EQ(list->columnWidth(1), c.status);
+    EXPECT_EQ(list->columnWidth(2), c.progress);
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width() - c.status - c.progress)
+        << "Video takes what is left";
+  }
+  g_appSettings.m_strListColumns.Set("");
+}
+
+// What the keyboard opened: the menu's place and which of its entries could be chosen.
+struct SeenMenu {
+  bool opened = false;
+  QPoint place;
+  std::vector<std::string> enabled;
+};
+
+// Sends `event` to the list and records the row menu it opens, closing it again.
+SeenMenu MenuFrom(MultipleDownPage& page, QEvent& event) {
+  SeenMenu seen;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QMenu* menu = page.OpenRowMenu();
+    if (menu == nullptr || !menu->isVisible()) return;
+    seen.opened = true;
+    seen.place = menu->pos();
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isEnabled())
+        seen.enabled.push_back(action->text().toStdString());
+    }
+    menu->close();
+  });
+  poll.start();
+  QCoreApplication::sendEvent(page.JobList(), &event);
+  return seen;
+}
+
+TEST_F(MultipleFixture, ShiftF10AndTheMenuKeyOpenTheCurrentRowsMenuBesideIt) {
+  m_multiple.resize(700, 300);
+  m_multiple.show();
+  test::Settle();
+  List()->setFocus();
+  // The second row (five.mp4, running), its Video cell's place on the screen.
+  List()->setCurrentCell(1, 0);
+  const QRect cell = List()->visualRect(List()->model()->index(1, 0));
+  const QRect cellOnScreen(List()->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QEvent>()> make;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"Shift+F10",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier); },
+       true},
+      {"Menu key",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier); },
+       true},
+      {"a keyboard menu request at the pointer, far from the row",
+       [] {
+         return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Keyboard, QPoint(5, 250),
+                                                    QPoint(5, 250));
+       },
+       true},
+      {"F10 alone",
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier); },
+       false},
+      {"Ctrl+F10",
+       [] {
+         return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_F10, Qt::ControlModifier);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    List()->clearSelection();
+    List()->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+    std::unique_ptr<QEvent> event = c.make();
+    const SeenMenu seen = MenuFrom(m_multiple, *event);
+    EXPECT_EQ(seen.opened, c.opens);
+    if (!seen.opened) continue;
+    EXPECT_TRUE(cellOnScreen.contains(seen.place))
+        << "at " << seen.place.x() << "," << seen.place.y();
+    // The running job's row: it can be stopped and removed, not retried.
+    EXPECT_EQ(seen.enabled,
+              (std::vector<std::string>{"Stop", "Remove from list", "Clear finished"}));
+    EXPECT_EQ(List()->currentRow(), 1);
+    ASSERT_EQ(List()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(List()->selectionModel()->selectedRows().first().row(), 1)
+        << "the menu's entries act on the row it was opened for";
+  }
+
+  // No current row: the menu has only what needs none.
+  List()->setCurrentIndex(QModelIndex());
+  List()->clearSelection();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+  const SeenMenu seen = MenuFrom(m_multiple, key);
+  EXPECT_TRUE(seen.opened);
+  EXPECT_EQ(seen.enabled, (std::vector<std::string>{"Clear finished"}));
 }
 
 TEST_F(MultipleFixture, OpenShowsTheSinglePagesFolder) {

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "gui_test_support.h"
 
 #include "look/colourise.h"
 #include "look/skin.h"
@@ -59,6 +68,92 @@ TEST(Skin, SamePairIsSkippedAndPaletteFollows) {
   EXPECT_EQ(after.rgb(),
             ColourisePixel(BaseDarkPalette().color(QPalette::Highlight).rgb(), 180, 0.1));
   skin.Colourise(0, 0.1);
+}
+
+// Whether the ring's width of pixels along each edge of `rect` in `picture` is `colour`.
+::testing::AssertionResult RingAround(const QImage& picture, const QRect& rect,
+                                      const QColor& colour) {
+  for (int inset = 0; inset < kFocusRingWidth; ++inset) {
+    const QPoint points[] = {{rect.left() + inset, rect.center().y()},
+                             {rect.right() - inset, rect.center().y()},
+                             {rect.center().x(), rect.top() + inset},
+                             {rect.center().x(), rect.bottom() - inset}};
+    for (const QPoint& point : points) {
+      const QColor seen = picture.pixelColor(point);
+      if (seen.rgb() != colour.rgb()) {
+        return ::testing::AssertionFailure()
+               << seen.name().toStdString() << " at " << point.x() << "," << point.y() << ", not "
+               << colour.name().toStdString();
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(Skin, TheFocusRingGoesRoundEveryKindOfControlInTheHighlightColour) {
+  Skin& skin = Skin::Instance();
+  skin.Install();
+  const auto pair = skin.LastPair();
+  QWidget window;
+  window.resize(360, 330);
+  // The list sits at the window's very edge, as the download list does in its page, and has no
+  // current row: its ring is all that shows where the focus is.
+  auto* list = new QTableWidget(0, 2, &window);
+  list->setGeometry(0, 0, 360, 90);
+  auto* edit = new QLineEdit(&window);
+  edit->setGeometry(10, 100, 200, 26);
+  auto* button = new QPushButton(QStringLiteral("Browse..."), &window);
+  button->setGeometry(10, 140, 100, 28);
+  auto* box = new QCheckBox(QStringLiteral("Ask"), &window);
+  box->setGeometry(10, 180, 120, 24);
+  auto* combo = new QComboBox(&window);
+  combo->addItems({QStringLiteral("one"), QStringLiteral("two")});
+  combo->setGeometry(10, 215, 150, 26);
+  auto* slider = new QSlider(Qt::Horizontal, &window);
+  slider->setGeometry(10, 255, 200, 24);
+  for (QWidget* control : std::initializer_list<QWidget*>{list, edit, button, box, combo, slider})
+    control->setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(test::WaitUntil([&] { return window.isActiveWindow(); }));
+
+  struct Case {
+    const char* name;
+    QWidget* control;
+    std::pair<double, double> tint;
+  };
+  const Case cases[] = {
+      {"list without a current row", list, {0, 0}},
+      {"text field", edit, {0, 0}},
+      {"button", button, {0, 0}},
+      {"tick box", box, {0, 0}},
+      {"combo box", combo, {0, 0}},
+      {"slider", slider, {0, 0}},
+      {"text field, another tint", edit, {200, 0.5}},
+      {"list, another tint", list, {90, -0.16}},
+  };
+  QWidget* before = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    skin.Colourise(c.tint.first, c.tint.second);
+    c.control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(test::WaitUntil([&] { return QApplication::focusWidget() == c.control; }));
+    test::Settle();
+    QFocusFrame* ring = FocusRingOf(c.control);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(ring->testAttribute(Qt::WA_TransparentForMouseEvents))
+        << "the control under the ring takes the clicks";
+    const QImage picture = window.grab().toImage();
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_TRUE(RingAround(picture, c.control->geometry(), highlight));
+    if (before != nullptr && before != c.control) {
+      EXPECT_EQ(FocusRingOf(before), nullptr) << "the ring left the control before";
+      EXPECT_FALSE(RingAround(picture, before->geometry(), highlight));
+    }
+    before = c.control;
+  }
+  if (pair) skin.Colourise(pair->first, pair->second);
 }
 
 }  // namespace

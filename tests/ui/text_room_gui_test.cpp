@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,12 +79,15 @@ bool TextShowsWhole(const QWidget* control, std::string& text) {
 }
 
 // Each shown control of `window` (its direct children; the frames, which hold other controls on
-// purpose, left out) shows its text whole, lies inside `window` and covers no other one.
+// purpose, and the focus ring, which lies on the focused control on purpose, left out) shows its
+// text whole, lies inside `window` and covers no other one.
 void ExpectRoomFor(const QWidget* window, const char* name) {
   SCOPED_TRACE(name);
   std::vector<const QWidget*> controls;
   for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isHidden() || qobject_cast<const QGroupBox*>(child) != nullptr) continue;
+    if (child->isHidden() || qobject_cast<const QGroupBox*>(child) != nullptr ||
+        qobject_cast<const QFocusFrame*>(child) != nullptr)
+      continue;
     controls.push_back(child);
   }
   ASSERT_FALSE(controls.empty());

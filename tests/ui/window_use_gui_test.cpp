@@ -180,9 +180,9 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   m_dialog->PageHost()->setCurrentIndex(1);  // lays the job list out
   Settle();
   QTableWidget* grid = m_dialog->MultiplePage()->JobList();
-  const int speedBefore = grid->columnWidth(1);
-  // No empty column after Progress: Speed takes what the other two leave.
-  EXPECT_EQ(speedBefore, grid->viewport()->width() - 162 - 120);
+  const int videoBefore = grid->columnWidth(0);
+  // No empty column after Progress: Video takes what the other two leave.
+  EXPECT_EQ(videoBefore, grid->viewport()->width() - 239 - 120);
   m_dialog->PageHost()->setCurrentIndex(0);
   Settle();
 
@@ -230,8 +230,8 @@ TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
 
   m_dialog->PageHost()->setCurrentIndex(1);
   Settle();
-  EXPECT_GE(grid->columnWidth(1), speedBefore + kMore - 60) << "the Speed column takes the room";
-  EXPECT_EQ(grid->columnWidth(0), 162);
+  EXPECT_GE(grid->columnWidth(0), videoBefore + kMore - 60) << "the Video column takes the room";
+  EXPECT_EQ(grid->columnWidth(1), 239);
   EXPECT_EQ(grid->columnWidth(2), 120);
   EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2),
             grid->viewport()->width())

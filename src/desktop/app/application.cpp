@@ -67,6 +67,8 @@ bool CBrindleApp::InitInstance() {
   }
   CBrindleDlg dialog;
   dialog.SetUpdateAction(&RunInteractiveUpdateCheck);
+  // Pictures of the windows are taken at their first size, the same on every machine.
+  if (m_screenshotFolder.isEmpty()) dialog.RestorePlace();
   if (m_screenshotFolder.isEmpty()) {
     // The list shows on a page the first picture does not show.
     ui::RunAfterFirstPaint(&dialog, [&dialog] { OpenDownloadList(dialog); });

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -116,6 +118,11 @@ void CBrindleDlg::OnInitDialog() {
   m_pHost->addTab(m_pMultiple, QCoreApplication::translate("MainWindow", "Multiple"));
   m_pHost->addTab(m_pConverter, QCoreApplication::translate("MainWindow", "Converter"));
   connect(m_pSingle, &ui::CDownloaderPage::HelpRequested, this, &CBrindleDlg::OnHomePage);
+  // Only what the user types or edits, not what the program writes there, marks the field as
+  // theirs.
+  if (QLineEdit* address = m_pSingle->AddressEdit()) {
+    connect(address, &QLineEdit::textEdited, this, [this] { m_bAddressEdited = true; });
+  }
 
   // Tab goes from the tabs through the page shown, top to bottom, and only then to Skin and
   // Update: those two serve the window, not the download being set up. Controls of hidden pages
@@ -327,6 +334,7 @@ void CBrindleDlg::OnActivationChange() {
 void CBrindleDlg::TakeAddressFromOutside(const QString& address) {
   if (m_pSingle == nullptr || m_pSingle->AddressEdit() == nullptr) return;
   m_pSingle->AddressEdit()->setText(address);
+  m_bAddressEdited = false;
   m_bKeepOutsideAddress = !isActiveWindow();
 }
 
@@ -338,11 +346,33 @@ void CBrindleDlg::PasteClipboardIntoAddress() {
   // only once, so what the user typed since is not replaced by the same text again.
   const QString text = data->text().trimmed();
   if (text == m_lastPasted || !IsWebAddress(text)) return;
+  // What the user typed or changed since the last paste is theirs, and stays; once they empty
+  // the field, the next activation pastes what the clipboard holds then.
+  if (m_bAddressEdited && !m_pSingle->AddressEdit()->text().isEmpty()) return;
   m_lastPasted = text;
+  m_bAddressEdited = false;
   m_pSingle->AddressEdit()->setText(text);
 }
 
 bool CBrindleDlg::IsWebAddress(const QString& text) { return IsWebAddressText(text); }
+
+bool CBrindleDlg::RestorePlace() {
+  const QByteArray kept =
+      QByteArray::fromBase64(QByteArray::fromStdString(g_appSettings.m_strWindowPlace.Get()));
+  // Qt's own record: it brings the window back onto a screen there is, should the one it was on
+  // be gone, and never makes it smaller than its least size.
+  return !kept.isEmpty() && restoreGeometry(kept);
+}
+
+void CBrindleDlg::NotePlace() {
+  g_appSettings.m_strWindowPlace.Set(saveGeometry().toBase64().toStdString());
+}
+
+void CBrindleDlg::hideEvent(QHideEvent* event) {
+  // Closed or hidden into the tray: the size and place it had are the ones the next start shows.
+  if (!event->spontaneous()) NotePlace();
+  QDialog::hideEvent(event);
+}
 
 void CBrindleDlg::keyPressEvent(QKeyEvent* event) {
   // Esc, in any field, would reject the dialog and so close the window; it does nothing here.

@@ -53,6 +53,8 @@ class CBrindleDlg : public QDialog {
   // with ui::PostToGui, the one way onto the GUI thread).
   void ShowToolStatus(const std::string& text);
   bool ToolUpdateRunning() const { return m_bToolUpdateRunning; }
+  // The clipboard's web address into the address field, once per address, and never over text
+  // the user typed or edited there since the last paste.
   void PasteClipboardIntoAddress();
   // The window's first paint is on the screen. Before it, an activation change waits for it
   // to paste the clipboard.
@@ -63,6 +65,12 @@ class CBrindleDlg : public QDialog {
   // not active, it survives the clipboard paste of the activation that follows: it is newer
   // than whatever the clipboard holds.
   void TakeAddressFromOutside(const QString& address);
+
+  // The size and place the window had when it last closed or hid, from the settings store;
+  // false, changing nothing, when none is kept. NotePlace() keeps the present ones there (hiding
+  // the window does it).
+  bool RestorePlace();
+  void NotePlace();
 
   // Asked when the window is closed: true hides it instead, into the tray icon. Quit() ends the
   // program whatever it answers (after the close check when jobs are running).
@@ -80,6 +88,7 @@ class CBrindleDlg : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +121,7 @@ class CBrindleDlg : public QDialog {
   bool m_bHostPlaced = false;
   bool m_bToolUpdateRunning = false;
   bool m_bKeepOutsideAddress = false;
+  bool m_bAddressEdited = false;   // the user typed in the address field since the last paste
   bool m_bFirstPictureUp = false;  // the window's first paint is on the screen
   bool m_bActivatedEarly = false;  // an activation change came before it
 };

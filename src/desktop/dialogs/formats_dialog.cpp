@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -209,17 +210,41 @@ void FormatsDialog::Show(const ToolFormatList& list) {
   emit Answered();
 }
 
-std::string FormatsDialog::Selection() const {
+// A format as a person picks it: its picture's height ("480p"), "audio" for sound alone; empty
+// when the tool told neither.
+QString Reads(const ToolFormat& f) {
+  if (f.audioOnly) return Text(QT_TRANSLATE_NOOP("FormatsDialog", "audio"));
+  if (f.height > 0) return QStringLiteral("%1p").arg(f.height);
+  return QString();
+}
+
+std::vector<const ToolFormat*> FormatsDialog::Picked() const {
   std::vector<const ToolFormat*> picked;
   for (const QModelIndex& index : m_pTable->selectionModel()->selectedRows()) {
     if (index.row() >= 0 && index.row() < static_cast<int>(m_formats.size()))
       picked.push_back(&m_formats[static_cast<size_t>(index.row())]);
   }
+  if (picked.size() == 2 && picked[1]->videoOnly && picked[0]->audioOnly)
+    std::swap(picked[0], picked[1]);
+  return picked;
+}
+
+std::string FormatsDialog::Selection() const {
+  const std::vector<const ToolFormat*> picked = Picked();
   if (picked.size() == 1) return picked[0]->id;
   if (picked.size() != 2) return {};
-  if (picked[1]->videoOnly && picked[0]->audioOnly) std::swap(picked[0], picked[1]);
   if (picked[0]->videoOnly && picked[1]->audioOnly) return picked[0]->id + "+" + picked[1]->id;
   return {};
+}
+
+QString FormatsDialog::SelectionText() const {
+  const std::string selection = Selection();
+  if (selection.empty()) return {};
+  const QString ids = QString::fromStdString(selection);
+  QStringList parts;
+  for (const ToolFormat* format : Picked()) parts.append(Reads(*format));
+  if (parts.contains(QString())) return ids;
+  return QStringLiteral("%1 (%2)").arg(parts.join(QStringLiteral(" + ")), ids);
 }
 
 void FormatsDialog::SelectionChanged() {

@@ -37,6 +37,9 @@ class FormatsDialog : public QDialog {
   // The tool's selection for the rows picked: "ID", or "VIDEO+AUDIO"; empty while the rows
   // picked are no such choice.
   std::string Selection() const;
+  // The selection as a person reads it, the tool's names after it: "480p + audio (137+140)",
+  // "720p (22)"; the names alone where the tool told no height; empty with no selection.
+  QString SelectionText() const;
   // Whether the tool still runs (its answer has not come).
   bool Busy() const;
   // Whether the tool found a list: the dialog then offers its entries, not formats.
@@ -62,6 +65,8 @@ class FormatsDialog : public QDialog {
 
  private:
   void Show(const ToolFormatList& list);
+  // The formats of the rows picked, a picture before its sound.
+  std::vector<const ToolFormat*> Picked() const;
   void SelectionChanged();
   void StopTool();
   void ShowEntries(const ToolFormatList& list);

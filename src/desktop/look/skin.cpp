@@ -1,10 +1,15 @@
 #include "look/skin.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include "look/colourise.h"
 #include "look/picture_cache.h"
@@ -18,7 +23,88 @@ qreal DisplayScale() {
   return screen != nullptr ? qMax<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
 }
 
+// The dark look's style: Fusion, with a focus ring the keyboard user finds at a glance. Fusion
+// marks focus with a one pixel line in some controls and not at all in others (a list without a
+// current row); the ring goes round whatever control has the focus, inside its edge, so a
+// control at the edge of its window keeps all of it.
+class FocusRingStyle : public QProxyStyle {
+ public:
+  explicit FocusRingStyle(QStyle* base) : QProxyStyle(base) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_FocusFrame_AboveWidget) return 1;
+    if (hint == SH_FocusFrame_Mask && option != nullptr) {
+      // Only the ring's own pixels: the control underneath is seen and clicked as before.
+      if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData)) {
+        const QRect outer = option->rect;
+        mask->region = QRegion(outer).subtracted(QRegion(
+            outer.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth)));
+      }
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_FocusFrame) {
+      painter->save();
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(option->palette.color(QPalette::Active, QPalette::Highlight));
+      const QRect outer = option->rect;
+      painter->drawRect(outer.x(), outer.y(), outer.width(), kFocusRingWidth);
+      painter->drawRect(outer.x(), outer.bottom() + 1 - kFocusRingWidth, outer.width(),
+                        kFocusRingWidth);
+      painter->drawRect(outer.x(), outer.y(), kFocusRingWidth, outer.height());
+      painter->drawRect(outer.right() + 1 - kFocusRingWidth, outer.y(), kFocusRingWidth,
+                        outer.height());
+      painter->restore();
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+// Whether the focus ring goes round `widget`: a control in a window, not a menu or the list of
+// an open combo box, which show their current entry themselves.
+bool TakesFocusRing(const QWidget* widget) {
+  if (widget == nullptr || widget->isWindow()) return false;
+  const QWidget* window = widget->window();
+  return window != nullptr && !window->windowFlags().testFlag(Qt::Popup) &&
+         window->windowType() != Qt::ToolTip;
+}
+
+// The ring follows the focus from control to control. It lives among the focused control's
+// siblings, and so goes with their window; a new one is made when the last went.
+void FollowFocus() {
+  static QPointer<QFocusFrame> ring;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    if (!TakesFocusRing(now)) {
+      if (ring) ring->setWidget(nullptr);
+      return;
+    }
+    if (!ring) ring = new QFocusFrame;
+    ring->setWidget(now);
+  });
+}
+
 }  // namespace
+
+QFocusFrame* FocusRingOf(const QWidget* widget) {
+  if (widget == nullptr || widget->parentWidget() == nullptr) return nullptr;
+  for (QFocusFrame* frame :
+       widget->parentWidget()->findChildren<QFocusFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (frame->widget() == widget) return frame;
+  }
+  return nullptr;
+}
 
 QPalette BaseDarkPalette() {
   // Greys with a faint blue cast: the cast is what the hue slider turns, so the whole window
@@ -147,9 +233,14 @@ const QImage& Skin::ProgressFill() {
 
 void Skin::Install() {
   // A style set again polishes every widget there is once more: only where it is not ours yet.
-  const QString fusion = QStringLiteral("Fusion");
-  if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) != 0) {
-    if (QStyle* style = QStyleFactory::create(fusion)) QApplication::setStyle(style);
+  if (dynamic_cast<FocusRingStyle*>(QApplication::style()) == nullptr) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+      QApplication::setStyle(new FocusRingStyle(fusion));
+    }
+  }
+  if (!m_bFollowsFocus) {
+    m_bFollowsFocus = true;
+    FollowFocus();
   }
   QApplication::setPalette(m_palette);
 }

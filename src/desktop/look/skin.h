@@ -3,6 +3,7 @@
 // saturation. Recolouring replaces the application palette, so every window repaints in the new
 // colours; the pictures' users listen to Changed().
 
+#include <QFocusFrame>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -16,6 +17,12 @@
 
 namespace tw::ui {
 
+// How wide the ring round the control with the keyboard focus is, in pixels.
+constexpr int kFocusRingWidth = 2;
+
+// The ring drawn round `widget` while it has the focus, nullptr when there is none.
+QFocusFrame* FocusRingOf(const QWidget* widget);
+
 class Skin : public QObject {
   Q_OBJECT
 
@@ -23,7 +30,8 @@ class Skin : public QObject {
   // Built on first use on the GUI thread, never destroyed.
   static Skin& Instance();
 
-  // Chooses the dark look for the whole application (style and palette), untinted.
+  // Chooses the dark look for the whole application (style and palette), untinted, with a ring
+  // round the control that has the keyboard focus.
   void Install();
 
   // Tints everything. Returns false and does nothing when (hue, satOffset) is the pair applied
@@ -70,6 +78,7 @@ class Skin : public QObject {
   std::deque<Pictures> m_pictures;  // by tint, the one used last first
   QPalette m_palette;
   std::optional<std::pair<double, double>> m_lastPair;
+  bool m_bFollowsFocus = false;  // the focus ring follows the focus
 };
 
 // The untinted dark palette.

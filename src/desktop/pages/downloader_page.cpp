@@ -610,15 +610,16 @@ void CDownloaderPage::OnFormats() {
     return;
   }
   if (dialog.Selection().empty()) return;
-  SetChosenFormat(address, dialog.Selection());
+  SetChosenFormat(address, dialog.Selection(), dialog.SelectionText());
 }
 
-void CDownloaderPage::SetChosenFormat(const std::string& address, const std::string& format) {
+void CDownloaderPage::SetChosenFormat(const std::string& address, const std::string& format,
+                                      const QString& shown) {
   m_strFormat = format;
   m_strFormatAddress = format.empty() ? std::string() : Trim(address);
   const bool chosen = !format.empty();
   m_pFormatLabel->setText(QCoreApplication::translate("DownloaderPage", "Format: %1")
-                              .arg(QString::fromStdString(format)));
+                              .arg(shown.isEmpty() ? QString::fromStdString(format) : shown));
   m_pFormatLabel->setVisible(chosen);
   m_pClearFormat->setVisible(chosen);
   m_pQuality->setVisible(!chosen);

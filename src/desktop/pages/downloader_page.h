@@ -120,7 +120,9 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   // The tool's format selection picked with "Formats..." for `address`: jobs for that address
   // download exactly it, in place of the quality list's choice, until it is cleared (or the
   // address typed changes). An empty `format` clears it.
-  void SetChosenFormat(const std::string& address, const std::string& format);
+  // `shown` is how the label reads it ("480p + audio (137+140)"); empty shows `format` itself.
+  void SetChosenFormat(const std::string& address, const std::string& format,
+                       const QString& shown = QString());
   const std::string& ChosenFormat() const { return m_strFormat; }
   QLabel* StatusLine() const { return m_pStatus; }
   QProgressBar* ProgressBar() const { return m_pProgress; }

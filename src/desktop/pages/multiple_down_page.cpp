@@ -1,8 +1,10 @@
 #include "pages/multiple_down_page.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 
 #include "core/job_texts.h"
+#include "core/settings.h"
 #include "jobs/job_control.h"
 
 #include "layout/control_id.h"
@@ -29,6 +32,8 @@ constexpr int kNoSlot = -1;                 // a finished job's row
 // The name cell's place in the order rows came in (the progress cell's roles are its own).
 constexpr int kArrivalRole = Qt::UserRole + 10;
 constexpr int kProgressColumn = 2;
+// A kept column width beyond this is not the user's (a store edited by hand, a broken value).
+constexpr int kMaxKeptColumnWidth = 4000;
 
 // Whether `a` comes before `b` as a person reads them: a run of digits by its value ("Cat 147"
 // before "Cat 1063"), the rest without regard to case, in the reader's language. Written out
@@ -218,10 +223,30 @@ void MultipleDownPage::BuildJobList() {
   // Tab leaves the list for the next control; the arrow keys move between its rows.
   m_pJobList->setTabKeyNavigation(false);
   m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
-  // The Status column holds the job's status, the longest text of a row: it takes whatever width
-  // the others leave, so no empty column trails the grid and a wider window shows more of it.
+  // The Video column names the job, which is what a row is read for: it takes whatever width the
+  // others leave, so no empty column trails the grid and a wider window shows more of each name
+  // (a queued row's address too). Status and Progress keep the widths the user gave them, from
+  // one run to the next.
   m_pJobList->horizontalHeader()->setStretchLastSection(false);
-  m_pJobList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  m_pJobList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  const QStringList kept =
+      QString::fromStdString(g_appSettings.m_strListColumns.Get()).split(u' ', Qt::SkipEmptyParts);
+  if (kept.size() == 2) {
+    for (int column = 1; column < 3; ++column) {
+      bool ok = false;
+      const int width = kept[column - 1].toInt(&ok);
+      if (ok && width >= header->minimumSectionSize() && width <= kMaxKeptColumnWidth)
+        m_pJobList->setColumnWidth(column, width);
+    }
+  }
+  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int) {
+            if (column == 0) return;  // follows the others
+            g_appSettings.m_strListColumns.Set(QStringLiteral("%1 %2")
+                                                   .arg(m_pJobList->columnWidth(1))
+                                                   .arg(m_pJobList->columnWidth(2))
+                                                   .toStdString());
+          });
 
   // A header click sorts once by that column; rows added later join at the end.
   m_pJobList->horizontalHeader()->setSectionsClickable(true);
@@ -241,6 +266,8 @@ void MultipleDownPage::BuildJobList() {
   });
   m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
+  // Shift+F10 and the Menu key open the menu of the current row, beside that row.
+  m_pJobList->installEventFilter(this);
 
   // Tab reaches the list right after the filter, wherever the window's chain goes on from there.
   setTabOrder(m_pFilter, m_pJobList);
@@ -440,8 +467,44 @@ void MultipleDownPage::ApplyFilter(int row) {
   if (List()->isRowHidden(row) == shown) List()->setRowHidden(row, !shown);
 }
 
+bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_pJobList) return QWidget::eventFilter(watched, event);
+  bool fromKeyboard = false;
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    fromKeyboard = (key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                   (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+  } else if (event->type() == QEvent::ContextMenu) {
+    // Some display servers follow the Menu key with a menu request at the pointer: the menu
+    // belongs with the row the keyboard is on all the same.
+    fromKeyboard = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+  }
+  if (!fromKeyboard) return QWidget::eventFilter(watched, event);
+  event->accept();
+  ShowKeyboardRowMenu();
+  return true;
+}
+
+void MultipleDownPage::ShowKeyboardRowMenu() {
+  QTableWidget* list = List();
+  int row = list->currentRow();
+  if (row < 0 || list->isRowHidden(row)) row = SelectedRow();
+  if (row >= 0 && list->isRowHidden(row)) row = -1;  // the filter hides it: the menu is for none
+  QPoint pos(0, 0);
+  if (row >= 0) {
+    list->scrollToItem(list->item(row, 0));
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    pos = QPoint(cell.left() + cell.height() / 2, cell.center().y());
+  }
+  ShowRowMenuAt(row, pos);
+}
+
 void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
-  const int row = List()->rowAt(pos.y());
+  ShowRowMenuAt(List()->rowAt(pos.y()), pos);
+}
+
+void MultipleDownPage::ShowRowMenuAt(int row, const QPoint& pos) {
   if (row >= 0) List()->selectRow(row);
   const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
   const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
@@ -467,7 +530,9 @@ void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
   menu.addAction(QCoreApplication::translate("MultipleDownPage", "Open folder"), this,
                  &MultipleDownPage::OnOpenSelectedFolder)
       ->setEnabled(job != nullptr && !job->folder.empty());
+  m_pRowMenu = &menu;
   menu.exec(List()->viewport()->mapToGlobal(pos));
+  m_pRowMenu = nullptr;
 }
 
 void MultipleDownPage::OnRetrySelected() {

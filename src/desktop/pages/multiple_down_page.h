@@ -14,6 +14,7 @@
 // file or folder; the box above the list filters it, and a column header sorts by that column.
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -101,6 +102,8 @@ class MultipleDownPage : public QWidget {
   // The grid, made now if it was not yet (it is made when the page is first shown or a row is
   // first needed, not with the window: the window's first picture does not show it).
   QTableWidget* JobList() { return List(); }
+  // The row menu while it is open, else nullptr.
+  QMenu* OpenRowMenu() const { return m_pRowMenu; }
   // The controls in the order Tab visits them: the buttons and the filter above the list, then
   // the list once it exists (it puts itself after the filter when it is made).
   std::vector<QWidget*> TabOrder() const {
@@ -109,12 +112,13 @@ class MultipleDownPage : public QWidget {
     return order;
   }
 
-  // The grid's columns and their first widths in pixels; Status then takes the width left.
+  // The grid's columns and their first widths in pixels; Video then takes the width left.
   static constexpr int kColumnWidths[3] = {162, 239, 120};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct PendingRow {
@@ -135,7 +139,11 @@ class MultipleDownPage : public QWidget {
   void ShowJobStateAt(int row, const StoredJob& job, int slot);
   void RemoveListRow(qint64 id);
   void ApplyFilter(int row);
+  // The row menu at `pos` in the list's viewport, for the row there.
   void ShowRowMenu(const QPoint& pos);
+  // The row menu of the current row (of none when no row is current), beside that row.
+  void ShowKeyboardRowMenu();
+  void ShowRowMenuAt(int row, const QPoint& pos);
   QTableWidgetItem* AppendRow(const QString& name, int slot);
   QTableWidgetItem* FillRow(int row, const QString& name, int slot);
   int SlotOfRow(int row) const;  // -1 for a finished job's row
@@ -153,6 +161,7 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
   QLineEdit* m_pFilter = nullptr;
+  QMenu* m_pRowMenu = nullptr;  // the row menu while it is open
   JobQueue m_queue;
   std::function<void()> m_openFolder;
   std::array<PendingRow, MAX_JOBS> m_pending;

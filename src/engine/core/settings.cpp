@@ -64,6 +64,8 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolKey", .text = &AppSettings::m_strToolKey},
     {.name = "ToolDailyCheck", .number = &AppSettings::m_nToolDailyCheck},
     {.name = "Language", .text = &AppSettings::m_strLanguage},
+    {.name = "WindowPlace", .text = &AppSettings::m_strWindowPlace},
+    {.name = "ListColumns", .text = &AppSettings::m_strListColumns},
 };
 constexpr const char* kSavedDirValue = "SavedDir";
 

@@ -84,6 +84,11 @@ struct AppSettings {
   // "Language": the window's language as a catalogue name ("de", "pt_BR"); "" = the system's.
   // Read at start: a change holds from the next start on.
   LockedText m_strLanguage;
+  // Kept by the window itself, set in no dialog: its size and place when it last closed (the
+  // window system's own record of them, in base64), and the download list's column widths
+  // ("Status Progress" in pixels). "" = the window's first size, the columns' first widths.
+  LockedText m_strWindowPlace;  // "WindowPlace"
+  LockedText m_strListColumns;  // "ListColumns"
 
  private:
   mutable std::mutex m_csSavedDir;
