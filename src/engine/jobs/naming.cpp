@@ -51,52 +51,13 @@ void SanitizeFileName(std::string& text) {
   for (const char* what : kDeleted) RemoveAll(text, what);
 }
 
-namespace {
-
-// The length of the valid, shortest-form UTF-8 sequence at `at` and its code point in `cp`; 0
-// for a byte that begins none.
-size_t SequenceAt(const std::string& text, size_t at, uint32_t& cp) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  size_t need;
-  uint32_t min;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  if ((lead & 0xE0) == 0xC0) {
-    need = 2, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    need = 3, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    need = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + need > text.size()) return 0;
-  for (size_t i = 1; i < need; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(at + i) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return need;
-}
-
-// Characters that steer a terminal or reorder what is shown around them.
-bool IsSteering(uint32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
-         (cp >= 0x2066 && cp <= 0x2069);
-}
-
-}  // namespace
-
 void NeutraliseNameCharacters(std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
     uint32_t cp = 0;
-    const size_t length = SequenceAt(text, at, cp);
-    if (length == 0 || IsSteering(cp)) {
+    const size_t length = Utf8SequenceAt(text, at, cp);
+    if (length == 0 || IsSteeringCharacter(cp)) {
       out += '_';
       at += length == 0 ? 1 : length;
       continue;

@@ -194,4 +194,36 @@ bool HasCredentials(std::string_view url) {
          UserPartEnd(url, scheme, start) != std::string_view::npos;
 }
 
+size_t Utf8SequenceAt(std::string_view text, size_t at, uint32_t& cp) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  }
+  size_t need = 0;
+  uint32_t min = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    need = 2, cp = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    need = 3, cp = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    need = 4, cp = lead & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + need > text.size()) return 0;
+  for (size_t i = 1; i < need; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(at + i) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return need;
+}
+
+bool IsSteeringCharacter(uint32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2066 && cp <= 0x2069);
+}
+
 }  // namespace tw

@@ -3,6 +3,7 @@
 // std::string; "characters" below are bytes unless a function says otherwise.
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ std::string StrFormatV(const char* format, va_list args);
 // Valid UTF-8 made from raw bytes: stops at the first zero byte and replaces every invalid
 // sequence by U+FFFD.
 std::string ToValidUtf8(std::string_view bytes);
+
+// The length of the valid, shortest-form UTF-8 sequence at `at` (< text.size()), with its code
+// point in `cp`; 0 for a byte that begins none.
+size_t Utf8SequenceAt(std::string_view text, size_t at, uint32_t& cp);
+// Whether a code point steers a terminal or reorders what is shown around it: C0 and C1
+// controls, DEL, and the bidirectional overrides and isolates.
+bool IsSteeringCharacter(uint32_t cp);
 
 // The address as it is shown or printed: a password in its user part becomes "***"
 // ("http://user:***@host/path"), the rest is left as it was, so the user still sees which

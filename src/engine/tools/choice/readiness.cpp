@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <ctime>
 
 #include "core/settings.h"
 #include "platform/folders.h"
@@ -21,15 +22,14 @@ namespace {
 
 constexpr const char* kUpdateToolCommand = "tarnwick-cli --update-tool";
 
-// The days from 1970-01-01 to the civil date y-m-d (proleptic Gregorian), with no time zone in
-// the way: a release date has none.
+// The days from 1970-01-01 to the civil date y-m-d, with no time zone in the way: a release
+// date has none.
 long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2 ? 1 : 0;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<long>(era) * 146097 + doe - 719468;
+  std::tm date{};
+  date.tm_year = y - 1900;
+  date.tm_mon = m - 1;
+  date.tm_mday = d;
+  return static_cast<long>(::timegm(&date) / 86400);
 }
 
 bool Digits(const std::string& text, size_t at, size_t count) {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text.h"
+
 namespace tw {
 
 int32_t PercentBefore(std::string_view chunk, size_t percentPos) {
@@ -30,13 +32,6 @@ namespace {
 
 constexpr size_t kMaxLineBytes = 4096;
 constexpr std::string_view kError = "ERROR:";
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
@@ -126,7 +121,7 @@ std::string WithoutBugReportAdvice(const std::string& text) {
   std::string out = text;
   for (std::string_view start : kStarts) {
     for (;;) {
-      const std::string lower = Lower(out);
+      const std::string lower = ToLowerAscii(out);
       const size_t at = lower.find(start);
       if (at == std::string::npos) break;
       size_t end = lower.find(kEnd, at);
