@@ -13,6 +13,7 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "support/cli_fixture.h"
 #include "support/cli_runner.h"
 #include "support/dash_site.h"
 #include "support/output_checks.h"
@@ -30,26 +31,14 @@ using test::Has;
 using test::Lines;
 using Json = nlohmann::json;
 
-class CliFormatsTest : public ::testing::Test {
+class CliFormatsTest : public test::CliFixture {
  protected:
   void SetUp() override {
-    test::SendPublisherNowhere();
+    CliFixture::SetUp();
     ASSERT_TRUE(test::LinkRealTools(Bin(), {"yt-dlp", "ffmpeg", "ffprobe"}));
     ASSERT_TRUE(m_site.Made());
   }
 
-  std::string Bin() const { return m_user.dir() / "bin"; }
-
-  CliResult Run(std::vector<std::string> args) {
-    CliCall call;
-    call.program = TARNWICK_CLI_PATH;
-    call.args = std::move(args);
-    call.env.emplace("PATH", Bin());
-    return test::RunCli(call);
-  }
-
-  test::ScopedUserDirs m_user;
-  test::TempDir m_save;
   test::DashSite m_site;
 };
 

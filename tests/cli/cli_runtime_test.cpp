@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/cli_fixture.h"
 #include "support/cli_runner.h"
 #include "support/output_checks.h"
 #include "support/runtime_tool.h"
@@ -19,27 +20,9 @@ using test::CliResult;
 using test::CountCalls;
 using test::Has;
 
-class CliRuntimeTest : public ::testing::Test {
+class CliRuntimeTest : public test::CliFixture {
  protected:
-  void SetUp() override {
-    test::SendPublisherNowhere();
-    ::mkdir(Bin().c_str(), 0777);
-  }
-
-  std::string Bin() const { return m_user.dir() / "bin"; }
-
-  CliResult Run(std::vector<std::string> args) {
-    CliCall call;
-    call.program = TARNWICK_CLI_PATH;
-    call.args = std::move(args);
-    call.env.emplace("PATH", Bin());
-    return test::RunCli(call);
-  }
-
   int ToolCalls(const std::string& prefix) { return CountCalls(Bin() + "/yt-dlp.calls", prefix); }
-
-  test::ScopedUserDirs m_user;
-  test::TempDir m_save;
 };
 
 // Only node 20 on the machine and a tool that calls it unsupported: no run hands it over, and

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "support/cli_fixture.h"
 #include "support/cli_runner.h"
 #include "support/output_checks.h"
 #include "support/temp_dir.h"
@@ -42,30 +43,13 @@ size_t Count(const std::string& output, const std::string& text) {
   return count;
 }
 
-class CliScriptTest : public ::testing::Test {
+class CliScriptTest : public test::CliFixture {
  protected:
-  void SetUp() override {
-    test::SendPublisherNowhere();
-    // No downloader tool on PATH: a job that fell back to one fails instead of reaching out.
-    ::mkdir(Bin().c_str(), 0777);
-  }
-
-  std::string Bin() const { return m_user.dir() / "bin"; }
-
   void PutOnPath(const std::string& tool) { ASSERT_TRUE(test::LinkRealTools(Bin(), {tool})); }
-
-  CliResult Run(std::vector<std::string> args, CliCall call = {}) {
-    call.program = TARNWICK_CLI_PATH;
-    call.args = std::move(args);
-    call.env.emplace("PATH", Bin());
-    return test::RunCli(call);
-  }
 
   // The site's address with a tag of its own, so the jobs of one run are told apart.
   std::string Address(int n) const { return m_site.WatchUrl() + "&n=" + std::to_string(n); }
 
-  test::ScopedUserDirs m_user;
-  test::TempDir m_save;
   test::WatchSite m_site;
 };
 

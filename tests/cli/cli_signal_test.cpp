@@ -15,6 +15,7 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "support/cli_fixture.h"
 #include "support/cli_runner.h"
 #include "support/output_checks.h"
 #include "support/temp_dir.h"
@@ -30,24 +31,8 @@ using namespace std::chrono_literals;
 using test::CliCall;
 using test::CliResult;
 
-class CliSignalTest : public ::testing::Test {
+class CliSignalTest : public test::CliFixture {
  protected:
-  void SetUp() override {
-    test::SendPublisherNowhere();
-    ::mkdir(Bin().c_str(), 0777);
-  }
-
-  std::string Bin() const { return m_user.dir() / "bin"; }
-
-  CliResult Run(std::vector<std::string> args, CliCall call) {
-    call.program = TARNWICK_CLI_PATH;
-    call.args = std::move(args);
-    call.env.emplace("PATH", Bin());
-    return test::RunCli(call);
-  }
-
-  test::ScopedUserDirs m_user;
-  test::TempDir m_save;
   test::WatchSite m_site;
 };
 
