@@ -6,6 +6,7 @@
 
 #include "store/job_store.h"
 #include "support/cli_runner.h"
+#include "support/job_list.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -16,22 +17,19 @@ TEST(CliHistory, PrintsTheListAsItStandsAndChangesNothing) {
   const std::string data = home / "data";
   const std::string path = data + "/tarnwick/jobs.sqlite";
   {
-    JobStore store;
-    std::vector<StoredJob> none;
-    store.Open(path, none, nullptr);
     StoredJob done;
     done.address = "http://127.0.0.1:9/watch?v=1";
     done.folder = "/videos";
     done.file = "/videos/Harbour\tat Dawn.mp4";  // a tab must not split the line
     done.state = StoredJobState::kDone;
     done.bytes = 4096;
-    store.Add(done);
     StoredJob failed = done;
     failed.address = "http://u:s3cret@127.0.0.1:9/watch?v=2";  // kept whole for a retry
     failed.file.clear();
     failed.state = StoredJobState::kFailed;
     failed.reason = "The requested URL returned error: 404";
-    store.Add(failed);
+    std::vector<StoredJob> jobs = {done, failed};
+    test::WriteJobList(path, jobs);
   }
   const std::string before = test::ReadFileBytes(path);
   const std::map<std::string, std::string> env = {{"HOME", home.path()}, {"XDG_DATA_HOME", data}};
@@ -98,14 +96,11 @@ TEST(CliHistory, AListWithAVersionNeverWrittenIsAFailureWithItsReason) {
     const std::string data = home / "data";
     const std::string path = data + "/tarnwick/jobs.sqlite";
     {
-      JobStore store;
-      std::vector<StoredJob> none;
-      store.Open(path, none, nullptr);
       StoredJob done;
       done.address = "http://127.0.0.1:9/watch?v=1";
       done.folder = "/videos";
       done.state = StoredJobState::kDone;
-      store.Add(done);
+      test::WriteJobList(path, done);
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
+#include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
@@ -514,13 +515,8 @@ TEST_F(SystemToolTest, DeliversTheMp3ThroughYtDlp) {
 TEST_F(SystemToolTest, AnAddressWithAPasswordStillLogsIn) {
   if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
   test::TempDir media;
-  ASSERT_EQ(
-      RunAndWait({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
-                  "-f", "lavfi", "-i", "color=size=64x64:duration=1", "-shortest", "-c:v", "mpeg4",
-                  "-c:a", "aac", media / "clip.mp4"},
-                 ""),
-      0);
-  const std::string clip = test::ReadFileBytes(media / "clip.mp4");
+  const std::string clip = test::MakeClip(media, "clip.mp4", "mpeg4", "aac");
+  ASSERT_FALSE(clip.empty());
   test::LoopbackServer site;
   site.server().Get("/private/clip.mp4",
                     [&clip](const httplib::Request& req, httplib::Response& res) {

@@ -18,6 +18,7 @@
 #include "pages/multiple_down_page.h"
 #include "pages/progress_cell.h"
 #include "publisher/publisher.h"
+#include "support/job_list.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
@@ -135,11 +136,8 @@ TEST_F(QueueFixture, AJobsEndIsWrittenToTheListOnce) {
     if (*row.mediaStatus != '\0') site.SetMediaStatus(row.mediaStatus);
     test::TempDir data;
     const std::string path = data / "jobs.sqlite";
-    {
-      JobStore store;
-      std::vector<StoredJob> none;
-      store.Open(path, none, nullptr);
-    }
+    std::vector<StoredJob> none;
+    test::WriteJobList(path, none);
     // Every write of a job's state, counted by the file itself.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -236,18 +234,13 @@ TEST_F(QueueFixture, TheListComesBackFromItsFile) {
     SCOPED_TRACE(row.name);
     test::TempDir data;
     const std::string path = data / "jobs.sqlite";
-    {
-      JobStore store;
-      std::vector<StoredJob> none;
-      store.Open(path, none, nullptr);
-      StoredJob job;
-      job.address = "http://127.0.0.1:9/watch?v=old";
-      job.folder = m_save.path();
-      job.file = m_save / "Old Harbour.mp4";
-      job.state = row.stored;
-      job.reason = "The requested URL returned error: 404";
-      store.Add(job);
-    }
+    StoredJob old;
+    old.address = "http://127.0.0.1:9/watch?v=old";
+    old.folder = m_save.path();
+    old.file = m_save / "Old Harbour.mp4";
+    old.state = row.stored;
+    old.reason = "The requested URL returned error: 404";
+    test::WriteJobList(path, old);
     CDownloaderPage single;
     MultipleDownPage multiple;
     single.SetJobList(&multiple);
@@ -311,15 +304,11 @@ TEST_F(QueueFixture, AJobTwoCrashedRunsInARowRanComesBackStopped) {
   const std::string path = data / "jobs.sqlite";
   int64_t id = 0;
   {
-    JobStore store;
-    std::vector<StoredJob> none;
-    store.Open(path, none, nullptr);
     StoredJob job;
     job.address = "http://127.0.0.1:9/watch?v=crashing";
     job.folder = m_save.path();
     job.state = StoredJobState::kRunning;  // as a run that died under it left it
-    store.Add(job);
-    id = job.id;
+    id = test::WriteJobList(path, job);
   }
   // One start of the window: the queue opens the list and whatever it starts is left running
   // when the queue goes, as a crash leaves it. `act` runs before the crash.
@@ -388,15 +377,11 @@ TEST_F(QueueFixture, ARelativeFolderIsKeptAbsoluteBelowHome) {
   const std::string path = data / "jobs.sqlite";
   int64_t restoredId = 0;
   {
-    JobStore store;
-    std::vector<StoredJob> none;
-    store.Open(path, none, nullptr);
     StoredJob job;
     job.address = "http://127.0.0.1:9/watch?v=old";
     job.folder = "Clips/old";
     job.state = StoredJobState::kDone;
-    store.Add(job);
-    restoredId = job.id;
+    restoredId = test::WriteJobList(path, job);
   }
   CDownloaderPage single;
   MultipleDownPage multiple;
@@ -505,22 +490,21 @@ TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
   const std::string doneFile = m_save / "Done Harbour.mp4";
   test::WriteFileBytes(doneFile, "video");
   {
-    JobStore store;
-    std::vector<StoredJob> none;
-    store.Open(path, none, nullptr);
-    const std::pair<StoredJobState, std::string> jobs[] = {
+    const std::pair<StoredJobState, std::string> made[] = {
         {StoredJobState::kDone, doneFile},
         {StoredJobState::kFailed, m_save / "Failed Harbour.mp4"},
         {StoredJobState::kDone, m_save / "Another.mp4"},
     };
-    for (const auto& [state, file] : jobs) {
+    std::vector<StoredJob> jobs;
+    for (const auto& [state, file] : made) {
       StoredJob job;
       job.address = "http://127.0.0.1:9/watch";
       job.folder = m_save.path();
       job.file = file;
       job.state = state;
-      store.Add(job);
+      jobs.push_back(job);
     }
+    test::WriteJobList(path, jobs);
   }
   m_multiple.Queue().Open(path, true);
   QTableWidget* list = m_multiple.JobList();
