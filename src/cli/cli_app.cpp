@@ -241,12 +241,6 @@ bool CliApp::StartJob(size_t index) {
   return true;
 }
 
-void CliApp::StopAllJobs() {
-  // Every slot of this process belongs to one of its jobs. Repeated on every turn of the loop:
-  // a worker clears its slot's flag when it starts, and its tool run clears the tool flag.
-  StopEveryJob();
-}
-
 int CliApp::Run() {
   for (size_t i = 0; i < m_jobs.size(); ++i) m_line.Wait(static_cast<int64_t>(i + 1));
   bool stopAnnounced = false;
@@ -261,7 +255,9 @@ int CliApp::Run() {
       Handle(message);
     }
     if (m_stop.load() != 0) {
-      StopAllJobs();
+      // Every slot of this process belongs to one of its jobs. Repeated on every turn of the
+      // loop: a worker clears its slot's flag when it starts, and its tool run clears the tool's.
+      StopEveryJob();
       if (!stopAnnounced) {
         m_view.Show(JobEvent{0, JobEvent::Kind::kMessage, Tc("Stopping every job...")});
         stopAnnounced = true;

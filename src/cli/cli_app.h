@@ -52,7 +52,6 @@ class CliApp : public BoxAnswerer {
   void ReportSavedFiles(Job& job, const JobEnd& end);
   void Handle(const PageMessage& message);
   void EndJob(size_t index, JobOutcome outcome);
-  void StopAllJobs();
 
   const CliOptions& m_options;
   JobView& m_view;
