@@ -69,10 +69,8 @@ std::vector<std::string> ConverterArguments(const std::string& converter,
 
 namespace {
 
-// How often a running conversion looks whether its job was stopped, and how long a stopped
-// converter is given to end on its interrupt before its whole group is killed.
+// How often a running conversion looks whether its job was stopped.
 constexpr int kStopCheckMs = 100;
-constexpr int kStopGraceMs = 10000;
 
 // Reads the converter's output to its end, watching for the job being stopped; true when the
 // converter printed the end of its progress report (everything written). On a stop the
@@ -87,7 +85,7 @@ bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stoppe
     if (!stopped && slot.m_bCancel.load() == 1) {
       stopped = true;
       converter.Interrupt();
-      giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopGraceMs);
+      giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kInterruptGraceMs);
     }
     if (stopped && std::chrono::steady_clock::now() >= giveUp) break;
     if (!converter.WaitForOutput(kStopCheckMs)) continue;

@@ -15,6 +15,12 @@ namespace tw {
 // false when the system refused. Children started later from the thread inherit it.
 bool LowerThreadPriority(int steps);
 
+// How long a child that was interrupted (the converter, the downloader tool) is given to end by
+// itself before its whole group is killed. yt-dlp stops its fragment downloads, deletes its own
+// temporary files and ends within a tenth of a second; the rest is room for a machine that is
+// busy with other work.
+inline constexpr int kInterruptGraceMs = 10000;
+
 class ChildProcess {
  public:
   ChildProcess() = default;

@@ -32,10 +32,6 @@ namespace {
 
 // How often a silent tool's run looks whether the user stopped it.
 constexpr int kStopCheckMs = 200;
-// How long a stopped tool is given to end on its interrupt before its group is killed. yt-dlp
-// stops its fragment downloads, deletes its own temporary files and ends well within a second on
-// an idle machine; the rest is room for a machine that is busy with other work.
-constexpr int kStopGraceMs = 10000;
 
 void Tell(const char* text) { ShowMessageBox(nullptr, text, ApplicationName(), MB_OK); }
 
@@ -130,10 +126,11 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return files;
 }
 
-// Waits, up to the grace period, for a tool that was interrupted to end by itself. What it prints
+// Waits, up to kInterruptGraceMs, for a tool that was interrupted to end by itself. What it prints
 // meanwhile is read and dropped, so that a full pipe never holds it up.
 void LetInterruptedToolEnd(ToolProcess& child) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopGraceMs);
+  const auto giveUp =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kInterruptGraceMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                           giveUp - std::chrono::steady_clock::now())
