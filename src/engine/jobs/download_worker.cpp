@@ -44,7 +44,6 @@ struct JobTrace {
   std::vector<std::string> paths;  // every file the downloader tool wrote
   bool startHeld = false;          // the job disabled the page's start button
   int64_t started = 0;             // when the worker began
-  JobEnd end;                      // the end record, once the job has ended
 };
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -60,9 +59,9 @@ int64_t BytesOnDisk(const std::string& file) {
 
 // Makes the job's end record, the one word on how it ended, and tells it to the listener; then
 // the outcome box asks or tells as always (none for a job that got no slot).
-void RecordEnd(const JobParams& params, JobTrace& trace, int32_t slot, JobOutcome outcome,
+void RecordEnd(const JobParams& params, const JobTrace& trace, int32_t slot, JobOutcome outcome,
                const char* text, FailureKind failure, std::string reason) {
-  JobEnd& end = trace.end;
+  JobEnd end;
   end.outcome = outcome;
   end.failure = outcome == JobOutcome::kDone ? FailureKind::kNone : failure;
   end.text = text != nullptr ? Tx(text) : std::string();
@@ -80,8 +79,9 @@ void RecordEnd(const JobParams& params, JobTrace& trace, int32_t slot, JobOutcom
   if (params.m_pEndListener != nullptr) params.m_pEndListener->JobEnded(end);
 }
 
-int TellOutcome(const JobParams& params, JobTrace& trace, const CWebGrab& slot, JobOutcome outcome,
-                const char* text, uint32_t type, FailureKind failure, std::string reason) {
+int TellOutcome(const JobParams& params, const JobTrace& trace, const CWebGrab& slot,
+                JobOutcome outcome, const char* text, uint32_t type, FailureKind failure,
+                std::string reason) {
   RecordEnd(params, trace, slot.m_nSlot.load(), outcome, text, failure, std::move(reason));
   return Tell(params, text, type);
 }
