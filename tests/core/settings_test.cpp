@@ -96,6 +96,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nType = 4;
   saved.m_nResume = 5;
   saved.m_nNotify = 6;
+  saved.m_nAskAtEnd = 19;
   saved.m_nDownloadsAtOnce = 11;
   saved.m_nContinueAtStart = 12;
   saved.m_nKeepInTray = 17;
@@ -130,6 +131,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"Type\"=hex:04,00,00,00\n"
                       "\"Resume\"=hex:05,00,00,00\n"
                       "\"Notify\"=hex:06,00,00,00\n"
+                      "\"AskAtEnd\"=hex:13,00,00,00\n"
                       "\"DownloadsAtOnce\"=hex:0b,00,00,00\n"
                       "\"ContinueAtStart\"=hex:0c,00,00,00\n"
                       "\"KeepInTray\"=hex:11,00,00,00\n"
@@ -161,6 +163,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   ExpectFields(loaded, "/d", 1, 2, 3, 4);
   EXPECT_EQ(loaded.m_nResume, 5);
   EXPECT_EQ(loaded.m_nNotify, 6);
+  EXPECT_EQ(loaded.m_nAskAtEnd, 19);
   EXPECT_EQ(loaded.m_nDownloadsAtOnce, 11);
   EXPECT_EQ(loaded.m_nContinueAtStart, 12);
   EXPECT_EQ(loaded.m_nKeepInTray, 17);

@@ -438,8 +438,13 @@ TEST_F(DesktopFixture, SecondProcessHandsItsAddressesOver) {
   EXPECT_EQ(m_desktop->Inhibitor().RunningJobs(), 2);
   EXPECT_EQ(Address(), two);
   m_site.HoldMedia(false);
-  ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 2; }));
-  person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+  // The two jobs' closing boxes come one after the other.
+  for (size_t answered = 0; answered < 2; ++answered) {
+    SCOPED_TRACE(answered);
+    ASSERT_TRUE(WaitUntil([&] { return person.Seen().size() == answered + 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
+    person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
+  }
   ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().RunningJobs() == 0; }));
   qunsetenv("XDG_RUNTIME_DIR");
 }

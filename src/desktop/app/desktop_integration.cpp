@@ -61,8 +61,11 @@ void DesktopIntegration::Raise() {
 }
 
 void DesktopIntegration::OnJobEnded(const JobEnd& end) {
-  // While the user is at the window (or at one of its boxes) the job's own box says it all.
-  if (g_appSettings.m_nNotify.load() == 0 || QApplication::activeWindow() != nullptr) return;
+  if (g_appSettings.m_nNotify.load() == 0) return;
+  // While the user is at the window (or at one of its boxes) the job's own box says it all; a
+  // finished job that asks nothing at its end is said by the notification, with "Open folder".
+  const bool noBox = end.outcome == JobOutcome::kDone && g_appSettings.m_nAskAtEnd.load() == 0;
+  if (!noBox && QApplication::activeWindow() != nullptr) return;
   // A job that got no slot goes back in line; it has not ended for the user.
   if (end.outcome == JobOutcome::kNotRun) return;
   m_notifier->Notify(NotificationFor(end), QString::fromStdString(end.folder));

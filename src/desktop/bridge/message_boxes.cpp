@@ -76,6 +76,17 @@ int OwnerlessBox(const std::string& text, const std::string& caption, uint32_t t
 
 }  // namespace
 
+QMessageBox* MakeMessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                            uint32_t type) {
+  return MakeBox(owner, text, caption, type);
+}
+
+int BoxAnswer(const QMessageBox* box, uint32_t type) { return AnswerOf(box, type); }
+
+void ShowToObserver(QMessageBox* box) {
+  if (Observer()) Observer()(box);
+}
+
 int DefaultAnswer(uint32_t type) { return IsYesNo(type) ? IDNO : IDOK; }
 
 QMessageBox* OpenBox(QWidget* owner, const std::string& text, const std::string& caption,

@@ -48,4 +48,12 @@ void SetBoxObserver(BoxObserver observer);
 // The answer a box of `type` gives when it is closed without a button.
 int DefaultAnswer(uint32_t type);
 
+// The pieces the job boxes build on. MakeMessageBox makes (not shows) a box of `type` that
+// deletes itself when closed; BoxAnswer is the answer a closed box of `type` gave; ShowToObserver
+// hands a box that just opened to the tests' observer, if there is one.
+QMessageBox* MakeMessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+                            uint32_t type);
+int BoxAnswer(const QMessageBox* box, uint32_t type);
+void ShowToObserver(QMessageBox* box);
+
 }  // namespace tw::ui

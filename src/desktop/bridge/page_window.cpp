@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "bridge/gui_call.h"
+#include "bridge/job_boxes.h"
 #include "bridge/message_boxes.h"
 #include "core/job_texts.h"
+#include "core/settings.h"
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 
@@ -30,6 +34,21 @@ struct FailureDetail {
   std::string reason;   // the row's text, whole
 };
 thread_local FailureDetail t_failureDetail;
+
+// The job the calling worker runs, as its boxes name it: its address once it has a slot, its
+// file once named. `ending` is set by the end record, for the box that follows it on the same
+// thread: the job's closing box.
+struct JobOfThread {
+  std::string label;
+  bool ending = false;
+  JobOutcome outcome = JobOutcome::kDone;
+};
+thread_local JobOfThread t_job;
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // Well under the pages' display tick, so a rest never holds back what the next tick shows.
 constexpr int kRestMs = 10;
@@ -207,17 +226,56 @@ void PageWindow::CallOnPage(const std::function<void()>& fn) {
 // skipped and the worker gets the default.
 int PageWindow::MessageBox(const std::string& text, const std::string& caption, uint32_t type) {
   if (!m_attached.load()) return DefaultAnswer(type);
-  std::string shown = text;
+  JobBox box;
+  box.text = text;
   if (!t_failureDetail.boxText.empty() && t_failureDetail.boxText == text) {
-    shown += "\n\n" + t_failureDetail.reason;
+    box.text += "\n\n" + t_failureDetail.reason;
   }
   t_failureDetail = {};
-  return AskAndWait(
-      [this]() -> QWidget* {
-        DeliverWaiting(true);
-        return m_widget ? m_widget->window() : nullptr;
-      },
-      shown, caption, type);
+  box.caption = caption;
+  box.type = type;
+  box.job = t_job.label;
+  box.closing = t_job.ending;
+  // The finished job's question whether to open its folder: the one box a user may turn off.
+  const bool doneQuestion =
+      t_job.ending && t_job.outcome == JobOutcome::kDone && IsYesNo(type);
+  if (t_job.ending) t_job = {};
+  if (doneQuestion) {
+    if (g_appSettings.m_nAskAtEnd.load() == 0) return IDNO;
+    box.offerDontAsk = true;
+  }
+  if (OnGuiThread()) {
+    // Nothing else can run while the caller waits here, so this one box runs its own loop.
+    return AskAndWait([this]() -> QWidget* { return m_widget ? m_widget->window() : nullptr; },
+                      box.text, caption, type);
+  }
+
+  // The promise lives in the callbacks only: a box or request destroyed unanswered (the window
+  // is gone, the program closing) breaks it, and the worker gets the default answer.
+  auto promise = std::make_shared<std::promise<int>>();
+  std::future<int> answer = promise->get_future();
+  PostToGui([this, promise, box = std::move(box)]() mutable {
+    DeliverWaiting(true);
+    QWidget* host = m_widget ? m_widget->window() : nullptr;
+    if (host == nullptr) return;
+    OpenJobBox(host, std::move(box), [promise](int result, bool dontAskAgain) {
+      if (dontAskAgain) {
+        g_appSettings.m_nAskAtEnd.store(0);
+        SaveSettings();
+      }
+      try {
+        promise->set_value(result);
+      } catch (const std::future_error&) {
+        // Answered once already; the first answer stands.
+      }
+    });
+  });
+  promise.reset();
+  try {
+    return answer.get();
+  } catch (const std::future_error&) {
+    return DefaultAnswer(type);
+  }
 }
 
 int PageWindow::GetQualitySelection() {
@@ -241,21 +299,35 @@ void PageWindow::EnableStartButton(bool enable) {
 }
 
 void PageWindow::AddJobRow(const std::string& name, int slot) {
+  t_job.label = name;
   CallOnPage([this, &name, slot] {
     if (IPageWindowTarget* page = Page()) page->AddJobRow(name, slot);
   });
 }
 
 void PageWindow::JobSlotTaken(int64_t jobId, int slot) {
-  CallOnPage([this, jobId, slot] {
-    if (IPageWindowTarget* page = Page()) page->JobSlotTaken(jobId, slot);
+  std::string label;
+  CallOnPage([this, jobId, slot, &label] {
+    if (IPageWindowTarget* page = Page()) {
+      page->JobSlotTaken(jobId, slot);
+      label = page->JobLabel(jobId);
+    }
   });
+  t_job = {};
+  t_job.label = std::move(label);
 }
 
 // A blocking call, like the box that follows it: the page holds the record before anything the
 // worker posts after it, its slot message above all, however the window's deliveries are timed.
 void PageWindow::JobEnded(const JobEnd& end) {
   t_failureDetail = {};
+  t_job.ending = true;
+  t_job.outcome = end.outcome;
+  if (!end.file.empty()) {
+    t_job.label = FileNameOf(end.file);
+  } else if (t_job.label.empty()) {
+    t_job.label = end.url;
+  }
   if (end.outcome == JobOutcome::kFailed && !end.text.empty()) {
     std::string reason = JobEndText(end.outcome, end.reason);
     // A failure whose reason is the box's own text says nothing more beneath it.

@@ -54,6 +54,8 @@ class IPageWindowTarget {
   virtual void JobSlotTaken(int64_t jobId, int slot) = 0;
   // How a job of the page ended, just before its outcome box.
   virtual void AnnounceJobEnd(const JobEnd& end) = 0;
+  // What names the job `jobId` on its boxes until it has a file (its address); empty: unknown.
+  virtual std::string JobLabel(int64_t jobId) const = 0;
 
  protected:
   ~IPageWindowTarget() = default;

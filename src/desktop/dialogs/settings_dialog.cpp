@@ -152,6 +152,9 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
                         s.m_nNotify.load(), this);
   outer->addWidget(m_pResume);
   outer->addWidget(m_pNotify);
+  m_pAskAtEnd = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Ask at the end of each job"),
+                          s.m_nAskAtEnd.load(), this);
+  outer->addWidget(m_pAskAtEnd);
   // The window's language, each offered in its own name; it holds from the next start on.
   auto* languageRow = new QFormLayout;
   m_pLanguage = new QComboBox(this);
@@ -378,6 +381,7 @@ bool SettingsDialog::Store() {
   AppSettings& s = g_appSettings;
   s.m_nResume.store(m_pResume->isChecked() ? 1 : 0);
   s.m_nNotify.store(m_pNotify->isChecked() ? 1 : 0);
+  s.m_nAskAtEnd.store(m_pAskAtEnd->isChecked() ? 1 : 0);
   s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
   s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
   s.m_nKeepInTray.store(m_pKeepInTray->isChecked() ? 1 : 0);

@@ -28,6 +28,7 @@ class SettingsDialog : public QDialog {
 
   QCheckBox* ResumeBox() const { return m_pResume; }
   QCheckBox* NotifyBox() const { return m_pNotify; }
+  QCheckBox* AskAtEndBox() const { return m_pAskAtEnd; }
   QSpinBox* DownloadsAtOnce() const { return m_pAtOnce; }
   QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
   QCheckBox* KeepInTrayBox() const { return m_pKeepInTray; }
@@ -63,6 +64,7 @@ class SettingsDialog : public QDialog {
  private:
   QCheckBox* m_pResume = nullptr;
   QCheckBox* m_pNotify = nullptr;
+  QCheckBox* m_pAskAtEnd = nullptr;
   QSpinBox* m_pAtOnce = nullptr;
   QCheckBox* m_pContinueAtStart = nullptr;
   QCheckBox* m_pKeepInTray = nullptr;

@@ -510,6 +510,12 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   return true;
 }
 
+std::string CDownloaderPage::JobLabel(int64_t jobId) const {
+  if (m_pJobList == nullptr) return {};
+  const StoredJob* job = m_pJobList->Queue().Find(jobId);
+  return job != nullptr ? job->address : std::string();
+}
+
 void CDownloaderPage::JobSlotTaken(int64_t jobId, int slot) {
   // A new job in the slot: what was asked of the one before is no longer pending.
   if (slot >= 0 && slot < MAX_JOBS) m_stopping[static_cast<size_t>(slot)] = false;

@@ -99,6 +99,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void EnableStartButton(bool enable) override;
   void AddJobRow(const std::string& name, int slot) override;
   void AnnounceJobEnd(const JobEnd& end) override;
+  std::string JobLabel(int64_t jobId) const override;
 
   void FillVideoQualities();
   void FillAudioQualities();

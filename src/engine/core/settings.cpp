@@ -42,6 +42,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "Type", .number = &AppSettings::m_nType},
     {.name = "Resume", .number = &AppSettings::m_nResume},
     {.name = "Notify", .number = &AppSettings::m_nNotify},
+    {.name = "AskAtEnd", .number = &AppSettings::m_nAskAtEnd},
     {.name = "DownloadsAtOnce", .number = &AppSettings::m_nDownloadsAtOnce},
     {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
     {.name = "KeepInTray", .number = &AppSettings::m_nKeepInTray},

@@ -46,6 +46,9 @@ struct AppSettings {
   // Our own additions, kept beside the others and shown in the Settings dialog.
   std::atomic<int32_t> m_nResume{1};  // "Resume": 1 = continue a job's .part file where it stopped
   std::atomic<int32_t> m_nNotify{1};  // "Notify": 1 = a desktop notification when a job ends
+  // "AskAtEnd": 1 = a job that finished asks whether to open its folder; 0 = no box, the row and
+  // the notification say it.
+  std::atomic<int32_t> m_nAskAtEnd{1};
   // "DownloadsAtOnce": how many jobs of the window run at once (1..30); the rest wait their turn.
   std::atomic<int32_t> m_nDownloadsAtOnce{30};
   // "ContinueAtStart": 1 = jobs that were running or waiting when the program ended go on by
