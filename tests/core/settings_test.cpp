@@ -121,6 +121,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strLanguage.Set("pt_BR");
   saved.m_strWindowPlace.Set("AdnQywAD");
   saved.m_strListColumns.Set("240 121");
+  saved.m_strListSort.Set("2 d");
   SaveSettings(saved);
   EXPECT_NE(ReadFileBytes(RegistryFilePath(HKEY_CURRENT_USER))
                 .find("[HKEY_CURRENT_USER\\Software\\TarnwickSoft\\Settings]\n"
@@ -155,7 +156,8 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolDailyCheck\"=hex:0a,00,00,00\n"
                       "\"Language\"=\"pt_BR\"\n"
                       "\"WindowPlace\"=\"AdnQywAD\"\n"
-                      "\"ListColumns\"=\"240 121\"\n"),
+                      "\"ListColumns\"=\"240 121\"\n"
+                      "\"ListSort\"=\"2 d\"\n"),
             std::string::npos);
 
   AppSettings loaded;
@@ -187,6 +189,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);
   EXPECT_EQ(loaded.m_strWindowPlace.Get(), "AdnQywAD");
   EXPECT_EQ(loaded.m_strListColumns.Get(), "240 121");
+  EXPECT_EQ(loaded.m_strListSort.Get(), "2 d");
   EXPECT_EQ(loaded.m_strLanguage.Get(), "pt_BR");
   EXPECT_EQ(StoredLanguage(), "pt_BR");
 }

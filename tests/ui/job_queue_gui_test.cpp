@@ -259,6 +259,72 @@ TEST_F(QueueFixture, TheListComesBackFromItsFile) {
   }
 }
 
+// The list's last sort is kept: the next run's list opens sorted the same way, with the rows'
+// numbers still their order of arrival; a kept value that cannot be a sort leaves the order
+// of arrival.
+TEST_F(QueueFixture, TheListOpensInItsLastSort) {
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  std::vector<StoredJob> jobs;
+  for (const char* name : {"Cat 147.mp4", "apple.mp4", "Cat 1063.mp4"}) {
+    StoredJob job;
+    job.address = "http://127.0.0.1:9/watch";
+    job.folder = m_save.path();
+    job.file = m_save / name;
+    job.state = StoredJobState::kDone;
+    jobs.push_back(job);
+  }
+  test::WriteJobList(path, jobs);
+  auto names = [](MultipleDownPage& multiple, int column) {
+    std::vector<std::string> texts;
+    QTableWidget* list = multiple.JobList();
+    for (int row = 0; row < list->rowCount(); ++row) {
+      texts.push_back(column < 0 ? list->verticalHeaderItem(row)->text().toStdString()
+                                 : list->item(row, column)->text().toStdString());
+    }
+    return texts;
+  };
+  g_appSettings.m_strListSort.Set("");
+  {
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    multiple.Queue().Open(path, false);
+    QHeaderView* header = multiple.JobList()->horizontalHeader();
+    emit header->sectionClicked(0);
+    emit header->sectionClicked(0);  // the second click turns the order round
+    EXPECT_EQ(g_appSettings.m_strListSort.Get(), "0 d");
+  }
+  struct Case {
+    const char* kept;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"0 d", {"Cat 1063.mp4", "Cat 147.mp4", "apple.mp4"}},
+      {"0 a", {"apple.mp4", "Cat 147.mp4", "Cat 1063.mp4"}},
+      {"", {"Cat 147.mp4", "apple.mp4", "Cat 1063.mp4"}},
+      {"7 a", {"Cat 147.mp4", "apple.mp4", "Cat 1063.mp4"}},
+      {"0 x", {"Cat 147.mp4", "apple.mp4", "Cat 1063.mp4"}},
+      {"0", {"Cat 147.mp4", "apple.mp4", "Cat 1063.mp4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    g_appSettings.m_strListSort.Set(c.kept);
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    multiple.Queue().Open(path, false);
+    multiple.FlushRowUpdates();
+    EXPECT_EQ(names(multiple, 0), c.order);
+    if (std::string(c.kept) == "0 d") {
+      EXPECT_EQ(names(multiple, -1), (std::vector<std::string>{"3", "1", "2"}))
+          << "the rows keep the numbers of their arrival";
+      EXPECT_TRUE(multiple.JobList()->horizontalHeader()->isSortIndicatorShown());
+    }
+  }
+  g_appSettings.m_strListSort.Set("");
+}
+
 // A second window on a list another window owns (same data folder, a single-instance socket of
 // its own) starts none of the owner's jobs again: it shows none of its rows, says why once, and
 // leaves the file as the owner wrote it.

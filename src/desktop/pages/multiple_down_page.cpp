@@ -248,7 +248,8 @@ void MultipleDownPage::BuildJobList() {
                                                    .toStdString());
           });
 
-  // A header click sorts once by that column; rows added later join at the end.
+  // A header click sorts once by that column; rows added later join at the end. The last sort
+  // is kept for the next run, whose list opens sorted the same way.
   m_pJobList->horizontalHeader()->setSectionsClickable(true);
   connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     FlushRowUpdates();
@@ -258,12 +259,21 @@ void MultipleDownPage::BuildJobList() {
                                         header->sortIndicatorOrder() == Qt::AscendingOrder
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder;
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(column, order);
-    m_pJobList->sortItems(column, order);
-    m_bSorted = true;
-    NumberRows();
+    SortRows(column, order);
+    g_appSettings.m_strListSort.Set(QStringLiteral("%1 %2")
+                                        .arg(column)
+                                        .arg(order == Qt::AscendingOrder ? QStringLiteral("a") : QStringLiteral("d"))
+                                        .toStdString());
   });
+  const QStringList sort =
+      QString::fromStdString(g_appSettings.m_strListSort.Get()).split(u' ', Qt::SkipEmptyParts);
+  if (sort.size() == 2 && (sort[1] == QStringLiteral("a") || sort[1] == QStringLiteral("d"))) {
+    bool ok = false;
+    const int column = sort[0].toInt(&ok);
+    if (ok && column >= 0 && column < m_pJobList->columnCount()) {
+      SortRows(column, sort[1] == QStringLiteral("a") ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+  }
   m_pJobList->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_pJobList, &QWidget::customContextMenuRequested, this, &MultipleDownPage::ShowRowMenu);
   // Shift+F10 and the Menu key open the menu of the current row, beside that row.
@@ -317,6 +327,15 @@ QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int sl
     List()->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
   }
   return nameItem;
+}
+
+void MultipleDownPage::SortRows(int column, Qt::SortOrder order) {
+  QHeaderView* header = m_pJobList->horizontalHeader();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(column, order);
+  m_pJobList->sortItems(column, order);
+  m_bSorted = true;
+  NumberRows();
 }
 
 void MultipleDownPage::NumberRows() {
@@ -383,6 +402,11 @@ void MultipleDownPage::AddOpenedRows(int count) {
     FillRow(first + i, NameOf(job), kNoSlot)
         ->setData(kJobRole, QVariant::fromValue<qint64>(job.id));
     ShowJobStateAt(first + i, job, kNoSlot);  // nothing runs yet
+  }
+  // The history opens in the order the list was last sorted in.
+  if (m_bSorted) {
+    const QHeaderView* header = List()->horizontalHeader();
+    SortRows(header->sortIndicatorSection(), header->sortIndicatorOrder());
   }
   List()->setUpdatesEnabled(true);
 }

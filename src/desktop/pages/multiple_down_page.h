@@ -154,6 +154,8 @@ class MultipleDownPage : public QWidget {
   void LayoutJobList();
   // After a sort the rows' numbers stay the order they came in (the header's own numbers would
   // follow the shown order).
+  // Sorts the rows once by `column` and shows it in the header.
+  void SortRows(int column, Qt::SortOrder order);
   void NumberRows();
 
   QTableWidget* m_pJobList = nullptr;

@@ -67,6 +67,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "Language", .text = &AppSettings::m_strLanguage},
     {.name = "WindowPlace", .text = &AppSettings::m_strWindowPlace},
     {.name = "ListColumns", .text = &AppSettings::m_strListColumns},
+    {.name = "ListSort", .text = &AppSettings::m_strListSort},
 };
 constexpr const char* kSavedDirValue = "SavedDir";
 

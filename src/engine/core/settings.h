@@ -89,9 +89,12 @@ struct AppSettings {
   LockedText m_strLanguage;
   // Kept by the window itself, set in no dialog: its size and place when it last closed (the
   // window system's own record of them, in base64), and the download list's column widths
-  // ("Status Progress" in pixels). "" = the window's first size, the columns' first widths.
+  // ("Status Progress" in pixels), and the column the list was last sorted by with its order
+  // ("2 d": Progress, descending; "a" ascending). "" = the window's first size, the columns'
+  // first widths, the rows in the order they came.
   LockedText m_strWindowPlace;  // "WindowPlace"
   LockedText m_strListColumns;  // "ListColumns"
+  LockedText m_strListSort;     // "ListSort"
 
  private:
   mutable std::mutex m_csSavedDir;
