@@ -153,13 +153,13 @@
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+158"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+77"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
@@ -290,6 +290,22 @@
     </message>
 </context>
 <context>
+    <name>JobBoxes</name>
+    <message numerus="yes">
+        <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n autre en attente</numerusform>
+            <numerusform>%n autres en attente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Ne plus demander</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
@@ -356,12 +372,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+370"/>
+        <location line="+394"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-392"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -411,7 +427,7 @@
         <translation>État</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+336"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -515,7 +531,12 @@
         <translation>M&apos;avertir quand une tâche se termine</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Demander à la fin de chaque tâche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Langue du système</translation>
     </message>

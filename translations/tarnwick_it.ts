@@ -153,13 +153,13 @@
         <translation>In coda: tutti i %1 download sono in corso; questo inizierà quando uno finisce.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+158"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+77"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ci sono download in corso. Uscire comunque?</translation>
     </message>
@@ -290,6 +290,22 @@
     </message>
 </context>
 <context>
+    <name>JobBoxes</name>
+    <message numerus="yes">
+        <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>%n altra in attesa</numerusform>
+            <numerusform>altre %n in attesa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Non chiedere più</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
@@ -356,12 +372,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+370"/>
+        <location line="+394"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-392"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -411,7 +427,7 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+336"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -515,7 +531,12 @@
         <translation>Notifica quando un&apos;attività termina</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Chiedi alla fine di ogni attività</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Lingua del sistema</translation>
     </message>

@@ -153,13 +153,13 @@
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+158"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+77"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
@@ -290,6 +290,21 @@
     </message>
 </context>
 <context>
+    <name>JobBoxes</name>
+    <message numerus="yes">
+        <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>ほかに %n 件が待機中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Don&apos;t ask again</source>
+        <translation>今後は確認しない</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
@@ -356,12 +371,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+370"/>
+        <location line="+394"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-392"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -411,7 +426,7 @@
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+336"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -514,7 +529,12 @@
         <translation>ジョブの終了時に通知する</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>ジョブの終了ごとに確認する</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>システムの既定</translation>
     </message>

@@ -153,13 +153,13 @@
         <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+158"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+77"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
@@ -290,6 +290,23 @@
     </message>
 </context>
 <context>
+    <name>JobBoxes</name>
+    <message numerus="yes">
+        <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>ещё %n ожидает</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Больше не спрашивать</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
@@ -356,12 +373,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+370"/>
+        <location line="+394"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-392"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -411,7 +428,7 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+336"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -516,7 +533,12 @@
         <translation>Уведомлять о завершении задания</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Спрашивать по окончании каждого задания</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Как в системе</translation>
     </message>

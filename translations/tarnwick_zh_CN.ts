@@ -153,13 +153,13 @@
         <translation>已排队：%1 个下载都在进行中；其中一个结束后此下载即开始。</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+158"/>
         <source>Format: %1</source>
         <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-137"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="-3"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+71"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+77"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
@@ -290,6 +290,21 @@
     </message>
 </context>
 <context>
+    <name>JobBoxes</name>
+    <message numerus="yes">
+        <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
+        <source>%n more waiting</source>
+        <translation>
+            <numerusform>还有 %n 个在等待</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Don&apos;t ask again</source>
+        <translation>不再询问</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
@@ -356,12 +371,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+370"/>
+        <location line="+394"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-392"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -411,7 +426,7 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+336"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -514,7 +529,12 @@
         <translation>任务结束时通知我</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>每个任务结束时询问</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>系统默认</translation>
     </message>

@@ -68,8 +68,8 @@ class JobBoxes : public QObject {
     QString line = m_closing->property("tarnwickJob").toString();
     if (!m_waiting.empty()) {
       if (!line.isEmpty()) line += QLatin1Char('\n');
-      line += QCoreApplication::translate("JobBoxes", "%n more waiting", nullptr,
-                                          static_cast<int>(m_waiting.size()));
+      const int more = Waiting();
+      line += QCoreApplication::translate("JobBoxes", "%n more waiting", nullptr, more);
     }
     m_closing->setInformativeText(line);
   }
@@ -140,8 +140,8 @@ class JobBoxes : public QObject {
       const int spanX = room.width() - box->width();
       const int spanY = room.height() - box->height();
       if (!room.contains(QRect(topLeft, box->size())) && spanX > 0 && spanY > 0) {
-        topLeft = room.topLeft() +
-                  QPoint((place * kCascadeStep) % spanX, (place * kCascadeStep) % spanY);
+        topLeft =
+            room.topLeft() + QPoint((place * kCascadeStep) % spanX, (place * kCascadeStep) % spanY);
       }
     }
     box->move(topLeft);
@@ -165,8 +165,8 @@ class JobBoxes : public QObject {
   }
 
   QWidget* m_host;
-  std::deque<Pending> m_waiting;           // closing boxes behind the one shown
-  QPointer<QMessageBox> m_closing;         // the closing box shown, if any
+  std::deque<Pending> m_waiting;              // closing boxes behind the one shown
+  QPointer<QMessageBox> m_closing;            // the closing box shown, if any
   std::vector<QPointer<QMessageBox>> m_open;  // every box open, for the cascade
 };
 

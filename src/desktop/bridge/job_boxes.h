@@ -23,9 +23,9 @@ namespace tw::ui {
 struct JobBox {
   std::string text;
   std::string caption;
-  uint32_t type = 0;     // MB_OK or MB_YESNO with an icon
-  std::string job;       // the job's file or address, shown under the text; empty: none
-  bool closing = false;  // the job's closing box: waits for the closing boxes before it
+  uint32_t type = 0;          // MB_OK or MB_YESNO with an icon
+  std::string job;            // the job's file or address, shown under the text; empty: none
+  bool closing = false;       // the job's closing box: waits for the closing boxes before it
   bool offerDontAsk = false;  // the box has a "Don't ask again" tick
 };
 

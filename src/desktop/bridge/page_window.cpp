@@ -237,8 +237,7 @@ int PageWindow::MessageBox(const std::string& text, const std::string& caption, 
   box.job = t_job.label;
   box.closing = t_job.ending;
   // The finished job's question whether to open its folder: the one box a user may turn off.
-  const bool doneQuestion =
-      t_job.ending && t_job.outcome == JobOutcome::kDone && IsYesNo(type);
+  const bool doneQuestion = t_job.ending && t_job.outcome == JobOutcome::kDone && IsYesNo(type);
   if (t_job.ending) t_job = {};
   if (doneQuestion) {
     if (g_appSettings.m_nAskAtEnd.load() == 0) return IDNO;

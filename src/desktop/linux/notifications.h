@@ -1,7 +1,8 @@
 #pragma once
 // Desktop notifications through the freedesktop notification service on the session bus. A job
 // that ends while the window is behind others gets a notification naming its file and how it
-// ended, with "Open folder"; the job's own box still opens in the window as always. An address
+// ended, with "Open folder" (also while the window is active, for a finished job that opens no
+// box at its end); the job's own box still opens in the window otherwise. An address
 // taken from the clipboard is said with "Undo".
 
 #include <QDBusConnection>

@@ -260,10 +260,11 @@ void MultipleDownPage::BuildJobList() {
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder;
     SortRows(column, order);
-    g_appSettings.m_strListSort.Set(QStringLiteral("%1 %2")
-                                        .arg(column)
-                                        .arg(order == Qt::AscendingOrder ? QStringLiteral("a") : QStringLiteral("d"))
-                                        .toStdString());
+    g_appSettings.m_strListSort.Set(
+        QStringLiteral("%1 %2")
+            .arg(column)
+            .arg(order == Qt::AscendingOrder ? QStringLiteral("a") : QStringLiteral("d"))
+            .toStdString());
   });
   const QStringList sort =
       QString::fromStdString(g_appSettings.m_strListSort.Get()).split(u' ', Qt::SkipEmptyParts);
