@@ -330,6 +330,21 @@ TEST_F(DesktopFixture, NotificationFollowsTheSettingAndTheActiveWindow) {
   }
 }
 
+// With "Ask at the end of each job" off a finished job opens no box, even with the user at the
+// window: the notification says it, with "Open folder", and the worker goes on by itself.
+TEST_F(DesktopFixture, AFinishedJobThatAsksNothingIsNotifiedWhileTheWindowIsActive) {
+  BoxPerson person;
+  g_appSettings.m_nAskAtEnd.store(0);
+  UserComesBack();
+  m_desktop->TakeRequest(LaunchRequest{{QString::fromStdString(m_site.WatchUrl())}, true}, false);
+  ASSERT_TRUE(WaitUntil([] { return !s_bus->notifications.shown.empty(); }));
+  EXPECT_EQ(s_bus->notifications.shown[0].summary, "Download finished");
+  EXPECT_EQ(s_bus->notifications.shown[0].actions, (QStringList{"open-folder", "Open folder"}));
+  ASSERT_TRUE(WaitUntil([this] { return m_desktop->Inhibitor().RunningJobs() == 0; }));
+  EXPECT_TRUE(person.Seen().empty()) << person.Seen()[0].text;
+  g_appSettings.m_nAskAtEnd.store(1);
+}
+
 // A job's end as the notification sees it; the fields it does not read stay empty.
 JobEnd EndOf(JobOutcome outcome, const char* text, const char* file, const char* url,
              const char* reason = "") {

@@ -240,5 +240,40 @@ TEST_F(JobBoxFixture, TheWindowStartsAndStopsJobsWhileABoxIsOpen) {
   ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
 }
 
+// Ten queued jobs, two at a time, end with one closing box on screen at a time, each naming its
+// job; with Don't ask again ticked on the first, the other nine open none.
+TEST_F(JobBoxFixture, TenQueuedJobsEndWithOneBoxAtATime) {
+  ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+  ASSERT_TRUE(test::SendPublisherToClosedPort());
+  test::TempDir save;
+  test::WatchSite site;
+  site.SetTitle(kTitle);
+  site.SetMediaBytes(16384);
+  g_appSettings.m_nType.store(1);
+  const int atOnce = g_appSettings.m_nDownloadsAtOnce.load();
+  g_appSettings.m_nDownloadsAtOnce.store(2);
+  m_single.SaveFolderEdit()->setText(QString::fromStdString(save.path()));
+  for (const bool dontAsk : {false, true}) {
+    SCOPED_TRACE(dontAsk ? "Don't ask again" : "answering each");
+    g_appSettings.m_nAskAtEnd.store(1);
+    OpenBoxes boxes;
+    std::vector<std::string> addresses(10, site.WatchUrl());
+    m_single.StartAddresses(addresses);
+    for (size_t answered = 0; answered < (dontAsk ? 1u : 10u); ++answered) {
+      ASSERT_TRUE(WaitUntil([&] { return boxes.Count() > answered; }));
+      EXPECT_EQ(boxes.Visible(), 1u) << "more than one box on screen";
+      QMessageBox* box = boxes.At(answered);
+      EXPECT_TRUE(box->informativeText().startsWith(QString::fromUtf8(kTitle)))
+          << box->informativeText().toStdString();
+      if (dontAsk) box->checkBox()->setChecked(true);
+      Press(box, QMessageBox::No);
+    }
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    test::Settle();
+    EXPECT_EQ(boxes.Count(), dontAsk ? 1u : 10u);
+  }
+  g_appSettings.m_nDownloadsAtOnce.store(atOnce);
+}
+
 }  // namespace
 }  // namespace tw::ui
