@@ -138,6 +138,7 @@ TEST_F(JobBoxFixture, ClosingBoxesOpenOneAtATimeAndSayHowManyWait) {
   ASSERT_TRUE(WaitUntil([&] { return boxes.Count() == 1; }));
   workers[1].Run(page, JobOutcome::kStopped, files[1], "Download canceled by user.",
                  MB_OK | MB_ICONINFORMATION);
+  ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 1; }));
   workers[2].Run(page, JobOutcome::kDone, files[2], kJobSucceededQuestion, kDoneType);
   ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 2; }));
   test::Settle();
@@ -171,6 +172,7 @@ TEST_F(JobBoxFixture, DontAskAgainEndsTheDoneQuestionsButNotTheFailures) {
   workers[0].Run(page, JobOutcome::kDone, "/v/One.mp4", kJobSucceededQuestion, kDoneType);
   ASSERT_TRUE(WaitUntil([&] { return boxes.Count() == 1; }));
   workers[1].Run(page, JobOutcome::kDone, "/v/Two.mp4", kJobSucceededQuestion, kDoneType);
+  ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 1; }));
   workers[2].Run(page, JobOutcome::kFailed, "/v/Three.mp4", "Download failed.",
                  MB_OK | MB_ICONINFORMATION);
   ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 2; }));
@@ -268,9 +270,18 @@ TEST_F(JobBoxFixture, TenQueuedJobsEndWithOneBoxAtATime) {
       if (dontAsk) box->checkBox()->setChecked(true);
       Press(box, QMessageBox::No);
     }
-    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    // A box beyond those is a fault; it is answered so that the jobs end and the test says so.
+    const size_t expected = dontAsk ? 1u : 10u;
+    ASSERT_TRUE(WaitUntil([&] {
+      for (size_t i = expected; i < boxes.Count(); ++i) {
+        if (QMessageBox* extra = boxes.At(i); extra != nullptr && extra->isVisible()) {
+          extra->done(0);
+        }
+      }
+      return g_nActiveJobs.load() == 0;
+    }));
     test::Settle();
-    EXPECT_EQ(boxes.Count(), dontAsk ? 1u : 10u);
+    EXPECT_EQ(boxes.Count(), expected);
   }
   g_appSettings.m_nDownloadsAtOnce.store(atOnce);
 }

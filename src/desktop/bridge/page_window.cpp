@@ -257,6 +257,11 @@ int PageWindow::MessageBox(const std::string& text, const std::string& caption, 
     DeliverWaiting(true);
     QWidget* host = m_widget ? m_widget->window() : nullptr;
     if (host == nullptr) return;
+    // "Don't ask again" may have been ticked on another job's box since this worker looked.
+    if (box.offerDontAsk && g_appSettings.m_nAskAtEnd.load() == 0) {
+      promise->set_value(IDNO);
+      return;
+    }
     OpenJobBox(host, std::move(box), [promise](int result, bool dontAskAgain) {
       if (dontAskAgain) {
         g_appSettings.m_nAskAtEnd.store(0);
