@@ -202,11 +202,11 @@ TEST_F(CliTest, ADirectLinkIsAskedAgainWhenBusyAndItsRefusalIsTheReason) {
     int exit;
     std::string reason;
     bool saved;    // the served file replaced the old one
-    int requests;  // of /clip.mp4: the tries, then the header query and the download
+    int requests;  // of /clip.mp4: the tries, the last of them the download
   };
   const Row rows[] = {
-      {"one 503", {503}, 0, "", true, 4},
-      {"504 then 500", {504, 500}, 0, "", true, 5},
+      {"one 503", {503}, 0, "", true, 2},
+      {"504 then 500", {504, 500}, 0, "", true, 3},
       {"503 that stays",
        {503, 503, 503, 503, 503, 503, 503},
        1,
