@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "jobs/download_worker.h"
 #include "jobs/job_fixture.h"
 #include "platform/part_file.h"
@@ -386,6 +387,69 @@ TEST_F(DirectLinkTest, ADirectLinkIsOneRequestAndOneMoreForEachRedirect) {
   }
   g_appSettings.m_nResume = resumeWas;
   server.Stop();
+}
+
+// A server that drips, or says nothing after the request, ends the job once the transfer stays
+// below the user's low-speed limit for its time; what came stays in the partial file for a
+// later run, and the tool is not asked.
+TEST_F(DirectLinkTest, ATransferBelowTheLowSpeedLimitGivesUpAndKeepsThePartialFile) {
+  struct Row {
+    const char* name;
+    bool headers;  // the reply's head and a first part of the body come before the drip
+  };
+  const Row rows[] = {{"a slow drip after the first bytes", true},
+                      {"a stall before the headers", false}};
+  const int32_t limitWas = g_appSettings.m_nLowSpeedLimit.load();
+  const int32_t timeWas = g_appSettings.m_nLowSpeedTime.load();
+  g_appSettings.m_nLowSpeedLimit = 1;
+  g_appSettings.m_nLowSpeedTime = 2;
+  ApplyTransferSettings();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::atomic<int> requests{0};
+    RawServer server([&](RawConnection& c) {
+      ++requests;
+      if (r.headers) {
+        const std::string head = Reply("200 OK",
+                                       "Content-Type: video/mp4\r\nETag: \"drip\"\r\n", kMedia);
+        if (!c.Send(head.substr(0, head.size() - kMedia.size() + 5000))) return;
+        for (size_t at = 5000; at < kMedia.size(); ++at) {
+          if (!c.Send(kMedia.substr(at, 1)) || !c.Pause(std::chrono::milliseconds(200))) return;
+        }
+        return;
+      }
+      c.Idle();
+    });
+    test::PathStandIns tools;
+    test::TempDir save;
+    test::FakePage page;
+    const std::string ran = save / "tool-ran";
+    tools.Add("yt-dlp", "echo ran >> '" + ran + "'\nexit 1\n");
+    g_appSettings.SetSavedDir(save.path());
+    JobParams params = Params(6, &page);
+    params.m_strUrl = server.Url("/clip.mp4");
+    DownloadWorker(params);
+    server.Stop();
+
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, JobOutcome::kFailed);
+    EXPECT_EQ(ends[0].failure, FailureKind::kTooSlow);
+    EXPECT_EQ(ends[0].reason, "The transfer was slower than 1 KB/s for 2 s.");
+    EXPECT_FALSE(FileExists(ran));
+    EXPECT_FALSE(FileExists(save / "clip.mp4"));
+    EXPECT_EQ(requests.load(), 1);
+    if (r.headers) {
+      const std::string part = ReadFileBytes(save / "clip.mp4.part");
+      EXPECT_GE(part.size(), 5000u);
+      EXPECT_EQ(part, kMedia.substr(0, part.size()));
+    } else {
+      EXPECT_FALSE(FileExists(save / "clip.mp4.part"));
+    }
+  }
+  g_appSettings.m_nLowSpeedLimit = limitWas;
+  g_appSettings.m_nLowSpeedTime = timeWas;
+  ApplyTransferSettings();
 }
 
 // The tool finding a file of the user's "already downloaded" is no download of the job's: the job

@@ -437,7 +437,17 @@ uint64_t ResumableByRecord(PartFile& file, ResumeRecord& record) {
   return file.size();
 }
 
+// What a failed request says: our own words where it stayed below the low-speed limit, else the
+// library's.
+std::string RequestFailure(const HttpSession& session) {
+  if (!session.TooSlow()) return session.ErrorText();
+  return StrFormat(Tx("The transfer was slower than %lld KB/s for %d s."),
+                   static_cast<long long>(session.LowSpeedLimit() / 1024),
+                   static_cast<int>(session.LowSpeedTime()));
+}
+
 FailureKind FailureKindOf(const HttpSession* session) {
+  if (session != nullptr && session->TooSlow()) return FailureKind::kTooSlow;
   const long status = session != nullptr ? session->StatusCode() : 0;
   return status != 0 && status != 200 && status != 206 ? FailureKind::kHttpStatus
                                                        : FailureKind::kNetwork;
@@ -501,7 +511,7 @@ int FinishSave(CWebGrab& grab, const HttpSession& session, PartFile& file, FileR
   if (!receiver->failure.empty()) return fail(receiver->failure, FailureKindOf(&session));
   if (receiver->rangeRefused)
     return fail(TxMark("The server did not send the part of the file asked for."));
-  if (outcome == HttpOutcome::Failed) return fail(session.ErrorText(), FailureKindOf(&session));
+  if (outcome == HttpOutcome::Failed) return fail(RequestFailure(session), FailureKindOf(&session));
   if (outcome == HttpOutcome::Stopped) {
     // Stopped by the user: the partial file stays, to be continued by the next run. It did not
     // complete, so no end text claims it did.
@@ -665,7 +675,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
     if (outcome == HttpOutcome::Failed || page->tooLarge) {
       // `out` keeps what came before the line broke.
       m_strError = page->tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
-                                  : ClipErrorText(m_pSession->ErrorText());
+                                  : ClipErrorText(RequestFailure(*m_pSession));
       m_failureKind = page->tooLarge ? FailureKind::kOther : TransferFailureKind();
       QueueStatus(m_strError);
       return 0;
@@ -793,7 +803,7 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
   }
   if (outcome == HttpOutcome::Stopped) return 0;
   if (outcome == HttpOutcome::Failed) {
-    m_strError = ClipErrorText(m_pSession->ErrorText());
+    m_strError = ClipErrorText(RequestFailure(*m_pSession));
     m_failureKind = TransferFailureKind();
     QueueStatus(m_strError);
     return 0;
