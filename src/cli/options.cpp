@@ -204,8 +204,8 @@ const OptionRow kOptions[] = {
      TcMark("give up a transfer slower than KB KB/s for the\n--low-speed-time (0 = never)"),
      [](CliOptions& o, const std::string& v, std::string& error) {
        if (ParseCount(v, 0, 10 * 1024 * 1024, o.lowSpeedKB)) return true;
-       error = StrFormat(Tc("--low-speed must be a number of KB/s (0 = never), not \"%s\""),
-                         v.c_str());
+       error =
+           StrFormat(Tc("--low-speed must be a number of KB/s (0 = never), not \"%s\""), v.c_str());
        return false;
      }},
     {0, "low-speed-time", "S", Complete::kNothing,

@@ -334,7 +334,7 @@ TEST_F(DirectLinkTest, ADirectLinkIsOneRequestAndOneMoreForEachRedirect) {
   struct Row {
     const char* name;
     std::string path;
-    std::string saved;  // the file's name
+    std::string saved;    // the file's name
     const char* partial;  // the partial file an earlier run left: "" none, "same", "other"
     int requests;
     bool asksRange;  // the first request asks for the rest
@@ -410,8 +410,8 @@ TEST_F(DirectLinkTest, ATransferBelowTheLowSpeedLimitGivesUpAndKeepsThePartialFi
     RawServer server([&](RawConnection& c) {
       ++requests;
       if (r.headers) {
-        const std::string head = Reply("200 OK",
-                                       "Content-Type: video/mp4\r\nETag: \"drip\"\r\n", kMedia);
+        const std::string head =
+            Reply("200 OK", "Content-Type: video/mp4\r\nETag: \"drip\"\r\n", kMedia);
         if (!c.Send(head.substr(0, head.size() - kMedia.size() + 5000))) return;
         for (size_t at = 5000; at < kMedia.size(); ++at) {
           if (!c.Send(kMedia.substr(at, 1)) || !c.Pause(std::chrono::milliseconds(200))) return;

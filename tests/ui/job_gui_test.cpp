@@ -13,9 +13,9 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "linux/notifications.h"
 #include "pages/downloader_page.h"
 #include "pages/multiple_down_page.h"
-#include "linux/notifications.h"
 #include "pages/progress_cell.h"
 #include "publisher/publisher.h"
 #include "support/raw_server.h"
@@ -220,13 +220,15 @@ TEST_F(JobPageFixture, APasswordInTheAddressIsShownNowhere) {
     reply("200 OK", "text/html", "<html>no stream here</html>");
   });
   const std::string secret = "s3cr3tpass";
-  const std::string base = "http://viewer:" + secret + "@127.0.0.1:" + std::to_string(server.port());
+  const std::string base =
+      "http://viewer:" + secret + "@127.0.0.1:" + std::to_string(server.port());
   // A tool that fails saying the address it was given, password and all.
   test::TempDir bin;
-  test::WriteFileBytes(bin / "yt-dlp", "#!/bin/sh\n[ \"$1\" = --version ] && { echo 2023.03.04; "
-                                        "exit 0; }\necho 'ERROR: [generic] Unable to download "
-                                        "webpage: HTTP Error 403: Forbidden (" +
-                                            base + "/watch)' >&2\nexit 1\n");
+  test::WriteFileBytes(bin / "yt-dlp",
+                       "#!/bin/sh\n[ \"$1\" = --version ] && { echo 2023.03.04; "
+                       "exit 0; }\necho 'ERROR: [generic] Unable to download "
+                       "webpage: HTTP Error 403: Forbidden (" +
+                           base + "/watch)' >&2\nexit 1\n");
   ::chmod((bin / "yt-dlp").c_str(), 0755);
   const std::string pathWas = getenv("PATH");
   ::setenv("PATH", (bin.path() + ":" + pathWas).c_str(), 1);

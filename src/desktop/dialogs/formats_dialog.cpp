@@ -265,9 +265,8 @@ void FormatsDialog::ShowEntries(const ToolFormatList& list) {
   for (int row = 0; row < static_cast<int>(m_entries.size()); ++row) {
     const ToolListEntry& entry = m_entries[static_cast<size_t>(row)];
     numbers.push_back(QString::number(entry.index));
-    auto* title =
-        new QTableWidgetItem(QString::fromStdString(entry.title.empty() ? MaskedAddress(entry.url)
-                                                                        : entry.title));
+    auto* title = new QTableWidgetItem(
+        QString::fromStdString(entry.title.empty() ? MaskedAddress(entry.url) : entry.title));
     title->setToolTip(QString::fromStdString(MaskedAddress(entry.url)));
     // An entry the tool could not name has no address of its own to hand over.
     title->setFlags(entry.url.empty() ? Qt::ItemIsUserCheckable

@@ -122,8 +122,8 @@ class CWebGrab {
   // Of the last ReadPage with a target that met media: 1 = saved (or stopped, m_bCancel set),
   // 0 = failed, m_strError says why.
   int m_nMediaSaved = 0;
-  long m_nPageStatus = 0;           // the last ReadPage's final status; 0 = no reply came
-  bool m_bPageRetriedOut = false;   // the last ReadPage failed on a transient answer that stayed
+  long m_nPageStatus = 0;          // the last ReadPage's final status; 0 = no reply came
+  bool m_bPageRetriedOut = false;  // the last ReadPage failed on a transient answer that stayed
   // Downloads `url` into `path` with progress events, then queues `endText`; 1 also when
   // stopped by m_bCancel (the end text is left out then).
   // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was

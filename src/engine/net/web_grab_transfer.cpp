@@ -379,11 +379,10 @@ class FirstReadReceiver : public IHttpReceiver {
       m_openPath.clear();
       std::string error;
       if (!m_file.Open(path, error)) {
-        m_grab.m_strError = ClipErrorText(
-            m_file.inTheWay().empty()
-                ? "can not open file to save: " + error
-                : "can not open file to save: " + m_file.inTheWay() + " is in the way at " +
-                      m_file.path() + ".");
+        m_grab.m_strError = ClipErrorText(m_file.inTheWay().empty()
+                                              ? "can not open file to save: " + error
+                                              : "can not open file to save: " + m_file.inTheWay() +
+                                                    " is in the way at " + m_file.path() + ".");
         m_grab.m_failureKind = FailureKind::kNameTaken;
         refused = true;
         return;
@@ -601,14 +600,14 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
     std::optional<FirstReadReceiver> first;
     PageReceiver* page = nullptr;
     if (target != nullptr) {
-      page = &first.emplace(*this, out, *m_pSession, url, *target, file, openPath, record, from)
-                  .page;
+      page =
+          &first.emplace(*this, out, *m_pSession, url, *target, file, openPath, record, from).page;
     } else {
       page = &plain.emplace(*this, out, *m_pSession, url);
     }
     HttpRequest request{url, m_bReload, /*failOnHttpError=*/false, /*headersOnly=*/false, from};
-    HttpOutcome outcome = m_pSession->Get(request, first ? static_cast<IHttpReceiver&>(*first)
-                                                         : static_cast<IHttpReceiver&>(*plain));
+    HttpOutcome outcome = m_pSession->Get(
+        request, first ? static_cast<IHttpReceiver&>(*first) : static_cast<IHttpReceiver&>(*plain));
     if (first) {
       first->Finish();
     } else {
@@ -742,9 +741,8 @@ int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord sour
     const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
     // A resumed request that is answered with some other range is asked again from the start.
     for (uint64_t askFrom = from;;) {
-      receiver =
-          std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source,
-                                         adopt);
+      receiver = std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom,
+                                                source, adopt);
       // An error page is no video: a status of 400 or more fails the download.
       HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
       outcome = m_pSession->Get(request, *receiver);

@@ -5,8 +5,8 @@
 
 #include <strings.h>
 #include <algorithm>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <thread>
