@@ -211,7 +211,7 @@ const OptionRow kOptions[] = {
     {0, "low-speed-time", "S", Complete::kNothing,
      TcMark("seconds a transfer may stay below --low-speed (30)"),
      [](CliOptions& o, const std::string& v, std::string& error) {
-       if (ParseCount(v, 1, 24 * 3600, o.lowSpeedSeconds)) return true;
+       if (ParseCount(v, 1, 24 * 3600, o.lowSpeedS)) return true;
        error = StrFormat(Tc("--low-speed-time must be a number of seconds from 1, not \"%s\""),
                          v.c_str());
        return false;

@@ -40,24 +40,24 @@ struct CliOptions {
     bool set = false;
     std::string value;
   };
-  Text cookiesBrowser;       // --cookies-from-browser NAME
-  Text cookiesFile;          // --cookies FILE
-  Text proxy;                // --proxy URL (our transfers and the tool's)
-  int speedLimitKiB = -1;    // --limit-rate KIB; -1 = the saved setting, 0 = none
-  int lowSpeedKB = -1;       // --low-speed KB; -1 = the saved setting, 0 = never give up
-  int lowSpeedSeconds = -1;  // --low-speed-time S; -1 = the saved setting
-  int playlists = -1;        // --playlists / --no-playlists
-  int followMode = -1;       // --tool-follows-mode / --no-tool-follows-mode
-  Text toolArgs;             // --tool-args TEXT
-  int embedMetadata = -1;    // --embed-metadata / --no-embed-metadata
-  int embedThumbnail = -1;   // --embed-thumbnail / --no-embed-thumbnail
-  int embedChapters = -1;    // --embed-chapters / --no-embed-chapters
-  Text subLangs;             // --sub-langs LANGS ("" = none)
-  int embedSubs = -1;        // --embed-subs / --write-subs
-  Text sponsorBlockRemove;   // --sponsorblock-remove CATS ("" = none)
-  Text format;               // --format ID: the tool's format selection for every job of the run
-  Text listFormats;          // --list-formats URL: print the tool's formats for URL instead
-  Text playlistItems;        // --playlist-items ITEMS: these entries of each list address ("1,3-5")
+  Text cookiesBrowser;      // --cookies-from-browser NAME
+  Text cookiesFile;         // --cookies FILE
+  Text proxy;               // --proxy URL (our transfers and the tool's)
+  int speedLimitKiB = -1;   // --limit-rate KIB; -1 = the saved setting, 0 = none
+  int lowSpeedKB = -1;      // --low-speed KB; -1 = the saved setting, 0 = never give up
+  int lowSpeedS = -1;       // --low-speed-time S; -1 = the saved setting
+  int playlists = -1;       // --playlists / --no-playlists
+  int followMode = -1;      // --tool-follows-mode / --no-tool-follows-mode
+  Text toolArgs;            // --tool-args TEXT
+  int embedMetadata = -1;   // --embed-metadata / --no-embed-metadata
+  int embedThumbnail = -1;  // --embed-thumbnail / --no-embed-thumbnail
+  int embedChapters = -1;   // --embed-chapters / --no-embed-chapters
+  Text subLangs;            // --sub-langs LANGS ("" = none)
+  int embedSubs = -1;       // --embed-subs / --write-subs
+  Text sponsorBlockRemove;  // --sponsorblock-remove CATS ("" = none)
+  Text format;              // --format ID: the tool's format selection for every job of the run
+  Text listFormats;         // --list-formats URL: print the tool's formats for URL instead
+  Text playlistItems;       // --playlist-items ITEMS: these entries of each list address ("1,3-5")
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL
