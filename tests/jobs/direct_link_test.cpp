@@ -396,9 +396,11 @@ TEST_F(DirectLinkTest, ATransferBelowTheLowSpeedLimitGivesUpAndKeepsThePartialFi
   struct Row {
     const char* name;
     bool headers;  // the reply's head and a first part of the body come before the drip
+    const char* path;
   };
-  const Row rows[] = {{"a slow drip after the first bytes", true},
-                      {"a stall before the headers", false}};
+  const Row rows[] = {{"a slow drip after the first bytes", true, "/clip.mp4"},
+                      {"a stall before the headers", false, "/clip.mp4"},
+                      {"a page address that stalls", false, "/watch"}};
   const int32_t limitWas = g_appSettings.m_nLowSpeedLimit.load();
   const int32_t timeWas = g_appSettings.m_nLowSpeedTime.load();
   g_appSettings.m_nLowSpeedLimit = 1;
@@ -427,7 +429,7 @@ TEST_F(DirectLinkTest, ATransferBelowTheLowSpeedLimitGivesUpAndKeepsThePartialFi
     tools.Add("yt-dlp", "echo ran >> '" + ran + "'\nexit 1\n");
     g_appSettings.SetSavedDir(save.path());
     JobParams params = Params(6, &page);
-    params.m_strUrl = server.Url("/clip.mp4");
+    params.m_strUrl = server.Url(r.path);
     DownloadWorker(params);
     server.Stop();
 

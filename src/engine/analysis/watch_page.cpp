@@ -71,7 +71,11 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
     // read, not for a file the server already refused.
     const bool mediaAddress = NamesMediaFile(pageUrl);
     if (grabber.ReadPage(notify, pageUrl, pageBytes, target) == 0) {
-      return grabber.m_bPageRetriedOut || (mediaAddress && grabber.m_bCancel.load() == 0) ? -1 : 0;
+      // A server slower than the user's limit would be as slow for the tool.
+      const bool tooSlow = grabber.m_failureKind == FailureKind::kTooSlow;
+      return grabber.m_bPageRetriedOut || tooSlow || (mediaAddress && grabber.m_bCancel.load() == 0)
+                 ? -1
+                 : 0;
     }
     if (!grabber.m_strMediaReplyType.empty() && target != nullptr) {
       return grabber.m_nMediaSaved == 1 ? 3 : -1;
