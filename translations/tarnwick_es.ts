@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -496,7 +496,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
@@ -594,6 +594,31 @@
         <location line="+2"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when slower than (KB/s)</source>
+        <translation>Abandonar si es más lenta que (KB/s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seconds a transfer may stay that slow</source>
+        <translation>Segundos que una transferencia puede seguir así de lenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for</source>
+        <translation>durante</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give up when slower than:</source>
+        <translation>Abandonar si es más lenta que:</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
         <source>audio only</source>
         <translation>audio seul</translation>
     </message>
@@ -496,7 +496,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
@@ -594,6 +594,31 @@
         <location line="+2"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when slower than (KB/s)</source>
+        <translation>Abandonner sous (Ko/s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seconds a transfer may stay that slow</source>
+        <translation>Secondes pendant lesquelles un transfert peut rester aussi lent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for</source>
+        <translation>pendant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give up when slower than:</source>
+        <translation>Abandonner sous :</translation>
     </message>
     <message>
         <location line="+5"/>

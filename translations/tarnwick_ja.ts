@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -494,7 +494,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
@@ -592,6 +592,31 @@
         <location line="+2"/>
         <source>Speed limit:</source>
         <translation>速度制限:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when slower than (KB/s)</source>
+        <translation>この速度を下回ったら中止 (KB/s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seconds a transfer may stay that slow</source>
+        <translation>この速度のままでよい秒数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for</source>
+        <translation>が次の時間続いたら</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give up when slower than:</source>
+        <translation>この速度を下回ったら中止:</translation>
     </message>
     <message>
         <location line="+5"/>

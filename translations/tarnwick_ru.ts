@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
         <source>audio only</source>
         <translation>только звук</translation>
     </message>
@@ -498,7 +498,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
@@ -596,6 +596,31 @@
         <location line="+2"/>
         <source>Speed limit:</source>
         <translation>Ограничение скорости:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when slower than (KB/s)</source>
+        <translation>Прервать, если медленнее (КБ/с)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seconds a transfer may stay that slow</source>
+        <translation>Сколько секунд передача может идти так медленно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for</source>
+        <translation>в течение</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give up when slower than:</source>
+        <translation>Прервать, если медленнее:</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -183,7 +183,7 @@
 <context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+30"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
         <source>audio only</source>
         <translation>仅音频</translation>
     </message>
@@ -494,7 +494,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
@@ -592,6 +592,31 @@
         <location line="+2"/>
         <source>Speed limit:</source>
         <translation>限速：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give up when slower than (KB/s)</source>
+        <translation>低于此速度时放弃 (KB/s)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seconds a transfer may stay that slow</source>
+        <translation>传输可保持如此低速的秒数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>for</source>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give up when slower than:</source>
+        <translation>低于此速度时放弃：</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -200,6 +200,22 @@ const OptionRow kOptions[] = {
                          v.c_str());
        return false;
      }},
+    {0, "low-speed", "KB", Complete::kNothing,
+     TcMark("give up a transfer slower than KB KB/s for the\n--low-speed-time (0 = never)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, 0, 10 * 1024 * 1024, o.lowSpeedKB)) return true;
+       error =
+           StrFormat(Tc("--low-speed must be a number of KB/s (0 = never), not \"%s\""), v.c_str());
+       return false;
+     }},
+    {0, "low-speed-time", "S", Complete::kNothing,
+     TcMark("seconds a transfer may stay below --low-speed (30)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, 1, 24 * 3600, o.lowSpeedS)) return true;
+       error = StrFormat(Tc("--low-speed-time must be a number of seconds from 1, not \"%s\""),
+                         v.c_str());
+       return false;
+     }},
     {0, "playlists", nullptr, Complete::kNothing, TcMark("the tool downloads whole playlists"),
      [](CliOptions& o, const std::string&, std::string&) { return o.playlists = 1, true; }},
     {0, "no-playlists", nullptr, Complete::kNothing,

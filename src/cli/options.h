@@ -44,6 +44,8 @@ struct CliOptions {
   Text cookiesFile;         // --cookies FILE
   Text proxy;               // --proxy URL (our transfers and the tool's)
   int speedLimitKiB = -1;   // --limit-rate KIB; -1 = the saved setting, 0 = none
+  int lowSpeedKB = -1;      // --low-speed KB; -1 = the saved setting, 0 = never give up
+  int lowSpeedS = -1;       // --low-speed-time S; -1 = the saved setting
   int playlists = -1;       // --playlists / --no-playlists
   int followMode = -1;      // --tool-follows-mode / --no-tool-follows-mode
   Text toolArgs;            // --tool-args TEXT

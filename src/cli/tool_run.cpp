@@ -15,6 +15,8 @@ void ApplyToolOptions(const CliOptions& options) {
   if (options.cookiesFile.set) s.m_strToolCookiesFile.Set(options.cookiesFile.value);
   if (options.proxy.set) s.m_strProxy.Set(options.proxy.value);
   if (options.speedLimitKiB >= 0) s.m_nSpeedLimit.store(options.speedLimitKiB);
+  if (options.lowSpeedKB >= 0) s.m_nLowSpeedLimit.store(options.lowSpeedKB);
+  if (options.lowSpeedS > 0) s.m_nLowSpeedTime.store(options.lowSpeedS);
   if (options.playlists >= 0) s.m_nToolPlaylists.store(options.playlists);
   if (options.followMode >= 0) s.m_nToolFollowsMode.store(options.followMode);
   if (options.toolArgs.set) s.m_strToolExtraArgs.Set(options.toolArgs.value);

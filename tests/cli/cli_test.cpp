@@ -23,6 +23,7 @@
 #include "support/job_media.h"
 #include "support/loopback_server.h"
 #include "support/output_checks.h"
+#include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/tool_links.h"
 #include "support/user_dirs.h"
@@ -202,11 +203,11 @@ TEST_F(CliTest, ADirectLinkIsAskedAgainWhenBusyAndItsRefusalIsTheReason) {
     int exit;
     std::string reason;
     bool saved;    // the served file replaced the old one
-    int requests;  // of /clip.mp4: the tries, then the header query and the download
+    int requests;  // of /clip.mp4: the tries, the last of them the download
   };
   const Row rows[] = {
-      {"one 503", {503}, 0, "", true, 4},
-      {"504 then 500", {504, 500}, 0, "", true, 5},
+      {"one 503", {503}, 0, "", true, 2},
+      {"504 then 500", {504, 500}, 0, "", true, 3},
       {"503 that stays",
        {503, 503, 503, 503, 503, 503, 503},
        1,
@@ -241,6 +242,30 @@ TEST_F(CliTest, ADirectLinkIsAskedAgainWhenBusyAndItsRefusalIsTheReason) {
     std::lock_guard<std::mutex> guard(m_lock);
     EXPECT_EQ(m_clipRequests, r.requests);
   }
+}
+
+// --low-speed and --low-speed-time end a transfer that drips: the run fails with the limit as
+// its reason, and the partial file stays for the next run.
+TEST_F(CliTest, ATransferBelowTheLowSpeedLimitEndsTheRunAndKeepsThePartialFile) {
+  const std::string body(20000, 'd');
+  test::RawServer drip([&](test::RawConnection& c) {
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nETag: \"d\"\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 3000))) {
+      return;
+    }
+    while (c.Send("d") && c.Pause(std::chrono::milliseconds(200))) {
+    }
+  });
+  test::TempDir save;
+  const CliRun run = Run({"--video", "--json", "--yes", "--low-speed", "2", "--low-speed-time", "2",
+                          "--save-to", save.path(), drip.Url("/drip.mp4")});
+  drip.Stop();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(Has(run.output, "\"reason\":\"The transfer was slower than 2 KB/s for 2 s.\""))
+      << run.output;
+  EXPECT_TRUE(Has(run.output, "\"failure\":\"too-slow\"")) << run.output;
+  EXPECT_GE(ReadFileBytes(save / "drip.mp4.part").size(), 3000u);
+  EXPECT_FALSE(FileExists(save / "drip.mp4"));
 }
 
 // Each address is its own job; one that fails makes the run fail, and "--" lets an address

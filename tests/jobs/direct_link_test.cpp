@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/job_table.h"
+#include "core/settings.h"
 #include "jobs/download_worker.h"
 #include "jobs/job_fixture.h"
+#include "platform/part_file.h"
 #include "support/raw_server.h"
 
 namespace tw {
@@ -88,7 +90,7 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
   };
   const std::string page = Reply("200 OK", "Content-Type: text/html\r\n", "<html>no stream</html>");
   const Row rows[] = {
-      // The first read meets a busy server, then the file: page read, header query, download.
+      // The first read meets a busy server, then the file: the read that finds it is the download.
       {"503 then the file",
        "/clip.mp4",
        {Busy("503 Service Unavailable"), Media()},
@@ -97,7 +99,7 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
        "",
        kMedia,
        false,
-       4,
+       2,
        "The server answered 503; asking again at once (1 of 3)."},
       {"504 twice, the server asking for a second, then the file",
        "/clip.mp4",
@@ -107,7 +109,7 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
        "",
        kMedia,
        false,
-       5,
+       3,
        "The server answered 504; asking again in 1 s (1 of 3)."},
       {"429, 408, 502 then the file",
        "/clip.mp4",
@@ -118,7 +120,7 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
        "",
        kMedia,
        false,
-       6},
+       4},
       {"a reset before any reply, then the file",
        "/clip.mp4",
        {kReset, Media()},
@@ -127,26 +129,26 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
        "",
        kMedia,
        false,
-       4},
-      {"the download alone meets a busy server",
+       2},
+      {"the file breaks off, then the server is busy",
        "/clip.mp4",
-       {Media(), Media(), Busy("503 Service Unavailable", "1"), Media()},
+       {Media().substr(0, 5000) + kReset, Busy("503 Service Unavailable", "1"), Media()},
        nullptr,
        JobOutcome::kDone,
        "",
        kMedia,
        false,
-       4,
-       "The server answered 503; asking again in 1 s (1 of 3)."},
+       3,
+       "The server answered 503; asking again in 1 s (2 of 3)."},
       {"the download is reset mid-body, then whole",
        "/clip.mp4",
-       {Media(), Media(), Media().substr(0, 5000) + kReset, Media()},
+       {Media().substr(0, 5000) + kReset, Media()},
        "old",
        JobOutcome::kDone,
        "",
        kMedia,
        false,
-       4},
+       2},
       // A server that stays busy is the reason, after a few tries; the user's file stays.
       {"500 that stays",
        "/clip.mp4",
@@ -237,15 +239,16 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
        "*",
        "",
        false},
-      {"a header query refused after media was announced",
+      // The reply that announced media is the file: nothing more is asked of the server.
+      {"a refusal after the file asks nothing more",
        "/clip.mp4",
        {Media(), Refused("403 Forbidden")},
        nullptr,
-       JobOutcome::kFailed,
-       "The server answered 403 instead of sending the file.",
+       JobOutcome::kDone,
        "",
+       kMedia,
        false,
-       2},
+       1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -295,6 +298,160 @@ TEST_F(DirectLinkTest, TransientAnswersAreAskedAgainAndRefusedMediaIsSaidInOurWo
           << ::testing::PrintToString(texts);
     }
   }
+}
+
+// A link straight to a file is one request: the reply found to be media is the download. A
+// redirect adds one, and a partial file of an earlier run is continued by that same request,
+// which asks for the rest at once.
+TEST_F(DirectLinkTest, ADirectLinkIsOneRequestAndOneMoreForEachRedirect) {
+  const std::string lastModified = "Mon, 02 Jan 2023 10:00:00 GMT";
+  const std::string etag = "\"clip-1\"";
+  std::mutex lock;
+  std::vector<std::string> heads;
+  RawServer server([&](RawConnection& c) {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      heads.push_back(c.head());
+    }
+    const std::string path = c.Path();
+    if (path.rfind("/hop", 0) == 0) {
+      c.Send(Reply("302 Found", "Location: /files" + path.substr(4) + "\r\n", ""));
+      return;
+    }
+    const std::string validators = "Last-Modified: " + lastModified + "\r\nETag: " + etag + "\r\n";
+    const size_t at = c.head().find("Range: bytes=");
+    if (at == std::string::npos) {
+      c.Send(Reply("200 OK", "Content-Type: video/mp4\r\n" + validators, kMedia));
+      return;
+    }
+    const size_t from = std::stoul(c.head().substr(at + 13));
+    c.Send(Reply("206 Partial Content",
+                 "Content-Type: video/mp4\r\n" + validators + "Content-Range: bytes " +
+                     std::to_string(from) + "-" + std::to_string(kMedia.size() - 1) + "/" +
+                     std::to_string(kMedia.size()) + "\r\n",
+                 kMedia.substr(from)));
+  });
+  struct Row {
+    const char* name;
+    std::string path;
+    std::string saved;    // the file's name
+    const char* partial;  // the partial file an earlier run left: "" none, "same", "other"
+    int requests;
+    bool asksRange;  // the first request asks for the rest
+  };
+  const Row rows[] = {
+      {"a direct link", "/clip.mp4", "clip.mp4", "", 1, false},
+      {"a direct link without a media name", "/get", "get.mp4", "", 1, false},
+      {"behind one redirect", "/hop/clip.mp4", "clip.mp4", "", 2, false},
+      {"resumed", "/clip.mp4", "clip.mp4", "same", 1, true},
+      {"resumed behind one redirect", "/hop/clip.mp4", "clip.mp4", "same", 2, true},
+      // Started against another version of the file: the range is asked, the reply's validators
+      // do not match, and the whole file is asked for.
+      {"resumed, but the file changed", "/clip.mp4", "clip.mp4", "other", 2, true},
+  };
+  const int32_t resumeWas = g_appSettings.m_nResume.load();
+  g_appSettings.m_nResume = 1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::PathStandIns tools;
+    test::TempDir save;
+    test::FakePage page;
+    tools.Add("yt-dlp", "exit 1\n");
+    g_appSettings.SetSavedDir(save.path());
+    if (std::string(r.partial) != "") {
+      PartFile part;
+      std::string error;
+      ASSERT_TRUE(part.Open(save / r.saved, error)) << error;
+      ASSERT_TRUE(part.Write(kMedia.data(), 7000));
+      ResumeRecord record{server.Url(r.path), kMedia.size(), lastModified, etag};
+      if (std::string(r.partial) == "other") record.etag = "\"clip-0\"";
+      ASSERT_TRUE(part.WriteRecord(record));
+      ASSERT_TRUE(part.Close());
+    }
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      heads.clear();
+    }
+    JobParams params = Params(6, &page);
+    params.m_strUrl = server.Url(r.path);
+    DownloadWorker(params);
+
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, JobOutcome::kDone) << ends[0].reason;
+    EXPECT_EQ(ReadFileBytes(save / r.saved), kMedia);
+    EXPECT_FALSE(FileExists(save / (r.saved + ".part")));
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(static_cast<int>(heads.size()), r.requests) << ::testing::PrintToString(heads);
+    EXPECT_EQ(heads.front().find("Range: bytes=7000-") != std::string::npos, r.asksRange);
+  }
+  g_appSettings.m_nResume = resumeWas;
+  server.Stop();
+}
+
+// A server that drips, or says nothing after the request, ends the job once the transfer stays
+// below the user's low-speed limit for its time; what came stays in the partial file for a
+// later run, and the tool is not asked.
+TEST_F(DirectLinkTest, ATransferBelowTheLowSpeedLimitGivesUpAndKeepsThePartialFile) {
+  struct Row {
+    const char* name;
+    bool headers;  // the reply's head and a first part of the body come before the drip
+    const char* path;
+  };
+  const Row rows[] = {{"a slow drip after the first bytes", true, "/clip.mp4"},
+                      {"a stall before the headers", false, "/clip.mp4"},
+                      {"a page address that stalls", false, "/watch"}};
+  const int32_t limitWas = g_appSettings.m_nLowSpeedLimit.load();
+  const int32_t timeWas = g_appSettings.m_nLowSpeedTime.load();
+  g_appSettings.m_nLowSpeedLimit = 1;
+  g_appSettings.m_nLowSpeedTime = 2;
+  ApplyTransferSettings();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::atomic<int> requests{0};
+    RawServer server([&](RawConnection& c) {
+      ++requests;
+      if (r.headers) {
+        const std::string head =
+            Reply("200 OK", "Content-Type: video/mp4\r\nETag: \"drip\"\r\n", kMedia);
+        if (!c.Send(head.substr(0, head.size() - kMedia.size() + 5000))) return;
+        for (size_t at = 5000; at < kMedia.size(); ++at) {
+          if (!c.Send(kMedia.substr(at, 1)) || !c.Pause(std::chrono::milliseconds(200))) return;
+        }
+        return;
+      }
+      c.Idle();
+    });
+    test::PathStandIns tools;
+    test::TempDir save;
+    test::FakePage page;
+    const std::string ran = save / "tool-ran";
+    tools.Add("yt-dlp", "echo ran >> '" + ran + "'\nexit 1\n");
+    g_appSettings.SetSavedDir(save.path());
+    JobParams params = Params(6, &page);
+    params.m_strUrl = server.Url(r.path);
+    DownloadWorker(params);
+    server.Stop();
+
+    const auto ends = page.Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].outcome, JobOutcome::kFailed);
+    EXPECT_EQ(ends[0].failure, FailureKind::kTooSlow);
+    EXPECT_EQ(ends[0].reason, "The transfer was slower than 1 KB/s for 2 s.");
+    EXPECT_FALSE(FileExists(ran));
+    EXPECT_FALSE(FileExists(save / "clip.mp4"));
+    EXPECT_EQ(requests.load(), 1);
+    if (r.headers) {
+      const std::string part = ReadFileBytes(save / "clip.mp4.part");
+      EXPECT_GE(part.size(), 5000u);
+      EXPECT_EQ(part, kMedia.substr(0, part.size()));
+    } else {
+      EXPECT_FALSE(FileExists(save / "clip.mp4.part"));
+    }
+  }
+  g_appSettings.m_nLowSpeedLimit = limitWas;
+  g_appSettings.m_nLowSpeedTime = timeWas;
+  ApplyTransferSettings();
 }
 
 // The tool finding a file of the user's "already downloaded" is no download of the job's: the job

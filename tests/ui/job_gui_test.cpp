@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <set>
 #include <string>
 
@@ -10,10 +13,12 @@
 #include "core/registry.h"
 #include "core/settings.h"
 #include "gui_test_support.h"
+#include "linux/notifications.h"
 #include "pages/downloader_page.h"
 #include "pages/multiple_down_page.h"
 #include "pages/progress_cell.h"
 #include "publisher/publisher.h"
+#include "support/raw_server.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
 #include "support/watch_site.h"
@@ -197,6 +202,97 @@ TEST_F(JobPageFixture, AFailuresBoxAndStatusLineGiveItsReason) {
   ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
   person.AnswerOpen([](size_t, const test::SeenBox&) { return IDNO; });
   ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
+}
+
+// An address with a password never shows it: not in the status lines a job goes through, its
+// boxes, its row, nor the notification about its end, whether the job delivers, the server
+// refuses or the tool fails with a line that quotes the address.
+TEST_F(JobPageFixture, APasswordInTheAddressIsShownNowhere) {
+  const std::string media(30000, 'm');
+  test::RawServer server([&](test::RawConnection& c) {
+    const std::string path = c.Path();
+    auto reply = [&](const std::string& status, const std::string& type, const std::string& body) {
+      c.Send("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Type: " + type +
+             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    };
+    if (path == "/clip.mp4") return reply("200 OK", "video/mp4", media);
+    if (path == "/gone.mp4") return reply("404 Not Found", "text/html", "<html>gone</html>");
+    reply("200 OK", "text/html", "<html>no stream here</html>");
+  });
+  const std::string secret = "s3cr3tpass";
+  const std::string base =
+      "http://viewer:" + secret + "@127.0.0.1:" + std::to_string(server.port());
+  // A tool that fails saying the address it was given, password and all.
+  test::TempDir bin;
+  test::WriteFileBytes(bin / "yt-dlp",
+                       "#!/bin/sh\n[ \"$1\" = --version ] && { echo 2023.03.04; "
+                       "exit 0; }\necho 'ERROR: [generic] Unable to download "
+                       "webpage: HTTP Error 403: Forbidden (" +
+                           base + "/watch)' >&2\nexit 1\n");
+  ::chmod((bin / "yt-dlp").c_str(), 0755);
+  const std::string pathWas = getenv("PATH");
+  ::setenv("PATH", (bin.path() + ":" + pathWas).c_str(), 1);
+
+  struct Row {
+    const char* name;
+    std::string path;
+    bool done;
+  };
+  const Row rows[] = {{"the file is delivered", "/clip.mp4", true},
+                      {"the server refuses the file", "/gone.mp4", false},
+                      {"the tool fails quoting the address", "/watch", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    BoxPerson person;
+    person.Hold(true);
+    std::vector<std::string> seen;  // every text a person could read, with where it was
+    const auto statusSeen = QObject::connect(
+        m_single.get(), &CDownloaderPage::StatusLineSet,
+        [&](const QString& text) { seen.push_back("status line: " + text.toStdString()); });
+    const auto endSeen =
+        QObject::connect(m_single.get(), &CDownloaderPage::JobEnded, [&](const JobEnd& end) {
+          const NotificationText note = NotificationFor(end);
+          seen.push_back("notification: " + note.summary.toStdString() + " / " +
+                         note.body.toStdString());
+        });
+    m_single->AddressEdit()->setText(QString::fromStdString(base + r.path));
+    m_single->StartButton()->click();
+    // The status line as it is painted, too, each time the wait looks.
+    ASSERT_TRUE(WaitUntil([&] {
+      seen.push_back("status shown: " + Status());
+      return person.OpenCount() == 1;
+    }));
+    for (const test::SeenBox& box : person.Seen()) seen.push_back("box: " + box.text);
+    m_multiple->FlushRowUpdates();
+    for (int row = 0; row < m_multiple->JobList()->rowCount(); ++row) {
+      for (int column = 0; column < m_multiple->JobList()->columnCount(); ++column) {
+        if (QTableWidgetItem* item = m_multiple->JobList()->item(row, column)) {
+          seen.push_back("row: " + item->text().toStdString() + " / " +
+                         item->toolTip().toStdString());
+        }
+      }
+    }
+    seen.push_back("status tip: " + m_single->StatusLine()->toolTip().toStdString());
+    person.AnswerOpen([](size_t, const test::SeenBox& box) { return box.yesNo ? IDNO : IDOK; });
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+    QObject::disconnect(statusSeen);
+    QObject::disconnect(endSeen);
+
+    EXPECT_EQ(person.Seen()[0].yesNo, r.done) << person.Seen()[0].text;
+    EXPECT_GT(seen.size(), 4u);
+    for (const std::string& text : seen) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    if (!r.done) {
+      EXPECT_NE(std::find_if(seen.begin(), seen.end(),
+                             [](const std::string& text) {
+                               return text.find("viewer:***@") != std::string::npos ||
+                                      text.find("404") != std::string::npos;
+                             }),
+                seen.end())
+          << "the reason is shown, with the address masked where it names one";
+    }
+  }
+  ::setenv("PATH", pathWas.c_str(), 1);
+  server.Stop();
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_nNotify.store(1);
     s.m_strProxy.Set("");
     s.m_nSpeedLimit.store(0);
+    s.m_nLowSpeedLimit.store(0);
+    s.m_nLowSpeedTime.store(30);
     s.m_strToolCookiesBrowser.Set("");
     s.m_strToolCookiesFile.Set("");
     s.m_nToolPlaylists.store(0);
@@ -58,6 +60,29 @@ class SettingsDialogTest : public ::testing::Test {
     ApplyTransferSettings();
   }
 };
+
+// A slow transfer is never given up unless the user asks; once asked, every transfer of ours
+// holds to the limit from the next request on.
+TEST_F(SettingsDialogTest, TheLowSpeedLimitIsOffUntilSetAndReachesTheTransfers) {
+  ui::SettingsDialog dialog;
+  EXPECT_EQ(dialog.LowSpeed()->value(), 0);
+  EXPECT_EQ(dialog.LowSpeed()->text().toStdString(), "Never");
+  EXPECT_EQ(dialog.LowSpeedTime()->value(), 30);
+  EXPECT_FALSE(dialog.LowSpeed()->accessibleName().isEmpty());
+  EXPECT_FALSE(dialog.LowSpeedTime()->accessibleName().isEmpty());
+  EXPECT_EQ(CurrentTransferChoices().lowSpeedBytesPerSecond, 0);
+
+  dialog.LowSpeed()->setValue(10);
+  dialog.LowSpeedTime()->setValue(45);
+  ASSERT_TRUE(dialog.Store());
+  EXPECT_EQ(g_appSettings.m_nLowSpeedLimit.load(), 10);
+  EXPECT_EQ(g_appSettings.m_nLowSpeedTime.load(), 45);
+  EXPECT_EQ(CurrentTransferChoices().lowSpeedBytesPerSecond, 10 * 1024);
+  EXPECT_EQ(CurrentTransferChoices().lowSpeedSeconds, 45);
+  ui::SettingsDialog again;
+  EXPECT_EQ(again.LowSpeed()->value(), 10);
+  EXPECT_EQ(again.LowSpeedTime()->value(), 45);
+}
 
 TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   g_appSettings.m_nResume.store(0);

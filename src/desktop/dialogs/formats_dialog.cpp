@@ -19,6 +19,7 @@
 
 #include "bridge/gui_call.h"
 #include "layout/dialog_units.h"
+#include "platform/text.h"
 #include "tools/run/options.h"
 
 namespace tw::ui {
@@ -264,9 +265,9 @@ void FormatsDialog::ShowEntries(const ToolFormatList& list) {
   for (int row = 0; row < static_cast<int>(m_entries.size()); ++row) {
     const ToolListEntry& entry = m_entries[static_cast<size_t>(row)];
     numbers.push_back(QString::number(entry.index));
-    auto* title =
-        new QTableWidgetItem(QString::fromStdString(entry.title.empty() ? entry.url : entry.title));
-    title->setToolTip(QString::fromStdString(entry.url));
+    auto* title = new QTableWidgetItem(
+        QString::fromStdString(entry.title.empty() ? MaskedAddress(entry.url) : entry.title));
+    title->setToolTip(QString::fromStdString(MaskedAddress(entry.url)));
     // An entry the tool could not name has no address of its own to hand over.
     title->setFlags(entry.url.empty() ? Qt::ItemIsUserCheckable
                                       : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);

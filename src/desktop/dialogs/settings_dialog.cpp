@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -206,6 +207,30 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pSpeedLimit->setValue(s.m_nSpeedLimit.load() > 0 ? s.m_nSpeedLimit.load() : 0);
   transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
                        m_pSpeedLimit);
+  // "Give up when slower than [N KB/s] for [S s]": a stalled or dripping server ends the job,
+  // whose partial file stays for a later run.
+  auto* lowSpeedRow = new QHBoxLayout;
+  m_pLowSpeed = new QSpinBox(transfers);
+  m_pLowSpeed->setRange(0, 10 * 1024 * 1024);
+  m_pLowSpeed->setSuffix(QStringLiteral(" KB/s"));
+  m_pLowSpeed->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "Never"));
+  m_pLowSpeed->setValue(std::max(0, s.m_nLowSpeedLimit.load()));
+  m_pLowSpeed->setAccessibleName(
+      QCoreApplication::translate("SettingsDialog", "Give up when slower than (KB/s)"));
+  m_pLowSpeedTime = new QSpinBox(transfers);
+  m_pLowSpeedTime->setRange(1, 24 * 3600);
+  m_pLowSpeedTime->setSuffix(QStringLiteral(" s"));
+  m_pLowSpeedTime->setValue(std::max(1, s.m_nLowSpeedTime.load()));
+  m_pLowSpeedTime->setAccessibleName(
+      QCoreApplication::translate("SettingsDialog", "Seconds a transfer may stay that slow"));
+  auto* lowSpeedFor = new QLabel(QCoreApplication::translate("SettingsDialog", "for"), transfers);
+  lowSpeedFor->setBuddy(m_pLowSpeedTime);
+  lowSpeedRow->addWidget(m_pLowSpeed);
+  lowSpeedRow->addWidget(lowSpeedFor);
+  lowSpeedRow->addWidget(m_pLowSpeedTime);
+  lowSpeedRow->addStretch();
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Give up when slower than:"),
+                       lowSpeedRow);
   outer->addWidget(transfers);
 
   auto* tool = new QGroupBox(
@@ -388,6 +413,8 @@ bool SettingsDialog::Store() {
   s.m_nClipboardLinks.store(m_pClipboardLinks->isChecked() ? 1 : 0);
   s.m_strProxy.Set(ToUtf8(m_pProxy));
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
+  s.m_nLowSpeedLimit.store(m_pLowSpeed->value());
+  s.m_nLowSpeedTime.store(m_pLowSpeedTime->value());
   const QString browser = m_pCookiesBrowser->currentText();
   s.m_strToolCookiesBrowser.Set(browser == QString::fromUtf8(kNoBrowser) ? std::string()
                                                                          : browser.toStdString());

@@ -37,6 +37,8 @@ class SettingsDialog : public QDialog {
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
   QSpinBox* SpeedLimit() const { return m_pSpeedLimit; }
+  QSpinBox* LowSpeed() const { return m_pLowSpeed; }
+  QSpinBox* LowSpeedTime() const { return m_pLowSpeedTime; }
   QCheckBox* PlaylistsBox() const { return m_pPlaylists; }
   QCheckBox* FollowModeBox() const { return m_pFollowMode; }
   QCheckBox* EmbedMetadataBox() const { return m_pEmbedMetadata; }
@@ -73,6 +75,8 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;
   QSpinBox* m_pSpeedLimit = nullptr;
+  QSpinBox* m_pLowSpeed = nullptr;      // KB/s a transfer may not stay below; 0 = off
+  QSpinBox* m_pLowSpeedTime = nullptr;  // for how many seconds
   QCheckBox* m_pPlaylists = nullptr;
   QCheckBox* m_pFollowMode = nullptr;
   QCheckBox* m_pEmbedMetadata = nullptr;

@@ -40,19 +40,29 @@ int DirectMedia(const std::string& url, IDownloadPage* notify, CWebGrab& grabber
   if (queried == 0) return -1;  // the query's own text says why
   extension = MediaReplyExtension(grabber.m_strMediaReplyType, url);
   mediaUrl = url;
-  title = UrlDecode(MediaReplyFileStem(url));
-  // An escaped '/' must not make a folder of the name.
-  title.erase(std::remove(title.begin(), title.end(), '/'), title.end());
+  title = DirectMediaTitle(url);
   return title.empty() ? 1 : 2;
 }
 
 }  // namespace
 
+std::string DirectMediaTitle(const std::string& url) {
+  std::string title = UrlDecode(MediaReplyFileStem(url));
+  // An escaped '/' must not make a folder of the name.
+  title.erase(std::remove(title.begin(), title.end(), '/'), title.end());
+  return title;
+}
+
+std::string WatchPageRequestUrl(std::string pageUrl) {
+  // Inside the address, what a request line cannot carry goes escaped, as for the media address.
+  return EscapeForRequest(NormaliseWatchUrl(std::move(pageUrl)));
+}
+
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength, int32_t type) {
-  // Inside the address, what a request line cannot carry goes escaped, as for the media address.
-  pageUrl = EscapeForRequest(NormaliseWatchUrl(std::move(pageUrl)));
+                     std::string& title, uint32_t& contentLength, int32_t type,
+                     IMediaTarget* target) {
+  pageUrl = WatchPageRequestUrl(std::move(pageUrl));
 
   std::string pageText;
   {
@@ -60,8 +70,15 @@ int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* 
     // An address of media that failed is said in our words: the tool is for pages we cannot
     // read, not for a file the server already refused.
     const bool mediaAddress = NamesMediaFile(pageUrl);
-    if (grabber.ReadPage(notify, pageUrl, pageBytes) == 0) {
-      return grabber.m_bPageRetriedOut || (mediaAddress && grabber.m_bCancel.load() == 0) ? -1 : 0;
+    if (grabber.ReadPage(notify, pageUrl, pageBytes, target) == 0) {
+      // A server slower than the user's limit would be as slow for the tool.
+      const bool tooSlow = grabber.m_failureKind == FailureKind::kTooSlow;
+      return grabber.m_bPageRetriedOut || tooSlow || (mediaAddress && grabber.m_bCancel.load() == 0)
+                 ? -1
+                 : 0;
+    }
+    if (!grabber.m_strMediaReplyType.empty() && target != nullptr) {
+      return grabber.m_nMediaSaved == 1 ? 3 : -1;
     }
     if (!grabber.m_strMediaReplyType.empty()) {
       return DirectMedia(pageUrl, notify, grabber, mediaUrl, extension, title, contentLength);

@@ -21,8 +21,18 @@ namespace tw {
 // (one that names a media file, or whose answer announced media) that the server refused.
 // `qualityIndex` is read on entry and, on return, holds the quality list's selection. `type` is
 // the job's mode (JobParams::m_nType).
+// With a `target`, an address that answers with media is downloaded by that very reply, into
+// the file the target names (see CWebGrab::ReadPage): 3 = saved or stopped, -1 = failed.
 int AnalyseWatchPage(std::string pageUrl, int32_t& qualityIndex, IDownloadPage* notify,
                      CWebGrab& grabber, std::string& mediaUrl, std::string& extension,
-                     std::string& title, uint32_t& contentLength, int32_t type = -1);
+                     std::string& title, uint32_t& contentLength, int32_t type = -1,
+                     IMediaTarget* target = nullptr);
+
+// The address as AnalyseWatchPage reads it.
+std::string WatchPageRequestUrl(std::string pageUrl);
+
+// The title of a direct link, after its file name ("My%20Clip.mp4" -> "My Clip"); empty when it
+// has none.
+std::string DirectMediaTitle(const std::string& url);
 
 }  // namespace tw

@@ -22,6 +22,7 @@ const char* FailureKindName(FailureKind kind) {
     case FailureKind::kTool: return "tool";
     case FailureKind::kConverter: return "converter";
     case FailureKind::kOther: return "other";
+    case FailureKind::kTooSlow: return "too-slow";
   }
   return "other";
 }

@@ -36,6 +36,7 @@ enum class FailureKind : int32_t {
   kTool,                    // the tool failed for another reason
   kConverter,               // the audio conversion failed
   kOther,                   // none of the above
+  kTooSlow,                 // the transfer stayed below the user's low-speed limit for its time
 };
 
 // The stable name of a kind ("network", "http-status", ...); "" for kNone.

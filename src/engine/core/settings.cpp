@@ -51,6 +51,8 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolCookiesFile", .text = &AppSettings::m_strToolCookiesFile},
     {.name = "Proxy", .text = &AppSettings::m_strProxy},
     {.name = "SpeedLimit", .number = &AppSettings::m_nSpeedLimit},
+    {.name = "LowSpeedLimit", .number = &AppSettings::m_nLowSpeedLimit},
+    {.name = "LowSpeedTime", .number = &AppSettings::m_nLowSpeedTime},
     {.name = "ToolPlaylists", .number = &AppSettings::m_nToolPlaylists},
     {.name = "ToolFollowsMode", .number = &AppSettings::m_nToolFollowsMode},
     {.name = "ToolExtraArgs", .text = &AppSettings::m_strToolExtraArgs},
@@ -120,6 +122,12 @@ void ApplyTransferSettings() {
   choices.proxy = g_appSettings.m_strProxy.Get();
   const int32_t kib = g_appSettings.m_nSpeedLimit.load();
   choices.maxReceiveBytesPerSecond = kib > 0 ? static_cast<int64_t>(kib) * 1024 : 0;
+  const int32_t slowKB = g_appSettings.m_nLowSpeedLimit.load();
+  const int32_t slowSeconds = g_appSettings.m_nLowSpeedTime.load();
+  if (slowKB > 0 && slowSeconds > 0) {
+    choices.lowSpeedBytesPerSecond = static_cast<int64_t>(slowKB) * 1024;
+    choices.lowSpeedSeconds = slowSeconds;
+  }
   SetTransferChoices(choices);
 }
 void SaveSettings() { SaveSettings(g_appSettings); }

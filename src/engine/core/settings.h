@@ -65,6 +65,10 @@ struct AppSettings {
   LockedText m_strToolCookiesFile;        // "ToolCookiesFile": --cookies FILE
   LockedText m_strProxy;                  // "Proxy": our transfers and the tool's; "" = environment
   std::atomic<int32_t> m_nSpeedLimit{0};  // "SpeedLimit": KiB/s for every download; 0 = none
+  // "LowSpeedLimit", "LowSpeedTime": a transfer slower than this many KB/s for this many seconds
+  // on end gives up (its partial file stays); 0 KB/s = never.
+  std::atomic<int32_t> m_nLowSpeedLimit{0};
+  std::atomic<int32_t> m_nLowSpeedTime{30};
   std::atomic<int32_t> m_nToolPlaylists{0};    // "ToolPlaylists": 1 = whole playlists
   std::atomic<int32_t> m_nToolFollowsMode{1};  // "ToolFollowsMode": 1 = Video mode keeps video
   LockedText m_strToolExtraArgs;  // "ToolExtraArgs": split like a shell, never run by one

@@ -17,6 +17,7 @@
 #include "jobs/audio.h"
 #include "jobs/naming.h"
 #include "jobs/output_names.h"
+#include "net/media_reply.h"
 #include "net/page_messages.h"
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -129,6 +130,92 @@ int RunToolWithRetry(JobParams& params, bool& startHeld, std::string& failure,
   return result == 1 ? 1 : -1;
 }
 
+// Leases the job's name for `title` in the folder and adds the job's row; the path of its
+// media file, or empty with the slot's error saying why.
+std::string LeaseMediaPath(JobParams& params, CWebGrab& slot, OutputStemLease& lease,
+                           const std::string& folder, std::string title,
+                           const std::string& extension, bool addRow) {
+  SanitizeFileName(title);
+  // A title the cleaner left nothing of ("???") is named like a title-less page.
+  if (title.empty()) title = "YoutubeVideo" + MakeTimeStampName();
+  NeutraliseNameCharacters(title);
+  const std::string stem = lease.Acquire(folder, title);
+  if (stem.empty()) {
+    slot.m_strError = lease.error();
+    slot.m_failureKind = FailureKind::kNameTaken;
+    return {};
+  }
+  if (addRow && params.m_hPageWnd != nullptr)
+    params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
+  return PathInFolder(folder, stem + extension);
+}
+
+// Names a direct link's file while its first reply comes in, as the job names every file: the
+// reply becomes the download, with no second request for it.
+class JobMediaTarget : public IMediaTarget {
+ public:
+  JobMediaTarget(JobParams& params, CWebGrab& slot, OutputStemLease& lease, JobTrace& trace)
+      : m_params(params), m_slot(slot), m_lease(lease), m_trace(trace) {
+    startText = kDownloadStartText;
+    endText = kDownloadEndText;
+    progressPrefix = TxMark("Downloading");
+  }
+
+  std::string PathBeforeReply(const std::string& url) override {
+    // Only an address that names a media file has a name whatever its reply's type.
+    if (!NamesMediaFile(url)) return {};
+    m_extension = MediaReplyExtension("", url);
+    m_path = Path(url, /*addRow=*/false);
+    return m_path;
+  }
+
+  std::string PathFor(const std::string& url, const std::string& contentType) override {
+    const std::string extension = MediaReplyExtension(contentType, url);
+    if (m_path.empty() || extension != m_extension) {
+      m_extension = extension;
+      m_path = Path(url, /*addRow=*/true);
+    } else if (m_params.m_hPageWnd != nullptr) {
+      m_params.m_hPageWnd->AddJobRow(m_lease.stem() + m_extension, m_slot.m_nSlot.load());
+    }
+    m_trace.file = m_path;
+    return m_path;
+  }
+
+  const std::string& extension() const { return m_extension; }
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string Path(const std::string& url, bool addRow) {
+    std::string title = DirectMediaTitle(url);
+    if (title.empty()) title = "YoutubeVideo" + MakeTimeStampName();
+    return LeaseMediaPath(m_params, m_slot, m_lease, m_trace.folder, title, m_extension, addRow);
+  }
+
+  JobParams& m_params;
+  CWebGrab& m_slot;
+  OutputStemLease& m_lease;
+  JobTrace& m_trace;
+  std::string m_extension;
+  std::string m_path;
+};
+
+// After the media file is whole: the music mode's conversion, then the word on how it went.
+JobOutcome AfterDownload(JobParams& params, JobTrace& trace, CWebGrab& slot,
+                         const std::string& mediaPath, const std::string& stem) {
+  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
+  if (!IsVideoJob(params.m_nType)) {
+    const ConversionResult converted = ExtractAudio(params, slot, mediaPath, trace.folder, stem);
+    if (converted == ConversionResult::kStopped) return ReportStopped(params, trace, slot);
+    if (converted == ConversionResult::kFailed) {
+      return ReportFailure(params, trace, slot,
+                           TxMark("Audio conversion failed. The downloaded video was kept."),
+                           FailureKind::kConverter);
+    }
+    trace.file = PathInFolder(trace.folder, stem + AudioFormatFor(params.m_nQuality).extension);
+  }
+  return ReportSuccess(params, trace, slot);
+}
+
 // Everything between taking the slot and giving it back. The lease keeps the job's output names
 // to itself until the caller lets it go.
 JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, JobTrace& trace) {
@@ -151,12 +238,15 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   // The slot's session may be an earlier job's: a proxy or speed limit chosen since holds now.
   slot.ApplyTransferChoices();
 
+  // Read now, like the other settings: a partial file of an earlier run is continued.
+  slot.m_bResume = g_appSettings.m_nResume.load();
   std::string mediaUrl, extension, title;
+  JobMediaTarget direct(params, slot, lease, trace);
   const int analysis =
       !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty()
           ? 0
           : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
-                             extension, title, params.m_dwContentLength, params.m_nType);
+                             extension, title, params.m_dwContentLength, params.m_nType, &direct);
   // Looked at before the result, so a stopped analysis never goes on to the tool.
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
   // Failed in a way the tool cannot mend (a server that stayed busy, media it refused): the
@@ -190,23 +280,17 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
     return ReportFailure(params, trace, slot, TxMark("Download failed."), failureKind, failure);
   }
 
-  if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
-  SanitizeFileName(title);
-  // A title the cleaner left nothing of ("???") is named like a title-less page.
-  if (title.empty()) title = "YoutubeVideo" + MakeTimeStampName();
-  NeutraliseNameCharacters(title);
-  const std::string stem = lease.Acquire(folder, title);
-  if (stem.empty()) {
-    return ReportFailure(params, trace, slot, TxMark("Downloading failed."),
-                         FailureKind::kNameTaken, lease.error());
-  }
-  if (params.m_hPageWnd != nullptr)
-    params.m_hPageWnd->AddJobRow(stem + extension, slot.m_nSlot.load());
+  // A direct link: its first reply was the download.
+  if (analysis == 3) return AfterDownload(params, trace, slot, direct.path(), lease.stem());
 
-  const std::string mediaPath = PathInFolder(folder, stem + extension);
+  if (analysis == 1) title = "YoutubeVideo" + MakeTimeStampName();
+  const std::string mediaPath =
+      LeaseMediaPath(params, slot, lease, folder, title, extension, /*addRow=*/true);
+  if (mediaPath.empty()) {
+    return ReportFailure(params, trace, slot, TxMark("Downloading failed."),
+                         FailureKind::kNameTaken, slot.m_strError);
+  }
   trace.file = mediaPath;
-  // Read now, like the other settings: a partial file of an earlier run is continued.
-  slot.m_bResume = g_appSettings.m_nResume.load();
   if (slot.SaveUrlToFile(params.m_hPageWnd, mediaUrl, mediaPath, kDownloadStartText,
                          kDownloadEndText, kCaption, TxMark("Downloading")) == 0) {
     // The transfer's own error says more than the box does, where there is one.
@@ -214,18 +298,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
                          slot.m_strError.empty() ? FailureKind::kOther : slot.m_failureKind,
                          slot.m_strError);
   }
-  if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
-  if (!IsVideoJob(params.m_nType)) {
-    const ConversionResult converted = ExtractAudio(params, slot, mediaPath, folder, stem);
-    if (converted == ConversionResult::kStopped) return ReportStopped(params, trace, slot);
-    if (converted == ConversionResult::kFailed) {
-      return ReportFailure(params, trace, slot,
-                           TxMark("Audio conversion failed. The downloaded video was kept."),
-                           FailureKind::kConverter);
-    }
-    trace.file = PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
-  }
-  return ReportSuccess(params, trace, slot);
+  return AfterDownload(params, trace, slot, mediaPath, lease.stem());
 }
 
 }  // namespace

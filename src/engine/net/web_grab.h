@@ -49,6 +49,21 @@ class CAutoLock {
 };
 
 class HttpSession;  // libcurl behind it: platform/http.h
+class PartFile;
+struct ResumeRecord;
+
+// Where the body of a first read goes once its reply turned out to be media, so that a link
+// straight to a file costs one request: the reply read as a page becomes the download.
+struct IMediaTarget {
+  virtual ~IMediaTarget() = default;
+  // The file a partial file of an earlier run may be continued in, known before any reply came
+  // (the first request then asks for the rest at once); empty when the name depends on the reply.
+  virtual std::string PathBeforeReply(const std::string& url) = 0;
+  // The file the media of this type is saved to; empty refuses the reply, with m_strError and
+  // m_failureKind of the grabber set by the target.
+  virtual std::string PathFor(const std::string& url, const std::string& contentType) = 0;
+  std::string startText, endText, progressPrefix;  // as for SaveUrlToFile
+};
 
 class CWebGrab {
  public:
@@ -99,10 +114,16 @@ class CWebGrab {
   // `out` stays empty, m_strMediaReplyType names the reply's type and the result is 1.
   // A transient answer (net/transient_reply.h) is asked again a few times; one that stays
   // fails the read (0) with the server's answer in m_strError and m_bPageRetriedOut set.
-  int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out);
+  // With a `target`, a media reply's body is not dropped but saved as SaveUrlToFile saves it,
+  // into the file the target names; m_nMediaSaved says how that went.
+  int ReadPage(INotifyWindow* notify, const std::string& url, std::string& out,
+               IMediaTarget* target = nullptr);
   std::string m_strMediaReplyType;  // set by the last ReadPage; empty: the reply was a page
-  long m_nPageStatus = 0;           // the last ReadPage's final status; 0 = no reply came
-  bool m_bPageRetriedOut = false;   // the last ReadPage failed on a transient answer that stayed
+  // Of the last ReadPage with a target that met media: 1 = saved (or stopped, m_bCancel set),
+  // 0 = failed, m_strError says why.
+  int m_nMediaSaved = 0;
+  long m_nPageStatus = 0;          // the last ReadPage's final status; 0 = no reply came
+  bool m_bPageRetriedOut = false;  // the last ReadPage failed on a transient answer that stayed
   // Downloads `url` into `path` with progress events, then queues `endText`; 1 also when
   // stopped by m_bCancel (the end text is left out then).
   // The bytes go to `path` + ".part" and are renamed onto `path` only when the transfer was
@@ -153,6 +174,10 @@ class CWebGrab {
   // Says `answer` and waits before retry `retry` (0 for the first) for as long as the last
   // reply's Retry-After or the doubling delay says; false when a stop was asked for meanwhile.
   bool WaitBeforeRetry(int retry, const std::string& answer);
+  // SaveUrlToFile from its first request on, into an open partial file; `firstRetry` counts
+  // the tries made already, `adopt` takes the length and validators from the reply itself.
+  int SaveInto(const std::string& url, PartFile& file, ResumeRecord source, bool adopt,
+               const std::string& endText, const std::string& progressPrefix, int firstRetry);
 
   HttpSession* m_pSession = nullptr;
   // How many events at the front of m_events no message announced (guarded by m_csEvents). The

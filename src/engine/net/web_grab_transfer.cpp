@@ -1,10 +1,13 @@
 // CWebGrab's three transfers: a page into memory, an address into a file, an address's headers.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -163,14 +166,18 @@ class PageReceiver : public BlockReceiver {
 // stopped before a byte of it is written.
 class FileReceiver : public BlockReceiver {
  public:
+  // With `adopt`, the reply itself says what the file is (its length and validators): there was
+  // no header query before it, and a resumed reply must carry the validators of `source`.
   FileReceiver(CWebGrab& grab, PartFile& file, const std::string& prefix,
-               const HttpSession& session, uint64_t from, const ResumeRecord& source)
+               const HttpSession& session, uint64_t from, const ResumeRecord& source,
+               bool adopt = false)
       : BlockReceiver(grab),
         m_file(file),
         m_prefix(prefix),
         m_session(session),
         m_from(from),
-        m_source(source) {}
+        m_source(source),
+        m_adopt(adopt) {}
 
   int writeErrno = 0;         // set when the file refused bytes
   bool noRoom = false;        // the reply announced more than the disk has free
@@ -181,6 +188,7 @@ class FileReceiver : public BlockReceiver {
   bool replyHasLength = false;
 
   uint64_t received() const { return m_total; }
+  const ResumeRecord& source() const { return m_source; }
 
   void OnResponse() override {
     BlockReceiver::OnResponse();
@@ -193,10 +201,12 @@ class FileReceiver : public BlockReceiver {
       std::string range;
       if (!m_session.Header("Content-Range", range) ||
           !ParseContentRange(range, first, last, total) || first != m_from || last + 1 != total ||
-          total != m_source.length || (replyHasLength && replyLength != last - first + 1)) {
+          total != m_source.length || (replyHasLength && replyLength != last - first + 1) ||
+          (m_adopt && !SameValidators())) {
         rangeRefused = true;
         return;
       }
+      if (m_adopt) m_grab.m_dwContentLength = LengthForPercent(total);
       replyHasLength = true;
       replyLength = last - first + 1;
       m_base = m_from;
@@ -207,7 +217,12 @@ class FileReceiver : public BlockReceiver {
       failure = StrFormat("The server answered %ld instead of sending the file.", status);
       return;
     }
-    if (replyHasLength && m_source.length > 0 && replyLength != m_source.length) {
+    if (m_adopt) {
+      m_source.length = replyHasLength ? replyLength : 0;
+      if (!m_session.Header("Last-Modified", m_source.lastModified)) m_source.lastModified.clear();
+      if (!m_session.Header("ETag", m_source.etag)) m_source.etag.clear();
+      m_grab.m_dwContentLength = LengthForPercent(m_source.length);
+    } else if (replyHasLength && m_source.length > 0 && replyLength != m_source.length) {
       failure = "The server announced " + GroupDigits(replyLength) + " bytes, not the " +
                 GroupDigits(m_source.length) + " it announced before.";
       return;
@@ -294,11 +309,25 @@ class FileReceiver : public BlockReceiver {
     return true;
   }
 
+  // A resumed reply is of the very file the partial one was started against.
+  bool SameValidators() const {
+    std::string lastModified, etag;
+    if (!m_session.Header("Last-Modified", lastModified)) lastModified.clear();
+    if (!m_session.Header("ETag", etag)) etag.clear();
+    return lastModified == m_source.lastModified && etag == m_source.etag;
+  }
+
+  // Percentages count in 32 bits; a longer file shows none rather than a wrong one.
+  static uint32_t LengthForPercent(uint64_t length) {
+    return length <= UINT32_MAX ? static_cast<uint32_t>(length) : 0;
+  }
+
   PartFile& m_file;
   const std::string& m_prefix;
   const HttpSession& m_session;
   const uint64_t m_from;
-  const ResumeRecord& m_source;
+  ResumeRecord m_source;
+  const bool m_adopt;
   uint64_t m_base = 0;  // bytes on disk before this reply's first
 };
 
@@ -312,6 +341,116 @@ class HeaderReceiver : public IHttpReceiver {
  private:
   CWebGrab& m_grab;
 };
+
+// The first read of an address with somewhere to put media: a page is read into memory as by
+// PageReceiver, while a media reply is judged and written as by FileReceiver, into the file the
+// target names once the reply's type is known. A partial file opened before the request (`from`
+// above 0) is continued when the reply is the rest of it.
+class FirstReadReceiver : public IHttpReceiver {
+ public:
+  FirstReadReceiver(CWebGrab& grab, std::string& page, const HttpSession& session,
+                    const std::string& url, IMediaTarget& target, PartFile& file,
+                    std::string& openPath, const ResumeRecord& record, uint64_t from)
+      : page(grab, page, session, url),
+        m_grab(grab),
+        m_session(session),
+        m_url(url),
+        m_target(target),
+        m_file(file),
+        m_openPath(openPath),
+        m_record(record),
+        m_from(from) {}
+
+  PageReceiver page;
+  std::unique_ptr<FileReceiver> media;  // set once the reply was media and has a file
+  bool refused = false;                 // media the target or the file system would not take
+
+  void OnResponse() override {
+    page.OnResponse();
+    if (page.mediaType.empty()) return;
+    const std::string path = m_target.PathFor(m_url, page.mediaType);
+    if (path.empty()) {
+      refused = true;
+      return;
+    }
+    uint64_t from = m_from;
+    if (path != m_openPath) {
+      m_file.Close();
+      m_openPath.clear();
+      std::string error;
+      if (!m_file.Open(path, error)) {
+        m_grab.m_strError = ClipErrorText(m_file.inTheWay().empty()
+                                              ? "can not open file to save: " + error
+                                              : "can not open file to save: " + m_file.inTheWay() +
+                                                    " is in the way at " + m_file.path() + ".");
+        m_grab.m_failureKind = FailureKind::kNameTaken;
+        refused = true;
+        return;
+      }
+      m_openPath = path;
+      from = 0;
+    }
+    m_grab.QueueStatus(m_target.startText);
+    ResumeRecord source = from > 0 ? m_record : ResumeRecord{};
+    source.url = m_url;
+    media = std::make_unique<FileReceiver>(m_grab, m_file, m_target.progressPrefix, m_session, from,
+                                           source, /*adopt=*/true);
+    media->OnResponse();
+  }
+
+  bool OnBody(const char* data, size_t size) override {
+    if (refused) return false;
+    return media != nullptr ? media->OnBody(data, size) : page.OnBody(data, size);
+  }
+
+  bool KeepGoing() override { return page.KeepGoing(); }
+
+  void Finish() {
+    if (media != nullptr) {
+      media->Finish();
+    } else {
+      page.Finish();
+    }
+  }
+
+ private:
+  CWebGrab& m_grab;
+  const HttpSession& m_session;
+  const std::string& m_url;
+  IMediaTarget& m_target;
+  PartFile& m_file;
+  std::string& m_openPath;
+  const ResumeRecord& m_record;
+  const uint64_t m_from;
+};
+
+// Where a partial file of an earlier run is continued when no header query came first: from its
+// end, when its record names a length it has not reached and a validator the reply can be held
+// against. `record` receives that record.
+uint64_t ResumableByRecord(PartFile& file, ResumeRecord& record) {
+  if (file.direct() || file.size() == 0 || !file.ReadRecord(record)) return 0;
+  if (record.length == 0 || file.size() >= record.length ||
+      (record.lastModified.empty() && record.etag.empty())) {
+    return 0;
+  }
+  return file.size();
+}
+
+// What a failed request says: our own words where it stayed below the low-speed limit, else the
+// library's.
+std::string RequestFailure(const HttpSession& session) {
+  if (!session.TooSlow()) return session.ErrorText();
+  return StrFormat(Tx("The transfer was slower than %lld KB/s for %d s."),
+                   static_cast<long long>(session.LowSpeedLimit() / 1024),
+                   static_cast<int>(session.LowSpeedTime()));
+}
+
+FailureKind FailureKindOf(const HttpSession* session) {
+  if (session != nullptr && session->TooSlow()) return FailureKind::kTooSlow;
+  const long status = session != nullptr ? session->StatusCode() : 0;
+  return status != 0 && status != 200 && status != 206 ? FailureKind::kHttpStatus
+                                                       : FailureKind::kNetwork;
+}
 
 // Where a partial file left by an earlier run may be continued: from its end when it was started
 // against the same length and validators the header query finds now, else from 0 (the file is
@@ -345,6 +484,65 @@ std::string FinalAnswer(const HttpSession& session, const std::string& answer, c
                    what);
 }
 
+// How a download ended, once no more tries are due: the partial file becomes the file when the
+// reply was whole, and stays (or goes, where it would only keep the disk full) otherwise.
+int FinishSave(CWebGrab& grab, const HttpSession& session, PartFile& file, FileReceiver& rx,
+               HttpOutcome outcome, const std::string& endText) {
+  auto fail = [&](std::string text, FailureKind kind = FailureKind::kNetwork) {
+    file.Close();
+    grab.m_strError = ClipErrorText(std::move(text));
+    grab.m_failureKind = kind;
+    grab.QueueStatus(grab.m_strError);
+    return 0;
+  };
+  const FileReceiver* receiver = &rx;
+  const ResumeRecord& source = rx.source();
+  // the same room again.
+  if (receiver->noRoom) {
+    file.Discard();
+    return fail(receiver->failure, FailureKind::kDiskFull);
+  }
+  if (receiver->writeErrno != 0) {
+    const FailureKind kind = FailureKindOfErrno(receiver->writeErrno);
+    if (kind == FailureKind::kDiskFull) file.Discard();
+    return fail(std::strerror(receiver->writeErrno), kind);
+  }
+  if (!receiver->failure.empty()) return fail(receiver->failure, FailureKindOf(&session));
+  if (receiver->rangeRefused)
+    return fail(TxMark("The server did not send the part of the file asked for."));
+  if (outcome == HttpOutcome::Failed) return fail(RequestFailure(session), FailureKindOf(&session));
+  if (outcome == HttpOutcome::Stopped) {
+    // Stopped by the user: the partial file stays, to be continued by the next run. It did not
+    // complete, so no end text claims it did.
+    if (!file.Close()) {
+      const FailureKind kind = FailureKindOfErrno(file.lastErrno());
+      if (kind == FailureKind::kDiskFull) file.Discard();
+      return fail(std::strerror(file.lastErrno()), kind);
+    }
+    return 1;
+  }
+  if (!receiver->responded) return fail(TxMark("The server sent no reply."));
+  if (receiver->replyHasLength && receiver->received() != receiver->replyLength) {
+    return fail("The server sent " + GroupDigits(receiver->received()) + " of " +
+                GroupDigits(receiver->replyLength) + " bytes.");
+  }
+  if (source.length > 0 && file.size() != source.length) {
+    return fail("The server sent " + GroupDigits(file.size()) + " of " +
+                GroupDigits(source.length) + " bytes.");
+  }
+  // An empty reply is never the media asked for, whatever its headers say: it fails, and a file
+  // already under the name stays as it was rather than become nothing.
+  if (!file.direct() && file.size() == 0) return fail(TxMark("The server sent an empty file."));
+  std::string commitError;
+  if (!file.Commit(commitError)) {
+    const bool full = FailureKindOfErrno(file.lastErrno()) == FailureKind::kDiskFull;
+    if (full) file.Discard();
+    return fail(commitError, full ? FailureKind::kDiskFull : FailureKind::kOther);
+  }
+  grab.QueueStatus(endText);
+  return 1;
+}
+
 }  // namespace
 
 bool CWebGrab::WaitBeforeRetry(int retry, const std::string& answer) {
@@ -368,7 +566,8 @@ bool CWebGrab::WaitBeforeRetry(int retry, const std::string& answer) {
   return m_bCancel.load() == 0;
 }
 
-int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::string& out) {
+int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::string& out,
+                       IMediaTarget* target) {
   out.clear();
   if (m_pSession == nullptr && OpenSession(kAgent) == 0) return 0;
   DropUnannouncedEvents();
@@ -378,16 +577,85 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   m_strMediaReplyType.clear();
   m_nPageStatus = 0;
   m_bPageRetriedOut = false;
+  m_nMediaSaved = 0;
+  // A partial file of an earlier run, under a name the address alone gives, is continued by the
+  // first request itself: it asks for the rest straight away.
+  PartFile file;
+  std::string openPath;
+  ResumeRecord record;
+  uint64_t from = 0;
+  if (target != nullptr && m_bResume != 0) {
+    const std::string early = target->PathBeforeReply(url);
+    struct stat info {};
+    std::string error;
+    if (!early.empty() && ::stat((early + ".part").c_str(), &info) == 0 &&
+        file.Open(early, error)) {
+      openPath = early;
+      from = ResumableByRecord(file, record);
+    }
+  }
   for (int retry = 0;; ++retry) {
     out.clear();
-    PageReceiver receiver(*this, out, *m_pSession, url);
-    HttpRequest request{url, m_bReload};
-    HttpOutcome outcome = m_pSession->Get(request, receiver);
-    receiver.Finish();
+    std::optional<PageReceiver> plain;
+    std::optional<FirstReadReceiver> first;
+    PageReceiver* page = nullptr;
+    if (target != nullptr) {
+      page =
+          &first.emplace(*this, out, *m_pSession, url, *target, file, openPath, record, from).page;
+    } else {
+      page = &plain.emplace(*this, out, *m_pSession, url);
+    }
+    HttpRequest request{url, m_bReload, /*failOnHttpError=*/false, /*headersOnly=*/false, from};
+    HttpOutcome outcome = m_pSession->Get(
+        request, first ? static_cast<IHttpReceiver&>(*first) : static_cast<IHttpReceiver&>(*plain));
+    if (first) {
+      first->Finish();
+    } else {
+      plain->Finish();
+    }
     m_nPageStatus = m_pSession->StatusCode();
-    if (!receiver.mediaType.empty()) {
-      m_strMediaReplyType = receiver.mediaType;
+    if (!page->mediaType.empty()) {
+      m_strMediaReplyType = page->mediaType;
+      if (!first) return 1;
+      // The reply is the file: the rest of the download goes on as SaveUrlToFile's would.
+      auto refuse = [&](std::string text, FailureKind kind) {
+        file.Close();
+        m_strError = ClipErrorText(std::move(text));
+        m_failureKind = kind;
+        QueueStatus(m_strError);
+        return 1;
+      };
+      if (first->refused || first->media == nullptr) return refuse(m_strError, m_failureKind);
+      FileReceiver& media = *first->media;
+      if (media.rangeRefused) {
+        if (!file.Restart())
+          return refuse(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+        ResumeRecord fresh;
+        fresh.url = url;
+        m_nMediaSaved = SaveInto(url, file, fresh, /*adopt=*/true, target->endText,
+                                 target->progressPrefix, retry);
+        return 1;
+      }
+      const std::string answer =
+          media.writeErrno == 0 ? TransientAnswer(*m_pSession, outcome) : std::string();
+      if (!answer.empty() && retry < kTransientRetries) {
+        // Stopped while waiting: as a stop during the transfer, the partial file stays.
+        if (!WaitBeforeRetry(retry, answer)) {
+          m_nMediaSaved = file.Close() ? 1 : 0;
+          return 1;
+        }
+        m_nMediaSaved = SaveInto(url, file, media.source(), /*adopt=*/true, target->endText,
+                                 target->progressPrefix, retry + 1);
+        return 1;
+      }
+      m_nMediaSaved = FinishSave(*this, *m_pSession, file, media, outcome, target->endText);
       return 1;
+    }
+    // The rest of a partial file the server will not give: all of it is asked for instead.
+    if (from > 0 && m_nPageStatus == 416) {
+      from = 0;
+      --retry;  // no try of the server's, only of ours
+      continue;
     }
     // A busy server's error page is no page to analyse: it is asked again, and one that stays
     // busy is the reason, never a page handed on.
@@ -403,11 +671,11 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
       QueueStatus(m_strError);
       return 0;
     }
-    if (outcome == HttpOutcome::Failed || receiver.tooLarge) {
+    if (outcome == HttpOutcome::Failed || page->tooLarge) {
       // `out` keeps what came before the line broke.
-      m_strError = receiver.tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
-                                     : ClipErrorText(m_pSession->ErrorText());
-      m_failureKind = receiver.tooLarge ? FailureKind::kOther : TransferFailureKind();
+      m_strError = page->tooLarge ? std::string(TxMark("The page is larger than 64 MB."))
+                                  : ClipErrorText(RequestFailure(*m_pSession));
+      m_failureKind = page->tooLarge ? FailureKind::kOther : TransferFailureKind();
       QueueStatus(m_strError);
       return 0;
     }
@@ -415,11 +683,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   }
 }
 
-FailureKind CWebGrab::TransferFailureKind() const {
-  const long status = m_pSession != nullptr ? m_pSession->StatusCode() : 0;
-  return status != 0 && status != 200 && status != 206 ? FailureKind::kHttpStatus
-                                                       : FailureKind::kNetwork;
-}
+FailureKind CWebGrab::TransferFailureKind() const { return FailureKindOf(m_pSession); }
 
 int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const std::string& path,
                             const std::string& startText, const std::string& endText,
@@ -457,7 +721,13 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     source.lastModified = m_strQueriedLastModified;
     source.etag = m_strQueriedETag;
   }
-  auto fail = [&](std::string text, FailureKind kind = FailureKind::kNetwork) {
+  return SaveInto(url, file, source, /*adopt=*/false, endText, progressPrefix, 0);
+}
+
+int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord source, bool adopt,
+                       const std::string& endText, const std::string& progressPrefix,
+                       int firstRetry) {
+  auto fail = [&](std::string text, FailureKind kind) {
     file.Close();
     m_strError = ClipErrorText(std::move(text));
     m_failureKind = kind;
@@ -467,12 +737,12 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
 
   HttpOutcome outcome = HttpOutcome::Failed;
   std::unique_ptr<FileReceiver> receiver;
-  for (int retry = 0;; ++retry) {
+  for (int retry = firstRetry;; ++retry) {
     const uint64_t from = m_bResume != 0 ? ResumableFrom(file, source) : 0;
     // A resumed request that is answered with some other range is asked again from the start.
     for (uint64_t askFrom = from;;) {
-      receiver =
-          std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom, source);
+      receiver = std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom,
+                                                source, adopt);
       // An error page is no video: a status of 400 or more fails the download.
       HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
       outcome = m_pSession->Get(request, *receiver);
@@ -484,6 +754,9 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
       if (!file.Restart())
         return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
     }
+    // What a whole reply said the file is holds for the rest of it, asked for after a break.
+    if (adopt && receiver->responded && receiver->Judged() && m_pSession->StatusCode() == 200)
+      source = receiver->source();
     const std::string answer =
         receiver->writeErrno == 0 ? TransientAnswer(*m_pSession, outcome) : std::string();
     if (answer.empty() || retry == kTransientRetries) break;
@@ -495,51 +768,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     }
   }
 
-  // Out of room, the partial file goes: kept, it would hold the disk full for a run that needs
-  // the same room again.
-  if (receiver->noRoom) {
-    file.Discard();
-    return fail(receiver->failure, FailureKind::kDiskFull);
-  }
-  if (receiver->writeErrno != 0) {
-    const FailureKind kind = FailureKindOfErrno(receiver->writeErrno);
-    if (kind == FailureKind::kDiskFull) file.Discard();
-    return fail(std::strerror(receiver->writeErrno), kind);
-  }
-  if (!receiver->failure.empty()) return fail(receiver->failure, TransferFailureKind());
-  if (receiver->rangeRefused)
-    return fail(TxMark("The server did not send the part of the file asked for."));
-  if (outcome == HttpOutcome::Failed) return fail(m_pSession->ErrorText(), TransferFailureKind());
-  if (outcome == HttpOutcome::Stopped) {
-    // Stopped by the user: the partial file stays, to be continued by the next run. It did not
-    // complete, so no end text claims it did.
-    if (!file.Close()) {
-      const FailureKind kind = FailureKindOfErrno(file.lastErrno());
-      if (kind == FailureKind::kDiskFull) file.Discard();
-      return fail(std::strerror(file.lastErrno()), kind);
-    }
-    return 1;
-  }
-  if (!receiver->responded) return fail(TxMark("The server sent no reply."));
-  if (receiver->replyHasLength && receiver->received() != receiver->replyLength) {
-    return fail("The server sent " + GroupDigits(receiver->received()) + " of " +
-                GroupDigits(receiver->replyLength) + " bytes.");
-  }
-  if (source.length > 0 && file.size() != source.length) {
-    return fail("The server sent " + GroupDigits(file.size()) + " of " +
-                GroupDigits(source.length) + " bytes.");
-  }
-  // An empty reply is never the media asked for, whatever its headers say: it fails, and a file
-  // already under the name stays as it was rather than become nothing.
-  if (!file.direct() && file.size() == 0) return fail(TxMark("The server sent an empty file."));
-  std::string commitError;
-  if (!file.Commit(commitError)) {
-    const bool full = FailureKindOfErrno(file.lastErrno()) == FailureKind::kDiskFull;
-    if (full) file.Discard();
-    return fail(commitError, full ? FailureKind::kDiskFull : FailureKind::kOther);
-  }
-  QueueStatus(endText);
-  return 1;
+  return FinishSave(*this, *m_pSession, file, *receiver, outcome, endText);
 }
 
 int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::string& lastModified,
@@ -572,7 +801,7 @@ int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::s
   }
   if (outcome == HttpOutcome::Stopped) return 0;
   if (outcome == HttpOutcome::Failed) {
-    m_strError = ClipErrorText(m_pSession->ErrorText());
+    m_strError = ClipErrorText(RequestFailure(*m_pSession));
     m_failureKind = TransferFailureKind();
     QueueStatus(m_strError);
     return 0;

@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -317,6 +318,13 @@ void HttpSession::ApplyTransferChoices() {
         static_cast<long>(std::clamp<int64_t>(m_receiveLimit / 10, 16 * 1024, kReceiveBufferBytes));
   }
   api.easySetopt(curl, CURLOPT_BUFFERSIZE, buffer);
+  // libcurl measures the speed over the whole request, the wait for the reply included.
+  const bool slowLimit = choices.lowSpeedBytesPerSecond > 0 && choices.lowSpeedSeconds > 0;
+  m_lowSpeedLimit = slowLimit ? choices.lowSpeedBytesPerSecond : 0;
+  m_lowSpeedTime = slowLimit ? choices.lowSpeedSeconds : 0;
+  api.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT,
+                 static_cast<long>(std::min<int64_t>(m_lowSpeedLimit, LONG_MAX)));
+  api.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_lowSpeedTime));
 }
 
 HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver) {
@@ -326,6 +334,7 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   m_error.clear();
   m_status = 0;
   m_dropped = false;
+  m_tooSlow = false;
   m_headers.clear();
   m_errorBuffer[0] = '\0';
 
@@ -357,6 +366,10 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
 
   if (code == CURLE_OK || state.endedEarly) return HttpOutcome::Complete;
   if (state.stopped) return HttpOutcome::Stopped;
+  // Our own silence check reports as timedOut; libcurl's time-out with the low-speed limit set
+  // is that limit's, unless the connection itself timed out first.
+  m_tooSlow = !state.timedOut && code == CURLE_OPERATION_TIMEDOUT && m_lowSpeedLimit > 0 &&
+              std::string_view(m_errorBuffer.data()).rfind("Operation too slow", 0) == 0;
   m_dropped = !state.timedOut &&
               (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_GOT_NOTHING);
   if (state.timedOut) {

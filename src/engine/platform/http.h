@@ -35,6 +35,10 @@ struct HttpSessionConfig {
 struct TransferChoices {
   std::string proxy;
   int64_t maxReceiveBytesPerSecond = 0;  // 0 = no limit
+  // A request slower than this many bytes per second for lowSpeedSeconds on end fails
+  // (TooSlow); 0 = never.
+  int64_t lowSpeedBytesPerSecond = 0;
+  int32_t lowSpeedSeconds = 0;
 };
 void SetTransferChoices(const TransferChoices& choices);
 TransferChoices CurrentTransferChoices();
@@ -90,6 +94,10 @@ class HttpSession {
   // The last request failed because the line broke under it: the peer reset the connection, or
   // closed it before a reply came. Asking again may well succeed.
   bool ConnectionDropped() const { return m_dropped; }
+  // The last request failed because it stayed below the low-speed limit for its time.
+  bool TooSlow() const { return m_tooSlow; }
+  int64_t LowSpeedLimit() const { return m_lowSpeedLimit; }  // bytes per second; 0 = none
+  int32_t LowSpeedTime() const { return m_lowSpeedTime; }    // seconds
   bool Header(std::string_view name, std::string& value) const;
   // Every header of that response with this name, in the order they came.
   std::vector<std::string> HeaderValues(std::string_view name) const;
@@ -116,6 +124,9 @@ class HttpSession {
   std::string m_error;
   long m_status = 0;
   bool m_dropped = false;
+  bool m_tooSlow = false;
+  int64_t m_lowSpeedLimit = 0;
+  int32_t m_lowSpeedTime = 0;
   std::string m_proxy;
   int64_t m_receiveLimit = 0;
   std::string m_configProxy;  // the config's own choices, which the user's never replace
