@@ -9,7 +9,7 @@
 
 namespace tw::test {
 
-DashSite::DashSite() {
+DashSite::DashSite(int seconds) {
   const std::string ffmpeg = FindOnPath("ffmpeg");
   EXPECT_FALSE(ffmpeg.empty()) << "the converter is needed to make the presentation";
   if (ffmpeg.empty()) return;
@@ -19,7 +19,7 @@ DashSite::DashSite() {
                        "-i",          "testsrc=size=320x240:rate=10",
                        "-f",          "lavfi",
                        "-i",          "sine=frequency=440:sample_rate=44100",
-                       "-t",          "2",
+                       "-t",          std::to_string(seconds),
                        "-map",        "0:v",
                        "-map",        "0:v",
                        "-map",        "1:a",
@@ -27,8 +27,10 @@ DashSite::DashSite() {
                        "-s:v:1",      "160x120",
                        "-c:v",        "libx264",
                        "-preset",     "ultrafast",
+                       "-g",          "10",
                        "-c:a",        "aac",
                        "-f",          "dash",
+                       "-seg_duration", "1",
                        "manifest.mpd"},
                       m_dir.path()) == 0;
   EXPECT_TRUE(m_made);
