@@ -131,6 +131,15 @@ std::string SpanNameSuffix(const TimeSpan& span) {
   return " (" + part(span.from) + "-" + part(span.to) + ")";
 }
 
+JobSections SectionsFromStored(const std::string& spans, const std::string& chapters,
+                               int exactCuts) {
+  JobSections sections;
+  if (!spans.empty()) ParseTimeSpans(spans, sections.spans);
+  sections.chapters = chapters;
+  sections.exactCuts = exactCuts != 0;
+  return sections;
+}
+
 std::vector<std::string> ToolSectionArguments(const JobSections& sections) {
   std::vector<std::string> words;
   const auto seconds = [](double value) {

@@ -45,6 +45,11 @@ std::string SectionsLabel(const JobSections& sections);
 // words the tool's name pattern for a span gives.
 std::string SpanNameSuffix(const TimeSpan& span);
 
+// The part as the download list keeps it: the spans' text (TimeSpansText; one that does not read
+// is no span), the chapter pattern and the exact-cuts flag.
+JobSections SectionsFromStored(const std::string& spans, const std::string& chapters,
+                               int exactCuts);
+
 // The tool's --download-sections words: "*120-150" per span (seconds), then the chapter pattern.
 std::vector<std::string> ToolSectionArguments(const JobSections& sections);
 
