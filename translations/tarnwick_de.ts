@@ -124,12 +124,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+478"/>
+        <location line="+477"/>
         <source>Part...</source>
         <translation>Teil...</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-475"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>In der Warteschlange: alle %1 Downloads laufen; dieser beginnt, sobald einer endet.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>Part: %1</source>
         <translation>Teil: %1</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-168"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-167"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Es laufen noch Downloads. Trotzdem beenden?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Speichern in</translation>
     </message>
@@ -541,12 +541,12 @@
         <translation>Kapitel&amp;titel passend zu:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
         <translation>&amp;Genaue Schnitte (kodiert neu, langsamer)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
         <translation>Ohne dies beginnt ein Teil am Schlüsselbild vor seinem Anfang, was keine Zeit kostet; mit dies wird der Teil neu kodiert</translation>
     </message>

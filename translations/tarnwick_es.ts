@@ -124,12 +124,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+478"/>
+        <location line="+477"/>
         <source>Part...</source>
         <translation>Parte...</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-475"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>En cola: las %1 descargas están en curso; esta empezará cuando termine una.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>Part: %1</source>
         <translation>Parte: %1</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-168"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-167"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -541,12 +541,12 @@
         <translation>&amp;Títulos de capítulo que coinciden con:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
         <translation>Cortes &amp;exactos (recodifica, más lento)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
         <translation>Sin esto, una parte empieza en el fotograma clave anterior a su inicio, lo que no lleva tiempo; con esto, la parte se recodifica</translation>
     </message>

@@ -124,12 +124,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+478"/>
+        <location line="+477"/>
         <source>Part...</source>
         <translation>部分...</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-475"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>Part: %1</source>
         <translation>部分: %1</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-168"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-167"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -540,12 +540,12 @@
         <translation>一致するチャプター名(&amp;T):</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
         <translation>正確なカット(&amp;E)（再エンコード、低速）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
         <translation>オフの場合、部分は開始位置の前のキーフレームから始まり、時間はかかりません。オンの場合、部分を再エンコードします</translation>
     </message>

@@ -124,12 +124,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+478"/>
+        <location line="+477"/>
         <source>Part...</source>
         <translation>Trecho...</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-475"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>Part: %1</source>
         <translation>Trecho: %1</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-168"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-167"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -541,12 +541,12 @@
         <translation>&amp;Títulos de capítulo que correspondem a:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
         <translation>Cortes &amp;exatos (recodifica, mais lento)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
         <translation>Sem isto, um trecho começa no quadro-chave antes do seu início, o que não leva tempo; com isto, o trecho é recodificado</translation>
     </message>

@@ -124,12 +124,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+478"/>
+        <location line="+477"/>
         <source>Part...</source>
         <translation>片段...</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-475"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>已排队：%1 个下载都在进行中；其中一个结束后此下载即开始。</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>Part: %1</source>
         <translation>片段：%1</translation>
     </message>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-168"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-167"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>似乎仍有正在进行的下载，是否继续退出？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -540,12 +540,12 @@
         <translation>匹配的章节标题(&amp;T)：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
         <translation>精确剪切(&amp;E)（重新编码，较慢）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
         <translation>不勾选时片段从起点之前的关键帧开始，不耗时间；勾选后片段会重新编码</translation>
     </message>

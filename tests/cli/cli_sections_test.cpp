@@ -90,8 +90,7 @@ TEST_F(CliSectionsTest, TwoSpansThroughTheToolAndOneCutFromADirectLink) {
   const CliResult own = Run({"--no-settings", "--video", "--section", "3-6", "--exact-cuts",
                              "--save-to", save.path(), server.Url("/clip.mp4")});
   ASSERT_EQ(own.status, 0) << own.err;
-  EXPECT_EQ(FolderNames(save.path()),
-            std::vector<std::string>{"clip (00h00m03s-00h00m06s).mp4"});
+  EXPECT_EQ(FolderNames(save.path()), std::vector<std::string>{"clip (00h00m03s-00h00m06s).mp4"});
   const double cut = test::VideoDurationOf(save / "clip (00h00m03s-00h00m06s).mp4");
   EXPECT_NEAR(cut, 3.0, 2.0 / test::kLongClipRate + 0.001);
 }

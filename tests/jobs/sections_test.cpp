@@ -71,7 +71,11 @@ TEST_F(SectionJobTest, EachSpanBecomesAFileOfItsOwnAndTheWholeGoes) {
        {{3.5, 5}, {7, 10.5}},
        {"Talk (00h00m03s-00h00m05s).mp4", "Talk (00h00m07s-00h00m10s).mp4"},
        2 * frame},
-      {"music: the span's sound only", 0, false, {{2.5, 4.5}}, {"Talk (00h00m02s-00h00m04s).mp3"},
+      {"music: the span's sound only",
+       0,
+       false,
+       {{2.5, 4.5}},
+       {"Talk (00h00m02s-00h00m04s).mp3"},
        0.06},
   };
   for (const Row& r : rows) {
@@ -99,8 +103,8 @@ TEST_F(SectionJobTest, EachSpanBecomesAFileOfItsOwnAndTheWholeGoes) {
       const double asked = r.spans[i].to - r.spans[i].from;
       // The picture's own length where there is one: the sound track of an encoded part may run
       // a sound frame or two past it.
-      const double length = r.mode == 1 ? test::VideoDurationOf(save / r.files[i])
-                                        : DurationOf(save / r.files[i]);
+      const double length =
+          r.mode == 1 ? test::VideoDurationOf(save / r.files[i]) : DurationOf(save / r.files[i]);
       EXPECT_GE(length, asked - frame);
       EXPECT_LE(length, asked + r.slack);
     }
@@ -129,11 +133,34 @@ TEST_F(SectionJobTest, APartThatCannotBeMadeKeepsTheWholeAndLeavesNoPiece) {
 TEST(CutArguments, CopyByDefaultEncodeForExactCutsAndTheContainerNamed) {
   const std::vector<std::string> copy =
       CutArguments("/x/ffmpeg", "/v/a b.mp4", {90, 150.5}, false, "mp4", "/v/p.mp4.part");
-  EXPECT_EQ(copy, (std::vector<std::string>{
-                      "/x/ffmpeg", "-nostdin", "-xerror", "-nostats", "-progress", "pipe:1",
-                      "-protocol_whitelist", "file", "-f", "mp4", "-ss", "90.000", "-to",
-                      "150.500", "-i", "/v/a b.mp4", "-y", "-map", "0:v?", "-map", "0:a?", "-c",
-                      "copy", "-avoid_negative_ts", "make_zero", "-f", "mp4", "/v/p.mp4.part"}));
+  EXPECT_EQ(copy, (std::vector<std::string>{"/x/ffmpeg",
+                                            "-nostdin",
+                                            "-xerror",
+                                            "-nostats",
+                                            "-progress",
+                                            "pipe:1",
+                                            "-protocol_whitelist",
+                                            "file",
+                                            "-f",
+                                            "mp4",
+                                            "-ss",
+                                            "90.000",
+                                            "-to",
+                                            "150.500",
+                                            "-i",
+                                            "/v/a b.mp4",
+                                            "-y",
+                                            "-map",
+                                            "0:v?",
+                                            "-map",
+                                            "0:a?",
+                                            "-c",
+                                            "copy",
+                                            "-avoid_negative_ts",
+                                            "make_zero",
+                                            "-f",
+                                            "mp4",
+                                            "/v/p.mp4.part"}));
   const std::vector<std::string> exact =
       CutArguments("/x/ffmpeg", "/v/a.webm", {1, 2}, true, "webm", "/v/p.webm.part");
   EXPECT_NE(std::find(exact.begin(), exact.end(), "libx264"), exact.end());

@@ -13,7 +13,8 @@ namespace tw::test {
 
 class DashSite {
  public:
-  explicit DashSite(int seconds = 2);  // makes the files (fails the test when the converter cannot) and starts serving
+  explicit DashSite(int seconds = 2);  // makes the files (fails the test when the converter cannot)
+                                       // and starts serving
   bool Made() const { return m_made; }
   std::string ManifestUrl() const { return m_server.Url("/manifest.mpd"); }
 

@@ -85,14 +85,37 @@ std::string MakeLongClip(const TempDir& dir, const std::string& name, int second
                          int keyframeSeconds) {
   const std::string path = dir / name;
   const std::string length = std::to_string(seconds);
-  const int status = RunAndWait(
-      {"ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-       "sine=frequency=440:duration=" + length, "-f", "lavfi", "-i",
-       "testsrc=s=160x120:r=" + std::to_string(kLongClipRate) + ":d=" + length, "-c:v", "libx264",
-       "-preset", "ultrafast", "-g", std::to_string(keyframeSeconds * kLongClipRate),
-       "-keyint_min", std::to_string(keyframeSeconds * kLongClipRate), "-sc_threshold", "0",
-       "-c:a", "aac", "-ar", "44100", "-shortest", "-y", path},
-      dir.path());
+  const int status =
+      RunAndWait({"ffmpeg",
+                  "-hide_banner",
+                  "-loglevel",
+                  "error",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=440:duration=" + length,
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc=s=160x120:r=" + std::to_string(kLongClipRate) + ":d=" + length,
+                  "-c:v",
+                  "libx264",
+                  "-preset",
+                  "ultrafast",
+                  "-g",
+                  std::to_string(keyframeSeconds * kLongClipRate),
+                  "-keyint_min",
+                  std::to_string(keyframeSeconds * kLongClipRate),
+                  "-sc_threshold",
+                  "0",
+                  "-c:a",
+                  "aac",
+                  "-ar",
+                  "44100",
+                  "-shortest",
+                  "-y",
+                  path},
+                 dir.path());
   return status == 0 ? path : std::string();
 }
 

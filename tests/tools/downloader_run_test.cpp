@@ -672,7 +672,12 @@ TEST_F(SystemToolTest, TheToolDownloadsOnlyTheAskedSpans) {
     double slack;
   };
   const Row rows[] = {
-      {"HLS, one span", hls.MasterUrl(), "master", false, {{3.5, 6}}, {" (00h00m03s-00h00m06s)"},
+      {"HLS, one span",
+       hls.MasterUrl(),
+       "master",
+       false,
+       {{3.5, 6}},
+       {" (00h00m03s-00h00m06s)"},
        1.1},
       {"HLS, two spans, exact cuts",
        hls.MasterUrl(),
@@ -681,8 +686,13 @@ TEST_F(SystemToolTest, TheToolDownloadsOnlyTheAskedSpans) {
        {{2.5, 4}, {7, 9}},
        {" (00h00m02s-00h00m04s)", " (00h00m07s-00h00m09s)"},
        0.25},
-      {"DASH, one span", dash.ManifestUrl(), "manifest", false, {{4, 7}},
-       {" (00h00m04s-00h00m07s)"}, 1.1},
+      {"DASH, one span",
+       dash.ManifestUrl(),
+       "manifest",
+       false,
+       {{4, 7}},
+       {" (00h00m04s-00h00m07s)"},
+       1.1},
   };
   params.m_nType = 1;
   params.m_nQuality = 6;

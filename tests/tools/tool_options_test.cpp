@@ -117,18 +117,22 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        with([](ToolOptions& o) { o.sponsorBlockRemove = "sponsor,selfpromo"; }), false, 1,
        Plus(kMusicHead, {"--sponsorblock-remove", "sponsor,selfpromo", "--", url})},
       {"two spans, music: each part a file named after its span",
-       with([](ToolOptions& o) { o.sections.spans = {{120, 150}, {300.25, 360}}; }),
+       with(
+           [](ToolOptions& o) {
+             o.sections.spans = {{120, 150}, {300.25, 360}};
+           }),
        false,
        1,
        {"tool", "--ignore-config", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
         "%(title)s (%(section_start>%Hh%Mm%Ss)s-%(section_end>%Hh%Mm%Ss)s).%(ext)s", kAbort,
         "--download-sections", "*120-150", "--download-sections", "*300.250-360", "--", url}},
       {"chapters, video, exact cuts: named after the chapter",
-       with([](ToolOptions& o) {
-         o.followMode = true;
-         o.sections.chapters = "^(Intro|Q&A)$";
-         o.sections.exactCuts = true;
-       }),
+       with(
+           [](ToolOptions& o) {
+             o.followMode = true;
+             o.sections.chapters = "^(Intro|Q&A)$";
+             o.sections.exactCuts = true;
+           }),
        true,
        6,
        {"tool", "--ignore-config", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o",

@@ -138,12 +138,8 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
     const char* name;
     QWidget* widget;
   };
-  const Window windows[] = {{"main window", &window},
-                            {"Settings", &settings},
-                            {"Theme", &theme},
-                            {"About", &about},
-                            {"Formats", &formats},
-                            {"Part", &part}};
+  const Window windows[] = {{"main window", &window}, {"Settings", &settings}, {"Theme", &theme},
+                            {"About", &about},        {"Formats", &formats},   {"Part", &part}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     w.widget->show();

@@ -85,10 +85,10 @@ PartDialog::PartDialog(const JobSections& current, const std::vector<ToolChapter
   NameByLabel(chaptersLabel, m_pChapters);
   m_pChapters->setAccessibleName(Text(QT_TRANSLATE_NOOP("PartDialog", "Chapters")));
   for (const ToolChapter& chapter : chapters) {
-    auto* item = new QListWidgetItem(
-        QStringLiteral("%1 (%2)").arg(QString::fromStdString(chapter.title),
-                                      SpanText({chapter.start, chapter.end})),
-        m_pChapters);
+    auto* item =
+        new QListWidgetItem(QStringLiteral("%1 (%2)").arg(QString::fromStdString(chapter.title),
+                                                          SpanText({chapter.start, chapter.end})),
+                            m_pChapters);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
@@ -99,8 +99,8 @@ PartDialog::PartDialog(const JobSections& current, const std::vector<ToolChapter
   m_pPattern->setPlaceholderText(QStringLiteral("^Intro$"));
   NameByLabel(patternLabel, m_pPattern);
 
-  m_pExact = new QCheckBox(Text(QT_TRANSLATE_NOOP("PartDialog", "&Exact cuts (re-encodes, slower)")),
-                           this);
+  m_pExact = new QCheckBox(
+      Text(QT_TRANSLATE_NOOP("PartDialog", "&Exact cuts (re-encodes, slower)")), this);
   m_pExact->setChecked(current.exactCuts);
   m_pExact->setToolTip(
       Text(QT_TRANSLATE_NOOP("PartDialog",

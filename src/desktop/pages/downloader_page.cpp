@@ -285,9 +285,9 @@ std::vector<QWidget*> CDownloaderPage::TabOrder() const {
   // Reading order: the modes and what the tool keeps, the quality list (or the chosen format's
   // clear button), Formats... and Help beside it, the address, the folder and its button, Keep
   // Video, Part... and the start button, then Stop.
-  return {m_pMusic,  m_pVideo,    m_pToolKeepsVideo, m_pQuality, m_pClearFormat,
-          m_pFormats, m_pHelp,     m_pUrl,            m_pSavedDir, m_pBrowse,
-          m_pKeepVideo, m_pPart,   m_pStart,          m_pStop};
+  return {m_pMusic, m_pVideo, m_pToolKeepsVideo, m_pQuality, m_pClearFormat, m_pFormats,
+          m_pHelp,  m_pUrl,   m_pSavedDir,       m_pBrowse,  m_pKeepVideo,   m_pPart,
+          m_pStart, m_pStop};
 }
 
 void CDownloaderPage::SetTabOrder() {
@@ -650,10 +650,9 @@ void CDownloaderPage::SetChosenPart(const std::string& address, const JobSection
   m_part = part;
   m_strPartAddress = part.Whole() ? std::string() : Trim(address);
   const std::string label = SectionsLabel(part);
-  m_pPart->setText(label.empty()
-                       ? QCoreApplication::translate("DownloaderPage", "Part...")
-                       : QCoreApplication::translate("DownloaderPage", "Part: %1")
-                             .arg(QString::fromStdString(label)));
+  m_pPart->setText(label.empty() ? QCoreApplication::translate("DownloaderPage", "Part...")
+                                 : QCoreApplication::translate("DownloaderPage", "Part: %1")
+                                       .arg(QString::fromStdString(label)));
   m_pPart->setToolTip(m_pPart->text());
 }
 

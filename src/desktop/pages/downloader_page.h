@@ -210,7 +210,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   std::string m_strFormatAddress;  // the address m_strFormat was picked for (trimmed)
   QPushButton* m_pPart = nullptr;  // "Part...", or the part chosen
   JobSections m_part;
-  std::string m_strPartAddress;  // the address m_part was picked for (trimmed)
+  std::string m_strPartAddress;         // the address m_part was picked for (trimmed)
   std::vector<ToolChapter> m_chapters;  // what Formats... last learned of m_strChaptersAddress
   std::string m_strChaptersAddress;
 

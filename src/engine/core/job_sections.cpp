@@ -91,8 +91,8 @@ std::string ClockText(double seconds) {
   const long long ms = Millis(seconds);
   const long long whole = ms / 1000;
   const long long h = whole / 3600, m = whole / 60 % 60, s = whole % 60;
-  std::string text = h > 0 ? StrFormat("%lld:%02lld:%02lld", h, m, s)
-                           : StrFormat("%lld:%02lld", whole / 60, s);
+  std::string text =
+      h > 0 ? StrFormat("%lld:%02lld:%02lld", h, m, s) : StrFormat("%lld:%02lld", whole / 60, s);
   if (const long long rest = ms % 1000; rest != 0) {
     std::string fraction = StrFormat("%03lld", rest);
     while (fraction.back() == '0') fraction.pop_back();
@@ -144,7 +144,8 @@ std::vector<std::string> ToolSectionArguments(const JobSections& sections) {
   std::vector<std::string> words;
   const auto seconds = [](double value) {
     const long long ms = Millis(value);
-    return ms % 1000 == 0 ? StrFormat("%lld", ms / 1000) : StrFormat("%lld.%03lld", ms / 1000, ms % 1000);
+    return ms % 1000 == 0 ? StrFormat("%lld", ms / 1000)
+                          : StrFormat("%lld.%03lld", ms / 1000, ms % 1000);
   };
   for (const TimeSpan& span : sections.spans)
     words.push_back("*" + seconds(span.from) + "-" + seconds(span.to));

@@ -43,8 +43,7 @@ const char* ConverterInputFormatFor(const std::string& videoPath) {
 }
 
 void AppendSpanInput(const TimeSpan& span, std::vector<std::string>& argv) {
-  argv.insert(argv.end(),
-              {"-ss", StrFormat("%.3f", span.from), "-to", StrFormat("%.3f", span.to)});
+  argv.insert(argv.end(), {"-ss", StrFormat("%.3f", span.from), "-to", StrFormat("%.3f", span.to)});
 }
 
 std::vector<std::string> ConverterArguments(const std::string& converter,

@@ -45,9 +45,10 @@ enum class ConversionResult { kMade, kFailed, kStopped };
 // Runs the converter (`argv`, in `folder`) into `tempPath` and renames that onto `finalPath`
 // only when it exited with 0 after reporting that everything was written and left a non-empty
 // file (and, with `needsMedia`, reported some media time written: a part that lies past the
-// input's end makes a file of headers only); otherwise only `tempPath` is removed. Whatever was under `tempPath` goes first. A stop
-// of the job (the slot's cancel flag) interrupts the converter's group, kills what is left of it
-// after a moment, and gives kStopped. Queues "Converting..." on `slot` once the converter runs.
+// input's end makes a file of headers only); otherwise only `tempPath` is removed. Whatever was
+// under `tempPath` goes first. A stop of the job (the slot's cancel flag) interrupts the
+// converter's group, kills what is left of it after a moment, and gives kStopped. Queues
+// "Converting..." on `slot` once the converter runs.
 ConversionResult RunConverterInto(const std::vector<std::string>& argv, const std::string& folder,
                                   const std::string& tempPath, const std::string& finalPath,
                                   CWebGrab& slot, bool needsMedia = false);

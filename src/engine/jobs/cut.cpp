@@ -30,8 +30,8 @@ std::vector<std::string> CutArguments(const std::string& converter, const std::s
   AppendSpanInput(span, argv);
   argv.insert(argv.end(), {"-i", videoPath, "-y", "-map", "0:v?", "-map", "0:a?"});
   if (exact) {
-    argv.insert(argv.end(), {"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-c:a",
-                             "aac", "-b:a", "160k"});
+    argv.insert(argv.end(), {"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-c:a", "aac",
+                             "-b:a", "160k"});
   } else {
     // A copy that starts before zero (the keyframe ahead of the start) is moved to begin at
     // zero, so players show the part's own length.
@@ -46,10 +46,10 @@ ConversionResult CutSpan(JobParams& params, CWebGrab& slot, const std::string& v
                          const std::string& partPath) {
   EnsureConverter(&params);
   const std::string tempPath = partPath + ".part";
-  return RunConverterInto(CutArguments(ConverterPath(), videoPath, span,
-                                       params.m_sections.exactCuts, CutContainerFor(partPath),
-                                       tempPath),
-                          folder, tempPath, partPath, slot, true);
+  return RunConverterInto(
+      CutArguments(ConverterPath(), videoPath, span, params.m_sections.exactCuts,
+                   CutContainerFor(partPath), tempPath),
+      folder, tempPath, partPath, slot, true);
 }
 
 }  // namespace tw

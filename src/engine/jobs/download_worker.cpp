@@ -148,8 +148,8 @@ JobOutcome MakeParts(JobParams& params, CWebGrab& slot, JobTrace& trace,
     ConversionResult result;
     std::string partPath;
     if (music) {
-      result = ExtractAudio(params, slot, mediaPath, folder, partStem, &spans[i],
-                            i + 1 < spans.size());
+      result =
+          ExtractAudio(params, slot, mediaPath, folder, partStem, &spans[i], i + 1 < spans.size());
       partPath = PathInFolder(folder, partStem + AudioFormatFor(params.m_nQuality).extension);
     } else {
       partPath = PathInFolder(folder, partStem + extension);
@@ -160,8 +160,9 @@ JobOutcome MakeParts(JobParams& params, CWebGrab& slot, JobTrace& trace,
     if (result == ConversionResult::kFailed) {
       trace.paths = made;
       return ReportFailure(params, trace, slot,
-                           music ? TxMark("Audio conversion failed. The downloaded video was kept.")
-                                 : TxMark("Cutting the part failed. The downloaded video was kept."),
+                           music
+                               ? TxMark("Audio conversion failed. The downloaded video was kept.")
+                               : TxMark("Cutting the part failed. The downloaded video was kept."),
                            FailureKind::kConverter);
     }
   }

@@ -96,12 +96,11 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 // 0 done, else SQLite's code.
 int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreVersion) {
   sqlite3_stmt* stmt = nullptr;
-  int rc =
-      sqlite3_prepare_v2(db,
-                         version < 2   ? kSelectAllVersion1
-                         : version < 3 ? kSelectAllVersion2
-                                       : kSelectAll,
-                         -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db,
+                              version < 2   ? kSelectAllVersion1
+                              : version < 3 ? kSelectAllVersion2
+                                            : kSelectAll,
+                              -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   std::vector<StoredJob> read;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
