@@ -33,13 +33,13 @@ long long Millis(double seconds) { return std::llround(seconds * 1000.0); }
 
 }  // namespace
 
-bool ParseClockTime(const std::string& raw, double& seconds) {
-  const std::string text = Trim(raw);
+bool ParseClockTime(const std::string& text, double& seconds) {
+  const std::string trimmed = Trim(text);
   std::vector<std::string> fields;
   size_t start = 0;
   for (;;) {
-    const size_t colon = text.find(':', start);
-    fields.push_back(text.substr(start, colon == std::string::npos ? colon : colon - start));
+    const size_t colon = trimmed.find(':', start);
+    fields.push_back(trimmed.substr(start, colon == std::string::npos ? colon : colon - start));
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
