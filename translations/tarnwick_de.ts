@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
@@ -123,7 +123,13 @@
         <translation>Laden und umwandeln!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+483"/>
+        <source>Part...</source>
+        <translation>Teil...</translation>
+    </message>
+    <message>
+        <location line="-481"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -148,23 +154,28 @@
         <translation>Wieder die Qualitätsliste verwenden</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+232"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>In der Warteschlange: alle %1 Downloads laufen; dieser beginnt, sobald einer endet.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
+        <source>Part: %1</source>
+        <translation>Teil: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Format: %1</source>
         <translation>Format: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
@@ -175,7 +186,7 @@
         <translation>Es laufen noch Downloads. Trotzdem beenden?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Speichern in</translation>
     </message>
@@ -274,7 +285,7 @@
         <translation>Einträge:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Wählen Sie ein Format oder ein reines Video- und ein reines Audioformat zum Zusammenführen.</translation>
     </message>
@@ -366,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+394"/>
+        <location line="+61"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -402,12 +413,12 @@
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Stopping…</source>
         <translation>Wird angehalten…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>Stop the selected download</source>
         <translation>Ausgewählten Download anhalten</translation>
     </message>
@@ -427,7 +438,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+339"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -491,6 +502,84 @@
         <location line="+32"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
+    </message>
+</context>
+<context>
+    <name>PartDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
+        <source>Part of the video</source>
+        <translation>Teil des Videos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spans:</source>
+        <translation>&amp;Abschnitte:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;hapters (Formats... reads them from the address):</source>
+        <translation>&amp;Kapitel (Formate... liest sie von der Adresse):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;hapters:</source>
+        <translation>&amp;Kapitel:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chapter &amp;titles matching:</source>
+        <translation>Kapitel&amp;titel passend zu:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exact cuts (re-encodes, slower)</source>
+        <translation>&amp;Genaue Schnitte (kodiert neu, langsamer)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
+        <translation>Ohne dies beginnt ein Teil am Schlüsselbild vor seinem Anfang, was keine Zeit kostet; mit dies wird der Teil neu kodiert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Whole video</source>
+        <translation>&amp;Ganzes Video</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
+        <translation>Von und Bis nehmen Zeiten wie 1:30 oder 1:02:03, Von vor Bis.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A chapter pattern cannot start with *.</source>
+        <translation>Ein Kapitelmuster darf nicht mit * beginnen.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
@@ -123,7 +123,13 @@
         <translation>¡Descargar y convertir!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+483"/>
+        <source>Part...</source>
+        <translation>Parte...</translation>
+    </message>
+    <message>
+        <location line="-481"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -148,23 +154,28 @@
         <translation>Volver a la lista de calidades</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+232"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>En cola: las %1 descargas están en curso; esta empezará cuando termine una.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
+        <source>Part: %1</source>
+        <translation>Parte: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando el análisis. Espere, por favor..</translation>
     </message>
@@ -175,7 +186,7 @@
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -274,7 +285,7 @@
         <translation>Entradas:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Elija un formato, o un formato solo de vídeo y otro solo de audio para combinarlos.</translation>
     </message>
@@ -366,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+394"/>
+        <location line="+61"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -402,12 +413,12 @@
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>Stop the selected download</source>
         <translation>Detener la descarga seleccionada</translation>
     </message>
@@ -427,7 +438,7 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+339"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -491,6 +502,84 @@
         <location line="+32"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>PartDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
+        <source>Part of the video</source>
+        <translation>Parte del vídeo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spans:</source>
+        <translation>&amp;Tramos:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;hapters (Formats... reads them from the address):</source>
+        <translation>C&amp;apítulos (Formatos... los lee de la dirección):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;hapters:</source>
+        <translation>C&amp;apítulos:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chapters</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chapter &amp;titles matching:</source>
+        <translation>&amp;Títulos de capítulo que coinciden con:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exact cuts (re-encodes, slower)</source>
+        <translation>Cortes &amp;exactos (recodifica, más lento)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
+        <translation>Sin esto, una parte empieza en el fotograma clave anterior a su inicio, lo que no lleva tiempo; con esto, la parte se recodifica</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Whole video</source>
+        <translation>&amp;Vídeo completo</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
+        <translation>Desde y Hasta admiten tiempos como 1:30 o 1:02:03, Desde antes que Hasta.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A chapter pattern cannot start with *.</source>
+        <translation>Un patrón de capítulo no puede empezar por *.</translation>
     </message>
 </context>
 <context>

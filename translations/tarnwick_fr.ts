@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -123,7 +123,13 @@
         <translation>Télécharger et convertir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+483"/>
+        <source>Part...</source>
+        <translation>Partie...</translation>
+    </message>
+    <message>
+        <location line="-481"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -148,23 +154,28 @@
         <translation>Revenir à la liste des qualités</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+232"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
+        <source>Part: %1</source>
+        <translation>Partie : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
     </message>
@@ -175,7 +186,7 @@
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
@@ -274,7 +285,7 @@
         <translation>Entrées :</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Choisissez un format, ou un format vidéo seule et un format audio seul à fusionner.</translation>
     </message>
@@ -366,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+394"/>
+        <location line="+61"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -402,12 +413,12 @@
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>Stop the selected download</source>
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>
@@ -427,7 +438,7 @@
         <translation>État</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+339"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -491,6 +502,84 @@
         <location line="+32"/>
         <source>Undo</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PartDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
+        <source>Part of the video</source>
+        <translation>Partie de la vidéo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;From:</source>
+        <translation>&amp;De :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spans:</source>
+        <translation>&amp;Plages :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;hapters (Formats... reads them from the address):</source>
+        <translation>C&amp;hapitres (Formats... les lit depuis l&apos;adresse) :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;hapters:</source>
+        <translation>C&amp;hapitres :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chapters</source>
+        <translation>Chapitres</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chapter &amp;titles matching:</source>
+        <translation>&amp;Titres de chapitre correspondant à :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exact cuts (re-encodes, slower)</source>
+        <translation>Coupes &amp;exactes (réencode, plus lent)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
+        <translation>Sans cela, une partie commence à l&apos;image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Whole video</source>
+        <translation>&amp;Vidéo entière</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
+        <translation>De et À prennent des temps comme 1:30 ou 1:02:03, De avant À.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A chapter pattern cannot start with *.</source>
+        <translation>Un motif de chapitre ne peut pas commencer par *.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -123,7 +123,13 @@
         <translation>Scarica e converti!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+483"/>
+        <source>Part...</source>
+        <translation>Parte...</translation>
+    </message>
+    <message>
+        <location line="-481"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -148,23 +154,28 @@
         <translation>Usa di nuovo l&apos;elenco delle qualità</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+232"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>In coda: tutti i %1 download sono in corso; questo inizierà quando uno finisce.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
+        <source>Part: %1</source>
+        <translation>Parte: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Avvio dell&apos;analisi. Attendere..</translation>
     </message>
@@ -175,7 +186,7 @@
         <translation>Ci sono download in corso. Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Salva in</translation>
     </message>
@@ -274,7 +285,7 @@
         <translation>Voci:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Scegliere un formato, oppure un formato solo video e uno solo audio da unire.</translation>
     </message>
@@ -366,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+394"/>
+        <location line="+61"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -402,12 +413,12 @@
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>
@@ -427,7 +438,7 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+339"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -491,6 +502,84 @@
         <location line="+32"/>
         <source>Undo</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PartDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
+        <source>Part of the video</source>
+        <translation>Parte del video</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;To:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spans:</source>
+        <translation>&amp;Intervalli:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;hapters (Formats... reads them from the address):</source>
+        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;hapters:</source>
+        <translation>C&amp;apitoli:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chapters</source>
+        <translation>Capitoli</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chapter &amp;titles matching:</source>
+        <translation>&amp;Titoli dei capitoli corrispondenti a:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exact cuts (re-encodes, slower)</source>
+        <translation>Tagli &amp;esatti (ricodifica, più lento)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
+        <translation>Senza, una parte inizia dal fotogramma chiave prima del suo inizio, senza perdere tempo; con, la parte viene ricodificata</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Whole video</source>
+        <translation>&amp;Video intero</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
+        <translation>Da e A accettano tempi come 1:30 o 1:02:03, Da prima di A.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A chapter pattern cannot start with *.</source>
+        <translation>Un modello di capitolo non può iniziare con *.</translation>
     </message>
 </context>
 <context>

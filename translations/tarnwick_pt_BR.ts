@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -123,7 +123,13 @@
         <translation>Baixar e converter!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+483"/>
+        <source>Part...</source>
+        <translation>Trecho...</translation>
+    </message>
+    <message>
+        <location line="-481"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -148,23 +154,28 @@
         <translation>Voltar à lista de qualidades</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+232"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+178"/>
+        <source>Part: %1</source>
+        <translation>Trecho: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+24"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando a análise. Aguarde..</translation>
     </message>
@@ -175,7 +186,7 @@
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -274,7 +285,7 @@
         <translation>Entradas:</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Escolha um formato, ou um formato somente de vídeo e um somente de áudio para juntar.</translation>
     </message>
@@ -366,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+394"/>
+        <location line="+61"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -402,12 +413,12 @@
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-76"/>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>Stop the selected download</source>
         <translation>Parar o download selecionado</translation>
     </message>
@@ -427,7 +438,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+339"/>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -491,6 +502,84 @@
         <location line="+32"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
+    </message>
+</context>
+<context>
+    <name>PartDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
+        <source>Part of the video</source>
+        <translation>Trecho do vídeo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Spans:</source>
+        <translation>&amp;Intervalos:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;hapters (Formats... reads them from the address):</source>
+        <translation>C&amp;apítulos (Formatos... os lê do endereço):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;hapters:</source>
+        <translation>C&amp;apítulos:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chapters</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Chapter &amp;titles matching:</source>
+        <translation>&amp;Títulos de capítulo que correspondem a:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exact cuts (re-encodes, slower)</source>
+        <translation>Cortes &amp;exatos (recodifica, mais lento)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
+        <translation>Sem isto, um trecho começa no quadro-chave antes do seu início, o que não leva tempo; com isto, o trecho é recodificado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Whole video</source>
+        <translation>&amp;Vídeo inteiro</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
+        <translation>De e Até aceitam tempos como 1:30 ou 1:02:03, De antes de Até.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A chapter pattern cannot start with *.</source>
+        <translation>Um padrão de capítulo não pode começar com *.</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,9 @@ bool CliApp::StartJob(size_t index) {
   params.m_nStartQuality = m_quality;
   if (m_options.format.set) params.m_strFormat = m_options.format.value;
   if (m_options.playlistItems.set) params.m_strPlaylistItems = m_options.playlistItems.value;
+  params.m_sections.spans = m_options.sections;
+  if (m_options.chapters.set) params.m_sections.chapters = m_options.chapters.value;
+  params.m_sections.exactCuts = m_options.exactCuts;
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, MaskedAddress(m_jobs[index].url)});

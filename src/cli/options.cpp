@@ -108,6 +108,37 @@ const OptionRow kOptions[] = {
        o.playlistItems = {true, PlaylistItemsArgument(ranges)};
        return true;
      }},
+    {0, "section", "FROM-TO", Complete::kNothing,
+     TcMark("download only this part of each video (1:30-2:45, 90-165,\n1:02:03-1:05:00); give "
+            "it again for more parts, each a file\nof its own"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       TimeSpan span;
+       if (!ParseTimeSpan(v, span)) {
+         error = StrFormat(Tc("--section must be two times with a dash between them, the first "
+                              "before the second (1:30-2:45), not \"%s\""),
+                           v.c_str());
+         return false;
+       }
+       o.sections.push_back(span);
+       return true;
+     }},
+    {0, "chapter", "REGEX", Complete::kNothing,
+     TcMark("download only the chapters whose titles match REGEX (the\ntool's chapters, each a "
+            "file of its own)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       // The tool reads a leading '*' as a time span, and an empty pattern would match all.
+       if (v.empty() || v[0] == '*') {
+         error = StrFormat(Tc("--chapter needs a pattern that does not start with *, not \"%s\""),
+                           v.c_str());
+         return false;
+       }
+       o.chapters = {true, v};
+       return true;
+     }},
+    {0, "exact-cuts", nullptr, Complete::kNothing,
+     TcMark("cut parts at the exact times by encoding them again (slower;\nwithout it a part "
+            "starts at the keyframe before its start)"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.exactCuts = true; }},
     {0, "save-to", "DIR", Complete::kFolder, TcMark("save folder (default: the saved folder)"),
      [](CliOptions& o, const std::string& v, std::string&) {
        o.hasSaveTo = true;

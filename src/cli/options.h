@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/job_sections.h"
+
 namespace tw::cli {
 
 // What the run prints besides failures.
@@ -58,6 +60,10 @@ struct CliOptions {
   Text format;              // --format ID: the tool's format selection for every job of the run
   Text listFormats;         // --list-formats URL: print the tool's formats for URL instead
   Text playlistItems;       // --playlist-items ITEMS: these entries of each list address ("1,3-5")
+  // The part of each video to download (core/job_sections.h); whole when none is given.
+  std::vector<TimeSpan> sections;  // --section FROM-TO, one per flag, in the order given
+  Text chapters;                   // --chapter REGEX
+  bool exactCuts = false;          // --exact-cuts
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

@@ -380,7 +380,9 @@ TEST(JobStoreTest, ACorruptListIsMovedAsideByteForByte) {
         " folder TEXT NOT NULL, file TEXT NOT NULL DEFAULT '', state TEXT NOT NULL,"
         " reason TEXT NOT NULL DEFAULT '', bytes INTEGER NOT NULL DEFAULT 0,"
         " added INTEGER NOT NULL DEFAULT 0, started INTEGER NOT NULL DEFAULT 0,"
-        " ended INTEGER NOT NULL DEFAULT 0, interrupted INTEGER NOT NULL DEFAULT 0);";
+        " ended INTEGER NOT NULL DEFAULT 0, interrupted INTEGER NOT NULL DEFAULT 0,"
+        " sections TEXT NOT NULL DEFAULT '', chapters TEXT NOT NULL DEFAULT '',"
+        " exact_cuts INTEGER NOT NULL DEFAULT 0);";
     for (int i = 0; i < 40; ++i) {
       sql += "INSERT INTO jobs (address, mode, quality, folder, state) VALUES ('http://127.0.0.1/" +
              std::string(200, 'a') + std::to_string(i) + "', 1, 2, '/videos', 'done');";
@@ -443,6 +445,64 @@ TEST(JobStoreTest, AFirstVersionListKeepsItsRowsAndLearnsTheInterruptedCount) {
   ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].interrupted, 1);
+}
+
+// A list of the second version reads as whole-video jobs, by --history as it is and by the
+// window after its step; from then on a job's part (spans, chapters, exact cuts) survives a
+// reopen, and so does taking it away again.
+TEST(JobStoreTest, ASecondVersionListLearnsThePartAndKeepsIt) {
+  TempDir dir;
+  const std::string path = dir / "jobs.sqlite";
+  Exec(path,
+       "CREATE TABLE jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, address TEXT NOT NULL,"
+       " mode INTEGER NOT NULL, quality INTEGER NOT NULL, folder TEXT NOT NULL,"
+       " file TEXT NOT NULL DEFAULT '', state TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '',"
+       " bytes INTEGER NOT NULL DEFAULT 0, added INTEGER NOT NULL DEFAULT 0,"
+       " started INTEGER NOT NULL DEFAULT 0, ended INTEGER NOT NULL DEFAULT 0,"
+       " interrupted INTEGER NOT NULL DEFAULT 0);"
+       " INSERT INTO jobs (address, mode, quality, folder, state, interrupted)"
+       " VALUES ('http://127.0.0.1/v', 1, 2, '/videos', 'failed', 2);"
+       " PRAGMA user_version=2;");
+  std::vector<StoredJob> jobs;
+  std::string error;
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].interrupted, 2);
+  EXPECT_TRUE(jobs[0].sections.empty());
+  EXPECT_TRUE(jobs[0].chapters.empty());
+  EXPECT_EQ(jobs[0].exactCuts, 0);
+  StoredJob added = MakeJob("http://127.0.0.1/w");
+  {
+    JobStore store;
+    std::vector<std::string> faults;
+    store.Open(path, jobs, [&](const std::string& text) { faults.push_back(text); });
+    EXPECT_TRUE(faults.empty());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].interrupted, 2);
+    jobs[0].sections = "2:00-2:30,1:00:00-1:00:30.5";
+    jobs[0].exactCuts = 1;
+    store.Update(jobs[0]);
+    added.chapters = "^(Intro|Outro \\d+)$";
+    store.Add(added);
+  }
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(jobs[0].sections, "2:00-2:30,1:00:00-1:00:30.5");
+  EXPECT_TRUE(jobs[0].chapters.empty());
+  EXPECT_EQ(jobs[0].exactCuts, 1);
+  EXPECT_TRUE(jobs[1].sections.empty());
+  EXPECT_EQ(jobs[1].chapters, added.chapters);
+  EXPECT_EQ(jobs[1].exactCuts, 0);
+  {
+    JobStore store;
+    store.Open(path, jobs, [](const std::string&) {});
+    jobs[0].sections.clear();
+    jobs[0].exactCuts = 0;
+    store.Update(jobs[0]);
+  }
+  ASSERT_TRUE(ReadJobStore(path, jobs, error)) << error;
+  EXPECT_TRUE(jobs[0].sections.empty());
+  EXPECT_EQ(jobs[0].exactCuts, 0);
 }
 
 TEST(JobStoreTest, AnOlderFileIsMigratedAndAFileFromANewerVersionIsLeftAlone) {

@@ -1,6 +1,7 @@
 #pragma once
 // A DASH presentation on loopback, made by the real converter: two picture tracks (320x240 and
-// 160x120) and one sound track, two seconds long, served as static files. The real downloader
+// 160x120) and one sound track, two seconds long unless asked otherwise, with a keyframe and a
+// segment every second, served as static files. The real downloader
 // tool lists them as three formats and merges a picture track with the sound.
 
 #include <string>
@@ -12,7 +13,8 @@ namespace tw::test {
 
 class DashSite {
  public:
-  DashSite();  // makes the files (fails the test when the converter cannot) and starts serving
+  explicit DashSite(int seconds = 2);  // makes the files (fails the test when the converter cannot)
+                                       // and starts serving
   bool Made() const { return m_made; }
   std::string ManifestUrl() const { return m_server.Url("/manifest.mpd"); }
 

@@ -22,4 +22,17 @@ std::string MakeClip(const TempDir& dir, const std::string& name, const std::str
 // The codec of the first sound track as ffprobe names it; empty when there is none.
 std::string AudioCodecOf(const std::string& path);
 
+// The length of a media file in seconds as ffprobe reads it; -1 when it reads none.
+double DurationOf(const std::string& path);
+// The same for its first picture track; -1 when it has none or the container names no length.
+double VideoDurationOf(const std::string& path);
+
+// The frame rate of MakeLongClip's picture.
+inline constexpr int kLongClipRate = 25;
+// `seconds` of a test picture (H.264, kLongClipRate frames a second, a keyframe exactly every
+// `keyframeSeconds`) with a tone (AAC), written to dir/name; returns its path, empty when ffmpeg
+// failed.
+std::string MakeLongClip(const TempDir& dir, const std::string& name, int seconds,
+                         int keyframeSeconds);
+
 }  // namespace tw::test

@@ -650,3 +650,78 @@ TEST_F(SystemToolTest, ALostFragmentFailsTheRunAndLeavesNothingOfIt) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// Only the asked spans come from the site, through the real tool: each a file of its own, named
+// after its span, at most a keyframe interval (one second here) longer than asked by default and
+// within a frame or two with exact cuts, on an HLS and on a DASH presentation alike.
+TEST_F(SystemToolTest, TheToolDownloadsOnlyTheAskedSpans) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::HlsSite hls({240}, 12);
+  test::DashSite dash(12);
+  ASSERT_TRUE(hls.Made() && dash.Made());
+  struct Row {
+    const char* name;
+    std::string address;
+    std::string stem;
+    bool exact;
+    std::vector<TimeSpan> spans;
+    std::vector<std::string> suffixes;
+    double slack;
+  };
+  const Row rows[] = {
+      {"HLS, one span",
+       hls.MasterUrl(),
+       "master",
+       false,
+       {{3.5, 6}},
+       {" (00h00m03s-00h00m06s)"},
+       1.1},
+      {"HLS, two spans, exact cuts",
+       hls.MasterUrl(),
+       "master",
+       true,
+       {{2.5, 4}, {7, 9}},
+       {" (00h00m02s-00h00m04s)", " (00h00m07s-00h00m09s)"},
+       0.25},
+      {"DASH, one span",
+       dash.ManifestUrl(),
+       "manifest",
+       false,
+       {{4, 7}},
+       {" (00h00m04s-00h00m07s)"},
+       1.1},
+  };
+  params.m_nType = 1;
+  params.m_nQuality = 6;
+  g_appSettings.m_nToolFollowsMode.store(1);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    params.m_strUrl = r.address;
+    params.m_sections.spans = r.spans;
+    params.m_sections.exactCuts = r.exact;
+    ToolRunReport report;
+    ASSERT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+    ASSERT_EQ(report.paths.size(), r.spans.size());
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < r.spans.size(); ++i) {
+      const std::string file = report.paths[i];
+      SCOPED_TRACE(file);
+      EXPECT_EQ(file, saveDir + "/" + r.stem + r.suffixes[i] + ".mp4");
+      const double asked = r.spans[i].to - r.spans[i].from;
+      const double length = test::DurationOf(file);
+      EXPECT_GE(length, asked - 0.15);
+      EXPECT_LE(length, asked + r.slack);
+      expected.push_back(r.stem + r.suffixes[i] + ".mp4");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(saveDir), expected);
+    for (const std::string& file : report.paths) ::unlink(file.c_str());
+  }
+  params.m_sections = JobSections();
+}
+
+}  // namespace
+}  // namespace tw

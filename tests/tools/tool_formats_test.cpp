@@ -14,7 +14,10 @@ constexpr const char* kVideo = R"({"id":"abc","title":"Harbour at Dawn","formats
   "fps":29.97},
  {"format_id":"18","ext":"mp4","vcodec":"avc1.42001E","acodec":"mp4a.40.2","tbr":500.25,
   "width":640,"height":360,"fps":30,"protocol":"https"},
- {"ext":"mhtml","format_note":"storyboard"}]})";
+ {"ext":"mhtml","format_note":"storyboard"}],
+ "chapters":[{"start_time":0.0,"end_time":95.5,"title":"Intro"},
+  {"start_time":95.5,"end_time":95.5,"title":"empty"},{"title":"no times"},
+  {"start_time":95.5,"end_time":600,"title":"Q&A: part 1"}]})";
 
 TEST(ParseToolFormats, ReadsEachFieldAndWhatTheTracksSay) {
   ToolFormatList list;
@@ -22,6 +25,12 @@ TEST(ParseToolFormats, ReadsEachFieldAndWhatTheTracksSay) {
   ASSERT_TRUE(ParseToolFormats(kVideo, list, error)) << error;
   EXPECT_EQ(list.title, "Harbour at Dawn");
   ASSERT_EQ(list.formats.size(), 3u) << "a format without an id cannot be asked for";
+  // Chapters a part can be picked by; one without a length is none.
+  ASSERT_EQ(list.chapters.size(), 2u);
+  EXPECT_EQ(list.chapters[0].title, "Intro");
+  EXPECT_DOUBLE_EQ(list.chapters[0].end, 95.5);
+  EXPECT_EQ(list.chapters[1].title, "Q&A: part 1");
+  EXPECT_DOUBLE_EQ(list.chapters[1].start, 95.5);
   struct Row {
     const char* name;
     const char* id;

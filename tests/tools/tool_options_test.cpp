@@ -116,6 +116,31 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
       {"SponsorBlock segments cut",
        with([](ToolOptions& o) { o.sponsorBlockRemove = "sponsor,selfpromo"; }), false, 1,
        Plus(kMusicHead, {"--sponsorblock-remove", "sponsor,selfpromo", "--", url})},
+      {"two spans, music: each part a file named after its span",
+       with(
+           [](ToolOptions& o) {
+             o.sections.spans = {{120, 150}, {300.25, 360}};
+           }),
+       false,
+       1,
+       {"tool", "--ignore-config", "--no-playlist", "-x", "--audio-format", "mp3", "-o",
+        "%(title)s (%(section_start>%Hh%Mm%Ss)s-%(section_end>%Hh%Mm%Ss)s).%(ext)s", kAbort,
+        "--download-sections", "*120-150", "--download-sections", "*300.250-360", "--", url}},
+      {"chapters, video, exact cuts: named after the chapter",
+       with(
+           [](ToolOptions& o) {
+             o.followMode = true;
+             o.sections.chapters = "^(Intro|Q&A)$";
+             o.sections.exactCuts = true;
+           }),
+       true,
+       6,
+       {"tool", "--ignore-config", "--no-playlist", "-f", "bestvideo+bestaudio/best", "-o",
+        "%(title)s (%(section_title)s).%(ext)s", kAbort, "--download-sections", "^(Intro|Q&A)$",
+        "--force-keyframes-at-cuts", "--", url}},
+      {"exact cuts of the whole video: nothing to cut",
+       with([](ToolOptions& o) { o.sections.exactCuts = true; }), false, 1,
+       Plus(kMusicHead, {"--", url})},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

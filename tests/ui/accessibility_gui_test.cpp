@@ -23,6 +23,7 @@
 #include "core/settings.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/formats_dialog.h"
+#include "dialogs/part_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/theme_dialog.h"
 #include "gui_test_support.h"
@@ -132,15 +133,13 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   const QString runtimeAsked = about.RuntimeLine()->text();
   // A closed port on loopback: the tool answers with an error, and never leaves the machine.
   ui::FormatsDialog formats("http://127.0.0.1:9/watch?v=1", &window);
+  ui::PartDialog part(JobSections(), {{"Intro", 0, 60}, {"Talk", 60, 600}}, &window);
   struct Window {
     const char* name;
     QWidget* widget;
   };
-  const Window windows[] = {{"main window", &window},
-                            {"Settings", &settings},
-                            {"Theme", &theme},
-                            {"About", &about},
-                            {"Formats", &formats}};
+  const Window windows[] = {{"main window", &window}, {"Settings", &settings}, {"Theme", &theme},
+                            {"About", &about},        {"Formats", &formats},   {"Part", &part}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     w.widget->show();

@@ -178,6 +178,7 @@ void FormatsDialog::Show(const ToolFormatList& list) {
   m_bBusy = false;
   m_pBusy->hide();
   m_formats = list.formats;
+  m_chapters = list.chapters;
   if (!list.failure.empty()) {
     m_pMessage->setText(QString::fromStdString(list.failure));
     emit Answered();

@@ -46,6 +46,9 @@ class FormatsDialog : public QDialog {
   bool IsList() const { return m_bList; }
   // The own addresses of the entries ticked, in the list's order.
   std::vector<std::string> TickedAddresses() const;
+  // The video's chapters, as the tool named them (empty until it answered, and when it names
+  // none): what "Part..." offers to pick from.
+  const std::vector<ToolChapter>& Chapters() const { return m_chapters; }
 
   QTableWidget* Table() const { return m_pTable; }
   QLabel* Message() const { return m_pMessage; }
@@ -81,6 +84,7 @@ class FormatsDialog : public QDialog {
   bool m_bList = false;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   std::thread m_worker;
+  std::vector<ToolChapter> m_chapters;
   bool m_bBusy = true;
 
   QLabel* m_pMessage = nullptr;

@@ -16,6 +16,7 @@
 #include "core/job_texts.h"
 #include "core/settings.h"
 #include "dialogs/formats_dialog.h"
+#include "dialogs/part_dialog.h"
 #include "jobs/job_control.h"
 #include "layout/accessible_names.h"
 #include "layout/control_id.h"
@@ -171,6 +172,9 @@ void CDownloaderPage::BuildControls() {
   m_pStart = Place(
       new QPushButton(QCoreApplication::translate("DownloaderPage", "Download and Convert!"), this),
       id::kStartButton, du.Rect(230, 100, 106, 14));
+  // Beside the start button: the part of the video the next job downloads.
+  m_pPart = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Part..."), this),
+                  0, du.Rect(172, 100, 54, 14));
   m_pHelp = Place(new QPushButton(QCoreApplication::translate("DownloaderPage", "Help"), this),
                   id::kHelpButton, du.Rect(298, 32, 40, 14));
 
@@ -189,14 +193,14 @@ void CDownloaderPage::BuildControls() {
   NameByLabel(urlLabel, m_pUrl);
   NameByLabel(folderLabel, m_pSavedDir);
 
-  for (QPushButton* button : {m_pStart, m_pHelp, m_pStop, m_pFormats})
+  for (QPushButton* button : {m_pStart, m_pHelp, m_pStop, m_pFormats, m_pPart})
     button->setAutoDefault(false);
 
   // A wider window gives the fields and the status more room; the buttons stay at the right.
   m_nDesignedWidth = du.X(354);
   const std::vector<QWidget*> widen = {inputFrame,  statusFrame, m_pUrl,
                                        m_pSavedDir, m_pStatus,   m_pProgress};
-  const std::vector<QWidget*> keepRight = {m_pStart, m_pHelp, m_pStop, m_pBrowse};
+  const std::vector<QWidget*> keepRight = {m_pStart, m_pPart, m_pHelp, m_pStop, m_pBrowse};
 
   // Each row makes room for its translated texts; a row that cannot, widens the page by what it
   // lacks, as if the window had been made that much wider, and the rows are fitted again.
@@ -218,7 +222,7 @@ void CDownloaderPage::BuildControls() {
          FitRow({qualityLabel, m_pQuality, m_pFormats, m_pHelp}, left, free),
          FitRow({urlLabel, m_pUrl}, left, m_pUrl->geometry().right() + 1),
          FitRow({folderLabel, m_pSavedDir, m_pBrowse}, left, m_pBrowse->geometry().right() + 1),
-         FitRow({m_pKeepVideo, m_pStart}, left, m_pStart->geometry().right() + 1),
+         FitRow({m_pKeepVideo, m_pPart, m_pStart}, left, m_pStart->geometry().right() + 1),
          fitStopButton(free)});
   };
   std::vector<std::pair<QWidget*, QRect>> placed;
@@ -253,9 +257,11 @@ void CDownloaderPage::BuildControls() {
   m_pFormatLabel->hide();
   connect(m_pClearFormat, &QToolButton::clicked, this, [this] { SetChosenFormat({}, {}); });
   connect(m_pFormats, &QPushButton::clicked, this, &CDownloaderPage::OnFormats);
+  connect(m_pPart, &QPushButton::clicked, this, &CDownloaderPage::OnPart);
   connect(m_pUrl, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!m_strFormat.empty() && Trim(text.toStdString()) != m_strFormatAddress)
       SetChosenFormat({}, {});
+    if (!m_part.Whole() && Trim(text.toStdString()) != m_strPartAddress) SetChosenPart({}, {});
   });
 
   for (QWidget* control : widen) Grow(control, Anchor::kWiden);
@@ -278,10 +284,10 @@ void CDownloaderPage::BuildControls() {
 std::vector<QWidget*> CDownloaderPage::TabOrder() const {
   // Reading order: the modes and what the tool keeps, the quality list (or the chosen format's
   // clear button), Formats... and Help beside it, the address, the folder and its button, Keep
-  // Video and the start button, then Stop.
+  // Video, Part... and the start button, then Stop.
   return {m_pMusic, m_pVideo, m_pToolKeepsVideo, m_pQuality, m_pClearFormat, m_pFormats,
-          m_pHelp,  m_pUrl,   m_pSavedDir,       m_pBrowse,  m_pKeepVideo,   m_pStart,
-          m_pStop};
+          m_pHelp,  m_pUrl,   m_pSavedDir,       m_pBrowse,  m_pKeepVideo,   m_pPart,
+          m_pStart, m_pStop};
 }
 
 void CDownloaderPage::SetTabOrder() {
@@ -413,6 +419,13 @@ StoredJob CDownloaderPage::JobFromFields(const std::string& address) const {
   job.mode = g_appSettings.m_nType.load() == 1 ? 1 : 0;
   job.quality = m_pQuality->currentIndex();
   job.folder = FolderAgainstHome(m_pSavedDir->text().toStdString());
+  // A part picked for this address goes with its job, into the list: a restart or Retry
+  // downloads the same part.
+  if (!m_part.Whole() && Trim(address) == m_strPartAddress) {
+    job.sections = TimeSpansText(m_part.spans);
+    job.chapters = m_part.chapters;
+    job.exactCuts = m_part.exactCuts ? 1 : 0;
+  }
   return job;
 }
 
@@ -500,6 +513,7 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   // A format picked for this address replaces the quality list's choice.
   m_jobParams.m_strFormat =
       !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
+  m_jobParams.m_sections = SectionsFromStored(job.sections, job.chapters, job.exactCuts);
   if (!::tw::StartJob(m_jobParams)) return false;
   m_bShownJobEnded = false;
   m_bKeepEndStatus = false;
@@ -608,7 +622,13 @@ void CDownloaderPage::OnFormats() {
     return;
   }
   FormatsDialog dialog(address, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  const int answer = dialog.exec();
+  // The chapters the tool named are what "Part..." offers for this address.
+  if (!dialog.Chapters().empty()) {
+    m_chapters = dialog.Chapters();
+    m_strChaptersAddress = address;
+  }
+  if (answer != QDialog::Accepted) return;
   // A list's ticked entries are jobs of their own, each by its own address; past the free slots
   // they wait in the download list.
   if (dialog.IsList()) {
@@ -617,6 +637,29 @@ void CDownloaderPage::OnFormats() {
   }
   if (dialog.Selection().empty()) return;
   SetChosenFormat(address, dialog.Selection(), dialog.SelectionText());
+}
+
+void CDownloaderPage::OnPart() {
+  const std::string address = Trim(m_pUrl->text().toStdString());
+  if (address.empty()) {
+    m_pUrl->setFocus();
+    return;
+  }
+  PartDialog dialog(address == m_strPartAddress ? m_part : JobSections(),
+                    address == m_strChaptersAddress ? m_chapters : std::vector<ToolChapter>(),
+                    this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  SetChosenPart(address, dialog.Result());
+}
+
+void CDownloaderPage::SetChosenPart(const std::string& address, const JobSections& part) {
+  m_part = part;
+  m_strPartAddress = part.Whole() ? std::string() : Trim(address);
+  const std::string label = SectionsLabel(part);
+  m_pPart->setText(label.empty() ? QCoreApplication::translate("DownloaderPage", "Part...")
+                                 : QCoreApplication::translate("DownloaderPage", "Part: %1")
+                                       .arg(QString::fromStdString(label)));
+  m_pPart->setToolTip(m_pPart->text());
 }
 
 void CDownloaderPage::SetChosenFormat(const std::string& address, const std::string& format,

@@ -35,6 +35,7 @@
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 #include "store/job_store.h"
+#include "tools/formats/formats.h"
 
 namespace tw::ui {
 
@@ -125,6 +126,12 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void SetChosenFormat(const std::string& address, const std::string& format,
                        const QString& shown = QString());
   const std::string& ChosenFormat() const { return m_strFormat; }
+  QPushButton* PartButton() const { return m_pPart; }
+  // The part picked with "Part..." for `address`: jobs started for that address download only
+  // it (the list keeps it with each), until it is cleared or the address typed changes. A whole
+  // `part` clears it.
+  void SetChosenPart(const std::string& address, const JobSections& part);
+  const JobSections& ChosenPart() const { return m_part; }
   QLabel* StatusLine() const { return m_pStatus; }
   QProgressBar* ProgressBar() const { return m_pProgress; }
   QPushButton* StartButton() const { return m_pStart; }
@@ -177,6 +184,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   void ScheduleStatusFlush();
   void BrowseForFolder();
   void OnFormats();
+  void OnPart();
 
   PageWindow* m_pWindow = nullptr;
   MultipleDownPage* m_pJobList = nullptr;
@@ -201,6 +209,11 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QToolButton* m_pClearFormat = nullptr;  // gives the quality list back
   std::string m_strFormat;
   std::string m_strFormatAddress;  // the address m_strFormat was picked for (trimmed)
+  QPushButton* m_pPart = nullptr;  // "Part...", or the part chosen
+  JobSections m_part;
+  std::string m_strPartAddress;         // the address m_part was picked for (trimmed)
+  std::vector<ToolChapter> m_chapters;  // what Formats... last learned of m_strChaptersAddress
+  std::string m_strChaptersAddress;
 
   std::string m_strPendingStatus;
   bool m_bStatusDirty = false;

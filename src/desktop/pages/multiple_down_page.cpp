@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/job_sections.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
 #include "jobs/job_control.h"
@@ -115,11 +116,19 @@ QString StateText(const StoredJob& job) {
 
 // The name a row shows: the file's name once the job has one, else the address, its password
 // masked (the list is on screen, and in screenshots; the stored address keeps it for resume).
+// A row's name with the part of the video its job downloads after it: "Talk.mp4 [2:00–2:30]".
+QString WithPart(const StoredJob& job, const QString& name) {
+  const std::string part =
+      SectionsLabel(SectionsFromStored(job.sections, job.chapters, job.exactCuts));
+  return part.empty() ? name : name + QStringLiteral(" [%1]").arg(QString::fromStdString(part));
+}
+
 QString NameOf(const StoredJob& job) {
   if (!job.file.empty()) {
-    return QString::fromStdString(std::filesystem::path(job.file).filename().string());
+    return WithPart(job,
+                    QString::fromStdString(std::filesystem::path(job.file).filename().string()));
   }
-  return QString::fromStdString(MaskedAddress(job.address));
+  return WithPart(job, QString::fromStdString(MaskedAddress(job.address)));
 }
 
 QPushButton* MakeButton(QWidget* parent, int id, const char* text, const QRect& templateRect) {
@@ -369,7 +378,9 @@ void MultipleDownPage::AddJobRow(const std::string& jobName, int slot) {
   if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
     m_queue.OnNamed(slot, name);
     if (int row = RowOfJob(id); row >= 0) {
-      List()->item(row, 0)->setText(QString::fromStdString(name));
+      const StoredJob* job = m_queue.Find(id);
+      const QString shown = QString::fromStdString(name);
+      List()->item(row, 0)->setText(job != nullptr ? WithPart(*job, shown) : shown);
       List()->item(row, 0)->setData(kSlotRole, slot);
       ApplyFilter(row);
       return;
@@ -654,7 +665,9 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
   if (row < 0) {
     AddJobRow(name, slot);
   } else if (QTableWidgetItem* item = List()->item(row, 0)) {
-    item->setText(QString::fromStdString(name));
+    const StoredJob* job = m_queue.Find(m_queue.JobInSlot(slot));
+    const QString shown = QString::fromStdString(name);
+    item->setText(job != nullptr ? WithPart(*job, shown) : shown);
   }
 }
 

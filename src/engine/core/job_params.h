@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/job_sections.h"
+
 namespace tw {
 
 class IDownloadPage;
@@ -36,6 +38,9 @@ struct JobParams {
   // ("1,3,5-7"); empty = the address alone, as the settings say. Like a format, it sends the job
   // to the tool at once.
   std::string m_strPlaylistItems;
+  // The part of the video to download; whole by default. Chapters send the job to the tool at
+  // once (only the tool reads them); spans are cut by the tool, or after the page's own download.
+  JobSections m_sections;
 };
 
 }  // namespace tw

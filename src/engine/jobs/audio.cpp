@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "core/job_texts.h"
 #include "core/settings.h"
@@ -11,6 +12,7 @@
 #include "net/web_grab.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "platform/text.h"
 #include "tools/provision/provision.h"
 
 namespace tw {
@@ -40,9 +42,13 @@ const char* ConverterInputFormatFor(const std::string& videoPath) {
   return nullptr;
 }
 
+void AppendSpanInput(const TimeSpan& span, std::vector<std::string>& argv) {
+  argv.insert(argv.end(), {"-ss", StrFormat("%.3f", span.from), "-to", StrFormat("%.3f", span.to)});
+}
+
 std::vector<std::string> ConverterArguments(const std::string& converter,
                                             const std::string& videoPath, int32_t quality,
-                                            const std::string& audioPath) {
+                                            const std::string& audioPath, const TimeSpan* span) {
   const AudioFormat format = AudioFormatFor(quality);
   // -xerror: an error while writing (a full disk) fails the run; otherwise the converter reports
   // it and exits with 0 over a cut-off file. The progress report on stdout ends with
@@ -55,6 +61,9 @@ std::vector<std::string> ConverterArguments(const std::string& converter,
   argv.insert(argv.end(), {"-protocol_whitelist", "file"});
   if (const char* input = ConverterInputFormatFor(videoPath))
     argv.insert(argv.end(), {"-f", input});
+  // Read from the part's start to its end: sound frames are short, so the part's sound starts
+  // and ends within a frame of the asked times, whether it is copied or encoded.
+  if (span != nullptr) AppendSpanInput(*span, argv);
   argv.insert(argv.end(), {"-i", videoPath, "-y", "-vn", "-acodec"});
   if (format.reencode) {
     argv.insert(argv.end(), {"libmp3lame", "-ab", "128k"});
@@ -75,8 +84,10 @@ constexpr int kStopCheckMs = 100;
 // Reads the converter's output to its end, watching for the job being stopped; true when the
 // converter printed the end of its progress report (everything written). On a stop the
 // converter's group is interrupted, given a moment, then killed; `stopped` says so.
-bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stopped) {
+bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stopped,
+                     bool& wroteMedia) {
   stopped = false;
+  wroteMedia = false;
   bool ended = false;
   std::chrono::steady_clock::time_point giveUp;
   std::string line;
@@ -97,6 +108,9 @@ bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stoppe
         continue;
       }
       if (line == "progress=end") ended = true;
+      // How far into the output the converter got; a part past the input's end never moves it.
+      if (line.rfind("out_time_us=", 0) == 0 && std::atoll(line.c_str() + 12) > 0)
+        wroteMedia = true;
       line.clear();
     }
   }
@@ -105,8 +119,32 @@ bool FollowConverter(ChildProcess& converter, const CWebGrab& slot, bool& stoppe
 
 }  // namespace
 
+ConversionResult RunConverterInto(const std::vector<std::string>& argv, const std::string& folder,
+                                  const std::string& tempPath, const std::string& finalPath,
+                                  CWebGrab& slot, bool needsMedia) {
+  ::unlink(tempPath.c_str());
+  ChildProcess converter;
+  if (!converter.Start(argv, folder, true)) return ConversionResult::kFailed;
+  slot.QueueStatus(kConvertingText);
+  bool stopped = false;
+  bool wroteMedia = false;
+  const bool reportEnded = FollowConverter(converter, slot, stopped, wroteMedia);
+  // Whatever is left of the converter's group goes; then it is reaped.
+  if (stopped) converter.Terminate();
+  const int status = converter.Wait();
+  struct stat st;
+  const bool made = !stopped && reportEnded && status == 0 && (wroteMedia || !needsMedia) &&
+                    ::lstat(tempPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  if (!made || ::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
+    ::unlink(tempPath.c_str());
+    return stopped ? ConversionResult::kStopped : ConversionResult::kFailed;
+  }
+  return ConversionResult::kMade;
+}
+
 ConversionResult ExtractAudio(JobParams& params, CWebGrab& slot, const std::string& videoPath,
-                              const std::string& folder, const std::string& stem) {
+                              const std::string& folder, const std::string& stem,
+                              const TimeSpan* span, bool keepVideo) {
   EnsureConverter(&params);
   const std::string audioPath =
       PathInFolder(folder, stem + AudioFormatFor(params.m_nQuality).extension);
@@ -115,28 +153,11 @@ ConversionResult ExtractAudio(JobParams& params, CWebGrab& slot, const std::stri
   // stem is leased to this job, so the temporary name is ours; whatever is under it (a link
   // included) goes before the converter starts.
   const std::string tempPath = audioPath + ".part";
-  ::unlink(tempPath.c_str());
-
-  ChildProcess converter;
-  if (!converter.Start(ConverterArguments(ConverterPath(), videoPath, params.m_nQuality, tempPath),
-                       folder, true)) {
-    return ConversionResult::kFailed;
-  }
-  slot.QueueStatus(kConvertingText);
-  bool stopped = false;
-  const bool reportEnded = FollowConverter(converter, slot, stopped);
-  // Whatever is left of the converter's group goes; then it is reaped.
-  if (stopped) converter.Terminate();
-  const int status = converter.Wait();
-  struct stat st;
-  const bool made = !stopped && reportEnded && status == 0 && ::lstat(tempPath.c_str(), &st) == 0 &&
-                    S_ISREG(st.st_mode) && st.st_size > 0;
-  if (!made || ::rename(tempPath.c_str(), audioPath.c_str()) != 0) {
-    ::unlink(tempPath.c_str());
-    return stopped ? ConversionResult::kStopped : ConversionResult::kFailed;
-  }
-
-  if (g_appSettings.m_nDelVideoCheck.load() == 0) ::unlink(videoPath.c_str());
+  const ConversionResult result = RunConverterInto(
+      ConverterArguments(ConverterPath(), videoPath, params.m_nQuality, tempPath, span), folder,
+      tempPath, audioPath, slot, span != nullptr);
+  if (result != ConversionResult::kMade) return result;
+  if (!keepVideo && g_appSettings.m_nDelVideoCheck.load() == 0) ::unlink(videoPath.c_str());
   return ConversionResult::kMade;
 }
 

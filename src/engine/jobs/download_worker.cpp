@@ -1,6 +1,7 @@
 #include "jobs/download_worker.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "core/settings.h"
 #include "core/tool_flags.h"
 #include "jobs/audio.h"
+#include "jobs/cut.h"
 #include "jobs/naming.h"
 #include "jobs/output_names.h"
 #include "net/media_reply.h"
@@ -199,10 +201,52 @@ class JobMediaTarget : public IMediaTarget {
   std::string m_path;
 };
 
+// The job's spans, out of the whole video the page's own download made: one file per span,
+// "<stem> (00h02m00s-00h02m30s)<extension>" (the tool names its parts the same way), each whole
+// or absent. A music job converts each span straight from the whole video. The whole goes once
+// every part is made (in music mode only when the keep-video setting is off); when a part cannot
+// be made, it stays, with the parts made before it.
+JobOutcome MakeParts(JobParams& params, CWebGrab& slot, JobTrace& trace,
+                     const std::string& mediaPath, const std::string& stem) {
+  const std::string& folder = trace.folder;
+  const bool music = !IsVideoJob(params.m_nType);
+  const std::string extension = mediaPath.substr(PathInFolder(folder, stem).size());
+  const std::vector<TimeSpan>& spans = params.m_sections.spans;
+  std::vector<std::string> made;
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const std::string partStem = stem + SpanNameSuffix(spans[i]);
+    ConversionResult result;
+    std::string partPath;
+    if (music) {
+      result =
+          ExtractAudio(params, slot, mediaPath, folder, partStem, &spans[i], i + 1 < spans.size());
+      partPath = PathInFolder(folder, partStem + AudioFormatFor(params.m_nQuality).extension);
+    } else {
+      partPath = PathInFolder(folder, partStem + extension);
+      result = CutSpan(params, slot, mediaPath, spans[i], folder, partPath);
+    }
+    if (result == ConversionResult::kMade) made.push_back(partPath);
+    if (result == ConversionResult::kStopped) return ReportStopped(params, trace, slot);
+    if (result == ConversionResult::kFailed) {
+      trace.paths = made;
+      return ReportFailure(params, trace, slot,
+                           music
+                               ? TxMark("Audio conversion failed. The downloaded video was kept.")
+                               : TxMark("Cutting the part failed. The downloaded video was kept."),
+                           FailureKind::kConverter);
+    }
+  }
+  if (!music) ::unlink(mediaPath.c_str());
+  trace.file = made.front();
+  trace.paths = made;
+  return ReportSuccess(params, trace, slot);
+}
+
 // After the media file is whole: the music mode's conversion, then the word on how it went.
 JobOutcome AfterDownload(JobParams& params, JobTrace& trace, CWebGrab& slot,
                          const std::string& mediaPath, const std::string& stem) {
   if (slot.m_bCancel.load() == 1) return ReportStopped(params, trace, slot);
+  if (!params.m_sections.spans.empty()) return MakeParts(params, slot, trace, mediaPath, stem);
   if (!IsVideoJob(params.m_nType)) {
     const ConversionResult converted = ExtractAudio(params, slot, mediaPath, trace.folder, stem);
     if (converted == ConversionResult::kStopped) return ReportStopped(params, trace, slot);
@@ -243,7 +287,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   std::string mediaUrl, extension, title;
   JobMediaTarget direct(params, slot, lease, trace);
   const int analysis =
-      !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty()
+      !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty() ||
+              !params.m_sections.chapters.empty()
           ? 0
           : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
                              extension, title, params.m_dwContentLength, params.m_nType, &direct);

@@ -40,17 +40,24 @@ constexpr const char* kMigrations[] = {
     " ended INTEGER NOT NULL DEFAULT 0)",
     // 1 -> 2: how many runs in a row ended while the job ran.
     "ALTER TABLE jobs ADD COLUMN interrupted INTEGER NOT NULL DEFAULT 0",
+    // 2 -> 3: the part of the video a job downloads.
+    "ALTER TABLE jobs ADD COLUMN sections TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE jobs ADD COLUMN chapters TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE jobs ADD COLUMN exact_cuts INTEGER NOT NULL DEFAULT 0",
 };
 static_assert(std::size(kMigrations) == kJobStoreVersion);
 
 constexpr const char* kSelectAll =
     "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
-    " interrupted FROM jobs ORDER BY id";
-// A list of version 1 (read by --history before a window migrated it) has no count of
-// interrupted runs.
+    " interrupted, sections, chapters, exact_cuts FROM jobs ORDER BY id";
+// Older lists (read by --history before a window migrated them) lack the later columns: a list
+// of version 1 has no count of interrupted runs, one of version 2 no parts.
 constexpr const char* kSelectAllVersion1 =
     "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
-    " 0 FROM jobs ORDER BY id";
+    " 0, '', '', 0 FROM jobs ORDER BY id";
+constexpr const char* kSelectAllVersion2 =
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " interrupted, '', '', 0 FROM jobs ORDER BY id";
 
 // The fault texts, each written once here.
 std::string CorruptText(const std::string& path, const std::string& error,
@@ -89,8 +96,11 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 // 0 done, else SQLite's code.
 int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreVersion) {
   sqlite3_stmt* stmt = nullptr;
-  int rc =
-      sqlite3_prepare_v2(db, version < 2 ? kSelectAllVersion1 : kSelectAll, -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db,
+                              version < 2   ? kSelectAllVersion1
+                              : version < 3 ? kSelectAllVersion2
+                                            : kSelectAll,
+                              -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   std::vector<StoredJob> read;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -109,6 +119,9 @@ int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreV
     job.started = sqlite3_column_int64(stmt, 10);
     job.ended = sqlite3_column_int64(stmt, 11);
     job.interrupted = sqlite3_column_int(stmt, 12);
+    job.sections = Text(stmt, 13);
+    job.chapters = Text(stmt, 14);
+    job.exactCuts = sqlite3_column_int(stmt, 15);
     read.push_back(std::move(job));
   }
   sqlite3_finalize(stmt);
@@ -199,6 +212,9 @@ void BindJob(sqlite3_stmt* stmt, const StoredJob& job) {
   sqlite3_bind_int64(stmt, 10, job.started);
   sqlite3_bind_int64(stmt, 11, job.ended);
   sqlite3_bind_int(stmt, 12, job.interrupted);
+  sqlite3_bind_text(stmt, 13, job.sections.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 14, job.chapters.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(stmt, 15, job.exactCuts);
 }
 
 // The list holds addresses with their credentials: only its owner may read it. Group and other
@@ -386,8 +402,9 @@ void JobStore::Add(StoredJob& job) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db,
                                 "INSERT INTO jobs (address, mode, quality, folder, file, state,"
-                                " reason, bytes, added, started, ended, interrupted)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                " reason, bytes, added, started, ended, interrupted, sections,"
+                                " chapters, exact_cuts)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                 -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
       BindJob(stmt, job);
@@ -409,11 +426,12 @@ void JobStore::Update(const StoredJob& job) {
   int rc = sqlite3_prepare_v2(m_db,
                               "UPDATE jobs SET address = ?, mode = ?, quality = ?, folder = ?,"
                               " file = ?, state = ?, reason = ?, bytes = ?, added = ?,"
-                              " started = ?, ended = ?, interrupted = ? WHERE id = ?",
+                              " started = ?, ended = ?, interrupted = ?, sections = ?,"
+                              " chapters = ?, exact_cuts = ? WHERE id = ?",
                               -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
     BindJob(stmt, job);
-    sqlite3_bind_int64(stmt, 13, job.id);
+    sqlite3_bind_int64(stmt, 16, job.id);
     rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
   }

@@ -48,13 +48,19 @@ struct StoredJob {
   // Starts in a row that found the job running: each was a run that ended while the job ran
   // (a crash, a kill). Back to 0 once it ends or waits at a run's end.
   int32_t interrupted = 0;
+  // The part of the video the job downloads (core/job_sections.h keeps the words): its spans as
+  // typed ("2:00-2:30,5:00-5:30"), its chapter pattern, and whether the cuts are exact. All
+  // empty: the whole video.
+  std::string sections;
+  std::string chapters;
+  int32_t exactCuts = 0;
 };
 
 // Where the list lives: $XDG_DATA_HOME/tarnwick/jobs.sqlite (~/.local/share when unset).
 std::string DefaultJobStorePath();
 
 // The schema version this build writes (PRAGMA user_version).
-inline constexpr int kJobStoreVersion = 2;
+inline constexpr int kJobStoreVersion = 3;
 
 class JobStore {
  public:

@@ -155,6 +155,18 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
   list.title = TextField(document, "title");
   list.formats.clear();
   list.entries.clear();
+  list.chapters.clear();
+  if (const auto chapters = document.find("chapters");
+      chapters != document.end() && chapters->is_array()) {
+    for (const Json& chapter : *chapters) {
+      if (!chapter.is_object()) continue;
+      ToolChapter read;
+      read.title = TextField(chapter, "title");
+      read.start = NumberField(chapter, "start_time");
+      read.end = NumberField(chapter, "end_time");
+      if (read.end > read.start) list.chapters.push_back(std::move(read));
+    }
+  }
   const auto entries = document.find("entries");
   // What the tool says it found decides, not the look of the address: a page with several
   // videos is a list as much as a playlist page is.

@@ -33,6 +33,13 @@ struct ToolListEntry {
   std::string url;      // its own address, which a job of its own downloads
 };
 
+// A chapter of a video, as its description names it: what a part can be picked by.
+struct ToolChapter {
+  std::string title;
+  double start = 0;  // seconds
+  double end = 0;
+};
+
 struct ToolFormatList {
   std::vector<ToolFormat> formats;  // in the tool's order: worst first
   std::string title;
@@ -40,6 +47,8 @@ struct ToolFormatList {
   // are then its first entry's, where the tool looked into them. False for a single video.
   bool isList = false;
   std::vector<ToolListEntry> entries;
+  // A single video's chapters, in order; empty when it names none.
+  std::vector<ToolChapter> chapters;
   // Why there is no list: the tool's own "ERROR:" line with its hint, or what kept it from
   // answering. Empty when the list came, and when the run was stopped.
   std::string failure;

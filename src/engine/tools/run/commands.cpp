@@ -105,21 +105,33 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   if (!options.playlists && options.playlistItems.empty()) argv.push_back("--no-playlist");
   if (!options.playlistItems.empty())
     argv.insert(argv.end(), {"--playlist-items", options.playlistItems});
+  // Each part is a file of its own, named after its chapter or its span (the same ending the
+  // page's own cuts give: " (00h02m00s-00h02m30s)"), so no part overwrites another.
+  const std::string name =
+      options.sections.Whole() ? "%(title)s.%(ext)s"
+      : options.sections.spans.empty()
+          ? "%(title)s (%(section_title)s).%(ext)s"
+          : "%(title)s (%(section_start>%Hh%Mm%Ss)s-%(section_end>%Hh%Mm%Ss)s).%(ext)s";
   if (!options.format.empty() && videoMode) {
-    argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
+    argv.insert(argv.end(), {"-f", options.format, "-o", name});
   } else if (options.followMode && videoMode) {
     argv.insert(argv.end(), {"-f", VideoFormatFor(videoQuality)});
     const std::string sort = VideoSortFor(videoQuality);
     if (!sort.empty()) argv.insert(argv.end(), {"-S", sort});
-    argv.insert(argv.end(), {"-o", "%(title)s.%(ext)s"});
+    argv.insert(argv.end(), {"-o", name});
   } else {
     if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
-    argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
+    argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", name});
     if (keepVideo) argv.push_back("-k");
   }
   // By default the tool skips a fragment it cannot get and still names the short result as the
   // finished file; a failed run must leave no such file behind.
   argv.push_back("--abort-on-unavailable-fragments");
+  for (const std::string& section : ToolSectionArguments(options.sections))
+    argv.insert(argv.end(), {"--download-sections", section});
+  // Cutting at any other place than a keyframe means encoding the picture around the cut again.
+  if (options.sections.exactCuts && !options.sections.Whole())
+    argv.push_back("--force-keyframes-at-cuts");
   if (!converterFolder.empty()) {
     argv.push_back("--ffmpeg-location");
     argv.push_back(converterFolder);

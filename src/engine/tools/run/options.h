@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/job_sections.h"
+
 namespace tw {
 
 struct AppSettings;
@@ -66,6 +68,9 @@ struct ToolOptions {
   // tool gets --playlist-items and, for this run, no --no-playlist. Empty = as the settings say.
   // Not a setting either: it belongs to one address.
   std::string playlistItems;
+  // The part of the video to download: --download-sections per span and for the chapters,
+  // --force-keyframes-at-cuts for exact cuts, and a file name per part. Whole = none of that.
+  JobSections sections;
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;
