@@ -414,7 +414,8 @@ TEST_F(ToolHelperTest, KillRunningChildGroupsEndsTheHelperAndItsRuns) {
   EXPECT_NE(Finish(run), 0);
   EXPECT_TRUE(WaitUntil([&] { return LiveInGroup(group).empty(); }));
   EXPECT_TRUE(WaitUntil([&] { return !Running(helper); }));
-  EXPECT_TRUE(LiveInGroup(helper).empty());
+  // The kill reaches every member of the helper's group at once, but each ends in its own time.
+  EXPECT_TRUE(WaitUntil([&] { return LiveInGroup(helper).empty(); }));
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ TEST_F(JobBoxFixture, DontAskAgainEndsTheDoneQuestionsButNotTheFailures) {
   ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 2; }));
   boxes.At(0)->checkBox()->setChecked(true);
   Press(boxes.At(0), QMessageBox::No);
-  ASSERT_TRUE(WaitUntil([&] { return workers[1].answer.load() != 0 && boxes.Count() == 2; }));
+  // Each answer reaches its worker's own thread, so the two may land in either order.
+  ASSERT_TRUE(WaitUntil([&] {
+    return workers[0].answer.load() != 0 && workers[1].answer.load() != 0 && boxes.Count() == 2;
+  }));
   EXPECT_EQ(g_appSettings.m_nAskAtEnd.load(), 0);
   EXPECT_EQ(workers[0].answer.load(), IDNO);
   EXPECT_EQ(workers[1].answer.load(), IDNO) << "the waiting done question was answered";
