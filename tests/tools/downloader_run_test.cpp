@@ -648,5 +648,27 @@ TEST_F(SystemToolTest, ALostFragmentFailsTheRunAndLeavesNothingOfIt) {
   g_appSettings.m_strToolExtraArgs.Set("");
 }
 
+// Music with the video kept, on a presentation the tool merges from a picture and a sound track:
+// the video and its MP3 stay and are named, and the pieces the tool merged (which its -k keeps)
+// go. A file of the user's in the folder stays and is not named.
+TEST_F(SystemToolTest, MusicWithTheVideoKeptLeavesTheVideoAndTheMp3Only) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::DashSite site;
+  ASSERT_TRUE(site.Made());
+  test::WriteFileBytes(saveDir + "/mine.mp4", "the user's");
+  const int32_t kept = g_appSettings.m_nDelVideoCheck.load();
+  g_appSettings.m_nDelVideoCheck.store(1);
+  params.m_strUrl = site.ManifestUrl();
+  params.m_nType = 0;
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+  EXPECT_EQ(report.paths,
+            (std::vector<std::string>{saveDir + "/manifest.mp3", saveDir + "/manifest.mp4"}));
+  EXPECT_EQ(FolderEntries(saveDir),
+            (std::vector<std::string>{"manifest.mp3", "manifest.mp4", "mine.mp4"}));
+  EXPECT_GT(test::ProbedHeight(saveDir + "/manifest.mp4"), 0);
+  g_appSettings.m_nDelVideoCheck.store(kept);
+}
+
 }  // namespace
 }  // namespace tw

@@ -49,6 +49,14 @@ void AppendAccessArguments(const ToolOptions& options, std::vector<std::string>&
   }
 }
 
+// A file's name as the tool reads it in --print-to-file, as an output template, where '%' begins
+// a field.
+std::string AsTemplate(const std::string& path) {
+  std::string file;
+  for (char c : path) file += c == '%' ? std::string("%%") : std::string(1, c);
+  return file;
+}
+
 }  // namespace
 
 std::string ExtractorPath() {
@@ -105,6 +113,7 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   if (!options.playlists && options.playlistItems.empty()) argv.push_back("--no-playlist");
   if (!options.playlistItems.empty())
     argv.insert(argv.end(), {"--playlist-items", options.playlistItems});
+  bool keepsVideo = false;  // -k: the downloaded video stays beside the music made of it
   if (!options.format.empty() && videoMode) {
     argv.insert(argv.end(), {"-f", options.format, "-o", "%(title)s.%(ext)s"});
   } else if (options.followMode && videoMode) {
@@ -115,7 +124,8 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   } else {
     if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
     argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", "%(title)s.%(ext)s"});
-    if (keepVideo) argv.push_back("-k");
+    keepsVideo = keepVideo;
+    if (keepsVideo) argv.push_back("-k");
   }
   // By default the tool skips a fragment it cannot get and still names the short result as the
   // finished file; a failed run must leave no such file behind.
@@ -137,11 +147,16 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   if (!options.sponsorBlockRemove.empty())
     argv.insert(argv.end(), {"--sponsorblock-remove", options.sponsorBlockRemove});
   if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
-  if (!options.pathsFile.empty()) {
-    // The file's name is read as an output template, where '%' begins a field.
-    std::string file;
-    for (char c : options.pathsFile) file += c == '%' ? std::string("%%") : std::string(1, c);
-    argv.insert(argv.end(), {"--print-to-file", "after_move:filepath", file});
+  if (!options.pathsFile.empty())
+    argv.insert(argv.end(),
+                {"--print-to-file", "after_move:filepath", AsTemplate(options.pathsFile)});
+  if (keepsVideo && !options.keptPathsFile.empty()) {
+    argv.insert(argv.end(),
+                {"--print-to-file", "post_process:filepath", AsTemplate(options.keptPathsFile)});
+  }
+  if (keepsVideo && !options.piecesFile.empty()) {
+    argv.insert(argv.end(), {"--print-to-file", "post_process:%(requested_formats.:.filepath)j",
+                             AsTemplate(options.piecesFile)});
   }
   std::vector<std::string> extra;
   std::string error;
