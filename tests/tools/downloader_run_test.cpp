@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/job_texts.h"
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
@@ -668,6 +669,31 @@ TEST_F(SystemToolTest, MusicWithTheVideoKeptLeavesTheVideoAndTheMp3Only) {
             (std::vector<std::string>{"manifest.mp3", "manifest.mp4", "mine.mp4"}));
   EXPECT_GT(test::ProbedHeight(saveDir + "/manifest.mp4"), 0);
   g_appSettings.m_nDelVideoCheck.store(kept);
+}
+
+// A format the user typed that the address does not offer: the real tool's reason with the hint
+// to list the formats, not to update the tool. The same on a run that chose its own format is
+// the tool's being behind the site.
+TEST_F(SystemToolTest, AMistypedFormatIsTheUsersNotTheTools) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::DashSite site;
+  ASSERT_TRUE(site.Made());
+  params.m_strUrl = site.ManifestUrl();
+  params.m_nType = 1;
+  params.m_strFormat = "137+14O";
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+  EXPECT_EQ(report.failureKind, FailureKind::kToolFormatUnavailable);
+  EXPECT_NE(report.failure.find("Requested format is not available"), std::string::npos);
+  EXPECT_TRUE(report.failure.ends_with(std::string(" - ") + kToolFormatChosenHint))
+      << report.failure;
+  params.m_strFormat.clear();
+  g_appSettings.m_strToolExtraArgs.Set("--format=137+14O");
+  report = ToolRunReport();
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+  g_appSettings.m_strToolExtraArgs.Set("");
+  EXPECT_EQ(report.failureKind, FailureKind::kToolFormatUnavailable) << report.failure;
+  EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -166,6 +166,18 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   return argv;
 }
 
+bool ChoosesFormat(const std::string& extraArguments) {
+  std::vector<std::string> words;
+  std::string error;
+  if (!SplitLikeShell(extraArguments, words, error)) return false;
+  for (const std::string& word : words) {
+    if (word == "--") break;
+    if (word.starts_with("--format") && (word.size() == 8 || word[8] == '=')) return true;
+    if (word.starts_with("-f") && !word.starts_with("--")) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> FormatListArguments(const std::string& tool, const std::string& address,
                                              const ToolOptions& options, bool isList) {
   std::vector<std::string> argv = {tool};

@@ -198,8 +198,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   const std::string converterFolder =
       FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
   std::vector<std::string> argv;
+  bool formatInExtras = false;
   if (!tool.launch.empty()) {
     ToolOptions options = ToolOptionsFrom(g_appSettings);
+    formatInExtras = ChoosesFormat(options.extraArguments);
     options.pathsFile = PathsFileIn(toolFolder);
     options.keptPathsFile = KeptPathsFileIn(toolFolder);
     options.piecesFile = PiecesFileIn(toolFolder);
@@ -292,8 +294,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   if (cancelled) return -1;
   if (report != nullptr) {
     // The tool's error line may quote the address, password and all.
-    report->failure = MaskedAddress(ToolFailureReason(seen.lastError));
-    report->failureKind = ToolFailureKind(seen.lastError);
+    const ToolErrorContext context{!params->m_strFormat.empty() || formatInExtras,
+                                   seen.runtimeWarned};
+    report->failure = MaskedAddress(ToolFailureReason(seen.lastError, context));
+    report->failureKind = ToolFailureKind(seen.lastError, context);
     if (!usersFile.empty()) {
       report->failure =
           usersFile + " was in the folder before this job; the tool did not download it.";
