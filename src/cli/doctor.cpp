@@ -18,6 +18,8 @@ const char* CheckLabel(const std::string& check) {
   if (check == "js-runtime") return Tc("JavaScript runtime");
   if (check == "converter") return Tc("converter");
   if (check == "cookies") return Tc("cookies");
+  if (check == "impersonation") return Tc("browser impersonation");
+  if (check == "browser-cookies") return Tc("browser cookies");
   return check.c_str();
 }
 

@@ -85,12 +85,17 @@ struct Expected {
 TEST_F(CliDoctorTest, EachCheckSaysWhatItFoundAndWhatMendsIt) {
   const std::string cookies = m_user.dir() / "cookies.txt";
   test::WriteFileBytes(cookies, "# Netscape HTTP Cookie File\n");
+  // A firefox profile's store where the browser keeps it below HOME.
+  for (const char* folder : {"/.mozilla", "/.mozilla/firefox", "/.mozilla/firefox/x1.default"})
+    ::mkdir((m_user.dir().path() + folder).c_str(), 0700);
+  test::WriteFileBytes(m_user.dir() / ".mozilla/firefox/x1.default/cookies.sqlite", "SQLite");
   struct Case {
     const char* name;
     int toolAgeDays;
     const char* toolSaysOfNode;
     const char* node;
     bool ffmpeg, ffprobe;
+    bool curlCffi;  // the tool's optional libraries name curl_cffi
     std::vector<std::string> extra;
     std::map<std::string, Expected> want;
     int status;
@@ -102,11 +107,14 @@ TEST_F(CliDoctorTest, EachCheckSaysWhatItFoundAndWhatMendsIt) {
        "v20.20.2",
        false,
        false,
+       false,
        {},
        {{"tool", {"warn", "released 12", "tarnwick-cli --update-tool"}},
         {"js-runtime", {"fail", "node 20.20.2 is too old for yt-dlp", "install"}},
         {"converter", {"fail", "ffmpeg not found", "apt install ffmpeg"}},
-        {"cookies", {"ok", "no cookies file set", ""}}},
+        {"cookies", {"ok", "no cookies file set", ""}},
+        {"impersonation", {"warn", "curl_cffi is missing", "yt-dlp_linux"}},
+        {"browser-cookies", {"ok", "not taken from a browser", ""}}},
        1},
       {"current tool, accepted node, converter without its probe, unreadable cookies",
        10,
@@ -114,11 +122,15 @@ TEST_F(CliDoctorTest, EachCheckSaysWhatItFoundAndWhatMendsIt) {
        "v22.11.0",
        true,
        false,
-       {"--cookies", "/nonexistent/cookies.txt"},
+       false,
+       {"--cookies", "/nonexistent/cookies.txt", "--cookies-from-browser", "chromium"},
        {{"tool", {"ok", "released 1", ""}},
         {"js-runtime", {"ok", "node v22.11.0 (PATH: ", ""}},
         {"converter", {"warn", "ffprobe not found", "ffprobe"}},
-        {"cookies", {"fail", "/nonexistent/cookies.txt cannot be read", "cookies"}}},
+        {"cookies", {"fail", "/nonexistent/cookies.txt cannot be read", "cookies"}},
+        {"impersonation", {"warn", "curl_cffi is missing", "curl-cffi"}},
+        {"browser-cookies",
+         {"fail", "no cookie store of chromium found", "--cookies-from-browser"}}},
        1},
       {"all in order",
        0,
@@ -126,11 +138,14 @@ TEST_F(CliDoctorTest, EachCheckSaysWhatItFoundAndWhatMendsIt) {
        "v22.11.0",
        true,
        true,
-       {"--cookies", cookies},
+       true,
+       {"--cookies", cookies, "--cookies-from-browser", "firefox"},
        {{"tool", {"ok", "released ", ""}},
         {"js-runtime", {"ok", "node v22.11.0", ""}},
         {"converter", {"ok", "ffprobe version 6.1.1", ""}},
-        {"cookies", {"ok", "written 0 days ago", ""}}},
+        {"cookies", {"ok", "written 0 days ago", ""}},
+        {"impersonation", {"ok", "curl_cffi-0.11.4", ""}},
+        {"browser-cookies", {"ok", "/cookies.sqlite, written 0 days ago", ""}}},
        0},
   };
   int n = 0;
@@ -138,7 +153,9 @@ TEST_F(CliDoctorTest, EachCheckSaysWhatItFoundAndWhatMendsIt) {
     SCOPED_TRACE(c.name);
     const std::string bin = NewBin("bin" + std::to_string(++n));
     const std::string version = ReleasedDaysAgo(c.toolAgeDays);
-    test::WriteRuntimeToolStandIn(bin, {version, {{"node", c.toolSaysOfNode}}, ""});
+    test::RuntimeToolStandIn tool{version, {{"node", c.toolSaysOfNode}}, ""};
+    if (c.curlCffi) tool.libraries = "brotli-1.1.0, curl_cffi-0.11.4, mutagen-1.47.0";
+    test::WriteRuntimeToolStandIn(bin, tool);
     test::WriteRuntimeStandIn(bin, "node", c.node);
     if (c.ffmpeg)
       WriteScript(bin + "/ffmpeg", "echo 'ffmpeg version 6.1.1 Copyright (c) 2000-2023'\n");
@@ -187,6 +204,11 @@ TEST_F(CliDoctorTest, TextLinesAndUsage) {
       << text.out;
   EXPECT_TRUE(Has(text.out, "\nconverter: failed: ffmpeg not found")) << text.out;
   EXPECT_TRUE(Has(text.out, "\ncookies: ok: no cookies file set\n")) << text.out;
+  EXPECT_TRUE(Has(text.out,
+                  "\nbrowser impersonation: warning: yt-dlp 2023.03.04 cannot pass for a browser"))
+      << text.out;
+  EXPECT_TRUE(Has(text.out, "\nbrowser cookies: ok: cookies are not taken from a browser\n"))
+      << text.out;
 
   call.args = {"--doctor", "https://example.invalid/watch"};
   const CliResult usage = test::RunCli(call);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -130,6 +131,41 @@ TEST_F(CliFormatsTest, FailuresEndLikeTheToolsOthers) {
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
   }
+}
+
+// Music with the video kept: the folder holds the MP3 and the video it was made of, nothing of
+// the pieces the tool merged, and the end line names both.
+TEST_F(CliFormatsTest, MusicWithTheVideoKeptNamesBothFilesAndLeavesNoPieces) {
+  const CliResult run = Run({"--no-settings", "--json", "--music", "--keep-video", "--save-to",
+                             m_save.path(), m_site.ManifestUrl()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  const Json end = Json::parse(lines.back());
+  EXPECT_EQ(end.at("kind"), "end") << lines.back();
+  EXPECT_EQ(end.at("paths"), (Json{m_save / "manifest.mp3", m_save / "manifest.mp4"}))
+      << lines.back();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(m_save.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"manifest.mp3", "manifest.mp4"}));
+}
+
+// A format typed wrong is the user's: the end line's failure says so, and the reason points to
+// the list of formats rather than to an update.
+TEST_F(CliFormatsTest, AMistypedFormatEndsAsAFormatTheAddressLacks) {
+  const CliResult run = Run({"--no-settings", "--json", "--video", "--format", "9999", "--save-to",
+                             m_save.path(), m_site.ManifestUrl()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  const Json end = Json::parse(lines.back());
+  EXPECT_EQ(end.at("failure"), "tool-format-unavailable") << lines.back();
+  const std::string reason = end.at("reason");
+  EXPECT_TRUE(Has(reason, "Requested format is not available")) << reason;
+  EXPECT_TRUE(Has(reason, " - see --list-formats")) << reason;
+  EXPECT_FALSE(Has(reason, "update yt-dlp")) << reason;
 }
 
 }  // namespace

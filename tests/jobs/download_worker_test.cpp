@@ -299,7 +299,7 @@ TEST_F(DownloadWorkerTest, TheToolsErrorLineIsTheJobsReason) {
 constexpr const char* kToolWritingTwoFiles =
     "[ \"$1\" = --version ] && { echo 2023.03.04; exit 0; }\n"
     "while [ $# -gt 0 ]; do\n"
-    "  if [ \"$1\" = --print-to-file ]; then list=\"$3\"; shift 2; fi\n"
+    "  if [ \"$1\" = --print-to-file ] && [ \"$2\" = after_move:filepath ]; then list=\"$3\"; fi\n"
     "  shift\n"
     "done\n"
     "echo song > 'First Song.mp3'\necho song > 'Second Song.mp3'\n"

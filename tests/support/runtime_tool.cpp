@@ -38,6 +38,9 @@ void WriteRuntimeToolStandIn(const std::string& folder, const RuntimeToolStandIn
       "  echo '[debug] yt-dlp version stable@" +
       tool.version +
       " from yt-dlp/yt-dlp [0123abcd] (zip)' >&2\n"
+      "  echo '[debug] Optional libraries: " +
+      tool.libraries +
+      "' >&2\n"
       "  echo \"[debug] JS runtimes: ${said:-none}\" >&2\n"
       "  while read -r line; do echo \"$line\" >&2; done < '" +
       folder +

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/job_texts.h"
 #include "platform/text.h"
 #include "support/dash_site.h"
 #include "support/hls_site.h"
@@ -646,6 +647,53 @@ TEST_F(SystemToolTest, ALostFragmentFailsTheRunAndLeavesNothingOfIt) {
     EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{});
   }
   g_appSettings.m_strToolExtraArgs.Set("");
+}
+
+// Music with the video kept, on a presentation the tool merges from a picture and a sound track:
+// the video and its MP3 stay and are named, and the pieces the tool merged (which its -k keeps)
+// go. A file of the user's in the folder stays and is not named.
+TEST_F(SystemToolTest, MusicWithTheVideoKeptLeavesTheVideoAndTheMp3Only) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::DashSite site;
+  ASSERT_TRUE(site.Made());
+  test::WriteFileBytes(saveDir + "/mine.mp4", "the user's");
+  const int32_t kept = g_appSettings.m_nDelVideoCheck.load();
+  g_appSettings.m_nDelVideoCheck.store(1);
+  params.m_strUrl = site.ManifestUrl();
+  params.m_nType = 0;
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 1) << report.failure;
+  EXPECT_EQ(report.paths,
+            (std::vector<std::string>{saveDir + "/manifest.mp3", saveDir + "/manifest.mp4"}));
+  EXPECT_EQ(FolderEntries(saveDir),
+            (std::vector<std::string>{"manifest.mp3", "manifest.mp4", "mine.mp4"}));
+  EXPECT_GT(test::ProbedHeight(saveDir + "/manifest.mp4"), 0);
+  g_appSettings.m_nDelVideoCheck.store(kept);
+}
+
+// A format the user typed that the address does not offer: the real tool's reason with the hint
+// to list the formats, not to update the tool. The same on a run that chose its own format is
+// the tool's being behind the site.
+TEST_F(SystemToolTest, AMistypedFormatIsTheUsersNotTheTools) {
+  if (FindOnPath("yt-dlp").empty()) GTEST_SKIP() << "yt-dlp is not installed";
+  test::DashSite site;
+  ASSERT_TRUE(site.Made());
+  params.m_strUrl = site.ManifestUrl();
+  params.m_nType = 1;
+  params.m_strFormat = "137+14O";
+  ToolRunReport report;
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+  EXPECT_EQ(report.failureKind, FailureKind::kToolFormatUnavailable);
+  EXPECT_NE(report.failure.find("Requested format is not available"), std::string::npos);
+  EXPECT_TRUE(report.failure.ends_with(std::string(" - ") + kToolFormatChosenHint))
+      << report.failure;
+  params.m_strFormat.clear();
+  g_appSettings.m_strToolExtraArgs.Set("--format=137+14O");
+  report = ToolRunReport();
+  EXPECT_EQ(RunDownloaderTool(&params, &report), 0);
+  g_appSettings.m_strToolExtraArgs.Set("");
+  EXPECT_EQ(report.failureKind, FailureKind::kToolFormatUnavailable) << report.failure;
+  EXPECT_EQ(FolderEntries(saveDir), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <ctime>
+#include <filesystem>
+
+#include "support/temp_dir.h"
 
 namespace tw {
 namespace {
@@ -68,6 +74,129 @@ TEST(ReadinessTest, ToolCheckWarnsPastNinetyDaysAndNamesTheUpdate) {
   EXPECT_STREQ(CheckStatusName(CheckStatus::kOk), "ok");
   EXPECT_STREQ(CheckStatusName(CheckStatus::kWarn), "warn");
   EXPECT_STREQ(CheckStatusName(CheckStatus::kFail), "fail");
+}
+
+// The version lines yt-dlp 2026 gives: a stable date, a nightly's time after it, the verbose
+// header's channel label. Its own warning comes once the release is more than 90 days old.
+TEST(ReadinessTest, ToolAgeWarningReadsTheCurrentVersionLines) {
+  struct Case {
+    const char* line;
+    CheckStatus status;
+  };
+  const Case cases[] = {
+      {"yt-dlp 2026.08.19", CheckStatus::kWarn},  // 137 days before kNow
+      {"yt-dlp 2026.10.05", CheckStatus::kOk},    // 90 days: the tool does not warn yet
+      {"yt-dlp 2026.10.05.232318", CheckStatus::kOk},
+      {"yt-dlp 2026.10.04.232318", CheckStatus::kWarn},
+      {"yt-dlp nightly@2026.12.30.232318", CheckStatus::kOk},
+      {"yt-dlp stable@2026.08.19", CheckStatus::kWarn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ReadinessCheck check = CheckToolVersion(c.line, "/home/u/.local/bin/yt-dlp", kNow);
+    EXPECT_EQ(check.status, c.status) << check.detail;
+    EXPECT_EQ(check.fix.empty(), c.status == CheckStatus::kOk);
+  }
+}
+
+// The tool's optional parts as its verbose header lists them: curl_cffi or not, a release too
+// old to pass for a browser at all, a header that named none.
+TEST(ReadinessTest, ImpersonationNeedsARecentToolWithCurlCffi) {
+  const std::string withCurl =
+      "[debug] Optional libraries: Cryptodome-3.23.0, brotli-1.1.0, certifi-2025.07.14, "
+      "curl_cffi-0.11.4, mutagen-1.47.0, requests-2.32.5, sqlite3-3.45.1, urllib3-2.5.0, "
+      "websockets-15.0.1\n";
+  const std::string zipapp =
+      "[debug] Optional libraries: Cryptodome-3.20.0, brotli-1.1.0, certifi-2025.08.03, "
+      "mutagen-1.47.0, requests-2.32.3, sqlite3-3.46.1, urllib3-2.3.0, websockets-15.0.1\n";
+  struct Case {
+    const char* name;
+    std::string version;
+    std::string header;
+    CheckStatus status;
+    const char* detailHas;
+    const char* fixHas;  // "" for none
+  };
+  const Case cases[] = {
+      {"2026 with curl_cffi", "yt-dlp 2026.08.19", withCurl, CheckStatus::kOk, "curl_cffi-0.11.4",
+       ""},
+      {"2026 zipapp", "yt-dlp 2026.08.19", zipapp, CheckStatus::kWarn,
+       "curl_cffi is missing, so the tool cannot pass for a browser: sites", "yt-dlp_linux"},
+      {"nothing optional at all", "yt-dlp 2026.08.19", "[debug] Optional libraries: none\n",
+       CheckStatus::kWarn, "curl_cffi is missing", "curl-cffi"},
+      {"a header that named none", "yt-dlp 2026.08.19", "(no libraries line)", CheckStatus::kWarn,
+       "did not say", ""},
+      {"Debian's 2023 release", "yt-dlp 2023.03.04", zipapp, CheckStatus::kWarn,
+       "yt-dlp 2023.03.04 cannot pass for a browser", "tarnwick-cli --update-tool"},
+      {"the first that can", "yt-dlp 2024.03.10", withCurl, CheckStatus::kOk, "curl_cffi", ""},
+      {"youtube-dl", "youtube-dl 2021.12.17", "", CheckStatus::kWarn, "cannot pass for a browser",
+       "tarnwick-cli --update-tool"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadinessCheck check = CheckToolImpersonation(c.version, c.header);
+    EXPECT_EQ(check.check, "impersonation");
+    EXPECT_EQ(check.status, c.status) << check.detail;
+    EXPECT_NE(check.detail.find(c.detailHas), std::string::npos) << check.detail;
+    if (*c.fixHas == '\0') {
+      EXPECT_EQ(check.fix, "");
+    } else {
+      EXPECT_NE(check.fix.find(c.fixHas), std::string::npos) << check.fix;
+    }
+  }
+}
+
+void MakeFile(const std::string& path, std::time_t written) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  test::WriteFileBytes(path, "SQLite format 3");
+  const timespec times[2] = {{written, 0}, {written, 0}};
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+// The browser's cookie store where the tool takes the cookies from a browser: the newest store
+// of the browser's profiles, a named profile's, a profile given as a folder; none found, and a
+// browser the tool reads nothing of here.
+TEST(ReadinessTest, BrowserCookieStoreIsFoundWhereTheBrowserKeepsIt) {
+  test::TempDir home;
+  const std::string config = home / "config";
+  const std::time_t now = std::time(nullptr);
+  const std::string oldFox = home / ".mozilla/firefox/ab12.default/cookies.sqlite";
+  const std::string newFox = home / ".mozilla/firefox/cd34.default-release/cookies.sqlite";
+  const std::string chrome = config + "/google-chrome/Default/Cookies";
+  const std::string chromeWork = config + "/google-chrome/Profile 1/Network/Cookies";
+  MakeFile(oldFox, now - 40 * 86400);
+  MakeFile(newFox, now - 2 * 86400);
+  MakeFile(chrome, now - 9 * 86400);
+  MakeFile(chromeWork, now - 5 * 86400);
+  std::filesystem::create_directories(config + "/chromium/Default/Cookies");  // no file
+
+  const std::string profileFolder =
+      "firefox:" + (home / ".mozilla/firefox/ab12.default") + "::Work";
+  struct Case {
+    const char* setting;
+    CheckStatus status;
+    std::string detailHas;
+  };
+  const Case cases[] = {
+      {"", CheckStatus::kOk, "not taken from a browser"},
+      {"firefox", CheckStatus::kOk, newFox + ", written 2 days ago"},
+      {"firefox:ab12.default", CheckStatus::kOk, oldFox + ", written 40 days ago"},
+      {profileFolder.c_str(), CheckStatus::kOk, oldFox},
+      {"chrome", CheckStatus::kOk, chromeWork},
+      {"chrome+gnomekeyring:Default", CheckStatus::kOk, chrome + ", written 9 days ago"},
+      {"chromium", CheckStatus::kFail,
+       "no cookie store of chromium found (looked in " + config + "/chromium)"},
+      {"brave", CheckStatus::kFail, "no cookie store of brave found"},
+      {"safari", CheckStatus::kFail, "reads no cookies of safari"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const ReadinessCheck check = CheckBrowserCookieStore(c.setting, home.path(), config, now);
+    EXPECT_EQ(check.check, "browser-cookies");
+    EXPECT_EQ(check.status, c.status) << check.detail;
+    EXPECT_NE(check.detail.find(c.detailHas), std::string::npos) << check.detail;
+    EXPECT_EQ(check.fix.empty(), c.status == CheckStatus::kOk) << check.fix;
+  }
 }
 
 }  // namespace

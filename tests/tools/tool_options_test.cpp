@@ -183,6 +183,29 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
                               url}));
 }
 
+// The lists of the kept video and of the pieces it was merged from are asked for only where the
+// tool keeps the video beside the music (-k); a video-mode run keeps nothing else.
+TEST(ToolOptionsArguments, OnlyARunThatKeepsTheVideoListsItAndItsPieces) {
+  const std::string url = "https://a.example/watch?v=1";
+  ToolOptions options;
+  options.keptPathsFile = "/run/kept 5%";
+  options.piecesFile = "/run/pieces";
+  const Argv lists = {"--print-to-file",
+                      "post_process:filepath",
+                      "/run/kept 5%%",
+                      "--print-to-file",
+                      "post_process:%(requested_formats.:.filepath)j",
+                      "/run/pieces"};
+  EXPECT_EQ(DownloaderArguments("tool", url, true, "", options, false, 1),
+            Plus(Plus(kMusicMode, {"-k", kAbort}), Plus(lists, {"--", url})));
+  EXPECT_EQ(DownloaderArguments("tool", url, false, "", options, false, 1),
+            Plus(kMusicHead, {"--", url}));
+  options.followMode = true;
+  EXPECT_EQ(DownloaderArguments("tool", url, true, "", options, true, 3),
+            (Argv{"tool", "--ignore-config", "--no-playlist", "-f", "bv*+ba/b", "-S", "res:720",
+                  "-o", "%(title)s.%(ext)s", kAbort, "--", url}));
+}
+
 TEST(ToolOptionsLists, SubtitleLanguagesAndSponsorBlockCategoriesAreChecked) {
   struct Row {
     const char* text;

@@ -23,6 +23,9 @@ const char* FailureKindName(FailureKind kind) {
     case FailureKind::kConverter: return "converter";
     case FailureKind::kOther: return "other";
     case FailureKind::kTooSlow: return "too-slow";
+    case FailureKind::kToolFormatUnavailable: return "tool-format-unavailable";
+    case FailureKind::kToolRuntimeMissing: return "tool-runtime-missing";
+    case FailureKind::kToolGeoBlocked: return "tool-geo-blocked";
   }
   return "other";
 }

@@ -32,11 +32,15 @@ enum class FailureKind : int32_t {
   kToolSignIn,              // the tool needs a sign-in or passes a bot or age check
   kToolOutdated,            // the tool (or its JavaScript runtime) is behind the site
   kToolUnsupportedAddress,  // the tool knows no way to download from the address
-  kToolNotAvailable,        // private, removed, members-only or geo-blocked
+  kToolNotAvailable,        // private, removed or members-only
   kTool,                    // the tool failed for another reason
   kConverter,               // the audio conversion failed
   kOther,                   // none of the above
   kTooSlow,                 // the transfer stayed below the user's low-speed limit for its time
+  kToolFormatUnavailable,   // the format the user chose is not one the address offers
+  kToolRuntimeMissing,      // the tool found no JavaScript runtime it accepts for the site's
+                            // signature and n challenges
+  kToolGeoBlocked,          // the site does not offer the video in the user's country
 };
 
 // The stable name of a kind ("network", "http-status", ...); "" for kNone.

@@ -42,6 +42,12 @@ inline constexpr const char* kToolUnsupportedHint =
     TxMark("yt-dlp knows no way to download from this address");
 inline constexpr const char* kToolNotAvailableHint =
     TxMark("the video is private, removed, for members only or blocked in this country");
+inline constexpr const char* kToolFormatChosenHint = TxMark("see --list-formats");
+inline constexpr const char* kToolRuntimeHint = TxMark(
+    "yt-dlp needs a JavaScript runtime it accepts for this site (tarnwick-cli --doctor says "
+    "which)");
+inline constexpr const char* kToolGeoBlockedHint =
+    TxMark("the site does not offer this video in your country");
 
 // A job's reason in the reader's language: the whole of it where the catalogue knows it, else
 // the hint after the tool's own words (which stay as the tool wrote them).
@@ -49,7 +55,8 @@ inline std::string TranslatedReason(const std::string& reason) {
   std::string whole = Tx(reason);
   if (whole != reason) return whole;
   for (const char* hint :
-       {kToolSignInHint, kToolOutdatedHint, kToolUnsupportedHint, kToolNotAvailableHint}) {
+       {kToolSignInHint, kToolOutdatedHint, kToolUnsupportedHint, kToolNotAvailableHint,
+        kToolFormatChosenHint, kToolRuntimeHint, kToolGeoBlockedHint}) {
     const std::string tail = std::string(" - ") + hint;
     if (reason.size() > tail.size() && EndsWith(reason, tail))
       return reason.substr(0, reason.size() - tail.size()) + " - " + Tx(hint);

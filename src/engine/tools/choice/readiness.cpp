@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 
 #include "core/settings.h"
 #include "platform/folders.h"
@@ -120,7 +124,177 @@ ReadinessCheck CheckCookies(std::time_t now) {
   return check;
 }
 
+// The tool's verbose header, for its optional parts; asked once per tool file.
+std::string AskToolHeader(const ToolChoice& tool) {
+  return RememberedAnswer("-v libraries", {tool.path}, [&] {
+    // No address: the tool prints its header and ends with a usage error, which is expected.
+    int status = -1;
+    std::istringstream output(
+        ToolOutput(LaunchedAs(tool, {tool.path, "-v", "--ignore-config"}), status));
+    std::string kept;
+    for (std::string line; std::getline(output, line);) {
+      if (line.find("Optional libraries:") != std::string::npos) kept += line + "\n";
+    }
+    if (kept.empty() && status < 0) return std::string();  // asked again next time
+    return kept.empty() ? std::string("(no libraries line)") : kept;
+  });
+}
+
+// The newest regular file named `name` at most `depth` folders below `folder`.
+void NewestNamed(const std::string& folder, const std::string& name, int depth, std::string& newest,
+                 std::time_t& newestTime) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string path = it->path().string();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (depth > 0) NewestNamed(path, name, depth - 1, newest, newestTime);
+    } else if (it->path().filename() == name && (newest.empty() || info.st_mtime > newestTime)) {
+      newest = path;
+      newestTime = info.st_mtime;
+    }
+  }
+}
+
+const char* ChromiumFolderOf(const std::string& browser) {
+  if (browser == "brave") return "BraveSoftware/Brave-Browser";
+  if (browser == "chrome") return "google-chrome";
+  if (browser == "chromium") return "chromium";
+  if (browser == "edge") return "microsoft-edge";
+  if (browser == "opera") return "opera";
+  if (browser == "vivaldi") return "vivaldi";
+  if (browser == "whale") return "naver-whale";
+  return nullptr;
+}
+
 }  // namespace
+
+ReadinessCheck CheckToolImpersonation(const std::string& versionLine,
+                                      const std::string& verboseHeader) {
+  ReadinessCheck check{"impersonation", CheckStatus::kOk, {}, {}};
+  const char* const kMeaning =
+      Tx("sites that only answer a browser (some behind Cloudflare and the like) fail");
+  if (!ToolVersionAtLeast(versionLine, kToolImpersonationSince)) {
+    check.status = CheckStatus::kWarn;
+    check.detail = StrFormat(Tx("%s cannot pass for a browser: %s"),
+                             versionLine.empty() ? "yt-dlp" : versionLine.c_str(), kMeaning);
+    check.fix = kUpdateToolCommand;
+    return check;
+  }
+  constexpr std::string_view kLabel = "Optional libraries:";
+  const size_t label = verboseHeader.find(kLabel);
+  if (label == std::string::npos) {
+    check.status = CheckStatus::kWarn;
+    check.detail = Tx("the tool did not say which of its optional parts it has");
+    return check;
+  }
+  size_t end = verboseHeader.find('\n', label);
+  if (end == std::string::npos) end = verboseHeader.size();
+  const std::string libraries =
+      Trim(verboseHeader.substr(label + kLabel.size(), end - label - kLabel.size()));
+  std::string curl;
+  std::istringstream items(libraries);
+  for (std::string item; std::getline(items, item, ',');) {
+    item = Trim(item);
+    if (StartsWith(item, "curl_cffi")) curl = item;
+  }
+  if (!curl.empty()) {
+    check.detail = StrFormat(Tx("the tool can pass for a browser (%s)"), curl.c_str());
+    return check;
+  }
+  check.status = CheckStatus::kWarn;
+  check.detail =
+      StrFormat(Tx("curl_cffi is missing, so the tool cannot pass for a browser: %s"), kMeaning);
+  check.fix =
+      Tx("use a yt-dlp that has curl_cffi: its release's yt-dlp_linux build, or pip install "
+         "\"yt-dlp[default,curl-cffi]\"");
+  return check;
+}
+
+BrowserCookieStore FindBrowserCookieStore(const std::string& setting, const std::string& home,
+                                          const std::string& configHome) {
+  BrowserCookieStore found;
+  // BROWSER[+KEYRING][:PROFILE][::CONTAINER]
+  const size_t nameEnd = setting.find_first_of("+:");
+  found.browser = setting.substr(0, nameEnd);
+  std::string profile;
+  if (const size_t colon = setting.find(':'); colon != std::string::npos) {
+    profile = setting.substr(colon + 1);
+    if (const size_t container = profile.find("::"); container != std::string::npos)
+      profile.resize(container);
+  }
+  std::vector<std::string> roots;
+  std::string fileName;
+  if (found.browser == "firefox") {
+    fileName = "cookies.sqlite";
+    roots = {configHome + "/mozilla/firefox", home + "/.mozilla/firefox",
+             home + "/.var/app/org.mozilla.firefox/config/mozilla/firefox",
+             home + "/.var/app/org.mozilla.firefox/.mozilla/firefox",
+             home + "/snap/firefox/common/.mozilla/firefox"};
+  } else if (const char* folder = ChromiumFolderOf(found.browser)) {
+    fileName = "Cookies";
+    roots = {configHome + "/" + folder};
+  } else {
+    return found;  // safari keeps none on Linux; anything else is no browser the tool knows
+  }
+  found.known = true;
+  // A profile with a slash in it is a folder of its own; else a profile's name in each root.
+  if (profile.find('/') != std::string::npos) {
+    roots = {profile};
+  } else if (!profile.empty()) {
+    for (std::string& root : roots) root += "/" + profile;
+  }
+  std::time_t newestTime = 0;
+  for (const std::string& root : roots) {
+    found.searched.push_back(root);
+    NewestNamed(root, fileName, 3, found.store, newestTime);
+  }
+  return found;
+}
+
+ReadinessCheck CheckBrowserCookieStore(const std::string& setting, const std::string& home,
+                                       const std::string& configHome, std::time_t now) {
+  ReadinessCheck check{"browser-cookies", CheckStatus::kOk, {}, {}};
+  if (setting.empty()) {
+    check.detail = Tx("cookies are not taken from a browser");
+    return check;
+  }
+  const BrowserCookieStore found = FindBrowserCookieStore(setting, home, configHome);
+  const char* const kChangeIt =
+      Tx("sign in to the site in that browser once, or pick the browser you use (Settings: "
+         "Cookies from browser; tarnwick-cli: --cookies-from-browser)");
+  if (!found.known) {
+    check.status = CheckStatus::kFail;
+    check.detail =
+        StrFormat(Tx("the tool reads no cookies of %s on this system"), found.browser.c_str());
+    check.fix = kChangeIt;
+    return check;
+  }
+  if (found.store.empty()) {
+    std::string searched;
+    for (const std::string& folder : found.searched)
+      searched += (searched.empty() ? "" : ", ") + folder;
+    check.status = CheckStatus::kFail;
+    check.detail = StrFormat(Tx("no cookie store of %s found (looked in %s)"),
+                             found.browser.c_str(), searched.c_str());
+    check.fix = kChangeIt;
+    return check;
+  }
+  struct stat info {};
+  if (::stat(found.store.c_str(), &info) != 0 || ::access(found.store.c_str(), R_OK) != 0) {
+    check.status = CheckStatus::kFail;
+    check.detail = StrFormat(Tx("the cookie store %s cannot be read"), found.store.c_str());
+    check.fix = kChangeIt;
+    return check;
+  }
+  const long days = info.st_mtime < now ? static_cast<long>((now - info.st_mtime) / 86400) : 0;
+  check.detail = StrFormat(
+      TxN("%s, written %ld day ago", "%s, written %ld days ago", static_cast<unsigned long>(days)),
+      found.store.c_str(), days);
+  return check;
+}
 
 const char* CheckStatusName(CheckStatus status) {
   switch (status) {
@@ -192,6 +366,18 @@ std::vector<ReadinessCheck> CheckReadiness() {
   checks.push_back(CheckRuntime());
   checks.push_back(CheckConverter());
   checks.push_back(CheckCookies(now));
+  if (tool.source != ToolSource::kNone) {
+    // Only a release that can pass for a browser is asked what it has for it.
+    const bool canImpersonate = ToolVersionAtLeast(version, kToolImpersonationSince);
+    checks.push_back(
+        CheckToolImpersonation(version, canImpersonate ? AskToolHeader(tool) : std::string()));
+  }
+  const char* home = std::getenv("HOME");
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const std::string homeFolder = home != nullptr ? home : "";
+  checks.push_back(CheckBrowserCookieStore(
+      g_appSettings.m_strToolCookiesBrowser.Get(), homeFolder,
+      configHome != nullptr && configHome[0] == '/' ? configHome : homeFolder + "/.config", now));
   return checks;
 }
 

@@ -281,9 +281,11 @@ ToolFormatList ListToolFormats(const std::string& address,
     list.formats.clear();
     list.entries.clear();
     list.isList = false;
-    list.failure = !seen.lastError.empty() ? MaskedAddress(ToolFailureReason(seen.lastError))
-                   : !error.empty()        ? error
-                                           : Tx("The downloader tool gave no list of formats.");
+    list.failure =
+        !seen.lastError.empty()
+            ? MaskedAddress(ToolFailureReason(seen.lastError, {false, seen.runtimeWarned}))
+        : !error.empty() ? error
+                         : Tx("The downloader tool gave no list of formats.");
     return list;
   }
   if (list.formats.empty() && list.entries.empty())

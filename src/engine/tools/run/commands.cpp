@@ -49,6 +49,14 @@ void AppendAccessArguments(const ToolOptions& options, std::vector<std::string>&
   }
 }
 
+// A file's name as the tool reads it in --print-to-file, as an output template, where '%' begins
+// a field.
+std::string AsTemplate(const std::string& path) {
+  std::string file;
+  for (char c : path) file += c == '%' ? std::string("%%") : std::string(1, c);
+  return file;
+}
+
 }  // namespace
 
 std::string ExtractorPath() {
@@ -112,6 +120,7 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
       : options.sections.spans.empty()
           ? "%(title)s (%(section_title)s).%(ext)s"
           : "%(title)s (%(section_start>%Hh%Mm%Ss)s-%(section_end>%Hh%Mm%Ss)s).%(ext)s";
+  bool keepsVideo = false;  // -k: the downloaded video stays beside the music made of it
   if (!options.format.empty() && videoMode) {
     argv.insert(argv.end(), {"-f", options.format, "-o", name});
   } else if (options.followMode && videoMode) {
@@ -122,7 +131,8 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   } else {
     if (!options.format.empty()) argv.insert(argv.end(), {"-f", options.format});
     argv.insert(argv.end(), {"-x", "--audio-format", "mp3", "-o", name});
-    if (keepVideo) argv.push_back("-k");
+    keepsVideo = keepVideo;
+    if (keepsVideo) argv.push_back("-k");
   }
   // By default the tool skips a fragment it cannot get and still names the short result as the
   // finished file; a failed run must leave no such file behind.
@@ -149,11 +159,16 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   if (!options.sponsorBlockRemove.empty())
     argv.insert(argv.end(), {"--sponsorblock-remove", options.sponsorBlockRemove});
   if (!options.jsRuntime.empty()) argv.insert(argv.end(), {"--js-runtimes", options.jsRuntime});
-  if (!options.pathsFile.empty()) {
-    // The file's name is read as an output template, where '%' begins a field.
-    std::string file;
-    for (char c : options.pathsFile) file += c == '%' ? std::string("%%") : std::string(1, c);
-    argv.insert(argv.end(), {"--print-to-file", "after_move:filepath", file});
+  if (!options.pathsFile.empty())
+    argv.insert(argv.end(),
+                {"--print-to-file", "after_move:filepath", AsTemplate(options.pathsFile)});
+  if (keepsVideo && !options.keptPathsFile.empty()) {
+    argv.insert(argv.end(),
+                {"--print-to-file", "post_process:filepath", AsTemplate(options.keptPathsFile)});
+  }
+  if (keepsVideo && !options.piecesFile.empty()) {
+    argv.insert(argv.end(), {"--print-to-file", "post_process:%(requested_formats.:.filepath)j",
+                             AsTemplate(options.piecesFile)});
   }
   std::vector<std::string> extra;
   std::string error;
@@ -161,6 +176,18 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
     argv.insert(argv.end(), extra.begin(), extra.end());
   AppendAddress(options, address, argv);
   return argv;
+}
+
+bool ChoosesFormat(const std::string& extraArguments) {
+  std::vector<std::string> words;
+  std::string error;
+  if (!SplitLikeShell(extraArguments, words, error)) return false;
+  for (const std::string& word : words) {
+    if (word == "--") break;
+    if (word.starts_with("--format") && (word.size() == 8 || word[8] == '=')) return true;
+    if (word.starts_with("-f") && !word.starts_with("--")) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> FormatListArguments(const std::string& tool, const std::string& address,

@@ -40,6 +40,9 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
                                              bool keepVideo, const std::string& converterFolder,
                                              const ToolOptions& options, bool videoMode,
                                              int videoQuality);
+// Whether the user's extra arguments choose a format of their own (-f X, -fX, --format X,
+// --format=X): a format the tool then cannot find is the user's choice, not the site's change.
+bool ChoosesFormat(const std::string& extraArguments);
 // The tool asked to describe the address as one JSON document (-J) instead of downloading it,
 // with the same configuration, cookies, proxy and JavaScript runtime as a download. A list's
 // entries are only named (`isList` adds --flat-playlist), which keeps a long list quick.

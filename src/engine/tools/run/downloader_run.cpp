@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "core/settings.h"
 #include "core/tool_flags.h"
 #include "net/download_page.h"
@@ -50,6 +52,9 @@ const char* StartFailureText(ChildProcess::StartFailure failure) {
 
 // Where the tool lists the files it wrote: the run's own folder, gone with it.
 std::string PathsFileIn(const std::string& toolFolder) { return toolFolder + "/written-paths"; }
+// Where a run that keeps the video lists the video it converted and the pieces it merged.
+std::string KeptPathsFileIn(const std::string& toolFolder) { return toolFolder + "/kept-paths"; }
+std::string PiecesFileIn(const std::string& toolFolder) { return toolFolder + "/merged-pieces"; }
 
 // A path the tool named, made absolute against the folder it ran in.
 std::string InFolder(const std::string& folder, const std::string& path) {
@@ -76,6 +81,46 @@ std::vector<std::string> ReadWrittenPaths(const std::string& listFile, const std
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   }
   return paths;
+}
+
+// The pieces the tool merged files from: each line of `listFile` a JSON list of paths, as the
+// tool's `j` conversion writes it. A line that is no list (an entry that needed no merge) names
+// none.
+std::vector<std::string> ReadMergedPieces(const std::string& listFile, const std::string& folder) {
+  std::vector<std::string> pieces;
+  std::string list;
+  if (ReadWholeFile(listFile, list, size_t{1} << 20) != 1) return pieces;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    const nlohmann::json line =
+        nlohmann::json::parse(list.begin() + static_cast<std::ptrdiff_t>(start),
+                              list.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
+    start = end + 1;
+    if (!line.is_array()) continue;
+    for (const nlohmann::json& item : line) {
+      if (item.is_string()) pieces.push_back(InFolder(folder, item.get<std::string>()));
+    }
+  }
+  return pieces;
+}
+
+bool Holds(const std::vector<std::string>& files, const std::string& file) {
+  return std::find(files.begin(), files.end(), file) != files.end();
+}
+
+// After a run that kept the video beside its music: the video joins the files it wrote, after
+// them, and the pieces the tool merged that video from go, as a run without -k leaves none. What
+// was in the folder before the job is the user's and is neither named nor removed.
+void KeepOnlyTheVideo(const std::string& toolFolder, const std::string& folder,
+                      const std::vector<std::string>& before, std::vector<std::string>& written) {
+  for (const std::string& video : ReadWrittenPaths(KeptPathsFileIn(toolFolder), folder)) {
+    if (!Holds(written, video) && !Holds(before, video)) written.push_back(video);
+  }
+  for (const std::string& piece : ReadMergedPieces(PiecesFileIn(toolFolder), folder)) {
+    if (!Holds(written, piece) && !Holds(before, piece)) ::unlink(piece.c_str());
+  }
 }
 
 // "name.ext" as the tool names the file it writes before putting it in place: "name.temp.ext".
@@ -153,9 +198,13 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   const std::string converterFolder =
       FileExists(toolFolder + "/ffmpeg") ? toolFolder : std::string();
   std::vector<std::string> argv;
+  bool formatInExtras = false;
   if (!tool.launch.empty()) {
     ToolOptions options = ToolOptionsFrom(g_appSettings);
+    formatInExtras = ChoosesFormat(options.extraArguments);
     options.pathsFile = PathsFileIn(toolFolder);
+    options.keptPathsFile = KeptPathsFileIn(toolFolder);
+    options.piecesFile = PiecesFileIn(toolFolder);
     options.jsRuntime = JsRuntimeArgumentFor(tool);
     options.format = params->m_strFormat;
     options.playlistItems = params->m_strPlaylistItems;
@@ -218,9 +267,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   const int status = cancelled ? -1 : child.Wait();
   child.Terminate();
   std::vector<std::string> written = ReadWrittenPaths(PathsFileIn(toolFolder), JobFolder(*params));
-  RemoveToolFolder(toolFolder);
   EndToolLines(seen);
   int result = !cancelled && (seen.progress || seen.alreadyDownloaded) && status == 0 ? 1 : 0;
+  if (result == 1) KeepOnlyTheVideo(toolFolder, folder, before, written);
+  RemoveToolFolder(toolFolder);
   // A file that was in the folder before the job is the user's: the tool finding it is no
   // download of this job's, and a run that downloaded nothing else does not pass it off as one.
   // A run that did download (a playlist of which some items are there already) stands.
@@ -245,8 +295,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
   if (cancelled) return -1;
   if (report != nullptr) {
     // The tool's error line may quote the address, password and all.
-    report->failure = MaskedAddress(ToolFailureReason(seen.lastError));
-    report->failureKind = ToolFailureKind(seen.lastError);
+    const ToolErrorContext context{!params->m_strFormat.empty() || formatInExtras,
+                                   seen.runtimeWarned};
+    report->failure = MaskedAddress(ToolFailureReason(seen.lastError, context));
+    report->failureKind = ToolFailureKind(seen.lastError, context);
     if (!usersFile.empty()) {
       report->failure =
           usersFile + " was in the folder before this job; the tool did not download it.";

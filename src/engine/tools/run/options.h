@@ -74,6 +74,13 @@ struct ToolOptions {
   // Not the user's: set by the run. The file the tool appends the path of every file it wrote
   // to, one a line (--print-to-file after_move:filepath FILE); empty = not asked.
   std::string pathsFile;
+  // Not the user's either, and asked only of a run that keeps the video beside the music (-k):
+  // the file the tool appends the downloaded (or merged) file's path to before converting it
+  // (--print-to-file post_process:filepath), and the one it appends the pieces it merged that
+  // file from to, one JSON list a line. With -k the tool keeps those pieces too; the run removes
+  // them once it succeeded.
+  std::string keptPathsFile;
+  std::string piecesFile;
   // Set by the run for a tool that takes it: "NAME:PATH" for --js-runtimes; empty = not given.
   std::string jsRuntime;
   // Set by the run for an address with a password in it: the run's own file (WriteAddressFile)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "tools/run/reason.h"
 
 namespace tw {
 
@@ -105,6 +106,8 @@ void EndLine(ToolOutputSeen& seen, char separator) {
     }
     TakeError(line, seen);
   } else {
+    if (line.starts_with("WARNING: ") && ClassifyToolError(line) == ToolFailure::kRuntimeMissing)
+      seen.runtimeWarned = true;
     NoteAnnouncedFile(line, seen);
     NoteFileFoundThere(line, seen);
   }

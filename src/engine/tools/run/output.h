@@ -27,6 +27,9 @@ struct ToolOutputSeen {
   // The files the tool said it was about to write (downloads, merges, conversions), each once,
   // in its order, as it named them (relative to its working folder unless absolute).
   std::vector<std::string> announced;
+  // A "WARNING: " said the tool has no JavaScript runtime it accepts, or could not solve the
+  // site's signature or n challenge: formats it would otherwise find may be missing.
+  bool runtimeWarned = false;
   std::string partialLine;  // the start of a line whose end has not come yet
   bool inError = false;     // partialLine is an "ERROR: " whose reason is still to come
 };

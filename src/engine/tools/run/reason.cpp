@@ -16,6 +16,12 @@ struct Marker {
   ToolFailure kind;
 };
 constexpr Marker kMarkers[] = {
+    // A country's block first: YouTube says "Video unavailable" before it says why.
+    {"not made this video available in your country", ToolFailure::kGeoBlocked},
+    {"not available in your country", ToolFailure::kGeoBlocked},
+    {"unavailable in your country", ToolFailure::kGeoBlocked},
+    {"not available from your location", ToolFailure::kGeoBlocked},
+    {"geo restrict", ToolFailure::kGeoBlocked},
     // First the kinds whose texts also mention a sign-in as a way out ("Private video. Sign in
     // if you've been granted access").
     {"private video", ToolFailure::kNotAvailable},
@@ -25,31 +31,36 @@ constexpr Marker kMarkers[] = {
     {"no longer available", ToolFailure::kNotAvailable},
     {"members-only", ToolFailure::kNotAvailable},
     {"join this channel", ToolFailure::kNotAvailable},
-    {"not made this video available in your country", ToolFailure::kNotAvailable},
-    {"not available in your country", ToolFailure::kNotAvailable},
-    {"geo restrict", ToolFailure::kNotAvailable},
     {"confirm you're not a bot", ToolFailure::kSignIn},
     {"confirm you\xe2\x80\x99re not a bot", ToolFailure::kSignIn},
     {"confirm your age", ToolFailure::kSignIn},
     {"sign in", ToolFailure::kSignIn},
     {"login required", ToolFailure::kSignIn},
     {"use --cookies", ToolFailure::kSignIn},
-    {"requested format is not available", ToolFailure::kOutdated},
-    {"signature extraction failed", ToolFailure::kOutdated},
-    {"nsig", ToolFailure::kOutdated},
-    {"n challenge", ToolFailure::kOutdated},
-    {"javascript runtime", ToolFailure::kOutdated},
+    {"requested format is not available", ToolFailure::kFormatUnavailable},
+    // yt-dlp 2023 extracted the signature and n functions itself; from 2025 on it hands them to
+    // a JavaScript runtime and says so when it has none it accepts.
+    {"no supported javascript runtime", ToolFailure::kRuntimeMissing},
+    {"signature extraction failed", ToolFailure::kRuntimeMissing},
+    {"signature solving failed", ToolFailure::kRuntimeMissing},
+    {"nsig", ToolFailure::kRuntimeMissing},
+    {"n challenge", ToolFailure::kRuntimeMissing},
+    {"javascript runtime", ToolFailure::kRuntimeMissing},
     {"http error 403", ToolFailure::kOutdated},
     {"unsupported url", ToolFailure::kUnsupported},
     {"is not a valid url", ToolFailure::kUnsupported},
 };
 
-const char* HintFor(ToolFailure kind) {
+const char* HintFor(ToolFailure kind, const ToolErrorContext& context) {
   switch (kind) {
     case ToolFailure::kSignIn: return kToolSignInHint;
     case ToolFailure::kOutdated: return kToolOutdatedHint;
     case ToolFailure::kUnsupported: return kToolUnsupportedHint;
     case ToolFailure::kNotAvailable: return kToolNotAvailableHint;
+    case ToolFailure::kFormatUnavailable:
+      return context.formatChosen ? kToolFormatChosenHint : kToolOutdatedHint;
+    case ToolFailure::kRuntimeMissing: return kToolRuntimeHint;
+    case ToolFailure::kGeoBlocked: return kToolGeoBlockedHint;
     case ToolFailure::kOther: break;
   }
   return "";
@@ -86,22 +97,33 @@ ToolFailure ClassifyToolError(const std::string& line) {
   return ToolFailure::kOther;
 }
 
-std::string ToolFailureReason(const std::string& errorLine) {
+ToolFailure ToolFailureIn(const std::string& line, const ToolErrorContext& context) {
+  const ToolFailure kind = ClassifyToolError(line);
+  if (kind != ToolFailure::kFormatUnavailable) return kind;
+  if (context.runtimeWarned) return ToolFailure::kRuntimeMissing;
+  // Where the tool chose, a format it cannot find means the site hid them from an old tool.
+  return context.formatChosen ? ToolFailure::kFormatUnavailable : ToolFailure::kOutdated;
+}
+
+std::string ToolFailureReason(const std::string& errorLine, const ToolErrorContext& context) {
   std::string text = Trim(errorLine);
   if (StartsWith(text, kErrorPrefix)) text.erase(0, kErrorPrefix.size());
   if (text.empty()) return {};
-  const ToolFailure kind = ClassifyToolError(text);
+  const ToolFailure kind = ToolFailureIn(text, context);
   if (kind == ToolFailure::kOther) return text;
-  return text + " - " + HintFor(kind);
+  return text + " - " + HintFor(kind, context);
 }
 
-FailureKind ToolFailureKind(const std::string& errorLine) {
+FailureKind ToolFailureKind(const std::string& errorLine, const ToolErrorContext& context) {
   if (IsConnectionFailure(errorLine)) return FailureKind::kNetwork;
-  switch (ClassifyToolError(errorLine)) {
+  switch (ToolFailureIn(errorLine, context)) {
     case ToolFailure::kSignIn: return FailureKind::kToolSignIn;
     case ToolFailure::kOutdated: return FailureKind::kToolOutdated;
     case ToolFailure::kUnsupported: return FailureKind::kToolUnsupportedAddress;
     case ToolFailure::kNotAvailable: return FailureKind::kToolNotAvailable;
+    case ToolFailure::kFormatUnavailable: return FailureKind::kToolFormatUnavailable;
+    case ToolFailure::kRuntimeMissing: return FailureKind::kToolRuntimeMissing;
+    case ToolFailure::kGeoBlocked: return FailureKind::kToolGeoBlocked;
     case ToolFailure::kOther: break;
   }
   return FailureKind::kTool;
