@@ -355,13 +355,13 @@
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+370"/>
+        <location line="+60"/>
+        <location line="+377"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-375"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -371,7 +371,7 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -381,17 +381,22 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-74"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En cola (programado %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Stop the selected download</source>
         <translation>Detener la descarga seleccionada</translation>
     </message>
@@ -401,7 +406,7 @@
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -480,7 +485,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
@@ -500,7 +505,7 @@
         <translation>No es una dirección http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -550,7 +555,7 @@
         <translation>Añadir a la lista los enlaces de vídeo copiados</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Conexión</translation>
     </message>
@@ -565,12 +570,62 @@
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-147"/>
         <source>No limit</source>
         <translation>Sin límite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Iniciar descargas en cola solo entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Inicio de la franja</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fin de la franja</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>Estos días:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Límite de velocidad en la franja:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>las descargas en curso terminan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>las descargas en curso se detienen y siguen en la siguiente franja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>Al final de la franja:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
     </message>

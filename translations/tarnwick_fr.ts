@@ -355,13 +355,13 @@
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+370"/>
+        <location line="+60"/>
+        <location line="+377"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-375"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -371,7 +371,7 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -381,17 +381,22 @@
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-74"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En attente (prévu %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Stop the selected download</source>
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>
@@ -401,7 +406,7 @@
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -480,7 +485,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
@@ -500,7 +505,7 @@
         <translation>Ce n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -550,7 +555,7 @@
         <translation>Ajouter à la liste les liens vidéo copiés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Connexion</translation>
     </message>
@@ -565,12 +570,62 @@
         <translation>Proxy :</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-147"/>
         <source>No limit</source>
         <translation>Aucune limite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Ne lancer les téléchargements en attente qu'entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Début de la plage</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fin de la plage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>Ces jours-là :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Limite de vitesse dans la plage :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>les téléchargements en cours se terminent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>les téléchargements en cours s'arrêtent et reprennent dans la plage suivante</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>À la fin de la plage :</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
     </message>

@@ -355,13 +355,13 @@
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+370"/>
+        <location line="+60"/>
+        <location line="+377"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-375"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -371,7 +371,7 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -381,17 +381,22 @@
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-74"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>In coda (programmato %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>
@@ -401,7 +406,7 @@
         <translation>Cancella il filtro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Download</translation>
     </message>
@@ -480,7 +485,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
@@ -500,7 +505,7 @@
         <translation>Non è un indirizzo http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -550,7 +555,7 @@
         <translation>Aggiungi all&apos;elenco i link video copiati</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Connessione</translation>
     </message>
@@ -565,12 +570,62 @@
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-147"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Avvia i download in coda solo tra</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Inizio della fascia</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fine della fascia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>In questi giorni:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Limite di velocità nella fascia:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>i download in corso finiscono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>i download in corso si fermano e riprendono nella fascia successiva</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>Alla fine della fascia:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Speed limit:</source>
         <translation>Limite di velocità:</translation>
     </message>

@@ -355,13 +355,13 @@
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <location line="+370"/>
+        <location line="+60"/>
+        <location line="+377"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-375"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -371,7 +371,7 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -381,17 +381,22 @@
         <translation>Progresso</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-74"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>Na fila (agendado %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Stop the selected download</source>
         <translation>Parar o download selecionado</translation>
     </message>
@@ -401,7 +406,7 @@
         <translation>Limpar o filtro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -480,7 +485,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+47"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
         <source>Browse...</source>
         <translation>Procurar...</translation>
     </message>
@@ -500,7 +505,7 @@
         <translation>Não é um endereço http ou https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
@@ -550,7 +555,7 @@
         <translation>Adicionar à lista os links de vídeo copiados</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Conexão</translation>
     </message>
@@ -565,12 +570,62 @@
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-147"/>
         <source>No limit</source>
         <translation>Sem limite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Agendamento</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Iniciar downloads na fila somente entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Início da janela</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fim da janela</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>Nestes dias:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Limite de velocidade na janela:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>os downloads em andamento terminam</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>os downloads em andamento param e continuam na próxima janela</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>No fim da janela:</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Speed limit:</source>
         <translation>Limite de velocidade:</translation>
     </message>
