@@ -718,8 +718,9 @@ TEST_F(ScheduleFixture, AtTheWindowsEndARunningJobFinishesOrGoesOnInTheNextWindo
     g_appSettings.m_nScheduleStopAtEnd.store(row.stopAtEnd);
     BoxPerson person;
     test::WatchSite site;
-    site.SetMediaBytes(64 * 1024);
-    site.HoldMedia(true, 16 * 1024);
+    // Held past what the part file's buffer holds, so some of it is on disk by then.
+    site.SetMediaBytes(1 << 20);
+    site.HoldMedia(true, 512 * 1024);
     test::TempDir save;
     CDownloaderPage single;
     MultipleDownPage multiple;
@@ -735,7 +736,7 @@ TEST_F(ScheduleFixture, AtTheWindowsEndARunningJobFinishesOrGoesOnInTheNextWindo
       multiple.FlushRowUpdates();
       return multiple.JobList()->item(0, 1)->text().toStdString();
     };
-    // The download has begun (the analysis's look at the stream, then the download itself).
+    // The download has begun: its .part holds some of what came.
     auto partBytes = [&] {
       std::error_code error;
       uintmax_t bytes = 0;
@@ -744,7 +745,7 @@ TEST_F(ScheduleFixture, AtTheWindowsEndARunningJobFinishesOrGoesOnInTheNextWindo
       }
       return bytes;
     };
-    ASSERT_TRUE(WaitUntil([&] { return site.MediaRanges().size() >= 2; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return partBytes() >= 256 * 1024; }, 60));
 
     m_clock.now = LocalTime{kTuesday, 6 * 60, 0};
     queue.StartWaiting();
