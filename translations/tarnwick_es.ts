@@ -305,10 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n más en espera</numerusform>
-            <numerusform>%n más en espera</numerusform>
-        </translation>
+        <translation><numerusform>%n más en espera</numerusform><numerusform>%n más en espera</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -382,13 +379,13 @@
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -398,7 +395,7 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -408,17 +405,22 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En cola (programado %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>Detener la descarga seleccionada</translation>
     </message>
@@ -428,7 +430,7 @@
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -585,7 +587,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
@@ -605,7 +607,7 @@
         <translation>No es una dirección http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -620,12 +622,7 @@
         <translation>Avisarme cuando termine una tarea</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Preguntar al final de cada tarea</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
@@ -660,7 +657,7 @@
         <translation>Añadir a la lista los enlaces de vídeo copiados</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Conexión</translation>
     </message>
@@ -675,12 +672,67 @@
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>Sin límite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Iniciar descargas en cola solo entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Inicio de la franja</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fin de la franja</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>Estos días:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Límite de velocidad en la franja:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>las descargas en curso terminan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>las descargas en curso se detienen y siguen en la siguiente franja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>Al final de la franja:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Preguntar al final de cada tarea</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
     </message>

@@ -305,10 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n autre en attente</numerusform>
-            <numerusform>%n autres en attente</numerusform>
-        </translation>
+        <translation><numerusform>%n autre en attente</numerusform><numerusform>%n autres en attente</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -382,13 +379,13 @@
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -398,7 +395,7 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -408,17 +405,22 @@
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En attente (prévu %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>
@@ -428,7 +430,7 @@
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -539,7 +541,7 @@
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;hapitres (Formats... les lit depuis l&apos;adresse) :</translation>
+        <translation>C&amp;hapitres (Formats... les lit depuis l'adresse) :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -564,7 +566,7 @@
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation>Sans cela, une partie commence à l&apos;image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
+        <translation>Sans cela, une partie commence à l'image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -585,7 +587,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
@@ -605,7 +607,7 @@
         <translation>Ce n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -620,12 +622,7 @@
         <translation>M&apos;avertir quand une tâche se termine</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Demander à la fin de chaque tâche</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Langue du système</translation>
     </message>
@@ -660,7 +657,7 @@
         <translation>Ajouter à la liste les liens vidéo copiés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Connexion</translation>
     </message>
@@ -675,12 +672,67 @@
         <translation>Proxy :</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>Aucune limite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Ne lancer les téléchargements en attente qu&apos;entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Début de la plage</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fin de la plage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>Ces jours-là :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Limite de vitesse dans la plage :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>les téléchargements en cours se terminent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>les téléchargements en cours s&apos;arrêtent et reprennent dans la plage suivante</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>À la fin de la plage :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Demander à la fin de chaque tâche</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
     </message>

@@ -305,10 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n altra in attesa</numerusform>
-            <numerusform>altre %n in attesa</numerusform>
-        </translation>
+        <translation><numerusform>%n altra in attesa</numerusform><numerusform>altre %n in attesa</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -382,13 +379,13 @@
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -398,7 +395,7 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -408,17 +405,22 @@
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>In coda (programmato %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>
@@ -428,7 +430,7 @@
         <translation>Cancella il filtro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Download</translation>
     </message>
@@ -539,7 +541,7 @@
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
+        <translation>C&amp;apitoli (Formati... li legge dall'indirizzo):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -585,7 +587,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
@@ -605,7 +607,7 @@
         <translation>Non è un indirizzo http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -620,12 +622,7 @@
         <translation>Notifica quando un&apos;attività termina</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Chiedi alla fine di ogni attività</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Lingua del sistema</translation>
     </message>
@@ -660,7 +657,7 @@
         <translation>Aggiungi all&apos;elenco i link video copiati</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Connessione</translation>
     </message>
@@ -675,12 +672,67 @@
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Avvia i download in coda solo tra</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Inizio della fascia</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Fine della fascia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>In questi giorni:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Limite di velocità nella fascia:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>i download in corso finiscono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>i download in corso si fermano e riprendono nella fascia successiva</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>Alla fine della fascia:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Chiedi alla fine di ogni attività</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Limite di velocità:</translation>
     </message>

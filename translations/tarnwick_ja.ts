@@ -305,9 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>ほかに %n 件が待機中</numerusform>
-        </translation>
+        <translation><numerusform>ほかに %n 件が待機中</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -381,13 +379,13 @@
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -397,7 +395,7 @@
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -407,17 +405,22 @@
         <translation>進捗</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>待機中（予定 %1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>停止しています…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>選択したダウンロードを停止</translation>
     </message>
@@ -427,7 +430,7 @@
         <translation>フィルターをクリア</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>ダウンロード一覧</translation>
     </message>
@@ -583,7 +586,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
@@ -603,7 +606,7 @@
         <translation>http または https のアドレスではありません。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -618,12 +621,7 @@
         <translation>ジョブの終了時に通知する</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>ジョブの終了ごとに確認する</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>システムの既定</translation>
     </message>
@@ -658,7 +656,7 @@
         <translation>コピーした動画のリンクをリストに追加する</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>接続</translation>
     </message>
@@ -673,12 +671,67 @@
         <translation>プロキシ:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>制限なし</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>待機中のダウンロードを開始する時間帯：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>から</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>曜日：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>時間帯内の速度制限：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>実行中のダウンロードは最後まで続ける</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>実行中のダウンロードを止め、次の時間帯に続ける</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>時間帯の終わりに：</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>ジョブの終了ごとに確認する</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>速度制限:</translation>
     </message>

@@ -305,11 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>ещё %n ожидает</numerusform>
-            <numerusform>ещё %n ожидают</numerusform>
-            <numerusform>ещё %n ожидают</numerusform>
-        </translation>
+        <translation><numerusform>ещё %n ожидает</numerusform><numerusform>ещё %n ожидают</numerusform><numerusform>ещё %n ожидают</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -383,13 +379,13 @@
         <translation>В очереди</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -399,7 +395,7 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
@@ -409,17 +405,22 @@
         <translation>Прогресс</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>В очереди (по расписанию %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>Остановить выбранную загрузку</translation>
     </message>
@@ -429,7 +430,7 @@
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>Загрузки</translation>
     </message>
@@ -587,7 +588,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
@@ -607,7 +608,7 @@
         <translation>Это не адрес http или https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -622,12 +623,7 @@
         <translation>Уведомлять о завершении задания</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Спрашивать по окончании каждого задания</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Как в системе</translation>
     </message>
@@ -662,7 +658,7 @@
         <translation>Добавлять в список скопированные ссылки на видео</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>Соединение</translation>
     </message>
@@ -677,12 +673,67 @@
         <translation>Прокси:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>Без ограничения</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>Запускать загрузки из очереди только с</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>Начало окна</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>Конец окна</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>По этим дням:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>Ограничение скорости в окне:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>текущие загрузки завершаются</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>текущие загрузки останавливаются и продолжаются в следующем окне</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>В конце окна:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Спрашивать по окончании каждого задания</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Ограничение скорости:</translation>
     </message>

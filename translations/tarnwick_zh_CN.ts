@@ -305,9 +305,7 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>还有 %n 个在等待</numerusform>
-        </translation>
+        <translation><numerusform>还有 %n 个在等待</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -381,13 +379,13 @@
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location line="+397"/>
+        <location line="+68"/>
+        <location line="+404"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-402"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -397,7 +395,7 @@
         <translation>打开</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -407,17 +405,22 @@
         <translation>进度</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-82"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>排队中（计划于 %1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>正在停止…</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Stop the selected download</source>
         <translation>停止所选下载</translation>
     </message>
@@ -427,7 +430,7 @@
         <translation>清除筛选</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>Downloads</source>
         <translation>下载列表</translation>
     </message>
@@ -583,7 +586,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+48"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
@@ -603,7 +606,7 @@
         <translation>不是 http 或 https 地址。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -618,12 +621,7 @@
         <translation>任务结束时通知我</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>每个任务结束时询问</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>系统默认</translation>
     </message>
@@ -658,7 +656,7 @@
         <translation>将复制的视频链接添加到列表</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Connection</source>
         <translation>连接</translation>
     </message>
@@ -673,12 +671,67 @@
         <translation>代理：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-150"/>
         <source>No limit</source>
         <translation>不限速</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start queued downloads only between</source>
+        <translation>仅在以下时段开始排队的下载：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Window opens</source>
+        <translation>时段开始</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Window closes</source>
+        <translation>时段结束</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>and</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>On these days:</source>
+        <translation>在这些日子：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed limit in the window:</source>
+        <translation>时段内的速度限制：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running downloads finish</source>
+        <translation>正在进行的下载继续完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running downloads stop and go on in the next window</source>
+        <translation>正在进行的下载停止，在下一个时段继续</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At the window&apos;s end:</source>
+        <translation>时段结束时：</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>每个任务结束时询问</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Speed limit:</source>
         <translation>限速：</translation>
     </message>

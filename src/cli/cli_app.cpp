@@ -246,13 +246,26 @@ bool CliApp::StartJob(size_t index) {
 
 int CliApp::Run() {
   for (size_t i = 0; i < m_jobs.size(); ++i) m_line.Wait(static_cast<int64_t>(i + 1));
+  if (m_options.schedule) m_line.SetSchedule(Schedule({m_options.scheduleWindow}), SystemClock());
   bool stopAnnounced = false;
+  bool waitAnnounced = false;  // said once per closed window
   while (m_line.RunningCount() > 0 || (m_line.WaitingCount() > 0 && m_stop.load() == 0)) {
     int64_t next = 0;
-    // Every slot still held: the loop's next turn asks again.
+    // Every slot still held, or the schedule's window closed: the loop's next turn asks again.
+    JobLine::Next taken = JobLine::Next::kNothing;
     while (m_stop.load() == 0 &&
-           m_line.TakeNext(m_options.maxJobs, next) == JobLine::Next::kStart) {
+           (taken = m_line.TakeNext(m_options.maxJobs, next)) == JobLine::Next::kStart) {
       StartJob(static_cast<size_t>(next - 1));
+      waitAnnounced = false;
+    }
+    if (taken == JobLine::Next::kScheduled && !waitAnnounced) {
+      LocalTime at;
+      if (m_line.GetSchedule().NextStart(SystemClock().Now(), at)) {
+        m_view.Show(JobEvent{0, JobEvent::Kind::kMessage,
+                             StrFormat(Tc("Waiting for the schedule: the next jobs start at %s."),
+                                       ClockText(at.minute).c_str())});
+      }
+      waitAnnounced = true;
     }
     for (const PageMessage& message : m_queue.TakeAll(std::chrono::milliseconds(100))) {
       Handle(message);

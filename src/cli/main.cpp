@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
   } else {
     tw::LoadSettings();
   }
+  // The saved schedule is the window's list's; a batch waits only when --schedule says so, and
+  // its speed limit is "SpeedLimit" (or --limit-rate) throughout.
+  tw::g_appSettings.m_nSchedule.store(0);
+  tw::ApplyTransferSettings();
   if (options.version) return PrintVersion();
   if (options.doctor) {
     tw::cli::ApplyToolOptions(options);

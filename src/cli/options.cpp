@@ -6,6 +6,7 @@
 #include "cli/cli_translate.h"
 #include "cli/qualities.h"
 #include "core/job_params.h"
+#include "core/schedule.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tools/run/options.h"
@@ -175,6 +176,15 @@ const OptionRow kOptions[] = {
        if (ParseCount(v, 1, MAX_JOBS, o.maxJobs)) return true;
        error = StrFormat(Tc("--max-jobs must be a number from 1 to %d, not \"%s\""), MAX_JOBS,
                          v.c_str());
+       return false;
+     }},
+    {0, "schedule", "HH:MM-HH:MM", Complete::kNothing,
+     TcMark("start jobs only inside this daily window (22:00-06:00 runs\npast midnight); outside "
+            "it the batch waits, and jobs\nrunning at its end finish"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseScheduleWindow(v, o.scheduleWindow)) return o.schedule = true;
+       error =
+           StrFormat(Tc("--schedule must be a window such as 22:00-06:00, not \"%s\""), v.c_str());
        return false;
      }},
     {'q', "quiet", nullptr, Complete::kNothing, TcMark("print failures only"),

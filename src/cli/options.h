@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/job_sections.h"
+#include "core/schedule.h"
 
 namespace tw::cli {
 
@@ -24,6 +25,8 @@ struct CliOptions {
   int answer = 0;           // 0 = ask when there is a terminal, else No; IDYES or IDNO
   bool noSettings = false;  // the saved settings are not read
   int maxJobs = 30;         // jobs running at once; the rest wait their turn
+  bool schedule = false;    // --schedule: jobs start only inside scheduleWindow
+  ScheduleWindow scheduleWindow;
   Verbosity verbosity = Verbosity::kNormal;
   bool json = false;                    // one JSON object per line on stdout, nothing else there
   std::vector<std::string> batchFiles;  // -a FILE ("-" = stdin), read before the run

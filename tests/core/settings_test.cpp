@@ -101,6 +101,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nContinueAtStart = 12;
   saved.m_nKeepInTray = 17;
   saved.m_nClipboardLinks = 18;
+  saved.m_nSchedule = 19;
+  saved.m_nScheduleStart = 20;
+  saved.m_nScheduleEnd = 21;
+  saved.m_nScheduleDays = 22;
+  saved.m_nScheduleSpeedLimit = 23;
+  saved.m_nScheduleStopAtEnd = 24;
   saved.m_strToolCookiesBrowser.Set("firefox");
   saved.m_strToolCookiesFile.Set("/c");
   saved.m_strProxy.Set("http://p");
@@ -139,6 +145,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ContinueAtStart\"=hex:0c,00,00,00\n"
                       "\"KeepInTray\"=hex:11,00,00,00\n"
                       "\"ClipboardLinks\"=hex:12,00,00,00\n"
+                      "\"Schedule\"=hex:13,00,00,00\n"
+                      "\"ScheduleStart\"=hex:14,00,00,00\n"
+                      "\"ScheduleEnd\"=hex:15,00,00,00\n"
+                      "\"ScheduleDays\"=hex:16,00,00,00\n"
+                      "\"ScheduleSpeedLimit\"=hex:17,00,00,00\n"
+                      "\"ScheduleStopAtEnd\"=hex:18,00,00,00\n"
                       "\"ToolCookiesBrowser\"=\"firefox\"\n"
                       "\"ToolCookiesFile\"=\"/c\"\n"
                       "\"Proxy\"=\"http://p\"\n"
@@ -174,6 +186,12 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nContinueAtStart, 12);
   EXPECT_EQ(loaded.m_nKeepInTray, 17);
   EXPECT_EQ(loaded.m_nClipboardLinks, 18);
+  EXPECT_EQ(loaded.m_nSchedule, 19);
+  EXPECT_EQ(loaded.m_nScheduleStart, 20);
+  EXPECT_EQ(loaded.m_nScheduleEnd, 21);
+  EXPECT_EQ(loaded.m_nScheduleDays, 22);
+  EXPECT_EQ(loaded.m_nScheduleSpeedLimit, 23);
+  EXPECT_EQ(loaded.m_nScheduleStopAtEnd, 24);
   EXPECT_EQ(loaded.m_strToolCookiesBrowser.Get(), "firefox");
   EXPECT_EQ(loaded.m_strToolCookiesFile.Get(), "/c");
   EXPECT_EQ(loaded.m_strProxy.Get(), "http://p");

@@ -61,5 +61,36 @@ TEST(JobLine, WhileEverySlotIsHeldNothingStarts) {
   EXPECT_EQ(id, 1);
 }
 
+// A clock the test moves by hand.
+class SetClock : public ScheduleClock {
+ public:
+  LocalTime now;
+  LocalTime Now() const override { return now; }
+};
+
+TEST(JobLine, OutsideTheScheduleNothingStartsAndInsideTheLineGoesOn) {
+  SetClock clock;
+  clock.now = LocalTime{0, 21 * 60 + 59, 59};  // Monday 21:59:59
+  JobLine line;
+  line.SetSchedule(Schedule({ScheduleWindow{kEveryDay, 22 * 60, 6 * 60}}), clock);
+  int64_t id = 0;
+  EXPECT_EQ(line.TakeNext(2, id), JobLine::Next::kNothing) << "nothing waits yet";
+  for (int64_t job : {1, 2, 3}) line.Wait(job);
+  EXPECT_EQ(line.TakeNext(2, id), JobLine::Next::kScheduled);
+  EXPECT_EQ(line.WaitingCount(), 3u) << "every job keeps its place";
+
+  clock.now = LocalTime{0, 22 * 60, 0};
+  EXPECT_EQ(StartAll(line, 2), (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(line.TakeNext(2, id), JobLine::Next::kNothing) << "the limit, not the schedule";
+
+  // The window closes: running jobs are the client's to finish or stop; no new one starts.
+  clock.now = LocalTime{1, 6 * 60, 0};
+  line.Ended(1);
+  EXPECT_EQ(line.TakeNext(2, id), JobLine::Next::kScheduled);
+  line.Wait(2);  // stopped at the end, it waits for the next window ahead of 3
+  clock.now = LocalTime{1, 22 * 60 + 1, 0};
+  EXPECT_EQ(StartAll(line, 2), (std::vector<int64_t>{2, 3}));
+}
+
 }  // namespace
 }  // namespace tw

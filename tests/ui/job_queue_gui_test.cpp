@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QHeaderView>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -675,6 +676,204 @@ TEST_F(QueueFixture, PauseAllStopsAndHoldsAndResumeAllGoesOn) {
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_LE(queue.MostRunning(), 2);
   EXPECT_EQ(startedWhilePaused, 0);
+}
+
+}  // namespace
+}  // namespace tw::ui
+
+namespace tw::ui {
+namespace {
+
+// A clock the test sets by hand; the queue reads it on the GUI thread only.
+class SetClock : public ScheduleClock {
+ public:
+  LocalTime now;
+  LocalTime Now() const override { return now; }
+};
+
+constexpr int kMonday = 0, kTuesday = 1;
+
+// The list under a schedule from 22:00 to 06:00 every day, on a clock the test moves. Where the
+// queue's timer would look at the clock when the window opens or closes, the test calls
+// StartWaiting itself.
+class ScheduleFixture : public QueueFixture {
+ protected:
+  void SetUp() override {
+    QueueFixture::SetUp();
+    AppSettings& s = g_appSettings;
+    m_saved = {s.m_nSchedule.load(), s.m_nScheduleStart.load(), s.m_nScheduleEnd.load(),
+               s.m_nScheduleDays.load(), s.m_nScheduleStopAtEnd.load()};
+    s.m_nSchedule.store(1);
+    s.m_nScheduleStart.store(22 * 60);
+    s.m_nScheduleEnd.store(6 * 60);
+    s.m_nScheduleDays.store(kEveryDay);
+    s.m_nScheduleStopAtEnd.store(0);
+    m_clock.now = LocalTime{kMonday, 21 * 60, 0};
+    m_multiple.Queue().SetClock(m_clock);
+  }
+  void TearDown() override {
+    QueueFixture::TearDown();
+    AppSettings& s = g_appSettings;
+    s.m_nSchedule.store(m_saved[0]);
+    s.m_nScheduleStart.store(m_saved[1]);
+    s.m_nScheduleEnd.store(m_saved[2]);
+    s.m_nScheduleDays.store(m_saved[3]);
+    s.m_nScheduleStopAtEnd.store(m_saved[4]);
+    ApplyTransferSettings();
+  }
+  void MoveClock(int weekday, int hour, int minute) {
+    m_clock.now = LocalTime{weekday, hour * 60 + minute, 0};
+    m_multiple.Queue().StartWaiting();
+  }
+  bool SlotsFree() {
+    for (int slot = 0; slot < MAX_JOBS; ++slot) {
+      if (m_multiple.Queue().JobInSlot(slot) != 0) return false;
+    }
+    return true;
+  }
+
+  SetClock m_clock;
+  std::array<int32_t, 5> m_saved{};
+};
+
+// Outside the window jobs wait and say until when; a paused list stays paused when the window
+// opens, and Resume all inside it starts them.
+TEST_F(ScheduleFixture, OutsideTheWindowJobsWaitAndAPausedListStaysPausedInIt) {
+  BoxPerson person;
+  test::WatchSite site;
+  site.SetMediaBytes(8 * 1024);
+  JobQueue& queue = m_multiple.Queue();
+  EXPECT_EQ(queue.ScheduledStart(), 22 * 60);
+  m_single.StartAddresses({site.WatchUrl() + "&n=1", site.WatchUrl() + "&n=2"});
+  test::Settle();
+  EXPECT_EQ(queue.RunningCount(), 0);
+  EXPECT_EQ(site.PagesAsked(), 0);
+  EXPECT_EQ(RowText(0), "Queued (scheduled 22:00)");
+  EXPECT_EQ(RowText(1), "Queued (scheduled 22:00)");
+
+  queue.PauseAll();
+  MoveClock(kMonday, 22, 0);
+  test::Settle();
+  EXPECT_EQ(queue.RunningCount(), 0) << "the pause holds inside the window";
+  EXPECT_EQ(site.PagesAsked(), 0);
+  EXPECT_EQ(queue.ScheduledStart(), -1);
+  EXPECT_EQ(RowText(0), "Queued") << "the row no longer names a time";
+
+  queue.ResumeAll();
+  ASSERT_TRUE(WaitUntil([&] { return Count(StoredJobState::kDone) == 2 && SlotsFree(); }, 60));
+
+  // Resumed outside the window, a job handed over waits for the next one.
+  MoveClock(kTuesday, 6, 0);
+  queue.PauseAll();
+  queue.ResumeAll();
+  m_single.StartAddresses({site.WatchUrl() + "&n=3"});
+  test::Settle();
+  EXPECT_EQ(Count(StoredJobState::kQueued), 1u);
+  EXPECT_EQ(RowText(2), "Queued (scheduled 22:00)");
+}
+
+// A job still running when the window closes finishes (the default), or, as the setting asks,
+// stops there, waits as queued, and goes on from its .part in the next window.
+TEST_F(ScheduleFixture, AtTheWindowsEndARunningJobFinishesOrGoesOnInTheNextWindow) {
+  struct Row {
+    const char* name;
+    int32_t stopAtEnd;
+  };
+  for (const Row row : {Row{"finishes", 0}, Row{"stops, goes on later", 1}}) {
+    SCOPED_TRACE(row.name);
+    g_appSettings.m_nScheduleStopAtEnd.store(row.stopAtEnd);
+    BoxPerson person;
+    test::WatchSite site;
+    // Held past what the part file's buffer holds, so some of it is on disk by then.
+    site.SetMediaBytes(1 << 20);
+    site.HoldMedia(true, 512 * 1024);
+    test::TempDir save;
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    single.SaveFolderEdit()->setText(QString::fromStdString(save.path()));
+    JobQueue& queue = multiple.Queue();
+    m_clock.now = LocalTime{kMonday, 23 * 60, 0};
+    queue.SetClock(m_clock);
+    single.StartAddresses({site.WatchUrl() + "&n=" + row.name});
+    const int64_t id = multiple.JobOfRow(0);
+    auto state = [&] { return queue.Find(id)->state; };
+    auto text = [&] {
+      multiple.FlushRowUpdates();
+      return multiple.JobList()->item(0, 1)->text().toStdString();
+    };
+    // The download has begun: its .part holds some of what came.
+    auto partBytes = [&] {
+      std::error_code error;
+      uintmax_t bytes = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(save.path(), error)) {
+        if (entry.path().extension() == ".part") bytes = entry.file_size(error);
+      }
+      return bytes;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return partBytes() >= 256 * 1024; }, 60));
+
+    m_clock.now = LocalTime{kTuesday, 6 * 60, 0};
+    queue.StartWaiting();
+    if (row.stopAtEnd == 0) {
+      test::Settle();
+      EXPECT_EQ(state(), StoredJobState::kRunning);
+      site.HoldMedia(false);
+      ASSERT_TRUE(WaitUntil([&] { return state() == StoredJobState::kDone; }, 60));
+      for (const std::string& range : site.MediaRanges()) EXPECT_EQ(range, "") << "one go";
+      ASSERT_TRUE(WaitUntil([&] { return queue.SlotOf(id) < 0; }, 60));
+      continue;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return queue.SlotOf(id) < 0; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return g_nActiveJobs.load() == 0; }));
+    test::Settle();
+    EXPECT_EQ(state(), StoredJobState::kQueued);
+    EXPECT_GT(partBytes(), 0u) << "what came is kept";
+    EXPECT_EQ(text(), "Queued (scheduled 22:00)");
+    EXPECT_EQ(queue.RunningCount(), 0);
+    site.HoldMedia(false);
+
+    m_clock.now = LocalTime{kTuesday, 22 * 60, 0};
+    queue.StartWaiting();
+    ASSERT_TRUE(WaitUntil([&] { return state() == StoredJobState::kDone; }, 60));
+    const std::vector<std::string> ranges = site.MediaRanges();
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_NE(ranges.back(), "") << "the next window continues the .part";
+    ASSERT_TRUE(WaitUntil([&] { return queue.SlotOf(id) < 0; }, 60));
+  }
+}
+
+// The schedule survives a restart: a job the last run left waiting comes back waiting for the
+// window, and starts once the clock is inside it.
+TEST_F(ScheduleFixture, AJobLeftWaitingComesBackWaitingForTheWindow) {
+  BoxPerson person;
+  test::WatchSite site;
+  site.SetMediaBytes(4096);
+  test::TempDir data;
+  const std::string path = data / "jobs.sqlite";
+  StoredJob old;
+  old.address = site.WatchUrl();
+  old.folder = m_save.path();
+  old.state = StoredJobState::kQueued;
+  old.quality = 6;
+  test::WriteJobList(path, old);
+  CDownloaderPage single;
+  MultipleDownPage multiple;
+  single.SetJobList(&multiple);
+  multiple.Queue().SetClock(m_clock);
+  multiple.Queue().Open(path, true);
+  test::Settle();
+  const int64_t id = multiple.JobOfRow(0);
+  EXPECT_EQ(multiple.Queue().Find(id)->state, StoredJobState::kQueued);
+  multiple.FlushRowUpdates();
+  EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), "Queued (scheduled 22:00)");
+  EXPECT_EQ(site.PagesAsked(), 0);
+
+  m_clock.now = LocalTime{kMonday, 22 * 60, 0};
+  multiple.Queue().StartWaiting();
+  ASSERT_TRUE(
+      WaitUntil([&] { return multiple.Queue().Find(id)->state == StoredJobState::kDone; }, 60));
+  EXPECT_TRUE(WaitUntil([&] { return multiple.Queue().SlotOf(id) < 0; }));
 }
 
 }  // namespace

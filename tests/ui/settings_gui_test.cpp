@@ -57,6 +57,12 @@ class SettingsDialogTest : public ::testing::Test {
     s.m_strLanguage.Set("");
     s.m_nKeepInTray.store(0);
     s.m_nClipboardLinks.store(0);
+    s.m_nSchedule.store(defaults.m_nSchedule.load());
+    s.m_nScheduleStart.store(defaults.m_nScheduleStart.load());
+    s.m_nScheduleEnd.store(defaults.m_nScheduleEnd.load());
+    s.m_nScheduleDays.store(defaults.m_nScheduleDays.load());
+    s.m_nScheduleSpeedLimit.store(defaults.m_nScheduleSpeedLimit.load());
+    s.m_nScheduleStopAtEnd.store(defaults.m_nScheduleStopAtEnd.load());
     ApplyTransferSettings();
   }
 };
@@ -82,6 +88,49 @@ TEST_F(SettingsDialogTest, TheLowSpeedLimitIsOffUntilSetAndReachesTheTransfers) 
   ui::SettingsDialog again;
   EXPECT_EQ(again.LowSpeed()->value(), 10);
   EXPECT_EQ(again.LowSpeedTime()->value(), 45);
+}
+
+// The schedule is off until asked for, with a night window every day and running jobs left to
+// finish; what OK stores is in the registry, and the last day cannot be unticked.
+TEST_F(SettingsDialogTest, TheScheduleIsOffByDefaultAndStoresItsWindow) {
+  ui::SettingsDialog dialog;
+  EXPECT_EQ(dialog.ScheduleBox()->text().toStdString(), "Start queued downloads only between");
+  EXPECT_FALSE(dialog.ScheduleBox()->isChecked());
+  EXPECT_EQ(dialog.ScheduleStart()->time(), QTime(22, 0));
+  EXPECT_EQ(dialog.ScheduleEnd()->time(), QTime(6, 0));
+  for (int day = 0; day < 7; ++day) EXPECT_TRUE(dialog.ScheduleDay(day)->isChecked());
+  EXPECT_EQ(dialog.ScheduleSpeedLimit()->value(), 0);
+  EXPECT_EQ(dialog.ScheduleAtEnd()->currentIndex(), 0);
+  EXPECT_EQ(dialog.ScheduleAtEnd()->currentText().toStdString(), "running downloads finish");
+
+  dialog.ScheduleBox()->setChecked(true);
+  dialog.ScheduleStart()->setTime(QTime(1, 30));
+  dialog.ScheduleEnd()->setTime(QTime(7, 15));
+  for (int day = 0; day < 5; ++day) dialog.ScheduleDay(day)->setChecked(false);  // the weekend
+  dialog.ScheduleDay(6)->setChecked(false);
+  dialog.ScheduleDay(5)->setChecked(false);
+  EXPECT_TRUE(dialog.ScheduleDay(5)->isChecked()) << "a window on no day would never open";
+  dialog.ScheduleDay(6)->setChecked(true);
+  dialog.ScheduleSpeedLimit()->setValue(2048);
+  dialog.ScheduleAtEnd()->setCurrentIndex(1);
+  ASSERT_TRUE(dialog.Store());
+
+  AppSettings saved;
+  LoadSettings(saved);
+  EXPECT_EQ(saved.m_nSchedule.load(), 1);
+  EXPECT_EQ(saved.m_nScheduleStart.load(), 90);
+  EXPECT_EQ(saved.m_nScheduleEnd.load(), 7 * 60 + 15);
+  EXPECT_EQ(saved.m_nScheduleDays.load(), (1 << 5) | (1 << 6));
+  EXPECT_EQ(saved.m_nScheduleSpeedLimit.load(), 2048);
+  EXPECT_EQ(saved.m_nScheduleStopAtEnd.load(), 1);
+  EXPECT_TRUE(SavedSchedule(saved).Inside(LocalTime{6, 2 * 60, 0}));
+  EXPECT_FALSE(SavedSchedule(saved).Inside(LocalTime{0, 2 * 60, 0}));
+
+  ui::SettingsDialog again;  // shows what was stored
+  EXPECT_TRUE(again.ScheduleBox()->isChecked());
+  EXPECT_EQ(again.ScheduleStart()->time(), QTime(1, 30));
+  EXPECT_FALSE(again.ScheduleDay(0)->isChecked());
+  EXPECT_EQ(again.ScheduleAtEnd()->currentIndex(), 1);
 }
 
 TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -116,6 +117,16 @@ void FitText(QLineEdit* edit, const QString& text) {
   edit->setMinimumWidth(std::max(edit->minimumWidth(), needed));
 }
 
+// A speed limit field in KiB/s, 0 shown as "No limit".
+QSpinBox* MakeSpeedLimit(int32_t kib, QWidget* parent) {
+  auto* limit = new QSpinBox(parent);
+  limit->setRange(0, 10 * 1024 * 1024);
+  limit->setSuffix(QStringLiteral(" KiB/s"));
+  limit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
+  limit->setValue(kib > 0 ? kib : 0);
+  return limit;
+}
+
 }  // namespace
 
 QWidget* SettingsDialog::WithProblemLine(QWidget* field, QLineEdit* edit) {
@@ -140,6 +151,68 @@ QLabel* SettingsDialog::ProblemOf(const QLineEdit* edit) const {
     if (entry.edit == edit) return entry.label;
   }
   return nullptr;
+}
+
+QWidget* SettingsDialog::MakeScheduleBox() {
+  const AppSettings& s = g_appSettings;
+  auto* group = new QGroupBox(QCoreApplication::translate("SettingsDialog", "Schedule"), this);
+  auto* form = new QFormLayout(group);
+  const auto clockEdit = [group](int32_t minute, const char* name) {
+    auto* edit = new QTimeEdit(
+        QTime(0, 0).addSecs(((minute % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay) * 60),
+        group);
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setAccessibleName(QCoreApplication::translate("SettingsDialog", name));
+    return edit;
+  };
+  m_pSchedule =
+      MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Start queued downloads only between"),
+                s.m_nSchedule.load(), group);
+  m_pScheduleStart =
+      clockEdit(s.m_nScheduleStart.load(), QT_TRANSLATE_NOOP("SettingsDialog", "Window opens"));
+  m_pScheduleEnd =
+      clockEdit(s.m_nScheduleEnd.load(), QT_TRANSLATE_NOOP("SettingsDialog", "Window closes"));
+  auto* times = new QWidget(group);
+  auto* timesLine = new QHBoxLayout(times);
+  timesLine->setContentsMargins(0, 0, 0, 0);
+  timesLine->addWidget(m_pSchedule);
+  timesLine->addWidget(m_pScheduleStart);
+  timesLine->addWidget(new QLabel(QCoreApplication::translate("SettingsDialog", "and"), times));
+  timesLine->addWidget(m_pScheduleEnd);
+  timesLine->addStretch(1);
+  form->addRow(times);
+  auto* days = new QWidget(group);
+  auto* daysLine = new QHBoxLayout(days);
+  daysLine->setContentsMargins(0, 0, 0, 0);
+  for (int day = 0; day < 7; ++day) {
+    const QLocale locale;
+    auto* box = new QCheckBox(locale.dayName(day + 1, QLocale::ShortFormat), days);
+    box->setAccessibleName(locale.dayName(day + 1, QLocale::LongFormat));
+    box->setChecked((s.m_nScheduleDays.load() & (1 << day)) != 0);
+    // A window on no day would never open: the last day stays ticked.
+    connect(box, &QCheckBox::toggled, box, [this, box](bool on) {
+      if (on) return;
+      bool any = false;
+      for (QCheckBox* other : m_scheduleDays) any = any || other->isChecked();
+      if (!any) box->setChecked(true);
+    });
+    m_scheduleDays[day] = box;
+    daysLine->addWidget(box);
+  }
+  daysLine->addStretch(1);
+  form->addRow(QCoreApplication::translate("SettingsDialog", "On these days:"), days);
+  m_pScheduleLimit = MakeSpeedLimit(s.m_nScheduleSpeedLimit.load(), group);
+  form->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit in the window:"),
+               m_pScheduleLimit);
+  m_pScheduleAtEnd = new QComboBox(group);
+  m_pScheduleAtEnd->addItem(
+      QCoreApplication::translate("SettingsDialog", "running downloads finish"));
+  m_pScheduleAtEnd->addItem(QCoreApplication::translate(
+      "SettingsDialog", "running downloads stop and go on in the next window"));
+  m_pScheduleAtEnd->setCurrentIndex(s.m_nScheduleStopAtEnd.load() == 1 ? 1 : 0);
+  form->addRow(QCoreApplication::translate("SettingsDialog", "At the window's end:"),
+               m_pScheduleAtEnd);
+  return group;
 }
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
@@ -190,6 +263,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
                 s.m_nClipboardLinks.load(), this);
   outer->addWidget(m_pKeepInTray);
   outer->addWidget(m_pClipboardLinks);
+  outer->addWidget(MakeScheduleBox());
 
   auto* transfers =
       new QGroupBox(QCoreApplication::translate("SettingsDialog", "Connection"), this);
@@ -200,11 +274,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   FitText(m_pProxy, m_pProxy->placeholderText());
   transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Proxy:"),
                        WithProblemLine(m_pProxy, m_pProxy));
-  m_pSpeedLimit = new QSpinBox(transfers);
-  m_pSpeedLimit->setRange(0, 10 * 1024 * 1024);
-  m_pSpeedLimit->setSuffix(QStringLiteral(" KiB/s"));
-  m_pSpeedLimit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
-  m_pSpeedLimit->setValue(s.m_nSpeedLimit.load() > 0 ? s.m_nSpeedLimit.load() : 0);
+  m_pSpeedLimit = MakeSpeedLimit(s.m_nSpeedLimit.load(), transfers);
   transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
                        m_pSpeedLimit);
   // "Give up when slower than [N KB/s] for [S s]": a stalled or dripping server ends the job,
@@ -415,6 +485,14 @@ bool SettingsDialog::Store() {
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
   s.m_nLowSpeedLimit.store(m_pLowSpeed->value());
   s.m_nLowSpeedTime.store(m_pLowSpeedTime->value());
+  s.m_nSchedule.store(m_pSchedule->isChecked() ? 1 : 0);
+  s.m_nScheduleStart.store(m_pScheduleStart->time().msecsSinceStartOfDay() / 60000);
+  s.m_nScheduleEnd.store(m_pScheduleEnd->time().msecsSinceStartOfDay() / 60000);
+  int32_t days = 0;
+  for (int day = 0; day < 7; ++day) days |= m_scheduleDays[day]->isChecked() ? 1 << day : 0;
+  s.m_nScheduleDays.store(days != 0 ? days : kEveryDay);
+  s.m_nScheduleSpeedLimit.store(m_pScheduleLimit->value());
+  s.m_nScheduleStopAtEnd.store(m_pScheduleAtEnd->currentIndex() == 1 ? 1 : 0);
   const QString browser = m_pCookiesBrowser->currentText();
   s.m_strToolCookiesBrowser.Set(browser == QString::fromUtf8(kNoBrowser) ? std::string()
                                                                          : browser.toStdString());

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimeEdit>
+
+#include <array>
 
 #include <vector>
 
@@ -33,6 +36,14 @@ class SettingsDialog : public QDialog {
   QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
   QCheckBox* KeepInTrayBox() const { return m_pKeepInTray; }
   QCheckBox* ClipboardLinksBox() const { return m_pClipboardLinks; }
+  // The schedule: the window's times, its days (0 Monday .. 6 Sunday), its own speed limit, and
+  // what running jobs do at its end (entry 0: they finish; entry 1: they stop and go on later).
+  QCheckBox* ScheduleBox() const { return m_pSchedule; }
+  QTimeEdit* ScheduleStart() const { return m_pScheduleStart; }
+  QTimeEdit* ScheduleEnd() const { return m_pScheduleEnd; }
+  QCheckBox* ScheduleDay(int day) const { return m_scheduleDays[day]; }
+  QSpinBox* ScheduleSpeedLimit() const { return m_pScheduleLimit; }
+  QComboBox* ScheduleAtEnd() const { return m_pScheduleAtEnd; }
   QComboBox* CookiesBrowser() const { return m_pCookiesBrowser; }
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
@@ -71,6 +82,12 @@ class SettingsDialog : public QDialog {
   QCheckBox* m_pContinueAtStart = nullptr;
   QCheckBox* m_pKeepInTray = nullptr;
   QCheckBox* m_pClipboardLinks = nullptr;
+  QCheckBox* m_pSchedule = nullptr;
+  QTimeEdit* m_pScheduleStart = nullptr;
+  QTimeEdit* m_pScheduleEnd = nullptr;
+  std::array<QCheckBox*, 7> m_scheduleDays{};
+  QSpinBox* m_pScheduleLimit = nullptr;
+  QComboBox* m_pScheduleAtEnd = nullptr;
   QComboBox* m_pCookiesBrowser = nullptr;
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;
@@ -99,6 +116,7 @@ class SettingsDialog : public QDialog {
 
   // `field` (the edit, or the row holding it) above a hidden problem line for `edit`.
   QWidget* WithProblemLine(QWidget* field, QLineEdit* edit);
+  QWidget* MakeScheduleBox();
   bool CheckFields();
 };
 

@@ -15,6 +15,10 @@ constexpr int kSlotRetryMs = 100;
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
+// The longest the queue goes without looking at the clock: a clock set by hand, a machine that
+// slept or a change of summer time moves the window's time without telling anyone.
+constexpr int64_t kLongestScheduleLookSeconds = 300;
+
 // Runs in a row that may end while a job runs before the next start leaves it stopped.
 constexpr int32_t kMostInterruptedRuns = 2;
 
@@ -32,6 +36,8 @@ JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   m_retry.setSingleShot(true);
   m_retry.setInterval(kSlotRetryMs);
   connect(&m_retry, &QTimer::timeout, this, &JobQueue::StartWaiting);
+  m_scheduleTimer.setSingleShot(true);
+  connect(&m_scheduleTimer, &QTimer::timeout, this, &JobQueue::StartWaiting);
 }
 
 void JobQueue::Open(const std::string& path, bool continueUnfinished) {
@@ -101,7 +107,52 @@ int JobQueue::Limit() const {
   return std::clamp(g_appSettings.m_nDownloadsAtOnce.load(), 1, static_cast<int>(MAX_JOBS));
 }
 
+int JobQueue::ScheduledStart() const {
+  const Schedule schedule = SavedSchedule();
+  const LocalTime now = m_pClock->Now();
+  LocalTime at;
+  if (schedule.Inside(now) || !schedule.NextStart(now, at)) return -1;
+  return at.minute;
+}
+
+void JobQueue::FollowSchedule() {
+  m_line.SetSchedule(SavedSchedule(), *m_pClock);
+  const LocalTime now = m_pClock->Now();
+  const bool open = m_line.WindowOpen();
+  const int64_t change = m_line.GetSchedule().SecondsToChange(now);
+  if (change < 0 || m_bClosing) {
+    m_scheduleTimer.stop();
+  } else {
+    // A second late rather than early: at the change itself the window has moved on.
+    const int64_t seconds = std::clamp<int64_t>(change + 1, 1, kLongestScheduleLookSeconds);
+    m_scheduleTimer.start(static_cast<int>(seconds * 1000));
+  }
+  const bool changed = open != m_bWindowOpen;
+  m_bWindowOpen = open;
+  if (changed) {
+    // Downloads that start from now on take the limit of the time they start in.
+    ApplyTransferSettings(now);
+    if (!open && g_appSettings.m_nScheduleStopAtEnd.load() == 1 && !m_bClosing) {
+      std::vector<int64_t> running;
+      for (const Entry& entry : m_entries) {
+        if (entry.launched && !entry.forget) running.push_back(entry.job.id);
+      }
+      for (int64_t id : running) {
+        if (std::find(m_windowStopped.begin(), m_windowStopped.end(), id) == m_windowStopped.end())
+          m_windowStopped.push_back(id);
+        Stop(id);
+      }
+    }
+  }
+  const int scheduled = ScheduledStart();
+  if (changed || scheduled != m_nScheduledStart) {
+    m_nScheduledStart = scheduled;
+    emit ScheduleChanged();
+  }
+}
+
 void JobQueue::StartWaiting() {
+  FollowSchedule();
   // A job started while the window closes would only be stopped again.
   if (m_bClosing || m_bPaused) return;
   for (;;) {
@@ -185,7 +236,12 @@ void JobQueue::OnJobEnded(const JobEnd& end) {
   // ended now, so a program that ends while the box waits does not run it again, the row says
   // so, and the next job may start meanwhile.
   // Stopped by the window's own close, the job is as unfinished as it was when the close began.
-  const bool closedUnder = m_bClosing && end.outcome == JobOutcome::kStopped;
+  // Stopped by the schedule's window closing, it waits for the next window the same way (put
+  // back in line once its worker lets go of the slot).
+  const bool windowStopped =
+      end.outcome == JobOutcome::kStopped &&
+      std::find(m_windowStopped.begin(), m_windowStopped.end(), end.jobId) != m_windowStopped.end();
+  const bool closedUnder = (m_bClosing || windowStopped) && end.outcome == JobOutcome::kStopped;
   entry->job.state = closedUnder ? StoredJobState::kQueued : StateOf(end.outcome);
   entry->job.reason = closedUnder ? std::string() : end.reason;
   entry->job.ended = end.ended;
@@ -217,6 +273,12 @@ void JobQueue::OnSlotReleased(int slot) {
   entry->slot = -1;
   entry->launched = false;
   CountOut(*entry);
+  // Stopped by the window's end: it waits in line for the next window, at its old place.
+  if (auto stopped = std::find(m_windowStopped.begin(), m_windowStopped.end(), id);
+      stopped != m_windowStopped.end()) {
+    m_windowStopped.erase(stopped);
+    if (!entry->forget && entry->job.state == StoredJobState::kQueued) m_line.Wait(id);
+  }
   // Resume came while the pause's stop still held the slot (its box was open): it goes on now.
   if (!m_bPaused && !entry->forget) {
     auto stopped = std::find(m_pauseStopped.begin(), m_pauseStopped.end(), id);

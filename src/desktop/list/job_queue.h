@@ -3,8 +3,9 @@
 // download list's file (store/job_store.h) as it changes, once a file is opened. Jobs beyond the
 // "Downloads at once" setting wait as queued and start in order as running ones end (a job whose
 // download is over and whose closing box still waits no longer counts), in the engine's one line
-// of jobs (jobs/job_line.h). Stopped,
-// failed and finished jobs stay as history until removed.
+// of jobs (jobs/job_line.h), and only inside the saved schedule's window while one is set; at the
+// window's end running jobs finish, or, as the settings say, stop and wait for the next window.
+// Stopped, failed and finished jobs stay as history until removed.
 //
 // GUI thread only. The queue starts a job through the starter it is given and learns the rest
 // from the job's page: which slot it took, its file, and how it ended.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/job_end.h"
+#include "core/schedule.h"
 #include "jobs/job_line.h"
 #include "store/job_store.h"
 
@@ -39,6 +41,11 @@ class JobQueue : public QObject {
   explicit JobQueue(QObject* parent = nullptr);
 
   void SetStarter(Starter starter) { m_starter = std::move(starter); }
+  // The clock the schedule is read on (the system's unless a test sets its own; it outlives the
+  // queue). StartWaiting looks at it again.
+  void SetClock(const ScheduleClock& clock) { m_pClock = &clock; }
+  // While the saved schedule's window is closed: the minute of the day it opens next; else -1.
+  int ScheduledStart() const;
 
   // Reads the list at `path` (made when missing) and keeps it there from now on. Jobs that were
   // running or waiting when the last run ended wait again (`continueUnfinished`), else they are
@@ -49,7 +56,9 @@ class JobQueue : public QObject {
   // Adds the jobs at the end as queued and starts what the limit allows. Returns how many of
   // them have to wait.
   int Submit(std::vector<StoredJob> jobs);
-  // Starts waiting jobs, oldest first, while fewer than the limit run.
+  // Follows the saved schedule to the clock's time (a window that opened or closed since the last
+  // look), then starts waiting jobs, oldest first, while fewer than the limit run. A timer calls
+  // it again when the window next opens or closes; call it after changing the settings.
   void StartWaiting();
 
   // What the job's page reports.
@@ -96,6 +105,8 @@ class JobQueue : public QObject {
  signals:
   // PauseAll or ResumeAll changed Paused().
   void PausedChanged(bool paused);
+  // The schedule's window opened or closed, or the schedule changed: ScheduledStart() is new.
+  void ScheduleChanged();
   // Open read `count` jobs: they are the last `count` of the list.
   void ListOpened(int count);
   void JobAdded(qint64 id);
@@ -118,6 +129,7 @@ class JobQueue : public QObject {
   void Save(Entry& entry);
   void Launch(Entry& entry);
   void CountOut(Entry& entry);
+  void FollowSchedule();
 
   std::vector<Entry> m_entries;
   JobLine m_line;  // which of the entries wait and which count against the limit
@@ -127,6 +139,11 @@ class JobQueue : public QObject {
   std::vector<int64_t> m_pauseStopped;  // jobs the pause stopped, to go on at Resume
   QTimer m_retry;           // a slot of a job that just ended is not free yet: try again shortly
   bool m_bClosing = false;  // KeepRunningJobsForNextStart was called
+  const ScheduleClock* m_pClock = &SystemClock();
+  QTimer m_scheduleTimer;                // fires when the window next opens or closes
+  bool m_bWindowOpen = true;             // as the last look found it
+  int m_nScheduledStart = -1;            // what ScheduledStart() said at the last look
+  std::vector<int64_t> m_windowStopped;  // jobs the window's end stopped, to wait for the next
 };
 
 }  // namespace tw::ui

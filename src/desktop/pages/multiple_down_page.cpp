@@ -94,12 +94,19 @@ class SortedItem : public QTableWidgetItem {
 };
 
 constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
+constexpr const char* kScheduledText =
+    QT_TRANSLATE_NOOP("MultipleDownPage", "Queued (scheduled %1)");
 constexpr const char* kStoppingText = QT_TRANSLATE_NOOP("MultipleDownPage", "Stopping…");
 
-// What a row says of a job that does not run.
-QString StateText(const StoredJob& job) {
+// What a row says of a job that does not run; `scheduledStart` is the minute of the day the
+// schedule's window opens while it is closed, else -1.
+QString StateText(const StoredJob& job, int scheduledStart) {
   switch (job.state) {
     case StoredJobState::kQueued:
+      if (scheduledStart >= 0) {
+        return QCoreApplication::translate("MultipleDownPage", kScheduledText)
+            .arg(QString::fromStdString(ClockText(scheduledStart)));
+      }
       return QCoreApplication::translate("MultipleDownPage", kQueuedText);
     case StoredJobState::kDone: return QString::fromStdString(JobEndText(JobOutcome::kDone, {}));
     case StoredJobState::kStopped:
@@ -192,6 +199,13 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
   connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
   connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
+  // The waiting rows say when the schedule lets them start.
+  connect(&m_queue, &JobQueue::ScheduleChanged, this, [this] {
+    for (int64_t id : m_queue.Ids()) {
+      if (const StoredJob* job = m_queue.Find(id); job && job->state == StoredJobState::kQueued)
+        ShowJobState(id);
+    }
+  });
 
   m_flushTimer.setSingleShot(true);
   m_flushTimer.setInterval(kDisplayTickMs);
@@ -441,7 +455,7 @@ void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot
     return;
   }
   nameItem->setData(kSlotRole, kNoSlot);
-  SetRowStatus(row, StateText(*job));
+  SetRowStatus(row, StateText(*job, m_queue.ScheduledStart()));
   if (job->state == StoredJobState::kDone) {
     SetPercent(List()->item(row, 2), 100);
   } else if (job->state == StoredJobState::kQueued) {

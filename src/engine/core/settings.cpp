@@ -47,6 +47,12 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
     {.name = "KeepInTray", .number = &AppSettings::m_nKeepInTray},
     {.name = "ClipboardLinks", .number = &AppSettings::m_nClipboardLinks},
+    {.name = "Schedule", .number = &AppSettings::m_nSchedule},
+    {.name = "ScheduleStart", .number = &AppSettings::m_nScheduleStart},
+    {.name = "ScheduleEnd", .number = &AppSettings::m_nScheduleEnd},
+    {.name = "ScheduleDays", .number = &AppSettings::m_nScheduleDays},
+    {.name = "ScheduleSpeedLimit", .number = &AppSettings::m_nScheduleSpeedLimit},
+    {.name = "ScheduleStopAtEnd", .number = &AppSettings::m_nScheduleStopAtEnd},
     {.name = "ToolCookiesBrowser", .text = &AppSettings::m_strToolCookiesBrowser},
     {.name = "ToolCookiesFile", .text = &AppSettings::m_strToolCookiesFile},
     {.name = "Proxy", .text = &AppSettings::m_strProxy},
@@ -117,10 +123,33 @@ void LoadSettings() {
   ApplyTransferSettings();
 }
 
-void ApplyTransferSettings() {
+Schedule SavedSchedule(const AppSettings& settings) {
+  if (settings.m_nSchedule.load() != 1) return Schedule();
+  // A store edited by hand may hold anything: minutes out of the day wrap, no day means none.
+  const auto minuteOf = [](int32_t value) {
+    return ((value % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+  };
+  ScheduleWindow window;
+  window.start = minuteOf(settings.m_nScheduleStart.load());
+  window.end = minuteOf(settings.m_nScheduleEnd.load());
+  window.days = static_cast<uint8_t>(settings.m_nScheduleDays.load() & kEveryDay);
+  return Schedule({window});
+}
+
+int32_t SpeedLimitAt(const AppSettings& settings, const LocalTime& now) {
+  const Schedule schedule = SavedSchedule(settings);
+  const int32_t kib = !schedule.AlwaysOpen() && schedule.Inside(now)
+                          ? settings.m_nScheduleSpeedLimit.load()
+                          : settings.m_nSpeedLimit.load();
+  return kib > 0 ? kib : 0;
+}
+
+void ApplyTransferSettings() { ApplyTransferSettings(SystemClock().Now()); }
+
+void ApplyTransferSettings(const LocalTime& now) {
   TransferChoices choices;
   choices.proxy = g_appSettings.m_strProxy.Get();
-  const int32_t kib = g_appSettings.m_nSpeedLimit.load();
+  const int32_t kib = SpeedLimitAt(g_appSettings, now);
   choices.maxReceiveBytesPerSecond = kib > 0 ? static_cast<int64_t>(kib) * 1024 : 0;
   const int32_t slowKB = g_appSettings.m_nLowSpeedLimit.load();
   const int32_t slowSeconds = g_appSettings.m_nLowSpeedTime.load();

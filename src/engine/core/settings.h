@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/schedule.h"
+
 namespace tw {
 
 // A text setting that the GUI thread rewrites while workers read it: copied in and out under
@@ -59,6 +61,17 @@ struct AppSettings {
   std::atomic<int32_t> m_nKeepInTray{0};
   // "ClipboardLinks": 1 = an http(s) address copied anywhere joins the download list.
   std::atomic<int32_t> m_nClipboardLinks{0};
+  // The list's queued jobs start only inside one daily window, on the days chosen.
+  std::atomic<int32_t> m_nSchedule{0};             // "Schedule": 1 = the window applies
+  std::atomic<int32_t> m_nScheduleStart{22 * 60};  // "ScheduleStart": minute of the day, 0..1439
+  std::atomic<int32_t> m_nScheduleEnd{6 * 60};  // "ScheduleEnd": at or before the start: next day
+  std::atomic<int32_t> m_nScheduleDays{kEveryDay};  // "ScheduleDays": bit 0 Monday .. bit 6 Sunday
+  // "ScheduleSpeedLimit": KiB/s for downloads started inside the window; 0 = none. Outside it,
+  // "SpeedLimit" holds.
+  std::atomic<int32_t> m_nScheduleSpeedLimit{0};
+  // "ScheduleStopAtEnd": 1 = running jobs stop when the window closes and go on in the next one;
+  // 0 = they finish.
+  std::atomic<int32_t> m_nScheduleStopAtEnd{0};
 
   // The downloader tool's options; each one reaches its command line only when set.
   LockedText m_strToolCookiesBrowser;     // "ToolCookiesBrowser": --cookies-from-browser NAME
@@ -113,9 +126,16 @@ inline constexpr const char* kSettingsKey = "Software\\TarnwickSoft\\Settings";
 // Only the stored "Language", for the start before anything else is read; "" when unset.
 std::string StoredLanguage();
 void LoadSettings();  // from HKEY_CURRENT_USER\Software\TarnwickSoft\Settings; keeps defaults
-// Hands the proxy and the speed limit of g_appSettings to every HTTP session opened from now on.
-// LoadSettings does it; call it again after changing either.
+// Hands the proxy and the speed limit of g_appSettings to every HTTP session opened from now on,
+// the limit as it holds at `now`. LoadSettings does it; call it again after changing either, and
+// when the schedule's window opens or closes.
 void ApplyTransferSettings();
+void ApplyTransferSettings(const LocalTime& now);
+// The saved schedule: its window on its days while "Schedule" is on, else always open.
+Schedule SavedSchedule(const AppSettings& settings = g_appSettings);
+// The speed limit in KiB/s for a download that starts at `now` (0 = none): the window's own while
+// the saved schedule is on and `now` is inside it, else "SpeedLimit".
+int32_t SpeedLimitAt(const AppSettings& settings, const LocalTime& now);
 void SaveSettings();  // creates the key when missing; failures are silent
 // The same on a record of the caller's; each read takes the record's current value as default.
 void LoadSettings(AppSettings& settings);

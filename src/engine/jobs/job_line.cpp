@@ -32,12 +32,22 @@ void JobLine::Forget(int64_t id) {
 JobLine::Next JobLine::TakeNext(int limit, int64_t& id) {
   id = 0;
   if (m_waiting.empty() || RunningCount() >= limit) return Next::kNothing;
+  if (!WindowOpen()) return Next::kScheduled;
   if (g_nActiveJobs.load() >= MAX_JOBS) return Next::kWaitForSlot;
   id = m_waiting.begin()->second;
   m_waiting.erase(m_waiting.begin());
   m_running.insert(id);
   m_nMostRunning = std::max(m_nMostRunning, RunningCount());
   return Next::kStart;
+}
+
+void JobLine::SetSchedule(Schedule schedule, const ScheduleClock& clock) {
+  m_schedule = std::move(schedule);
+  m_pClock = &clock;
+}
+
+bool JobLine::WindowOpen() const {
+  return m_pClock == nullptr || m_schedule.AlwaysOpen() || m_schedule.Inside(m_pClock->Now());
 }
 
 void JobLine::Ended(int64_t id) { m_running.erase(id); }

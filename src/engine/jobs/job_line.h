@@ -1,7 +1,8 @@
 #pragma once
 // The one queue of jobs for every client: jobs start in the order they were handed over, no
 // more at once than the client's limit ("Downloads at once" in the window, --jobs in the CLI),
-// and only while a job slot is free. A job keeps its place in line when it waits again (no slot
+// only while a job slot is free, and only while the schedule's window is open (always, unless a
+// schedule is set). A job keeps its place in line when it waits again (no slot
 // after all, a retry), so it goes before the jobs handed over after it.
 //
 // It decides only what starts when; the client starts the worker, keeps its jobs' data, and
@@ -13,6 +14,8 @@
 #include <map>
 #include <set>
 #include <utility>
+
+#include "core/schedule.h"
 
 namespace tw {
 
@@ -28,12 +31,19 @@ class JobLine {
   // Takes the job out of line, waiting or running, and forgets its place.
   void Forget(int64_t id);
 
+  // Jobs start only while `clock` reads a time inside `schedule`; the clock outlives the line.
+  // Until called, the line is always open.
+  void SetSchedule(Schedule schedule, const ScheduleClock& clock);
+  bool WindowOpen() const;
+  const Schedule& GetSchedule() const { return m_schedule; }
+
   // What the client should do next.
   enum class Next {
     kNothing,      // nothing waits, or the limit is reached
     kStart,        // start `id` now: it counts against the limit from here on
     kWaitForSlot,  // every job slot is held (one that ended gives its slot back a moment later):
                    // ask again shortly
+    kScheduled,    // jobs wait, but the schedule's window is closed: ask again when it opens
   };
   Next TakeNext(int limit, int64_t& id);
 
@@ -52,6 +62,8 @@ class JobLine {
   std::set<int64_t> m_running;
   uint64_t m_nNextPlace = 0;
   int m_nMostRunning = 0;
+  Schedule m_schedule;
+  const ScheduleClock* m_pClock = nullptr;
 };
 
 }  // namespace tw

@@ -127,7 +127,8 @@ ToolOptions ToolOptionsFrom(const AppSettings& settings) {
   options.cookiesBrowser = settings.m_strToolCookiesBrowser.Get();
   options.cookiesFile = settings.m_strToolCookiesFile.Get();
   options.proxy = settings.m_strProxy.Get();
-  options.speedLimitKiB = settings.m_nSpeedLimit.load() > 0 ? settings.m_nSpeedLimit.load() : 0;
+  // A tool run keeps the limit it starts with: the schedule's window's while inside it.
+  options.speedLimitKiB = SpeedLimitAt(settings, SystemClock().Now());
   options.playlists = settings.m_nToolPlaylists.load() != 0;
   options.followMode = settings.m_nToolFollowsMode.load() != 0;
   options.extraArguments = settings.m_strToolExtraArgs.Get();
