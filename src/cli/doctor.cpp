@@ -18,6 +18,7 @@ const char* CheckLabel(const std::string& check) {
   if (check == "js-runtime") return Tc("JavaScript runtime");
   if (check == "converter") return Tc("converter");
   if (check == "cookies") return Tc("cookies");
+  if (check == "helper") return Tc("tool helper");
   return check.c_str();
 }
 
