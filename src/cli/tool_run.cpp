@@ -61,9 +61,8 @@ int RunToolUpdate(const CliOptions& options) {
 }
 
 int RunRuntimeInstall(const CliOptions& options) {
-  const std::string release = options.runtimeRelease.set
-                                  ? options.runtimeRelease.value
-                                  : g_appSettings.m_strRuntimeRelease.Get();
+  const std::string release = options.runtimeRelease.set ? options.runtimeRelease.value
+                                                         : g_appSettings.m_strRuntimeRelease.Get();
   std::printf(Tc("Installing deno %s from %s\n"), OfferedDeno().version,
               DenoArchiveUrl(release, OfferedDeno().version).c_str());
   std::fflush(stdout);

@@ -38,9 +38,8 @@ DenoRelease::DenoRelease(const std::string& deno, const std::string& version, Ta
   if (tamper == Tamper::kProgramByte) FlipByteAt(program, size / 2);
   m_zip = m_dir / "release.zip";
   // Stored, not deflated: zipping 100 MB each case would cost the suite seconds for nothing.
-  const int status = RunAndWait({FindOnPath("7zz"), "a", "-tzip", "-mx0", "-bd", "-bso0",
-                                 m_zip, "deno"},
-                                m_dir.path());
+  const int status = RunAndWait(
+      {FindOnPath("7zz"), "a", "-tzip", "-mx0", "-bd", "-bso0", m_zip, "deno"}, m_dir.path());
   EXPECT_EQ(status, 0) << "7zz could not zip deno";
   if (tamper == Tamper::kArchiveByte) FlipByteAt(m_zip, size / 2);
   const std::string route = "/v" + version + "/deno-x86_64-unknown-linux-gnu.zip";

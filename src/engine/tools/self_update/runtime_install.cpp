@@ -135,8 +135,8 @@ bool Unzip(const std::string& archive, const std::string& folder, std::string& r
 class InstallTurn {
  public:
   InstallTurn() : m_hold(ThreadLock()) {
-    m_fd = ::open((UserToolFolder() + "/.runtime.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
-                  0644);
+    m_fd =
+        ::open((UserToolFolder() + "/.runtime.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
   }
   ~InstallTurn() {
@@ -172,8 +172,7 @@ RuntimeInstallResult InstallInStaging(const std::string& releaseBase, const std:
     return result;
   }
   const std::string archive = staging + "/" + kDenoArchiveName;
-  if (!FetchArchive(DenoArchiveUrl(releaseBase, offered.version), archive, progress,
-                    result.reason))
+  if (!FetchArchive(DenoArchiveUrl(releaseBase, offered.version), archive, progress, result.reason))
     return result;
   if (progress) progress(Tx("Checking deno.."));
   if (!Unzip(archive, staging, result.reason)) return result;
