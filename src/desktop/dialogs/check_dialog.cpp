@@ -20,22 +20,21 @@
 namespace tw::ui {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CheckDialog", text); }
-
 QString CheckName(const std::string& check) {
-  if (check == "tool") return Tr("Downloader tool");
-  if (check == "js-runtime") return Tr("JavaScript runtime");
-  if (check == "converter") return Tr("Converter");
-  if (check == "cookies") return Tr("Cookies");
-  if (check == "helper") return Tr("Tool helper");
+  if (check == "tool") return QCoreApplication::translate("CheckDialog", "Downloader tool");
+  if (check == "js-runtime")
+    return QCoreApplication::translate("CheckDialog", "JavaScript runtime");
+  if (check == "converter") return QCoreApplication::translate("CheckDialog", "Converter");
+  if (check == "cookies") return QCoreApplication::translate("CheckDialog", "Cookies");
+  if (check == "helper") return QCoreApplication::translate("CheckDialog", "Tool helper");
   return QString::fromStdString(check);
 }
 
 QString StatusText(CheckStatus status) {
   switch (status) {
-    case CheckStatus::kOk: return Tr("OK");
-    case CheckStatus::kWarn: return Tr("Warning");
-    case CheckStatus::kFail: return Tr("Failed");
+    case CheckStatus::kOk: return QCoreApplication::translate("CheckDialog", "OK");
+    case CheckStatus::kWarn: return QCoreApplication::translate("CheckDialog", "Warning");
+    case CheckStatus::kFail: return QCoreApplication::translate("CheckDialog", "Failed");
   }
   return {};
 }
@@ -46,12 +45,15 @@ void AskToInstallRuntime(QWidget* owner, std::function<void()> yes) {
   const OfferedRuntime offered = OfferedDeno();
   const std::string release = g_appSettings.m_strRuntimeRelease.Get();
   const QString question =
-      Tr("Fetch deno %1 from %2 and install it in %3?\n\nIts SHA-256 is checked against the one "
-         "Tarnwick ships before it ever runs.")
+      QCoreApplication::translate(
+          "CheckDialog",
+          "Fetch deno %1 from %2 and install it in %3?\n\nIts SHA-256 is checked against the one "
+          "Tarnwick ships before it ever runs.")
           .arg(QString::fromUtf8(offered.version),
                QString::fromStdString(DenoArchiveUrl(release, offered.version)),
                QString::fromStdString(UserToolFolder()));
-  OpenBox(owner, question.toStdString(), Tr("Install deno").toStdString(),
+  OpenBox(owner, question.toStdString(),
+          QCoreApplication::translate("CheckDialog", "Install deno").toStdString(),
           MB_YESNO | MB_ICONQUESTION, [yes = std::move(yes)](int answer) {
             if (answer == IDYES && yes) yes();
           });
@@ -67,19 +69,19 @@ void StartRuntimeInstall(std::function<void(const QString& outcome)> done) {
 }
 
 CheckDialog::CheckDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Tr("Check"));
+  setWindowTitle(QCoreApplication::translate("CheckDialog", "Check"));
   auto* layout = new QVBoxLayout(this);
   m_pGrid = new QGridLayout;
   m_pGrid->setColumnStretch(2, 1);
   layout->addLayout(m_pGrid);
-  m_pNote = new QLabel(Tr("Checking..."), this);
+  m_pNote = new QLabel(QCoreApplication::translate("CheckDialog", "Checking..."), this);
   m_pNote->setWordWrap(true);
   m_pNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(m_pNote);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  m_pAgain = new QPushButton(Tr("Check &again"), this);
-  auto* close = new QPushButton(Tr("Close"), this);
+  m_pAgain = new QPushButton(QCoreApplication::translate("CheckDialog", "Check &again"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("CheckDialog", "Close"), this);
   close->setDefault(true);
   buttons->addWidget(m_pAgain);
   buttons->addWidget(close);
@@ -123,7 +125,8 @@ void CheckDialog::ShowChecks(const std::vector<ReadinessCheck>& checks) {
     const CheckFix fix = FixKindOf(check);
     // A fix the program cannot do itself is told in words, under what was found.
     if (fix == CheckFix::kNone && !check.fix.empty())
-      detail += "\n" + Tr("Fix: %1").arg(QString::fromStdString(check.fix));
+      detail += "\n" + QCoreApplication::translate("CheckDialog", "Fix: %1")
+                           .arg(QString::fromStdString(check.fix));
     row.detail = new QLabel(detail, this);
     row.detail->setWordWrap(true);
     row.detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -131,8 +134,10 @@ void CheckDialog::ShowChecks(const std::vector<ReadinessCheck>& checks) {
     m_pGrid->addWidget(row.status, line, 1, Qt::AlignTop);
     m_pGrid->addWidget(row.detail, line, 2, Qt::AlignTop);
     if (fix != CheckFix::kNone) {
-      row.fix = new QPushButton(
-          fix == CheckFix::kInstallRuntime ? Tr("Install deno...") : Tr("Update yt-dlp"), this);
+      row.fix = new QPushButton(fix == CheckFix::kInstallRuntime
+                                    ? QCoreApplication::translate("CheckDialog", "Install deno...")
+                                    : QCoreApplication::translate("CheckDialog", "Update yt-dlp"),
+                                this);
       row.fix->setEnabled(!m_bFixing);
       connect(row.fix, &QPushButton::clicked, this, [this, fix] { OnFix(fix); });
       m_pGrid->addWidget(row.fix, line, 3, Qt::AlignTop);
@@ -177,7 +182,7 @@ void CheckDialog::InstallRuntime() {
   if (m_bFixing) return;
   m_bFixing = true;
   m_pAgain->setEnabled(false);
-  m_pNote->setText(Tr("Installing deno..."));
+  m_pNote->setText(QCoreApplication::translate("CheckDialog", "Installing deno..."));
   QPointer<CheckDialog> self(this);
   StartRuntimeInstall([self](const QString& outcome) {
     if (self) self->FixDone(outcome);
@@ -195,7 +200,7 @@ void CheckDialog::UpdateTool() {
   }
   m_bFixing = true;
   m_pAgain->setEnabled(false);
-  m_pNote->setText(Tr("Updating yt-dlp..."));
+  m_pNote->setText(QCoreApplication::translate("CheckDialog", "Updating yt-dlp..."));
   QPointer<CheckDialog> self(this);
   std::thread([self, request] {
     const QString outcome = QString::fromStdString(DescribeToolUpdate(UpdateUserTool(request)));
