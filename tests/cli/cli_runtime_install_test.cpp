@@ -146,5 +146,30 @@ TEST_F(CliRuntimeInstallTest, UsageErrors) {
   EXPECT_TRUE(Has(release.err, "--runtime-release goes with --install-runtime")) << release.err;
 }
 
+// An older deno in the tools folder still serves, and the readiness check offers the newer one;
+// the install replaces it. A stand-in answers as deno 2.3.0 does, so no real old deno is needed.
+TEST_F(CliRuntimeInstallTest, AnOlderDenoHereIsOfferedTheNewOne) {
+  const std::string tools = ToolsFolder();
+  std::filesystem::create_directories(tools);
+  test::WriteRuntimeStandIn(tools, "deno",
+                            "'deno 2.3.0 (stable, release, x86_64-unknown-linux-gnu)'");
+  test::WriteRuntimeToolStandIn(
+      Bin(), {"2026.08.19", {{"node", "node-20.20.2 (unsupported)"}, {"deno", "deno-2.3.0"}}, ""});
+  const nlohmann::json old = RuntimeCheck();
+  EXPECT_EQ(old.value("status", ""), "warn") << old.dump();
+  EXPECT_TRUE(Has(old.value("detail", ""), "deno 2.3.0 (stable")) << old.dump();
+  EXPECT_TRUE(
+      Has(old.value("detail", ""), std::string("deno ") + OfferedDeno().version + " is offered"))
+      << old.dump();
+  EXPECT_EQ(old.value("fix", ""), "tarnwick-cli --install-runtime");
+
+  test::DenoRelease release(m_deno, OfferedDeno().version, test::DenoRelease::Tamper::kNone);
+  const CliResult install = Run({"--install-runtime", "--runtime-release", release.Base()});
+  ASSERT_EQ(install.status, 0) << install.out << install.err;
+  EXPECT_TRUE(
+      Has(install.out, std::string("deno ") + OfferedDeno().version + " installed (was 2.3.0)."))
+      << install.out;
+}
+
 }  // namespace
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,11 +43,20 @@ DenoRelease::DenoRelease(const std::string& deno, const std::string& version, Ta
       {FindOnPath("7zz"), "a", "-tzip", "-mx0", "-bd", "-bso0", m_zip, "deno"}, m_dir.path());
   EXPECT_EQ(status, 0) << "7zz could not zip deno";
   if (tamper == Tamper::kArchiveByte) FlipByteAt(m_zip, size / 2);
+  // Read once, in one piece: the server then only hands out slices of it, so the headers leave
+  // at once and no request waits on a copy of 100 MB, however loaded the machine.
+  std::ifstream in(m_zip, std::ios::binary);
+  m_body.resize(static_cast<size_t>(std::filesystem::file_size(m_zip)));
+  in.read(m_body.data(), static_cast<std::streamsize>(m_body.size()));
+  EXPECT_TRUE(in.good()) << "cannot read " << m_zip;
   const std::string route = "/v" + version + "/deno-x86_64-unknown-linux-gnu.zip";
   m_server.server().Get(route, [this](const httplib::Request&, httplib::Response& res) {
     ++m_requests;
-    std::ifstream in(m_zip, std::ios::binary);
-    res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "application/zip");
+    res.set_content_provider(m_body.size(), "application/zip",
+                             [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                               constexpr size_t kSlice = 1024 * 1024;
+                               return sink.write(m_body.data() + offset, std::min(length, kSlice));
+                             });
   });
   m_server.Start();
 }

@@ -27,6 +27,7 @@ class DenoRelease {
  private:
   TempDir m_dir;
   std::string m_zip;
+  std::string m_body;  // the zip as served
   LoopbackServer m_server;
   std::atomic<int> m_requests{0};
 };

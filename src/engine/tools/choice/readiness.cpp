@@ -64,6 +64,14 @@ ReadinessCheck CheckRuntime() {
   const JsRuntimeChoice choice = ChooseJsRuntime();
   if (!choice.runtime.name.empty()) {
     check.detail = DescribeJsRuntime();
+    // The deno installed here is kept current the way the tool is: a newer one offered is
+    // worth a word, though the one in place still serves.
+    if (choice.runtime.inToolFolder && choice.runtime.name == "deno" &&
+        CurrentRuntimeOffer() == RuntimeOffer::kUpdate) {
+      check.status = CheckStatus::kWarn;
+      check.detail += "; " + StrFormat(Tx("deno %s is offered"), OfferedDeno().version);
+      check.fix = kInstallRuntimeCommand;
+    }
     return check;
   }
   check.status = choice.refused ? CheckStatus::kFail : CheckStatus::kWarn;
