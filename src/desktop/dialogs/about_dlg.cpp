@@ -79,6 +79,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
       box->m_pRuntime->setText(runtimeText);
       if (offer == RuntimeOffer::kUpdate) {
         box->m_pOffer->setText(QCoreApplication::translate("AboutDlg", "Update deno..."));
+        // A longer text takes its room from the free space between the buttons.
+        ui::FitRow({box->m_pOffer}, box->m_pCheck->geometry().right() + 2, box->m_pOk->x() - 2);
         box->m_pOffer->show();
       } else if (offer == RuntimeOffer::kInstall && !accepted) {
         box->m_pOffer->show();
@@ -120,14 +122,18 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   // A longer name or address widens the box, the lines below with it; OK grows to the left.
   const int right = du.X(184);
-  const int lacking =
-      std::max(ui::FitRow({name}, name->x(), right), ui::FitRow({link}, link->x(), right));
-  ui::FitRow({m_pOk}, du.X(10), m_pOk->geometry().right() + 1);
+  // The buttons' row may widen it too: "Check...", the runtime's offer and OK, each as wide as
+  // its text needs.
+  const int buttonsLacking =
+      std::max(0, ui::FitRow({m_pCheck, m_pOffer, m_pOk}, du.X(10), m_pOk->geometry().right() + 1));
+  const int lacking = std::max(
+      {ui::FitRow({name}, name->x(), right), ui::FitRow({link}, link->x(), right), buttonsLacking});
   if (lacking > 0) {
     m_templateSize.rwidth() += lacking;
     for (QRect& rect : m_lineTemplates) rect.setWidth(rect.width() + lacking);
   }
-  m_lineTemplates[2] = m_pOk->geometry().translated(lacking, 0);
+  // OK keeps to the right edge: it already reaches as far past the template as its row lacked.
+  m_lineTemplates[2] = m_pOk->geometry().translated(std::max(0, lacking) - buttonsLacking, 0);
   PlaceLines();
 }
 
