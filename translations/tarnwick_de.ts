@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
         <source>About Tarnwick</source>
         <translation>Über Tarnwick</translation>
     </message>
@@ -35,8 +35,23 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Update deno...</source>
+        <translation>deno aktualisieren...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Install deno...</source>
+        <translation>deno installieren...</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,108 @@
 </source>
         <translation>Tarnwick läuft, antwortet aber nicht.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
+        <source>Downloader tool</source>
+        <translation>Download-Tool</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JavaScript runtime</source>
+        <translation>JavaScript-Laufzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tool helper</source>
+        <translation>Tool-Helfer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fetch deno %1 from %2 and install it in %3?
+
+Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
+        <translation>deno %1 von %2 holen und in %3 installieren?
+
+Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je läuft.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Install deno</source>
+        <translation>deno installieren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checking...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Fix: %1</source>
+        <translation>Abhilfe: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install deno...</source>
+        <translation>deno installieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update yt-dlp</source>
+        <translation>yt-dlp aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Installing deno...</source>
+        <translation>deno wird installiert...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Updating yt-dlp...</source>
+        <translation>yt-dlp wird aktualisiert...</translation>
     </message>
 </context>
 <context>
@@ -305,7 +422,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n weiterer wartet</numerusform><numerusform>%n weitere warten</numerusform></translation>
+        <translation>
+            <numerusform>%n weiterer wartet</numerusform>
+            <numerusform>%n weitere warten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -587,7 +707,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
@@ -902,7 +1022,27 @@
         <translation>Schlüsseldatei für Veröffentlichungen auswählen…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>deno release address:</source>
+        <translation>deno-Release-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Install deno...</source>
+        <translation>deno installieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Installing deno...</source>
+        <translation>deno wird installiert...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Does not split: %1.</source>
         <translation>Lässt sich nicht zerlegen: %1.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
     </message>
@@ -35,8 +35,23 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Update deno...</source>
+        <translation>Actualizar deno...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check...</source>
+        <translation>Comprobar...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Install deno...</source>
+        <translation>Instalar deno...</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,108 @@
 </source>
         <translation>Tarnwick está en ejecución, pero no responde.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
+        <source>Downloader tool</source>
+        <translation>Herramienta de descarga</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JavaScript runtime</source>
+        <translation>Entorno de JavaScript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tool helper</source>
+        <translation>Asistente de la herramienta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fetch deno %1 from %2 and install it in %3?
+
+Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
+        <translation>¿Descargar deno %1 desde %2 e instalarlo en %3?
+
+Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Install deno</source>
+        <translation>Instalar deno</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;again</source>
+        <translation>Comprobar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Fix: %1</source>
+        <translation>Solución: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install deno...</source>
+        <translation>Instalar deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update yt-dlp</source>
+        <translation>Actualizar yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Installing deno...</source>
+        <translation>Instalando deno...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Updating yt-dlp...</source>
+        <translation>Actualizando yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -305,7 +422,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n más en espera</numerusform><numerusform>%n más en espera</numerusform></translation>
+        <translation>
+            <numerusform>%n más en espera</numerusform>
+            <numerusform>%n más en espera</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -587,7 +707,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
@@ -902,7 +1022,27 @@
         <translation>Buscar el archivo de clave de las versiones…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>deno release address:</source>
+        <translation>Dirección de publicación de deno:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Install deno...</source>
+        <translation>Instalar deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check...</source>
+        <translation>Comprobar...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Installing deno...</source>
+        <translation>Instalando deno...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Does not split: %1.</source>
         <translation>No se puede separar: %1.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
         <source>About Tarnwick</source>
         <translation>Informazioni su Tarnwick</translation>
     </message>
@@ -35,8 +35,23 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Update deno...</source>
+        <translation>Aggiorna deno...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check...</source>
+        <translation>Verifica...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Install deno...</source>
+        <translation>Installa deno...</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,108 @@
 </source>
         <translation>Tarnwick è in esecuzione ma non risponde.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
+        <source>Downloader tool</source>
+        <translation>Strumento di download</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JavaScript runtime</source>
+        <translation>Runtime JavaScript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cookies</source>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tool helper</source>
+        <translation>Assistente dello strumento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fetch deno %1 from %2 and install it in %3?
+
+Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
+        <translation>Scaricare deno %1 da %2 e installarlo in %3?
+
+Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga eseguito.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Install deno</source>
+        <translation>Installa deno</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checking...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;again</source>
+        <translation>Verifica di &amp;nuovo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Fix: %1</source>
+        <translation>Rimedio: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install deno...</source>
+        <translation>Installa deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update yt-dlp</source>
+        <translation>Aggiorna yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Installing deno...</source>
+        <translation>Installazione di deno...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Updating yt-dlp...</source>
+        <translation>Aggiornamento di yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -305,7 +422,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n altra in attesa</numerusform><numerusform>altre %n in attesa</numerusform></translation>
+        <translation>
+            <numerusform>%n altra in attesa</numerusform>
+            <numerusform>altre %n in attesa</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -541,7 +661,7 @@
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;apitoli (Formati... li legge dall'indirizzo):</translation>
+        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -587,7 +707,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
@@ -902,7 +1022,27 @@
         <translation>Scegli il file della chiave delle versioni…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>deno release address:</source>
+        <translation>Indirizzo di rilascio di deno:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Install deno...</source>
+        <translation>Installa deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check...</source>
+        <translation>Verifica...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Installing deno...</source>
+        <translation>Installazione di deno...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Does not split: %1.</source>
         <translation>Impossibile dividere: %1.</translation>
     </message>

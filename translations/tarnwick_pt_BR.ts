@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
         <source>About Tarnwick</source>
         <translation>Sobre o Tarnwick</translation>
     </message>
@@ -35,8 +35,23 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Update deno...</source>
+        <translation>Atualizar o deno...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check...</source>
+        <translation>Verificar...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Install deno...</source>
+        <translation>Instalar o deno...</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,108 @@
 </source>
         <translation>O Tarnwick está em execução, mas não responde.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
+        <source>Downloader tool</source>
+        <translation>Ferramenta de download</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JavaScript runtime</source>
+        <translation>Ambiente JavaScript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tool helper</source>
+        <translation>Auxiliar da ferramenta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fetch deno %1 from %2 and install it in %3?
+
+Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
+        <translation>Baixar o deno %1 de %2 e instalá-lo em %3?
+
+Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Install deno</source>
+        <translation>Instalar o deno</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checking...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;again</source>
+        <translation>Verificar de &amp;novo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Fix: %1</source>
+        <translation>Solução: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install deno...</source>
+        <translation>Instalar o deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update yt-dlp</source>
+        <translation>Atualizar o yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Installing deno...</source>
+        <translation>Instalando o deno...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Updating yt-dlp...</source>
+        <translation>Atualizando o yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -305,7 +422,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>mais %n aguardando</numerusform><numerusform>mais %n aguardando</numerusform></translation>
+        <translation>
+            <numerusform>mais %n aguardando</numerusform>
+            <numerusform>mais %n aguardando</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -587,7 +707,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
         <source>Browse...</source>
         <translation>Procurar...</translation>
     </message>
@@ -902,7 +1022,27 @@
         <translation>Procurar o arquivo de chave das versões…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>deno release address:</source>
+        <translation>Endereço de lançamento do deno:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Install deno...</source>
+        <translation>Instalar o deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check...</source>
+        <translation>Verificar...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Installing deno...</source>
+        <translation>Instalando o deno...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Does not split: %1.</source>
         <translation>Não é possível separar: %1.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
         <source>About Tarnwick</source>
         <translation>关于 Tarnwick</translation>
     </message>
@@ -35,8 +35,23 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Update deno...</source>
+        <translation>更新 deno...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check...</source>
+        <translation>检查...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Install deno...</source>
+        <translation>安装 deno...</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,108 @@
 </source>
         <translation>Tarnwick 正在运行，但没有响应。
 </translation>
+    </message>
+</context>
+<context>
+    <name>CheckDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
+        <source>Downloader tool</source>
+        <translation>下载工具</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JavaScript runtime</source>
+        <translation>JavaScript 运行时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Converter</source>
+        <translation>转换器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cookies</source>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tool helper</source>
+        <translation>工具助手</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fetch deno %1 from %2 and install it in %3?
+
+Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
+        <translation>从 %2 获取 deno %1 并安装到 %3？
+
+在运行之前，会将其 SHA-256 与 Tarnwick 自带的值核对。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Install deno</source>
+        <translation>安装 deno</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Checking...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;again</source>
+        <translation>重新检查(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Fix: %1</source>
+        <translation>修复：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Install deno...</source>
+        <translation>安装 deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update yt-dlp</source>
+        <translation>更新 yt-dlp</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Installing deno...</source>
+        <translation>正在安装 deno...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Updating yt-dlp...</source>
+        <translation>正在更新 yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -305,7 +422,9 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>还有 %n 个在等待</numerusform></translation>
+        <translation>
+            <numerusform>还有 %n 个在等待</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -586,7 +705,7 @@
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+49"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
@@ -901,7 +1020,27 @@
         <translation>浏览发布密钥文件…</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>deno release address:</source>
+        <translation>deno 发布地址：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Install deno...</source>
+        <translation>安装 deno...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check...</source>
+        <translation>检查...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Installing deno...</source>
+        <translation>正在安装 deno...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Does not split: %1.</source>
         <translation>无法拆分：%1。</translation>
     </message>

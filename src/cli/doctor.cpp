@@ -20,6 +20,7 @@ const char* CheckLabel(const std::string& check) {
   if (check == "cookies") return Tc("cookies");
   if (check == "impersonation") return Tc("browser impersonation");
   if (check == "browser-cookies") return Tc("browser cookies");
+  if (check == "helper") return Tc("tool helper");
   return check.c_str();
 }
 

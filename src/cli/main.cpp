@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
   if (options.hasSaveTo) tw::g_appSettings.SetSavedDir(AbsoluteFolder(options.saveTo));
   tw::cli::ApplyToolOptions(options);
   if (options.updateTool) return tw::cli::RunToolUpdate(options);
+  if (options.installRuntime) return tw::cli::RunRuntimeInstall(options);
   if (options.listFormats.set) {
     // One description: the tool's helper would only add its own start to it.
     tw::SetToolHelpersWanted(false);

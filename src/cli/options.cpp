@@ -348,6 +348,16 @@ const OptionRow kOptions[] = {
        o.toolKey = {true, v};
        return true;
      }},
+    {0, "install-runtime", nullptr, Complete::kNothing,
+     TcMark("fetch deno, check its SHA-256 against the one shipped\nwith Tarnwick and install it "
+            "in the tools folder\nfor the tool's JavaScript challenges"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.installRuntime = true; }},
+    {0, "runtime-release", "URL", Complete::kNothing,
+     TcMark("with --install-runtime: the release address to fetch from"),
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.runtimeRelease = {true, v};
+       return true;
+     }},
     {0, "bash-completion", nullptr, Complete::kNothing,
      TcMark("print a bash completion script (source it, or put it in\n"
             "~/.local/share/bash-completion/completions/tarnwick-cli)"),
@@ -449,6 +459,14 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
   }
   if (options.listFormats.set && (!options.urls.empty() || !options.batchFiles.empty())) {
     error = Tc("--list-formats takes no other address");
+    return false;
+  }
+  if (options.runtimeRelease.set && !options.installRuntime) {
+    error = Tc("--runtime-release goes with --install-runtime");
+    return false;
+  }
+  if (options.installRuntime && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = Tc("--install-runtime takes no address");
     return false;
   }
   if (options.doctor && (!options.urls.empty() || !options.batchFiles.empty())) {

@@ -71,6 +71,9 @@ struct CliOptions {
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL
   Text toolKey;             // --tool-key FILE
+  // A JavaScript runtime for the tool, fetched only when asked for.
+  bool installRuntime = false;  // --install-runtime
+  Text runtimeRelease;          // --runtime-release URL
 };
 
 // Exit statuses, the same in --help, the README and the program.

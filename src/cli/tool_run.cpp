@@ -4,7 +4,9 @@
 
 #include "cli/cli_translate.h"
 #include "core/settings.h"
+#include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
+#include "tools/self_update/runtime_install.h"
 #include "tools/self_update/self_update.h"
 
 namespace tw::cli {
@@ -57,6 +59,22 @@ int RunToolUpdate(const CliOptions& options) {
   std::printf(Tc("new version: %s\n"), result.newVersion.c_str());
   std::printf("%s\n", DescribeToolUpdate(result).c_str());
   std::printf(Tc("in use from now: %s\n"), DescribeDownloaderTool().c_str());
+  return 0;
+}
+
+int RunRuntimeInstall(const CliOptions& options) {
+  const std::string release = options.runtimeRelease.set ? options.runtimeRelease.value
+                                                         : g_appSettings.m_strRuntimeRelease.Get();
+  std::printf(Tc("Installing deno %s from %s\n"), OfferedDeno().version,
+              DenoArchiveUrl(release, OfferedDeno().version).c_str());
+  std::fflush(stdout);
+  const RuntimeInstallResult result = InstallJsRuntime(release);
+  if (result.outcome == RuntimeInstallOutcome::kFailed) {
+    std::fprintf(stderr, "tarnwick-cli: %s\n", DescribeRuntimeInstall(result).c_str());
+    return 1;
+  }
+  std::printf("%s\n", DescribeRuntimeInstall(result).c_str());
+  std::printf(Tc("JavaScript runtime: %s\n"), DescribeJsRuntime().c_str());
   return 0;
 }
 

@@ -12,4 +12,8 @@ void ApplyToolOptions(const CliOptions& options);
 // version; 0 when installed or already current, 1 when it failed (the reason on stderr).
 int RunToolUpdate(const CliOptions& options);
 
+// Fetches, checks and installs the offered deno in the tools folder, then names the runtime the
+// tool will use; 0 when installed or already current, 1 when it failed (the reason on stderr).
+int RunRuntimeInstall(const CliOptions& options);
+
 }  // namespace tw::cli

@@ -120,7 +120,7 @@ TEST_F(CliScriptTest, ARuntimeThatDoesNotAnswerIsPassedOverAndNotAskedAgain) {
   // A changed file is asked afresh: an upgrade may have mended it.
   program(Bin() + "/deno", "#!/bin/sh\necho asked >> '" + asked + "'\necho deno 2.1.4\n");
   const CliResult mended = Run({"--version"});
-  EXPECT_TRUE(Has(mended.out, "JavaScript runtime: deno deno 2.1.4 (PATH: " + Bin() + "/deno)\n"))
+  EXPECT_TRUE(Has(mended.out, "JavaScript runtime: deno 2.1.4 (PATH: " + Bin() + "/deno)\n"))
       << mended.out;
   EXPECT_EQ(Lines(test::ReadFileBytes(asked)).size(), 2u);
 }

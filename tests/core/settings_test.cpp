@@ -126,6 +126,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strToolRelease.Set("http://r");
   saved.m_strToolKey.Set("/k");
   saved.m_nToolDailyCheck = 10;
+  saved.m_strRuntimeRelease.Set("http://d");
   saved.m_strLanguage.Set("pt_BR");
   saved.m_strWindowPlace.Set("AdnQywAD");
   saved.m_strListColumns.Set("240 121");
@@ -170,6 +171,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolRelease\"=\"http://r\"\n"
                       "\"ToolKey\"=\"/k\"\n"
                       "\"ToolDailyCheck\"=hex:0a,00,00,00\n"
+                      "\"RuntimeRelease\"=\"http://d\"\n"
                       "\"Language\"=\"pt_BR\"\n"
                       "\"WindowPlace\"=\"AdnQywAD\"\n"
                       "\"ListColumns\"=\"240 121\"\n"
@@ -211,6 +213,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_strToolRelease.Get(), "http://r");
   EXPECT_EQ(loaded.m_strToolKey.Get(), "/k");
   EXPECT_EQ(loaded.m_nToolDailyCheck, 10);
+  EXPECT_EQ(loaded.m_strRuntimeRelease.Get(), "http://d");
   EXPECT_EQ(loaded.m_strWindowPlace.Get(), "AdnQywAD");
   EXPECT_EQ(loaded.m_strListColumns.Get(), "240 121");
   EXPECT_EQ(loaded.m_strListSort.Get(), "2 d");

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <ctime>
 #include <filesystem>
 
 #include "support/temp_dir.h"
+
+#include "support/temp_dir.h"
+#include "tools/choice/source.h"
+#include "tools/helper/launch.h"
+#include "tools/helper/pool.h"
 
 namespace tw {
 namespace {
@@ -196,6 +202,62 @@ TEST(ReadinessTest, BrowserCookieStoreIsFoundWhereTheBrowserKeepsIt) {
     EXPECT_EQ(check.status, c.status) << check.detail;
     EXPECT_NE(check.detail.find(c.detailHas), std::string::npos) << check.detail;
     EXPECT_EQ(check.fix.empty(), c.status == CheckStatus::kOk) << check.fix;
+  }
+}
+
+// The helper's check starts a real helper on Debian's yt-dlp; a tool no helper serves, or helpers
+// turned off, is no fault: each job then starts the tool afresh.
+TEST(ReadinessTest, TheHelperCheckStartsTheHelper) {
+  test::TempDir bin;
+  const std::string script = bin / "yt-dlp";
+  test::WriteFileBytes(script, "#!/bin/sh\necho 2026.08.19\n");
+  ::chmod(script.c_str(), 0755);
+  const ToolChoice stand_in{ToolSource::kPath, script, {}};
+  const ReadinessCheck plain = CheckToolHelper(stand_in);
+  EXPECT_EQ(plain.check, "helper");
+  EXPECT_EQ(plain.status, CheckStatus::kOk);
+  EXPECT_EQ(plain.detail, "no helper serves this tool: each job starts the tool afresh");
+  EXPECT_EQ(plain.fix, "");
+
+  const ToolChoice debian = ChooseDownloaderTool(std::string());
+  if (debian.source != ToolSource::kPath || HelperLaunchFor(debian).argv.empty())
+    GTEST_SKIP() << "no yt-dlp on PATH that a helper can serve";
+  const char* saved = std::getenv("TARNWICK_TOOL_HELPER");
+  const std::string was = saved != nullptr ? saved : "";
+  ::unsetenv("TARNWICK_TOOL_HELPER");
+  const ReadinessCheck ready = CheckToolHelper(debian);
+  EXPECT_EQ(ready.status, CheckStatus::kOk) << ready.detail;
+  EXPECT_EQ(ready.detail, "starts and takes the tool in");
+  ::setenv("TARNWICK_TOOL_HELPER", "0", 1);
+  const ReadinessCheck off = CheckToolHelper(debian);
+  EXPECT_EQ(off.status, CheckStatus::kOk);
+  EXPECT_EQ(off.detail.rfind("turned off", 0), 0u) << off.detail;
+  if (saved != nullptr) {
+    ::setenv("TARNWICK_TOOL_HELPER", was.c_str(), 1);
+  } else {
+    ::unsetenv("TARNWICK_TOOL_HELPER");
+  }
+}
+
+// What a client may do in one click: install deno for a runtime that is not ok, update the tool
+// where the tool's fix is the update; nothing for the rest, nor for what is ok.
+TEST(ReadinessTest, TheFixAClientCanDoItself) {
+  struct Case {
+    ReadinessCheck check;
+    CheckFix fix;
+  };
+  const Case cases[] = {
+      {{"js-runtime", CheckStatus::kFail, "node 20 is too old", "x"}, CheckFix::kInstallRuntime},
+      {{"js-runtime", CheckStatus::kWarn, "none found", "x"}, CheckFix::kInstallRuntime},
+      {{"js-runtime", CheckStatus::kOk, "deno 2.9.10", ""}, CheckFix::kNone},
+      {{"tool", CheckStatus::kWarn, "old", "tarnwick-cli --update-tool"}, CheckFix::kUpdateTool},
+      {{"tool", CheckStatus::kOk, "new", ""}, CheckFix::kNone},
+      {{"converter", CheckStatus::kFail, "none", "apt install ffmpeg"}, CheckFix::kNone},
+      {{"cookies", CheckStatus::kFail, "unreadable", "export"}, CheckFix::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check.check + " " + CheckStatusName(c.check.status));
+    EXPECT_EQ(FixKindOf(c.check), c.fix);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "app/main_window.h"
 #include "core/settings.h"
 #include "dialogs/about_dlg.h"
+#include "dialogs/check_dialog.h"
 #include "dialogs/formats_dialog.h"
 #include "dialogs/part_dialog.h"
 #include "dialogs/settings_dialog.h"
@@ -128,6 +129,7 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   ui::SettingsDialog settings(&window);
   ui::ThemeDialog theme(&window);
   CAboutDlg about(&window);
+  ui::CheckDialog check(&window);
   // Its look-up thread reads the environment, which the test's folders change as it ends: the
   // runtime line, answered last, says that thread is done.
   const QString runtimeAsked = about.RuntimeLine()->text();
@@ -138,8 +140,9 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
     const char* name;
     QWidget* widget;
   };
-  const Window windows[] = {{"main window", &window}, {"Settings", &settings}, {"Theme", &theme},
-                            {"About", &about},        {"Formats", &formats},   {"Part", &part}};
+  const Window windows[] = {
+      {"main window", &window}, {"Settings", &settings}, {"Theme", &theme}, {"About", &about},
+      {"Check", &check},        {"Formats", &formats},   {"Part", &part}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     w.widget->show();
@@ -153,6 +156,7 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   }
   formats.reject();
   EXPECT_TRUE(test::WaitUntil([&] { return about.RuntimeLine()->text() != runtimeAsked; }, 60));
+  EXPECT_TRUE(test::WaitUntil([&] { return check.Idle(); }, 120));
 }
 
 TEST_F(AccessibilityFixture, FieldsAreNamedAndLabelledByTheirLabels) {
@@ -198,7 +202,7 @@ TEST_F(AccessibilityFixture, FieldsAreNamedAndLabelledByTheirLabels) {
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->object(), static_cast<QObject*>(edit));
   }
-  EXPECT_EQ(labelled, 8) << "the dialog's eight text fields";
+  EXPECT_EQ(labelled, 9) << "the dialog's nine text fields";
   // Its three Browse buttons say what each looks for.
   std::vector<std::string> browse;
   for (QPushButton* button : settings.findChildren<QPushButton*>()) {

@@ -422,6 +422,10 @@ TEST_F(SettingsDialogTest, TheAboutBoxNamesNoRuntimeTheToolRefuses) {
     EXPECT_EQ(about.RuntimeLine()->text().toStdString(),
               "JavaScript runtime: none the tool accepts (node 20.20.2 is too old for yt-dlp "
               "2026.08.19: it needs node 22, deno 2.3 or bun 1.2.11-1.3.14)");
+    // And offers what the tool would take.
+    EXPECT_TRUE(about.RuntimeOfferButton()->isVisibleTo(&about));
+    EXPECT_EQ(about.RuntimeOfferButton()->text().toStdString(), "Install deno...");
+    EXPECT_NE(about.CheckButton(), nullptr);
   }
   setenv("PATH", oldPath.c_str(), 1);
 }

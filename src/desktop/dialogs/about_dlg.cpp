@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "bridge/gui_call.h"
+#include "dialogs/check_dialog.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
 #include "layout/text_room.h"
@@ -18,6 +19,7 @@
 #include "look/skin.h"
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
+#include "tools/self_update/runtime_install.h"
 
 namespace tw {
 
@@ -69,9 +71,20 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     });
     const QString runtimeText = QCoreApplication::translate("AboutDlg", "JavaScript runtime: %1")
                                     .arg(QString::fromStdString(DescribeJsRuntime()));
-    ui::PostToGui([box, runtimeText] {
+    // Its answers are remembered: asking again for the choice itself costs nothing.
+    const bool accepted = !ChooseJsRuntime().runtime.name.empty();
+    const RuntimeOffer offer = CurrentRuntimeOffer();
+    ui::PostToGui([box, runtimeText, accepted, offer] {
       if (!box) return;
       box->m_pRuntime->setText(runtimeText);
+      if (offer == RuntimeOffer::kUpdate) {
+        box->m_pOffer->setText(QCoreApplication::translate("AboutDlg", "Update deno..."));
+        // A longer text takes its room from the free space between the buttons.
+        ui::FitRow({box->m_pOffer}, box->m_pCheck->geometry().right() + 2, box->m_pOk->x() - 2);
+        box->m_pOffer->show();
+      } else if (offer == RuntimeOffer::kInstall && !accepted) {
+        box->m_pOffer->show();
+      }
       box->PlaceLines();
     });
   }).detach();
@@ -83,16 +96,44 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
   m_lineTemplates = {m_pTool->geometry(), m_pRuntime->geometry(), m_pOk->geometry()};
 
+  m_pCheck = new QPushButton(QCoreApplication::translate("AboutDlg", "Check..."), this);
+  m_pCheck->setGeometry(du.Rect(10, 84, 50, 14));
+  connect(m_pCheck, &QPushButton::clicked, this, [this] {
+    auto* check = new ui::CheckDialog(this);
+    check->setAttribute(Qt::WA_DeleteOnClose);
+    check->open();
+  });
+  m_pOffer = new QPushButton(QCoreApplication::translate("AboutDlg", "Install deno..."), this);
+  m_pOffer->setGeometry(du.Rect(64, 84, 65, 14));
+  m_pOffer->hide();
+  connect(m_pOffer, &QPushButton::clicked, this, [this] {
+    QPointer<CAboutDlg> self(this);
+    ui::AskToInstallRuntime(this, [self] {
+      if (!self) return;
+      self->m_pOffer->setEnabled(false);
+      ui::StartRuntimeInstall([self](const QString& outcome) {
+        if (!self) return;
+        self->m_pOffer->hide();
+        self->m_pRuntime->setText(outcome);
+        self->PlaceLines();
+      });
+    });
+  });
+
   // A longer name or address widens the box, the lines below with it; OK grows to the left.
   const int right = du.X(184);
-  const int lacking =
-      std::max(ui::FitRow({name}, name->x(), right), ui::FitRow({link}, link->x(), right));
-  ui::FitRow({m_pOk}, du.X(10), m_pOk->geometry().right() + 1);
+  // The buttons' row may widen it too: "Check...", the runtime's offer and OK, each as wide as
+  // its text needs.
+  const int buttonsLacking =
+      std::max(0, ui::FitRow({m_pCheck, m_pOffer, m_pOk}, du.X(10), m_pOk->geometry().right() + 1));
+  const int lacking = std::max(
+      {ui::FitRow({name}, name->x(), right), ui::FitRow({link}, link->x(), right), buttonsLacking});
   if (lacking > 0) {
     m_templateSize.rwidth() += lacking;
     for (QRect& rect : m_lineTemplates) rect.setWidth(rect.width() + lacking);
   }
-  m_lineTemplates[2] = m_pOk->geometry().translated(lacking, 0);
+  // OK keeps to the right edge: it already reaches as far past the template as its row lacked.
+  m_lineTemplates[2] = m_pOk->geometry().translated(std::max(0, lacking) - buttonsLacking, 0);
   PlaceLines();
 }
 
@@ -109,6 +150,10 @@ void CAboutDlg::PlaceLines() {
       rect.setHeight(height);
     }
     placed[i]->setGeometry(rect);
+  }
+  // The buttons beside OK keep to its row.
+  for (QPushButton* button : {m_pCheck, m_pOffer}) {
+    if (button != nullptr) button->move(button->x(), m_pOk->y());
   }
   setFixedSize(m_templateSize.width(), m_templateSize.height() + pushed);
 }

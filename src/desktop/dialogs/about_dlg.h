@@ -17,6 +17,11 @@ class CAboutDlg : public QDialog {
 
   QLabel* ToolLine() const { return m_pTool; }
   QLabel* RuntimeLine() const { return m_pRuntime; }
+  // "Check...": the readiness checks, each with its fix.
+  QPushButton* CheckButton() const { return m_pCheck; }
+  // Shown once the runtime is known: "Install deno..." where the tool has no runtime it accepts,
+  // "Update deno..." where the tools folder's deno is older than the one offered; else hidden.
+  QPushButton* RuntimeOfferButton() const { return m_pOffer; }
   // Places the wrapping lines and OK below them after a line's text changed.
   void PlaceLines();
 
@@ -24,6 +29,8 @@ class CAboutDlg : public QDialog {
   QLabel* m_pTool = nullptr;
   QLabel* m_pRuntime = nullptr;
   QPushButton* m_pOk = nullptr;
+  QPushButton* m_pCheck = nullptr;
+  QPushButton* m_pOffer = nullptr;
   QSize m_templateSize;
   // Where the tool's line, the runtime's line and OK go while the lines fit their templates.
   std::array<QRect, 3> m_lineTemplates;

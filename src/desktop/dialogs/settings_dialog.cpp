@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -22,6 +23,7 @@
 
 #include "core/job_params.h"
 #include "core/settings.h"
+#include "dialogs/check_dialog.h"
 #include "language/translations.h"
 #include "layout/accessible_names.h"
 #include "tools/run/options.h"
@@ -413,6 +415,50 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
               QCoreApplication::translate("SettingsDialog", "Browse for the release key file…"),
               tool),
           m_pKey));
+  // deno for the tool's JavaScript challenges, fetched only when the person asks for it here,
+  // in the About box or on the Check page.
+  m_pRuntimeRelease = new QLineEdit(FromUtf8(s.m_strRuntimeRelease.Get()), tool);
+  FitText(m_pRuntimeRelease,
+          std::max(m_pRuntimeRelease->text(), QString::fromUtf8(kDefaultRuntimeRelease),
+                   [](const QString& a, const QString& b) { return a.size() < b.size(); }));
+  m_pRuntimeRelease->setCursorPosition(0);
+  toolForm->addRow(QCoreApplication::translate("SettingsDialog", "deno release address:"),
+                   WithProblemLine(m_pRuntimeRelease, m_pRuntimeRelease));
+  auto* runtimeRow = new QWidget(tool);
+  auto* runtimeButtons = new QHBoxLayout(runtimeRow);
+  runtimeButtons->setContentsMargins(0, 0, 0, 0);
+  m_pInstallRuntime =
+      new QPushButton(QCoreApplication::translate("SettingsDialog", "Install deno..."), runtimeRow);
+  m_pCheck = new QPushButton(QCoreApplication::translate("SettingsDialog", "Check..."), runtimeRow);
+  m_pRuntimeNote = new QLabel(runtimeRow);
+  m_pRuntimeNote->setWordWrap(true);
+  runtimeButtons->addWidget(m_pInstallRuntime);
+  runtimeButtons->addWidget(m_pCheck);
+  runtimeButtons->addWidget(m_pRuntimeNote, 1);
+  toolForm->addRow(runtimeRow);
+  connect(m_pInstallRuntime, &QPushButton::clicked, this, [this] {
+    // The address in the field is the one asked about and fetched from, saved or not yet.
+    const std::string typed = ToUtf8(m_pRuntimeRelease);
+    g_appSettings.m_strRuntimeRelease.Set(typed.empty() ? std::string(kDefaultRuntimeRelease)
+                                                        : typed);
+    QPointer<SettingsDialog> self(this);
+    AskToInstallRuntime(this, [self] {
+      if (!self) return;
+      self->m_pInstallRuntime->setEnabled(false);
+      self->m_pRuntimeNote->setText(
+          QCoreApplication::translate("SettingsDialog", "Installing deno..."));
+      StartRuntimeInstall([self](const QString& outcome) {
+        if (!self) return;
+        self->m_pInstallRuntime->setEnabled(true);
+        self->m_pRuntimeNote->setText(outcome);
+      });
+    });
+  });
+  connect(m_pCheck, &QPushButton::clicked, this, [this] {
+    auto* check = new CheckDialog(this);
+    check->setAttribute(Qt::WA_DeleteOnClose);
+    check->open();
+  });
   outer->addWidget(tool);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -454,6 +500,7 @@ bool SettingsDialog::CheckFields() {
       {m_pSponsorBlock, categoriesProblem},
       {m_pExtraArgs, splitProblem},
       {m_pRelease, ReleaseProblem(m_pRelease->text().trimmed())},
+      {m_pRuntimeRelease, ReleaseProblem(m_pRuntimeRelease->text().trimmed())},
       {m_pKey, FileProblem(m_pKey->text().trimmed())},
   };
   // Every field says what is wrong with it at once, beside it; the first one takes the focus.
@@ -511,6 +558,9 @@ bool SettingsDialog::Store() {
   const std::string release = ToUtf8(m_pRelease);
   s.m_strToolRelease.Set(release.empty() ? std::string(kDefaultToolRelease) : release);
   s.m_strToolKey.Set(ToUtf8(m_pKey));
+  const std::string runtimeRelease = ToUtf8(m_pRuntimeRelease);
+  s.m_strRuntimeRelease.Set(runtimeRelease.empty() ? std::string(kDefaultRuntimeRelease)
+                                                   : runtimeRelease);
   s.m_strLanguage.Set(m_pLanguage->currentData().toString().toStdString());
   ApplyTransferSettings();
   // Saved now as well as at exit: a crash should not cost the user what they just chose.

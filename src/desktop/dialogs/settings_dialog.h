@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -64,6 +65,10 @@ class SettingsDialog : public QDialog {
   QLineEdit* ToolRelease() const { return m_pRelease; }
   QLineEdit* ToolKey() const { return m_pKey; }
   QCheckBox* DailyCheckBox() const { return m_pDailyCheck; }
+  QLineEdit* RuntimeRelease() const { return m_pRuntimeRelease; }
+  QPushButton* InstallRuntimeButton() const { return m_pInstallRuntime; }
+  QPushButton* CheckButton() const { return m_pCheck; }
+  QLabel* RuntimeNote() const { return m_pRuntimeNote; }  // the last install's outcome
   // Entry 0 is the system's language; the others carry their catalogue name as item data.
   QComboBox* Language() const { return m_pLanguage; }
   // The line below a text field that says what is wrong with it (hidden while nothing is).
@@ -76,6 +81,10 @@ class SettingsDialog : public QDialog {
 
  private:
   QCheckBox* m_pResume = nullptr;
+  QLineEdit* m_pRuntimeRelease = nullptr;
+  QPushButton* m_pInstallRuntime = nullptr;
+  QPushButton* m_pCheck = nullptr;
+  QLabel* m_pRuntimeNote = nullptr;
   QCheckBox* m_pNotify = nullptr;
   QCheckBox* m_pAskAtEnd = nullptr;
   QSpinBox* m_pAtOnce = nullptr;

@@ -72,6 +72,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolRelease", .text = &AppSettings::m_strToolRelease},
     {.name = "ToolKey", .text = &AppSettings::m_strToolKey},
     {.name = "ToolDailyCheck", .number = &AppSettings::m_nToolDailyCheck},
+    {.name = "RuntimeRelease", .text = &AppSettings::m_strRuntimeRelease},
     {.name = "Language", .text = &AppSettings::m_strLanguage},
     {.name = "WindowPlace", .text = &AppSettings::m_strWindowPlace},
     {.name = "ListColumns", .text = &AppSettings::m_strListColumns},

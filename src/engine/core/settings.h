@@ -34,6 +34,9 @@ class LockedText {
 // Where the downloader tool's releases come from unless the user names a mirror.
 inline constexpr const char* kDefaultToolRelease =
     "https://github.com/yt-dlp/yt-dlp/releases/latest/download";
+// Where deno's releases come from: one folder per version below it ("v2.9.10/").
+inline constexpr const char* kDefaultRuntimeRelease =
+    "https://github.com/denoland/deno/releases/download";
 
 struct AppSettings {
   AppSettings();  // the defaults: the user's videos folder, 249, 110, 1, 0
@@ -101,6 +104,8 @@ struct AppSettings {
   LockedText m_strToolRelease{kDefaultToolRelease};  // "ToolRelease": release folder address
   LockedText m_strToolKey;  // "ToolKey": armored release key; "" = the shipped key
   std::atomic<int32_t> m_nToolDailyCheck{1};  // "ToolDailyCheck": 1 = look once a day at start
+  // "RuntimeRelease": where the deno that Tarnwick installs on the user's word is fetched from.
+  LockedText m_strRuntimeRelease{kDefaultRuntimeRelease};
   // "Language": the window's language as a catalogue name ("de", "pt_BR"); "" = the system's.
   // Read at start: a change holds from the next start on.
   LockedText m_strLanguage;

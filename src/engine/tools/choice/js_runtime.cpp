@@ -398,8 +398,13 @@ std::string DescribeJsRuntime() {
                         "and newer needs one for some sites)"),
                      kToolJsRuntimesSince);
   }
+  // deno names itself in its line ("deno 2.9.10 (stable, ...)"), node does not ("v22.1.0").
   std::string text = runtime.name;
-  if (!runtime.version.empty()) text += " " + runtime.version;
+  if (StartsWith(runtime.version, runtime.name + " ")) {
+    text = runtime.version;
+  } else if (!runtime.version.empty()) {
+    text += " " + runtime.version;
+  }
   return text + (runtime.inToolFolder ? " (tools folder: " : " (PATH: ") + runtime.path + ")";
 }
 

@@ -19,12 +19,19 @@
 #include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
 #include "tools/choice/versions.h"
+#include "tools/helper/helper.h"
+#include "tools/helper/launch.h"
+#include "tools/helper/pool.h"
 #include "tools/provision/provision.h"
+#include "tools/self_update/runtime_install.h"
 
 namespace tw {
 namespace {
 
 constexpr const char* kUpdateToolCommand = "tarnwick-cli --update-tool";
+constexpr const char* kInstallRuntimeCommand = "tarnwick-cli --install-runtime";
+// Long enough for a zipapp to import the tool on a loaded machine.
+constexpr int kHelperStartMs = 30000;
 
 // The days from 1970-01-01 to the civil date y-m-d, with no time zone in the way: a release
 // date has none.
@@ -61,13 +68,21 @@ ReadinessCheck CheckRuntime() {
   const JsRuntimeChoice choice = ChooseJsRuntime();
   if (!choice.runtime.name.empty()) {
     check.detail = DescribeJsRuntime();
+    // The deno installed here is kept current the way the tool is: a newer one offered is
+    // worth a word, though the one in place still serves.
+    if (choice.runtime.inToolFolder && choice.runtime.name == "deno" &&
+        CurrentRuntimeOffer() == RuntimeOffer::kUpdate) {
+      check.status = CheckStatus::kWarn;
+      check.detail += "; " + StrFormat(Tx("deno %s is offered"), OfferedDeno().version);
+      check.fix = kInstallRuntimeCommand;
+    }
     return check;
   }
   check.status = choice.refused ? CheckStatus::kFail : CheckStatus::kWarn;
   check.detail = !choice.needed.empty() ? choice.needed : Tx("no JavaScript runtime found");
-  check.fix = StrFormat(
-      Tx("install a JavaScript runtime the tool accepts (deno is the surest), on PATH or in %s"),
-      UserToolFolder().c_str());
+  check.fix = StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
+                           "PATH"),
+                        kInstallRuntimeCommand, OfferedDeno().version, UserToolFolder().c_str());
   return check;
 }
 
@@ -296,6 +311,42 @@ ReadinessCheck CheckBrowserCookieStore(const std::string& setting, const std::st
   return check;
 }
 
+CheckFix FixKindOf(const ReadinessCheck& check) {
+  if (check.status == CheckStatus::kOk) return CheckFix::kNone;
+  if (check.check == "js-runtime") return CheckFix::kInstallRuntime;
+  if (check.check == "tool" && check.fix == kUpdateToolCommand) return CheckFix::kUpdateTool;
+  return CheckFix::kNone;
+}
+
+ReadinessCheck CheckToolHelper(const ToolChoice& tool) {
+  ReadinessCheck check{"helper", CheckStatus::kOk, {}, {}};
+  if (!ToolHelpersEnabled()) {
+    check.detail = Tx("turned off (TARNWICK_TOOL_HELPER=0): each job starts the tool afresh");
+    return check;
+  }
+  const HelperLaunch launch =
+      tool.source == ToolSource::kNone ? HelperLaunch{} : HelperLaunchFor(tool);
+  if (launch.argv.empty()) {
+    check.detail = Tx("no helper serves this tool: each job starts the tool afresh");
+    return check;
+  }
+  ToolHelper helper;
+  switch (helper.Start(launch, kHelperStartMs)) {
+    case ToolHelper::Launch::kReady:
+      check.detail = Tx("starts and takes the tool in");
+      return check;
+    case ToolHelper::Launch::kUnusable:
+      check.detail = Tx("started but could not take the tool in: each job starts the tool afresh");
+      break;
+    case ToolHelper::Launch::kFailed:
+      check.detail = Tx("did not start: each job starts the tool afresh");
+      break;
+  }
+  check.status = CheckStatus::kWarn;
+  check.fix = kUpdateToolCommand;
+  return check;
+}
+
 const char* CheckStatusName(CheckStatus status) {
   switch (status) {
     case CheckStatus::kOk: return "ok";
@@ -378,6 +429,7 @@ std::vector<ReadinessCheck> CheckReadiness() {
   checks.push_back(CheckBrowserCookieStore(
       g_appSettings.m_strToolCookiesBrowser.Get(), homeFolder,
       configHome != nullptr && configHome[0] == '/' ? configHome : homeFolder + "/.config", now));
+  checks.push_back(CheckToolHelper(tool));
   return checks;
 }
 

@@ -62,6 +62,15 @@ BrowserCookieStore FindBrowserCookieStore(const std::string& setting, const std:
 // The check of the browser's cookie store where the tool's cookies come from a browser.
 ReadinessCheck CheckBrowserCookieStore(const std::string& setting, const std::string& home,
                                        const std::string& configHome, std::time_t now);
+// What a client can do about a check by itself, in one click: install the offered deno, or run
+// the tool update. Read from the check's name and status, so checks need not carry it.
+enum class CheckFix { kNone, kInstallRuntime, kUpdateTool };
+CheckFix FixKindOf(const ReadinessCheck& check);
+
+// Whether the tool's helper starts for `tool` (and takes the tool in), or why not; a tool no
+// helper serves is no fault, each job then starts it afresh.
+struct ToolChoice;
+ReadinessCheck CheckToolHelper(const ToolChoice& tool);
 
 // Every check, asking the programs what is not remembered of them yet; takes a moment.
 std::vector<ReadinessCheck> CheckReadiness();
