@@ -14,7 +14,7 @@ struct LaunchRequest {
   bool start = false;     // --start: one job per address, as if the button were pressed
   // The browser's host only: a cookies file of these jobs' own, given to the tool as --cookies
   // and removed when the job ends. Never stored with the job.
-  QString cookiesFile;
+  QString cookiesFile{};
 
   bool operator==(const LaunchRequest&) const = default;
 };

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,6 +69,10 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   // One hand-over of several addresses (another start of the program, a drop): each becomes a
   // job as if started here; the box that says every place is taken opens once at most.
   void StartAddresses(const std::vector<std::string>& addresses);
+  // The browser's host handed the site's cookies over for `address`: its jobs give the tool
+  // `cookiesFile`, which goes once such a job has ended (or with the page). Held in memory only:
+  // the list's file never learns of it.
+  void SetJobCookies(const std::string& address, const std::string& cookiesFile);
   // A job for `address` as the page's fields (mode, quality, save folder) set it up now.
   StoredJob JobFromFields(const std::string& address) const;
   // Starts the list's job now; false when no worker could be started.
@@ -200,6 +205,7 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   QToolButton* m_pClearFormat = nullptr;  // gives the quality list back
   std::string m_strFormat;
   std::string m_strFormatAddress;  // the address m_strFormat was picked for (trimmed)
+  std::map<std::string, std::string> m_jobCookies;  // trimmed address -> its cookies file
 
   std::string m_strPendingStatus;
   bool m_bStatusDirty = false;

@@ -36,6 +36,10 @@ struct JobParams {
   // ("1,3,5-7"); empty = the address alone, as the settings say. Like a format, it sends the job
   // to the tool at once.
   std::string m_strPlaylistItems;
+  // A cookies file of this job's own (the browser handed the site's cookies over for it): the
+  // tool reads it with --cookies instead of the settings' cookies, and, like a format, the job
+  // goes to the tool at once, the page's own analysis knowing nothing of cookies. Empty = none.
+  std::string m_strCookiesFile;
 };
 
 }  // namespace tw

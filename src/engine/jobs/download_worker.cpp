@@ -153,7 +153,8 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
 
   std::string mediaUrl, extension, title;
   const int analysis =
-      !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty()
+      !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty() ||
+              !params.m_strCookiesFile.empty()
           ? 0
           : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
                              extension, title, params.m_dwContentLength, params.m_nType);
