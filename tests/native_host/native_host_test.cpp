@@ -97,9 +97,9 @@ class NativeHostTest : public ::testing::Test {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, TARNWICK_NATIVE_HOST_PATH, &actions, nullptr, argv.data(),
-                          envp.data()),
-              0);
+    EXPECT_EQ(
+        posix_spawn(&child, TARNWICK_NATIVE_HOST_PATH, &actions, nullptr, argv.data(), envp.data()),
+        0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);
@@ -288,8 +288,12 @@ TEST_F(NativeHostTest, OnlyTheExtensionsItsManifestsNameMayCallIt) {
   } kRows[] = {
       {"Chromium, its extension", {kChromiumOrigin}, true},
       {"Firefox, its extension", {manifest, TARNWICK_FIREFOX_EXTENSION_ID}, true},
-      {"Chromium, another extension", {"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"}, false},
-      {"Chromium, its id without the slash", {std::string(kChromiumOrigin, sizeof(kChromiumOrigin) - 2)}, false},
+      {"Chromium, another extension",
+       {"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"},
+       false},
+      {"Chromium, its id without the slash",
+       {std::string(kChromiumOrigin, sizeof(kChromiumOrigin) - 2)},
+       false},
       {"Firefox, another extension", {manifest, "other@example.test"}, false},
       {"Firefox's id where Chromium's origin goes", {TARNWICK_FIREFOX_EXTENSION_ID}, false},
       {"nobody named", {}, false},
@@ -399,17 +403,21 @@ TEST_F(NativeHostTest, StartsTheWindowWhenNoneListensAndHandsTheAddressToIt) {
                        "#!/usr/bin/env python3\n"
                        "import socket\n"
                        "s = socket.socket(socket.AF_UNIX)\n"
-                       "s.bind('" + m_socket + "')\n"
-                       "s.listen(1)\n"
-                       "s.settimeout(120)\n"
-                       "c, _ = s.accept()\n"
-                       "text = b''\n"
-                       "while b'end\\n' not in text:\n"
-                       "    part = c.recv(1024)\n"
-                       "    if not part: break\n"
-                       "    text += part\n"
-                       "open('" + got + "', 'wb').write(text)\n"
-                       "c.sendall(b'ok\\n')\n");
+                       "s.bind('" +
+                           m_socket +
+                           "')\n"
+                           "s.listen(1)\n"
+                           "s.settimeout(120)\n"
+                           "c, _ = s.accept()\n"
+                           "text = b''\n"
+                           "while b'end\\n' not in text:\n"
+                           "    part = c.recv(1024)\n"
+                           "    if not part: break\n"
+                           "    text += part\n"
+                           "open('" +
+                           got +
+                           "', 'wb').write(text)\n"
+                           "c.sendall(b'ok\\n')\n");
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   // The stand-in's interpreter is found on the real PATH.
   const std::string python = "/usr/bin/python3";
@@ -437,7 +445,8 @@ TEST_F(NativeHostTest, InstallsItsManifestsForTheUsersBrowsers) {
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.file);
     const std::string path = m_dir / (std::string(row.file) + "/com.tarnwicksoft.tarnwick.json");
-    const nlohmann::json manifest = nlohmann::json::parse(test::ReadFileBytes(path), nullptr, false);
+    const nlohmann::json manifest =
+        nlohmann::json::parse(test::ReadFileBytes(path), nullptr, false);
     ASSERT_TRUE(manifest.is_object());
     EXPECT_EQ(manifest.value("name", ""), "com.tarnwicksoft.tarnwick");
     EXPECT_EQ(manifest.value("type", ""), "stdio");

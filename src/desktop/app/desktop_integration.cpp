@@ -41,7 +41,8 @@ DesktopIntegration::DesktopIntegration(CBrindleDlg& window, SingleInstance* inst
 void DesktopIntegration::TakeRequest(const LaunchRequest& request, bool raise) {
   if (!request.cookiesFile.isEmpty()) {
     for (const QString& address : request.addresses) {
-      m_window.SinglePage()->SetJobCookies(address.toStdString(), request.cookiesFile.toStdString());
+      m_window.SinglePage()->SetJobCookies(address.toStdString(),
+                                           request.cookiesFile.toStdString());
     }
   }
   if (request.start) {

@@ -14,6 +14,9 @@ const char kUsage[] =
     "  --start     start one job per URL at once, as the start button would\n"
     "  --help      show this text and end\n"
     "  --version   show Tarnwick's version and end\n"
+    "  --install-browser-host\n"
+    "              let Firefox, Chromium and Chrome start the host of Tarnwick's browser\n"
+    "              extension for this user, and end\n"
     "\n"
     "For downloads without a window, see tarnwick-cli --help.\n";
 

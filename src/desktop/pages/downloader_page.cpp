@@ -109,14 +109,15 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
 
 CDownloaderPage::~CDownloaderPage() {
   m_pWindow->Detach();
-  for (const auto& [address, file] : m_jobCookies) RemoveJobCookiesFile(file);
+  for (const auto& [address, file] : m_pendingCookies) RemoveJobCookiesFile(file);
+  for (const auto& [id, file] : m_jobCookies) RemoveJobCookiesFile(file);
 }
 
 void CDownloaderPage::SetJobCookies(const std::string& address, const std::string& cookiesFile) {
   // Only a file the host made is taken: the socket is any of the user's programs', and what it
   // names is removed later.
   if (!IsJobCookiesFile(cookiesFile)) return;
-  std::string& held = m_jobCookies[Trim(address)];
+  std::string& held = m_pendingCookies[Trim(address)];
   if (!held.empty() && held != cookiesFile) RemoveJobCookiesFile(held);
   held = cookiesFile;
 }
@@ -393,7 +394,7 @@ void CDownloaderPage::AnnounceJobEnd(const JobEnd& end) {
   // The list may start a waiting job now, which the page then follows.
   // A job that got no slot goes back in line and still needs its cookies.
   if (end.outcome != JobOutcome::kNotRun) {
-    const auto cookies = m_jobCookies.find(Trim(end.url));
+    const auto cookies = m_jobCookies.find(end.jobId);
     if (cookies != m_jobCookies.end()) {
       RemoveJobCookiesFile(cookies->second);
       m_jobCookies.erase(cookies);
@@ -521,7 +522,16 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   // A format picked for this address replaces the quality list's choice.
   m_jobParams.m_strFormat =
       !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
-  const auto cookies = m_jobCookies.find(Trim(job.address));
+  // A job that got no slot and starts again keeps the file it took; a new one takes its
+  // address's.
+  auto cookies = m_jobCookies.find(job.id);
+  if (cookies == m_jobCookies.end()) {
+    const auto pending = m_pendingCookies.find(Trim(job.address));
+    if (pending != m_pendingCookies.end()) {
+      cookies = m_jobCookies.emplace(job.id, pending->second).first;
+      m_pendingCookies.erase(pending);
+    }
+  }
   m_jobParams.m_strCookiesFile = cookies != m_jobCookies.end() ? cookies->second : std::string();
   if (!::tw::StartJob(m_jobParams)) return false;
   m_bShownJobEnded = false;
