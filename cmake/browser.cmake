@@ -45,3 +45,18 @@ install(CODE "
     endforeach()
   endif()
 ")
+
+# The two files in /etc are the administrator's to change: dpkg keeps their changes (conffiles).
+# Google Chrome reads system-wide hosts from /etc/opt/chrome alone, which Debian's policy keeps
+# for programs installed outside the distribution: the package says so to lintian.
+set(TARNWICK_CONFFILES ${CMAKE_BINARY_DIR}/package/conffiles)
+file(WRITE ${TARNWICK_CONFFILES}
+  "/etc/chromium/native-messaging-hosts/${TARNWICK_NATIVE_HOST_NAME}.json\n"
+  "/etc/opt/chrome/native-messaging-hosts/${TARNWICK_NATIVE_HOST_NAME}.json\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${TARNWICK_CONFFILES})
+set(TARNWICK_LINTIAN_OVERRIDES ${CMAKE_BINARY_DIR}/package/lintian-overrides)
+file(WRITE ${TARNWICK_LINTIAN_OVERRIDES}
+  "# Google Chrome finds native messaging hosts in /etc/opt/chrome only.\n"
+  "tarnwick: dir-or-file-in-etc-opt [etc/opt/chrome/*]\n")
+install(FILES ${TARNWICK_LINTIAN_OVERRIDES} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tarnwick)
