@@ -56,6 +56,12 @@ struct CliOptions {
   Text format;              // --format ID: the tool's format selection for every job of the run
   Text listFormats;         // --list-formats URL: print the tool's formats for URL instead
   Text playlistItems;       // --playlist-items ITEMS: these entries of each list address ("1,3-5")
+  // Following channels and lists in the download list's file, instead of downloading.
+  Text follow;                // --follow URL
+  Text followFrom;            // --follow-from DATE (with --follow)
+  Text unfollow;              // --unfollow URL
+  bool follows = false;       // --follows
+  bool checkFollows = false;  // --check-follows
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL
