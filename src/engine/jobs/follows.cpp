@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/translate.h"
+
 namespace tw {
 namespace {
 
@@ -28,7 +30,7 @@ FollowCheck CheckFollow(JobStore& store, StoredFollow& follow, const ToolFormatL
   check.address = follow.address;
   follow.checked = now;
   if (!list.failure.empty() || !list.isList) {
-    check.failure = !list.failure.empty() ? list.failure : "The address is no list.";
+    check.failure = !list.failure.empty() ? list.failure : TxMark("The address is no list.");
     follow.status = check.failure;
     store.UpdateFollow(follow);
     return check;
@@ -53,7 +55,7 @@ FollowCheck CheckFollow(JobStore& store, StoredFollow& follow, const ToolFormatL
       job.added = now;
       store.Add(job);
       if (job.id <= 0) {
-        check.failure = "The list's file could not be written.";
+        check.failure = TxMark("The list's file could not be written.");
         break;
       }
       check.jobs.push_back(job);
