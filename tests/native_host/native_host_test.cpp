@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -345,10 +348,12 @@ TEST_F(NativeHostTest, TheSitesCookiesGoToAPrivateFileOfTheJobsOwnAndNowhereElse
     {"name":"deeper","value":"a-subdomain-of-the-host","domain":"cdn.video.example.test","hostOnly":true},
     {"name":"parent","value":"host-only-of-the-parent","domain":"example.test","hostOnly":true},
     {"name":"lookalike","value":"not-a-parent","domain":"ample.test","hostOnly":false}]})";
+  std::mutex lock;  // what the listener's thread saw, read here after the host has ended
   std::string file;
   std::string content;
   mode_t mode = 0;
   WindowListener window(m_socket, [&](const InstanceRequest& request) {
+    const std::lock_guard<std::mutex> hold(lock);
     file = request.cookiesFile;
     struct stat info {};
     if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
@@ -359,6 +364,7 @@ TEST_F(NativeHostTest, TheSitesCookiesGoToAPrivateFileOfTheJobsOwnAndNowhereElse
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_TRUE(answers[0].value("ok", false)) << answers[0].dump();
   const std::string job = answers[0]["job"];
+  const std::lock_guard<std::mutex> hold(lock);
   EXPECT_EQ(file, m_runtime + "/tarnwick-cookies/" + job + ".txt");
   EXPECT_TRUE(IsJobCookiesFile(file));
   EXPECT_EQ(mode, 0600u);
