@@ -13,8 +13,6 @@
 #include "platform/instance_wire.h"
 #include "platform/process.h"
 
-extern char** environ;
-
 namespace tw::host {
 namespace {
 
@@ -24,7 +22,7 @@ constexpr int kAnswerMs = 10000;
 constexpr auto kStartWait = std::chrono::seconds(30);
 
 std::string WindowProgram() {
-  const std::string beside = ProgramFolder() + "/tarnwick";
+  std::string beside = ProgramFolder() + "/tarnwick";
   if (::access(beside.c_str(), X_OK) == 0) return beside;
   return FindOnPath("tarnwick");
 }

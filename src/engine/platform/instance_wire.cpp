@@ -158,9 +158,10 @@ bool SendInstanceRequest(const std::string& socketPath, const std::string& encod
     const ssize_t n = ::recv(fd.Get(), chunk, sizeof(chunk), 0);
     if (n > 0) {
       reply.append(chunk, static_cast<size_t>(n));
-    } else if (n == 0) {
-      return false;  // closed without confirming
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      continue;
+    }
+    if (n == 0) return false;  // closed without confirming
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
       if (!WaitFor(fd.Get(), POLLIN, answerBy)) return false;
     } else if (errno != EINTR) {
       return false;

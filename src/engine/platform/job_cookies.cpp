@@ -70,7 +70,7 @@ std::string NetscapeCookieText(const std::vector<BrowserCookie>& cookies) {
 std::string WriteJobCookiesFile(const std::string& job, const std::string& text) {
   const std::string folder = JobCookiesFolder();
   if (folder.empty() || !IsJobName(job + ".txt")) return std::string();
-  const std::string path = folder + '/' + job + ".txt";
+  std::string path = folder + '/' + job + ".txt";
   const int fd =
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return std::string();
