@@ -49,8 +49,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "mode keeps the sound track as MP3, AAC or Ogg. Up to 30 downloads run at\n"
   "once. yt-dlp serves the sites Tarnwick does not read itself.\n"
   "\n"
-  "The package holds the desktop program tarnwick and its command-line twin\n"
-  "tarnwick-cli.")
+  "The package holds the desktop program tarnwick, its command-line twin\n"
+  "tarnwick-cli, and the host and manifests of its browser extension.")
 set(CPACK_PACKAGE_CONTACT "TarnwickSoft <packages@tarnwicksoft.com>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)

@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick läuft, antwortet aber nicht.
@@ -169,7 +169,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
@@ -179,7 +179,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Wird angehalten…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -241,12 +241,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Teil...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -271,12 +271,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Wieder die Qualitätsliste verwenden</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>In der Warteschlange: alle %1 Downloads laufen; dieser beginnt, sobald einer endet.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Teil: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Analyse beginnt. Bitte warten..</translation>
     </message>
@@ -422,10 +422,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n weiterer wartet</numerusform>
-            <numerusform>%n weitere warten</numerusform>
-        </translation>
+        <translation><numerusform>%n weiterer wartet</numerusform><numerusform>%n weitere warten</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

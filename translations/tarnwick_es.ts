@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick está en ejecución, pero no responde.
@@ -169,7 +169,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
@@ -179,7 +179,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
@@ -241,12 +241,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Parte...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -271,12 +271,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Volver a la lista de calidades</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>En cola: las %1 descargas están en curso; esta empezará cuando termine una.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Parte: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando el análisis. Espere, por favor..</translation>
     </message>
@@ -422,10 +422,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n más en espera</numerusform>
-            <numerusform>%n más en espera</numerusform>
-        </translation>
+        <translation><numerusform>%n más en espera</numerusform><numerusform>%n más en espera</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick est en cours d&apos;exécution mais ne répond pas.
@@ -89,7 +89,7 @@
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation>Assistant de l&apos;outil</translation>
+        <translation>Assistant de l'outil</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -111,7 +111,7 @@
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation>Récupérer deno %1 depuis %2 et l&apos;installer dans %3 ?
+        <translation>Récupérer deno %1 depuis %2 et l'installer dans %3 ?
 
 Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.</translation>
     </message>
@@ -169,7 +169,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -179,7 +179,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
@@ -241,12 +241,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Partie...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -271,12 +271,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Revenir à la liste des qualités</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Partie : %1</translation>
     </message>
@@ -287,12 +287,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Début de l&apos;analyse. Veuillez patienter..</translation>
     </message>
@@ -422,10 +422,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n autre en attente</numerusform>
-            <numerusform>%n autres en attente</numerusform>
-        </translation>
+        <translation><numerusform>%n autre en attente</numerusform><numerusform>%n autres en attente</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -661,7 +658,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;hapitres (Formats... les lit depuis l&apos;adresse) :</translation>
+        <translation>C&amp;hapitres (Formats... les lit depuis l'adresse) :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -686,7 +683,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation>Sans cela, une partie commence à l&apos;image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
+        <translation>Sans cela, une partie commence à l'image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -804,7 +801,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation>Ne lancer les téléchargements en attente qu&apos;entre</translation>
+        <translation>Ne lancer les téléchargements en attente qu'entre</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -839,7 +836,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation>les téléchargements en cours s&apos;arrêtent et reprennent dans la plage suivante</translation>
+        <translation>les téléchargements en cours s'arrêtent et reprennent dans la plage suivante</translation>
     </message>
     <message>
         <location line="+3"/>

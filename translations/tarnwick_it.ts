@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick è in esecuzione ma non risponde.
@@ -169,7 +169,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -179,7 +179,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>Stato:</translation>
     </message>
@@ -241,12 +241,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Parte...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -271,12 +271,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Usa di nuovo l&apos;elenco delle qualità</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>In coda: tutti i %1 download sono in corso; questo inizierà quando uno finisce.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Parte: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Avvio dell&apos;analisi. Attendere..</translation>
     </message>
@@ -422,10 +422,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>%n altra in attesa</numerusform>
-            <numerusform>altre %n in attesa</numerusform>
-        </translation>
+        <translation><numerusform>%n altra in attesa</numerusform><numerusform>altre %n in attesa</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>
@@ -661,7 +658,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
+        <translation>C&amp;apitoli (Formati... li legge dall'indirizzo):</translation>
     </message>
     <message>
         <location line="+3"/>

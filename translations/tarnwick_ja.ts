@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick は実行中ですが、応答しません。
@@ -169,7 +169,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -179,7 +179,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>停止しています…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>状態:</translation>
     </message>
@@ -241,12 +241,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>部分...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -271,12 +271,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>品質リストに戻す</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>部分: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>解析を開始しています。お待ちください..</translation>
     </message>
@@ -422,9 +422,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>ほかに %n 件が待機中</numerusform>
-        </translation>
+        <translation><numerusform>ほかに %n 件が待機中</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>O Tarnwick está em execução, mas não responde.
@@ -169,7 +169,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -179,7 +179,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -241,12 +241,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Trecho...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -271,12 +271,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Voltar à lista de qualidades</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Trecho: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Iniciando a análise. Aguarde..</translation>
     </message>
@@ -422,10 +422,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>mais %n aguardando</numerusform>
-            <numerusform>mais %n aguardando</numerusform>
-        </translation>
+        <translation><numerusform>mais %n aguardando</numerusform><numerusform>mais %n aguardando</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

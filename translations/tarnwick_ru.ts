@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick запущен, но не отвечает.
@@ -169,7 +169,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>Готов.</translation>
     </message>
@@ -179,7 +179,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>Состояние:</translation>
     </message>
@@ -241,12 +241,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>Фрагмент...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -271,12 +271,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Снова использовать список качества</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>Фрагмент: %1</translation>
     </message>
@@ -287,12 +287,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>Начинается анализ. Пожалуйста, подождите..</translation>
     </message>
@@ -422,11 +422,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>ещё %n ожидает</numerusform>
-            <numerusform>ещё %n ожидают</numerusform>
-            <numerusform>ещё %n ожидают</numerusform>
-        </translation>
+        <translation><numerusform>ещё %n ожидает</numerusform><numerusform>ещё %n ожидают</numerusform><numerusform>ещё %n ожидают</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

@@ -57,7 +57,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/desktop/app/main.cpp" line="+90"/>
+        <location filename="../src/desktop/app/main.cpp" line="+124"/>
         <source>Tarnwick is running but does not answer.
 </source>
         <translation>Tarnwick 正在运行，但没有响应。
@@ -169,7 +169,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
         <source>Ready.</source>
         <translation>就绪。</translation>
     </message>
@@ -179,7 +179,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>正在停止…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+91"/>
         <source>Status:</source>
         <translation>状态：</translation>
     </message>
@@ -241,12 +241,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+483"/>
+        <location line="+502"/>
         <source>Part...</source>
         <translation>片段...</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-500"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -271,12 +271,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>重新使用质量列表</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+240"/>
         <source>Queued: all %1 downloads are running; this one starts when one ends.</source>
         <translation>已排队：%1 个下载都在进行中；其中一个结束后此下载即开始。</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+189"/>
         <source>Part: %1</source>
         <translation>片段：%1</translation>
     </message>
@@ -287,12 +287,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-173"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+25"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+36"/>
         <source>Starting Analysis. Please wait..</source>
         <translation>开始分析。请稍候..</translation>
     </message>
@@ -422,9 +422,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation>
-            <numerusform>还有 %n 个在等待</numerusform>
-        </translation>
+        <translation><numerusform>还有 %n 个在等待</numerusform></translation>
     </message>
     <message>
         <location line="+34"/>

@@ -12,6 +12,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_translate.h"
 #include "cli/doctor.h"
+#include "cli/follows.h"
 #include "cli/format_list.h"
 #include "cli/history.h"
 #include "cli/json_view.h"
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
   tw::cli::ApplyToolOptions(options);
   if (options.updateTool) return tw::cli::RunToolUpdate(options);
   if (options.installRuntime) return tw::cli::RunRuntimeInstall(options);
+  if (options.follow.set || options.unfollow.set || options.follows || options.checkFollows) {
+    tw::SetToolHelpersWanted(false);
+    return tw::cli::RunFollowCommand(options);
+  }
   if (options.listFormats.set) {
     // One description: the tool's helper would only add its own start to it.
     tw::SetToolHelpersWanted(false);

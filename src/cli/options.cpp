@@ -77,6 +77,33 @@ const OptionRow kOptions[] = {
          "file are ready, one line each with what\nmends it (with --json: one object a line); "
          "exit status 1\nwhen one is not ok"),
      [](CliOptions& o, const std::string&, std::string&) { return o.doctor = true; }},
+    {0, "follow", "URL", Complete::kNothing,
+     TcMark("follow the channel or list at URL: each check makes its new\nentries queued jobs of "
+            "the download list, in this run's mode,\nquality and save folder; the first check "
+            "only marks what is there"),
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.follow = {true, v};
+       return true;
+     }},
+    {0, "follow-from", "DATE", Complete::kNothing,
+     TcMark("with --follow: the first check also queues the entries\npublished since DATE "
+            "(YYYY-MM-DD)"),
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.followFrom = {true, v};
+       return true;
+     }},
+    {0, "unfollow", "URL", Complete::kNothing, TcMark("stop following URL"),
+     [](CliOptions& o, const std::string& v, std::string&) {
+       o.unfollow = {true, v};
+       return true;
+     }},
+    {0, "follows", nullptr, Complete::kNothing,
+     TcMark("print the followed channels and lists, one a line (with\n--json: one object a line)"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.follows = true; }},
+    {0, "check-follows", nullptr, Complete::kNothing,
+     TcMark("check every follow now, one line each with its new jobs\n(with --json: one object a "
+            "line); exit status 1 when a check\nfailed"),
+     [](CliOptions& o, const std::string&, std::string&) { return o.checkFollows = true; }},
     {0, "list-formats", "URL", Complete::kNothing,
      TcMark("print the formats the downloader tool offers for URL, one a\nline (with --json: one "
             "object a line), and download nothing"),
@@ -467,6 +494,16 @@ bool ParseArguments(int argc, const char* const* argv, CliOptions& options, std:
   }
   if (options.installRuntime && (!options.urls.empty() || !options.batchFiles.empty())) {
     error = Tc("--install-runtime takes no address");
+    return false;
+  }
+  const bool followCommand =
+      options.follow.set || options.unfollow.set || options.follows || options.checkFollows;
+  if (followCommand && (!options.urls.empty() || !options.batchFiles.empty())) {
+    error = Tc("--follow, --unfollow, --follows and --check-follows take no other address");
+    return false;
+  }
+  if (options.followFrom.set && !options.follow.set) {
+    error = Tc("--follow-from goes with --follow");
     return false;
   }
   if (options.doctor && (!options.urls.empty() || !options.batchFiles.empty())) {

@@ -67,6 +67,12 @@ struct CliOptions {
   std::vector<TimeSpan> sections;  // --section FROM-TO, one per flag, in the order given
   Text chapters;                   // --chapter REGEX
   bool exactCuts = false;          // --exact-cuts
+  // Following channels and lists in the download list's file, instead of downloading.
+  Text follow;                // --follow URL
+  Text followFrom;            // --follow-from DATE (with --follow)
+  Text unfollow;              // --unfollow URL
+  bool follows = false;       // --follows
+  bool checkFollows = false;  // --check-follows
   // Keeping the tool current instead of downloading.
   bool updateTool = false;  // --update-tool
   Text toolRelease;         // --tool-release URL

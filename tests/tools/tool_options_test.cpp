@@ -378,6 +378,37 @@ TEST_F(ToolOptionsRunTest, SettingsReachTheToolsArgvAndOnlyWhenSet) {
   EXPECT_FALSE(FileExists("/rm"));
 }
 
+// A job's own cookies file (the browser's, for this download) replaces the settings' cookies
+// for that job alone, and the job after it has the settings' again.
+TEST_F(ToolOptionsRunTest, AJobsOwnCookiesFileTakesThePlaceOfTheSettingsCookies) {
+  PlaceProgramFolderTools();
+  ServeTool(
+      "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > argv.txt\n"
+      "echo '[download] x has already been downloaded'\n");
+  g_appSettings.m_strToolCookiesBrowser.Set("firefox");
+  g_appSettings.m_strToolCookiesFile.Set(saveDir + "/settings-cookies.txt");
+  const std::string own = saveDir + "/job-cookies.txt";
+  const struct {
+    const char* name;
+    std::string jobFile;
+    std::string expected;
+  } kRows[] = {
+      {"the job's own", own, "[--cookies][" + own + "]"},
+      {"the settings'", "",
+       "[--cookies-from-browser][firefox][--cookies][" + saveDir + "/settings-cookies.txt]"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    params.m_strCookiesFile = row.jobFile;
+    EXPECT_EQ(RunDownloaderTool(&params), 1);
+    const std::string argv = test::ReadFileBytes(saveDir + "/argv.txt");
+    EXPECT_NE(argv.find("]" + row.expected + "[--print-to-file]"), std::string::npos) << argv;
+    EXPECT_EQ(argv.find("[--cookies]"), argv.rfind("[--cookies]")) << argv;
+    EXPECT_EQ(argv.find("[--cookies-from-browser]") != std::string::npos, row.jobFile.empty());
+  }
+  params.m_strCookiesFile.clear();
+}
+
 TEST_F(ToolOptionsRunTest, SpeedLimitAndProxyReachOurOwnTransfers) {
   HttpSessionConfig config;
   config.agent = "Tarnwick";

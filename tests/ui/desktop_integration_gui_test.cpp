@@ -31,6 +31,8 @@
 #include "linux/sleep_inhibitor.h"
 #include "pages/downloader_page.h"
 #include "pages/multiple_down_page.h"
+#include "platform/folders.h"
+#include "platform/job_cookies.h"
 #include "platform/process.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
@@ -235,6 +237,39 @@ class DesktopFixture : public ::testing::Test {
   std::vector<QString> m_opened;
 };
 PrivateBus* DesktopFixture::s_bus = nullptr;
+
+// The browser's host hands a job its own cookies file: the file stays while the job runs and
+// goes once it has ended. A path the host did not make is never taken, nor removed.
+TEST_F(DesktopFixture, ACookiesFileHandedOverGoesWhenItsJobEnds) {
+  BoxPerson person;
+  test::TempDir runtime;
+  const char* before = std::getenv("XDG_RUNTIME_DIR");
+  const std::string restore = before != nullptr ? before : "";
+  ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  const std::string own = WriteJobCookiesFile("0123456789abcdef", "# Netscape HTTP Cookie File\n");
+  ASSERT_FALSE(own.empty());
+  const std::string other = m_save / "cookies.txt";
+  test::WriteFileBytes(other, "# Netscape HTTP Cookie File\n");
+  m_site.HoldMedia(true);
+  for (const std::string& file : {own, other}) {
+    SCOPED_TRACE(file);
+    LaunchRequest request{{QString::fromStdString(m_site.WatchUrl())}, true};
+    request.cookiesFile = QString::fromStdString(file);
+    m_desktop->TakeRequest(request, false);
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 1; }));
+    EXPECT_TRUE(FileExists(file));
+    m_site.HoldMedia(false);
+    ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }, 120));
+    m_site.HoldMedia(true);
+  }
+  EXPECT_FALSE(FileExists(own));
+  EXPECT_TRUE(FileExists(other));
+  if (restore.empty()) {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  } else {
+    ::setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+  }
+}
 
 // A job that ends while the user is elsewhere is announced once, naming its file, and the
 // machine stays awake from the job's start until its box is answered and the job is over.

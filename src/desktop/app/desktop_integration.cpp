@@ -39,6 +39,12 @@ DesktopIntegration::DesktopIntegration(CBrindleDlg& window, SingleInstance* inst
 }
 
 void DesktopIntegration::TakeRequest(const LaunchRequest& request, bool raise) {
+  if (!request.cookiesFile.isEmpty()) {
+    for (const QString& address : request.addresses) {
+      m_window.SinglePage()->SetJobCookies(address.toStdString(),
+                                           request.cookiesFile.toStdString());
+    }
+  }
   if (request.start) {
     // One hand-over: the jobs beyond the free places wait in the list, and the box that says
     // every place is taken opens once at most.

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/application.h"
 #include "app/head_start.h"
@@ -18,6 +22,8 @@
 #include "linux/launch_request.h"
 #include "linux/single_instance.h"
 #include "look/skin_images.h"
+#include "platform/folders.h"
+#include "platform/process.h"
 #include "platform/window.h"
 
 namespace {
@@ -33,9 +39,37 @@ QString OwnVersion() {
       .arg(low & 0xFFFF);
 }
 
+// --install-browser-host: the browser extension's host writes its manifests into the user's
+// browser folders. It is the host that knows the extensions' ids, so it does the writing; it
+// lies beside this program once installed, one folder over in the build tree.
+int InstallBrowserHost() {
+  const std::string folder = tw::ProgramFolder();
+  std::string host;
+  for (const std::string& candidate :
+       {folder + "/tarnwick-native-host", folder + "/../native_host/tarnwick-native-host",
+        tw::FindOnPath("tarnwick-native-host")}) {
+    if (!candidate.empty() && ::access(candidate.c_str(), X_OK) == 0) {
+      host = candidate;
+      break;
+    }
+  }
+  if (host.empty()) {
+    std::fputs("tarnwick: tarnwick-native-host was not found\n", stderr);
+    return 1;
+  }
+  char install[] = "--install";
+  char* hostArgv[] = {host.data(), install, nullptr};
+  ::execv(host.c_str(), hostArgv);
+  std::perror("tarnwick: tarnwick-native-host");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--install-browser-host") == 0) return InstallBrowserHost();
+  }
   // --help and --version answer before anything starts: no display is needed for them, and no
   // running Tarnwick is asked.
   QStringList rawArgs;

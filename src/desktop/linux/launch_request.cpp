@@ -2,11 +2,10 @@
 
 #include <QList>
 
+#include "platform/instance_wire.h"
+
 namespace tw {
 namespace {
-
-const QByteArray kStartLine = "start";
-const QByteArray kAddressPrefix = "address ";
 
 const char kUsage[] =
     "usage: tarnwick [--start] [URL...]\n"
@@ -15,6 +14,9 @@ const char kUsage[] =
     "  --start     start one job per URL at once, as the start button would\n"
     "  --help      show this text and end\n"
     "  --version   show Tarnwick's version and end\n"
+    "  --install-browser-host\n"
+    "              let Firefox, Chromium and Chrome start the host of Tarnwick's browser\n"
+    "              extension for this user, and end\n"
     "\n"
     "For downloads without a window, see tarnwick-cli --help.\n";
 
@@ -45,25 +47,22 @@ QString LauncherReply(const QStringList& arguments, const QString& version) {
 }
 
 QByteArray EncodeLaunchRequest(const LaunchRequest& request) {
-  QByteArray text;
-  if (request.start) text += kStartLine + '\n';
-  for (const QString& address : request.addresses) {
-    QByteArray line = address.toUtf8();
-    line.replace('\n', "").replace('\r', "");
-    text += kAddressPrefix + line + '\n';
-  }
-  return text;
+  InstanceRequest wire;
+  wire.start = request.start;
+  for (const QString& address : request.addresses) wire.addresses.push_back(address.toStdString());
+  wire.cookiesFile = request.cookiesFile.toStdString();
+  return QByteArray::fromStdString(EncodeInstanceRequest(wire));
 }
 
 LaunchRequest DecodeLaunchRequest(const QByteArray& text) {
+  const InstanceRequest wire =
+      DecodeInstanceRequest(std::string_view(text.constData(), static_cast<size_t>(text.size())));
   LaunchRequest request;
-  for (const QByteArray& line : text.split('\n')) {
-    if (line == kStartLine) {
-      request.start = true;
-    } else if (line.startsWith(kAddressPrefix) && line.size() > kAddressPrefix.size()) {
-      request.addresses.append(QString::fromUtf8(line.mid(kAddressPrefix.size())));
-    }
+  request.start = wire.start;
+  for (const std::string& address : wire.addresses) {
+    request.addresses.append(QString::fromStdString(address));
   }
+  request.cookiesFile = QString::fromStdString(wire.cookiesFile);
   return request;
 }
 

@@ -12,6 +12,9 @@ namespace tw {
 struct LaunchRequest {
   QStringList addresses;  // in the order given
   bool start = false;     // --start: one job per address, as if the button were pressed
+  // The browser's host only: a cookies file of these jobs' own, given to the tool as --cookies
+  // and removed when the job ends. Never stored with the job.
+  QString cookiesFile{};
 
   bool operator==(const LaunchRequest&) const = default;
 };
@@ -25,8 +28,8 @@ LaunchRequest ParseLaunchArguments(const QStringList& arguments);
 // the two named wins.
 QString LauncherReply(const QStringList& arguments, const QString& version);
 
-// One UTF-8 line per item: "start" once when asked, then "address <text>" per address. Line
-// breaks inside an address are dropped on the way (an address has none).
+// The lines of platform/instance_wire.h: "start" once when asked, then "address <text>" per
+// address, then "cookies <path>" where there is one. Line breaks inside an item are dropped.
 QByteArray EncodeLaunchRequest(const LaunchRequest& request);
 // Unknown lines are skipped, so an older or newer sender is still understood as far as possible.
 LaunchRequest DecodeLaunchRequest(const QByteArray& text);

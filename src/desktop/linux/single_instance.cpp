@@ -1,9 +1,7 @@
 #include "linux/single_instance.h"
 
-#include <QDir>
 #include <QFile>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,10 +10,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include "linux/app_identity.h"
+#include "platform/instance_wire.h"
 
 namespace tw {
 
@@ -37,10 +35,9 @@ struct SingleInstance::Client : QObject {
 
 namespace {
 
-const QByteArray kEndLine = "end\n";
-const QByteArray kEndAfterLine = "\nend\n";
-const QByteArray kConfirm = "ok\n";
-constexpr int kConnectMs = 1000;
+const QByteArray kEndLine(kInstanceEndLine.data(), static_cast<qsizetype>(kInstanceEndLine.size()));
+const QByteArray kEndAfterLine = '\n' + kEndLine;
+const QByteArray kConfirm(kInstanceConfirm.data(), static_cast<qsizetype>(kInstanceConfirm.size()));
 // A busy instance still answers from its event loop (boxes and dialogs run one too); this is
 // only for one that hangs.
 constexpr int kAnswerMs = 10000;
@@ -54,8 +51,6 @@ constexpr int kBacklog = 64;
 // Taken per round of the event loop, so that a flood of connections does not hold the window.
 constexpr int kAcceptsPerRound = 64;
 constexpr size_t kReadChunk = 16 * 1024;
-
-using Clock = std::chrono::steady_clock;
 
 // Closes its descriptor on every way out.
 class Descriptor {
@@ -106,18 +101,6 @@ bool PeerIsThisUser(int fd) {
   socklen_t size = sizeof(peer);
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer) &&
          peer.uid == ::geteuid();
-}
-
-// Until `fd` is ready for `events` (or hung up); false once the deadline has passed.
-bool WaitFor(int fd, short events, Clock::time_point deadline) {
-  for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
-    pollfd entry{fd, events, 0};
-    const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-    if (ready > 0) return true;
-    if (ready < 0 && errno != EINTR) return false;
-  }
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -179,66 +162,13 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::SocketPath() {
-  const QString name = QString::fromLatin1(kAppId);
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(QString::fromLocal8Bit(runtime)).exists()) {
-    return QString::fromLocal8Bit(runtime) + QLatin1Char('/') + name + QStringLiteral(".socket");
-  }
-  return QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(getuid()) +
-         QStringLiteral(".socket");
+  return QFile::decodeName(QByteArray::fromStdString(InstanceSocketPath(kAppId)));
 }
 
 bool SingleInstance::HandOver(const QString& socketPath, const LaunchRequest& request,
                               int timeoutMs, bool* answered) {
-  if (answered != nullptr) *answered = false;
-  sockaddr_un address;
-  if (!ToAddress(QFile::encodeName(socketPath), &address)) return false;
-  Descriptor fd(NewSocket());
-  if (fd.Get() < 0) return false;
-  // A full queue (the running one accepts from its event loop) clears within moments.
-  const Clock::time_point connectBy = Clock::now() + std::chrono::milliseconds(kConnectMs);
-  for (;;) {
-    const int error = ConnectError(fd.Get(), address);
-    if (error == 0) break;
-    if (error != EAGAIN && error != EINTR) return false;
-    if (Clock::now() >= connectBy) return false;
-    ::poll(nullptr, 0, 10);
-  }
-  // Another user's socket under this name (in the shared temporary folder) is told nothing.
-  if (!PeerIsThisUser(fd.Get())) return false;
-  // Connected: somebody listens, even if it should fail to confirm.
-  if (answered != nullptr) *answered = true;
-
-  const QByteArray message = EncodeLaunchRequest(request) + kEndLine;
-  const Clock::time_point sentBy = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  qsizetype sent = 0;
-  while (sent < message.size()) {
-    const ssize_t n = ::send(fd.Get(), message.constData() + sent,
-                             static_cast<size_t>(message.size() - sent), MSG_NOSIGNAL);
-    if (n > 0) {
-      sent += n;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(fd.Get(), POLLOUT, sentBy)) return false;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  const Clock::time_point answerBy = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  QByteArray reply;
-  while (!reply.contains('\n')) {
-    char chunk[64];
-    const ssize_t n = ::recv(fd.Get(), chunk, sizeof(chunk), 0);
-    if (n > 0) {
-      reply.append(chunk, n);
-    } else if (n == 0) {
-      return false;  // closed without confirming
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(fd.Get(), POLLIN, answerBy)) return false;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return reply == kConfirm;
+  return SendInstanceRequest(QFile::encodeName(socketPath).toStdString(),
+                             EncodeLaunchRequest(request).toStdString(), timeoutMs, answered);
 }
 
 bool SingleInstance::Listen(const QString& socketPath) {

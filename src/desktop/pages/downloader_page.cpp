@@ -27,6 +27,7 @@
 #include "pages/display_tick.h"
 #include "pages/multiple_down_page.h"
 #include "platform/folders.h"
+#include "platform/job_cookies.h"
 #include "platform/text.h"
 #include "platform/translate.h"
 #include "platform/window.h"
@@ -107,7 +108,20 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   connect(&m_noticeTimer, &QTimer::timeout, this, &CDownloaderPage::FlushStatus);
 }
 
-CDownloaderPage::~CDownloaderPage() { m_pWindow->Detach(); }
+CDownloaderPage::~CDownloaderPage() {
+  m_pWindow->Detach();
+  for (const auto& [address, file] : m_pendingCookies) RemoveJobCookiesFile(file);
+  for (const auto& [id, file] : m_jobCookies) RemoveJobCookiesFile(file);
+}
+
+void CDownloaderPage::SetJobCookies(const std::string& address, const std::string& cookiesFile) {
+  // Only a file the host made is taken: the socket is any of the user's programs', and what it
+  // names is removed later.
+  if (!IsJobCookiesFile(cookiesFile)) return;
+  std::string& held = m_pendingCookies[Trim(address)];
+  if (!held.empty() && held != cookiesFile) RemoveJobCookiesFile(held);
+  held = cookiesFile;
+}
 
 IDownloadPage* CDownloaderPage::Window() const { return m_pWindow; }
 
@@ -384,6 +398,14 @@ void CDownloaderPage::AnnounceJobEnd(const JobEnd& end) {
     }
   }
   // The list may start a waiting job now, which the page then follows.
+  // A job that got no slot goes back in line and still needs its cookies.
+  if (end.outcome != JobOutcome::kNotRun) {
+    const auto cookies = m_jobCookies.find(end.jobId);
+    if (cookies != m_jobCookies.end()) {
+      RemoveJobCookiesFile(cookies->second);
+      m_jobCookies.erase(cookies);
+    }
+  }
   if (m_pJobList != nullptr) m_pJobList->JobEnded(end);
   emit JobEnded(end);
 }
@@ -514,6 +536,17 @@ bool CDownloaderPage::StartJob(const StoredJob& job) {
   m_jobParams.m_strFormat =
       !m_strFormat.empty() && Trim(job.address) == m_strFormatAddress ? m_strFormat : std::string();
   m_jobParams.m_sections = SectionsFromStored(job.sections, job.chapters, job.exactCuts);
+  // A job that got no slot and starts again keeps the file it took; a new one takes its
+  // address's.
+  auto cookies = m_jobCookies.find(job.id);
+  if (cookies == m_jobCookies.end()) {
+    const auto pending = m_pendingCookies.find(Trim(job.address));
+    if (pending != m_pendingCookies.end()) {
+      cookies = m_jobCookies.emplace(job.id, pending->second).first;
+      m_pendingCookies.erase(pending);
+    }
+  }
+  m_jobParams.m_strCookiesFile = cookies != m_jobCookies.end() ? cookies->second : std::string();
   if (!::tw::StartJob(m_jobParams)) return false;
   m_bShownJobEnded = false;
   m_bKeepEndStatus = false;

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   // One hand-over of several addresses (another start of the program, a drop): each becomes a
   // job as if started here; the box that says every place is taken opens once at most.
   void StartAddresses(const std::vector<std::string>& addresses);
+  // The browser's host handed the site's cookies over for `address`: the next job of that
+  // address to start gives the tool `cookiesFile`, which goes once that job has ended (or with
+  // the page). Held in memory only: the list's file never learns of it.
+  void SetJobCookies(const std::string& address, const std::string& cookiesFile);
   // A job for `address` as the page's fields (mode, quality, save folder) set it up now.
   StoredJob JobFromFields(const std::string& address) const;
   // Starts the list's job now; false when no worker could be started.
@@ -214,6 +219,10 @@ class CDownloaderPage : public QWidget, public IPageMessageSink, public IPageWin
   std::string m_strPartAddress;         // the address m_part was picked for (trimmed)
   std::vector<ToolChapter> m_chapters;  // what Formats... last learned of m_strChaptersAddress
   std::string m_strChaptersAddress;
+  // Cookies files handed over for an address, until a job of that address starts and takes its
+  // file; then the job's, by its list id, until it ends.
+  std::map<std::string, std::string> m_pendingCookies;
+  std::map<int64_t, std::string> m_jobCookies;
 
   std::string m_strPendingStatus;
   bool m_bStatusDirty = false;

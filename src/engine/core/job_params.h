@@ -41,6 +41,10 @@ struct JobParams {
   // The part of the video to download; whole by default. Chapters send the job to the tool at
   // once (only the tool reads them); spans are cut by the tool, or after the page's own download.
   JobSections m_sections;
+  // A cookies file of this job's own (the browser handed the site's cookies over for it): the
+  // tool reads it with --cookies instead of the settings' cookies, and, like a format, the job
+  // goes to the tool at once, the page's own analysis knowing nothing of cookies. Empty = none.
+  std::string m_strCookiesFile;
 };
 
 }  // namespace tw

@@ -288,7 +288,7 @@ JobOutcome RunJob(JobParams& params, CWebGrab& slot, OutputStemLease& lease, Job
   JobMediaTarget direct(params, slot, lease, trace);
   const int analysis =
       !params.m_strFormat.empty() || !params.m_strPlaylistItems.empty() ||
-              !params.m_sections.chapters.empty()
+              !params.m_sections.chapters.empty() || !params.m_strCookiesFile.empty()
           ? 0
           : AnalyseWatchPage(params.m_strUrl, params.m_nQuality, params.m_hPageWnd, slot, mediaUrl,
                              extension, title, params.m_dwContentLength, params.m_nType, &direct);

@@ -44,6 +44,23 @@ constexpr const char* kMigrations[] = {
     "ALTER TABLE jobs ADD COLUMN sections TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE jobs ADD COLUMN chapters TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE jobs ADD COLUMN exact_cuts INTEGER NOT NULL DEFAULT 0",
+    // 3 -> 4: followed channels and lists, and the entries each has seen, by the extractor's
+    // name and the entry's id.
+    "CREATE TABLE follows ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " address TEXT NOT NULL UNIQUE,"
+    " mode INTEGER NOT NULL,"
+    " quality INTEGER NOT NULL,"
+    " folder TEXT NOT NULL,"
+    " since INTEGER NOT NULL DEFAULT 0,"
+    " added INTEGER NOT NULL DEFAULT 0,"
+    " checked INTEGER NOT NULL DEFAULT 0,"
+    " marked INTEGER NOT NULL DEFAULT 0,"
+    " status TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE follow_seen ("
+    " follow INTEGER NOT NULL,"
+    " entry TEXT NOT NULL,"
+    " PRIMARY KEY (follow, entry))",
 };
 static_assert(std::size(kMigrations) == kJobStoreVersion);
 
@@ -448,6 +465,128 @@ void JobStore::Remove(int64_t id) {
     sqlite3_finalize(stmt);
   }
   if (rc != SQLITE_DONE) Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+}
+
+std::vector<StoredFollow> JobStore::Follows() {
+  std::vector<StoredFollow> follows;
+  if (m_db == nullptr) return follows;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db,
+                         "SELECT id, address, mode, quality, folder, since, added, checked, marked,"
+                         " status, (SELECT count(*) FROM follow_seen WHERE follow = follows.id)"
+                         " FROM follows ORDER BY id",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    return follows;
+  }
+  auto text = [&](int column) {
+    const unsigned char* value = sqlite3_column_text(stmt, column);
+    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+  };
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    StoredFollow follow;
+    follow.id = sqlite3_column_int64(stmt, 0);
+    follow.address = text(1);
+    follow.mode = sqlite3_column_int(stmt, 2);
+    follow.quality = sqlite3_column_int(stmt, 3);
+    follow.folder = text(4);
+    follow.since = sqlite3_column_int64(stmt, 5);
+    follow.added = sqlite3_column_int64(stmt, 6);
+    follow.checked = sqlite3_column_int64(stmt, 7);
+    follow.marked = sqlite3_column_int(stmt, 8) != 0;
+    follow.status = text(9);
+    follow.seen = sqlite3_column_int(stmt, 10);
+    follows.push_back(std::move(follow));
+  }
+  sqlite3_finalize(stmt);
+  return follows;
+}
+
+bool JobStore::AddFollow(StoredFollow& follow) {
+  if (m_db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  int rc =
+      sqlite3_prepare_v2(m_db,
+                         "INSERT OR IGNORE INTO follows (address, mode, quality, folder, since,"
+                         " added) VALUES (?, ?, ?, ?, ?, ?)",
+                         -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return false;
+  sqlite3_bind_text(stmt, 1, follow.address.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(stmt, 2, follow.mode);
+  sqlite3_bind_int(stmt, 3, follow.quality);
+  sqlite3_bind_text(stmt, 4, follow.folder.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int64(stmt, 5, follow.since);
+  sqlite3_bind_int64(stmt, 6, follow.added);
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE || sqlite3_changes(m_db) != 1) return false;
+  follow.id = sqlite3_last_insert_rowid(m_db);
+  return true;
+}
+
+bool JobStore::UpdateFollow(const StoredFollow& follow) {
+  if (m_db == nullptr || follow.id <= 0) return false;
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(m_db,
+                              "UPDATE follows SET checked = ?, marked = ?, status = ? WHERE id = ?",
+                              -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return false;
+  sqlite3_bind_int64(stmt, 1, follow.checked);
+  sqlite3_bind_int(stmt, 2, follow.marked ? 1 : 0);
+  sqlite3_bind_text(stmt, 3, follow.status.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int64(stmt, 4, follow.id);
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE;
+}
+
+bool JobStore::RemoveFollow(const std::string& address) {
+  if (m_db == nullptr || !Run("BEGIN IMMEDIATE")) return false;
+  sqlite3_stmt* stmt = nullptr;
+  bool removed = false;
+  if (sqlite3_prepare_v2(m_db,
+                         "DELETE FROM follow_seen WHERE follow IN"
+                         " (SELECT id FROM follows WHERE address = ?1)",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, address.c_str(), -1, SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    if (ok && sqlite3_prepare_v2(m_db, "DELETE FROM follows WHERE address = ?1", -1, &stmt,
+                                 nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, address.c_str(), -1, SQLITE_TRANSIENT);
+      removed = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+      sqlite3_finalize(stmt);
+    }
+  }
+  if (!Run(removed ? "COMMIT" : "ROLLBACK")) return false;
+  return removed;
+}
+
+bool JobStore::FollowHasSeen(int64_t followId, const std::string& key) {
+  if (m_db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM follow_seen WHERE follow = ? AND entry = ?", -1,
+                         &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_bind_int64(stmt, 1, followId);
+  sqlite3_bind_text(stmt, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+  const bool seen = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return seen;
+}
+
+bool JobStore::MarkFollowSeen(int64_t followId, const std::string& key) {
+  if (m_db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "INSERT OR IGNORE INTO follow_seen (follow, entry) VALUES (?, ?)",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_bind_int64(stmt, 1, followId);
+  sqlite3_bind_text(stmt, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+  const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  return ok;
 }
 
 bool ReadJobStore(const std::string& path, std::vector<StoredJob>& jobs, std::string& error) {

@@ -56,11 +56,29 @@ struct StoredJob {
   int32_t exactCuts = 0;
 };
 
+// A followed channel or list: every entry the tool names for it that it has not seen before
+// becomes a queued job of the list, in the follow's mode, quality and folder.
+struct StoredFollow {
+  int64_t id = 0;  // > 0 once added
+  std::string address;
+  int32_t mode = 1;      // 1 video, 0 music
+  int32_t quality = -1;  // the quality list's entry
+  std::string folder;
+  // Entries published from this moment on (seconds since 1970) are fetched at the first check;
+  // 0 = the first check only marks what is there.
+  int64_t since = 0;
+  int64_t added = 0;    // seconds since 1970
+  int64_t checked = 0;  // the last check's time; 0 = never checked
+  bool marked = false;  // the first check ran: what was there then is marked seen
+  std::string status;   // why the last check failed, in English; empty when it did not
+  int32_t seen = 0;     // entries marked seen so far (read, never written)
+};
+
 // Where the list lives: $XDG_DATA_HOME/tarnwick/jobs.sqlite (~/.local/share when unset).
 std::string DefaultJobStorePath();
 
 // The schema version this build writes (PRAGMA user_version).
-inline constexpr int kJobStoreVersion = 3;
+inline constexpr int kJobStoreVersion = 4;
 
 class JobStore {
  public:
@@ -83,6 +101,19 @@ class JobStore {
   // Writes every field of a job added before.
   void Update(const StoredJob& job);
   void Remove(int64_t id);
+
+  // The follows, oldest first. Follows live only on disk: with the file closed (a fault, or a
+  // list another store holds) these find nothing and change nothing.
+  std::vector<StoredFollow> Follows();
+  // Adds a follow (its id set); false when the address is followed already or on a fault.
+  bool AddFollow(StoredFollow& follow);
+  // Writes what a check changes: checked, marked and status.
+  bool UpdateFollow(const StoredFollow& follow);
+  // Forgets the follow of `address` and what it has seen; false when there was none.
+  bool RemoveFollow(const std::string& address);
+  // Whether the follow has seen the entry `key` (the extractor's name and the entry's id).
+  bool FollowHasSeen(int64_t followId, const std::string& key);
+  bool MarkFollowSeen(int64_t followId, const std::string& key);
 
   // Whether changes still reach the file.
   bool OnDisk() const { return m_db != nullptr; }

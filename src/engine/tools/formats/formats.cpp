@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -87,6 +88,17 @@ ToolListEntry EntryFrom(const Json& object, int index) {
   entry.duration = NumberField(object, "duration");
   entry.url = TextField(object, "url");
   if (entry.url.empty()) entry.url = TextField(object, "webpage_url");
+  entry.extractor = TextField(object, "ie_key");
+  entry.published = static_cast<int64_t>(NumberField(object, "timestamp"));
+  const std::string day = TextField(object, "upload_date");
+  if (entry.published <= 0 && day.size() == 8 &&
+      day.find_first_not_of("0123456789") == std::string::npos) {
+    std::tm date{};
+    date.tm_year = std::stoi(day.substr(0, 4)) - 1900;
+    date.tm_mon = std::stoi(day.substr(4, 2)) - 1;
+    date.tm_mday = std::stoi(day.substr(6, 2));
+    entry.published = static_cast<int64_t>(timegm(&date));
+  }
   return entry;
 }
 
@@ -178,6 +190,7 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
         const int index = static_cast<int>(list.entries.size()) + 1;
         ToolListEntry named = entry.is_object() ? EntryFrom(entry, index) : ToolListEntry();
         named.index = index;
+        if (named.extractor.empty()) named.extractor = TextField(document, "extractor_key");
         list.entries.push_back(std::move(named));
       }
     }
@@ -218,6 +231,11 @@ class PrivateAddressFile {
 
 }  // namespace
 
+namespace {
+ToolFormatList ListWithTool(const std::string& address, const std::function<bool()>& stopRequested,
+                            bool asList);
+}  // namespace
+
 bool LooksLikeToolList(const std::string& address) {
   if (Contains(address, "/playlist")) return true;
   return (Contains(address, "?list=") || Contains(address, "&list=")) &&
@@ -226,6 +244,18 @@ bool LooksLikeToolList(const std::string& address) {
 
 ToolFormatList ListToolFormats(const std::string& address,
                                const std::function<bool()>& stopRequested) {
+  return ListWithTool(address, stopRequested, LooksLikeToolList(address));
+}
+
+ToolFormatList ListToolEntries(const std::string& address,
+                               const std::function<bool()>& stopRequested) {
+  return ListWithTool(address, stopRequested, true);
+}
+
+namespace {
+
+ToolFormatList ListWithTool(const std::string& address, const std::function<bool()>& stopRequested,
+                            bool asList) {
   ToolFormatList list;
   const ToolChoice tool = ChooseDownloaderTool(std::string());
   if (tool.launch.empty()) {
@@ -245,7 +275,7 @@ ToolFormatList ListToolFormats(const std::string& address,
     }
   }
   const std::vector<std::string> argv =
-      FormatListArguments(tool.path, Trim(address), options, LooksLikeToolList(address));
+      FormatListArguments(tool.path, Trim(address), options, asList);
 
   ToolProcess child;
   if (!child.Start(tool, argv, "/", stopRequested)) {
@@ -292,5 +322,7 @@ ToolFormatList ListToolFormats(const std::string& address,
     list.failure = Tx("The downloader tool gave no list of formats.");
   return list;
 }
+
+}  // namespace
 
 }  // namespace tw

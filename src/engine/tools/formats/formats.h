@@ -31,6 +31,10 @@ struct ToolListEntry {
   std::string title;    // empty = not known
   double duration = 0;  // seconds; 0 = not known
   std::string url;      // its own address, which a job of its own downloads
+  // The tool's extractor for the entry (its ie_key, else the list's own extractor): with `id`
+  // what names the entry for good, whatever its address or place.
+  std::string extractor;
+  int64_t published = 0;  // seconds since 1970 (its timestamp or upload date); 0 = not known
 };
 
 // A chapter of a video, as its description names it: what a part can be picked by.
@@ -62,6 +66,11 @@ bool ParseToolFormats(const std::string& json, ToolFormatList& list, std::string
 // Whether an address names a list rather than one video (a playlist page, or a list= address
 // without a v=): the tool is then asked to name its entries only.
 bool LooksLikeToolList(const std::string& address);
+
+// The same for an address followed as a list (a channel, a feed): the tool names its entries
+// without looking into them (--flat-playlist), whatever the address looks like.
+ToolFormatList ListToolEntries(const std::string& address,
+                               const std::function<bool()>& stopRequested);
 
 // Runs the downloader tool (the user-level copy, else one on PATH) with the settings' tool
 // options and returns what it offers for `address`: its formats, or a list's entries.

@@ -209,6 +209,10 @@ int RunDownloaderTool(JobParams* params, ToolRunReport* report) {
     options.format = params->m_strFormat;
     options.playlistItems = params->m_strPlaylistItems;
     options.sections = params->m_sections;
+    if (!params->m_strCookiesFile.empty()) {
+      options.cookiesFile = params->m_strCookiesFile;
+      options.cookiesBrowser.clear();
+    }
     // A password on the command line is there for every local user to read (ps, /proc); the
     // tool reads such an address from a file of this run's, which goes with the tool folder.
     const bool privateAddress = HasCredentials(params->m_strUrl);
