@@ -8,7 +8,7 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +33,8 @@ double OpenList(const std::string& path, int expectRows) {
   page.Queue().Open(path, true);
   page.FlushRowUpdates();
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  if (page.JobList()->rowCount() != expectRows) {
-    std::fprintf(stderr, "expected %d rows, got %d\n", expectRows, page.JobList()->rowCount());
+  if (page.RowCount() != expectRows) {
+    std::fprintf(stderr, "expected %d rows, got %d\n", expectRows, page.RowCount());
     std::exit(1);
   }
   return ms;
