@@ -403,17 +403,17 @@ void MultipleDownPage::OpenStep() {
   if (m_nOpenLeft == 0) return;
   QElapsedTimer spent;
   spent.start();
+  // One change of the row count a step: the view's header pays for each change by the rows it
+  // already has.
   std::vector<JobListModel::Row> rows;
   constexpr size_t kBatch = 256;
   while (m_nOpenLeft > 0 && spent.elapsed() < kOpenStepMs) {
     const size_t n = std::min(kBatch, m_nOpenLeft);
-    rows.clear();
-    rows.reserve(n);
     for (size_t i = 0; i < n; ++i) rows.push_back(HistoryRow(m_queue.JobAt(m_nOpenFrom + i)));
-    m_rows.Append(std::move(rows));
     m_nOpenFrom += n;
     m_nOpenLeft -= n;
   }
+  m_rows.Append(std::move(rows));
   if (m_nOpenLeft > 0) {
     QTimer::singleShot(0, this, &MultipleDownPage::OpenStep);
   } else {
