@@ -28,7 +28,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -224,13 +224,10 @@ int main(int argc, char** argv) {
           &probeTarget,
           [&] {
             // The row of a job that is still far from its end, so that the click has work to stop.
-            QTableWidget* list = multiple->JobList();
-            for (int row = 0; row < list->rowCount() && stopJob.load() == 0; ++row) {
-              QTableWidgetItem* name = list->item(row, 0);
-              if (name == nullptr) continue;
-              int job = name->text().mid(11, 2).toInt();  // "Bench Part NN.mp4"
+            for (int row = 0; row < multiple->RowCount() && stopJob.load() == 0; ++row) {
+              int job = multiple->CellText(row, 0).mid(11, 2).toInt();  // "Bench Part NN.mp4"
               if (job >= 1 && job <= parts && FileSize(fileOf(job)) < partBytes / 2) {
-                list->selectRow(row);
+                multiple->SelectRow(row);
                 stopJob = job;
               }
             }

@@ -625,7 +625,7 @@ TEST_F(DesktopFixture, CopiedLinksJoinTheListOnceWithUndo) {
   EXPECT_EQ(queue.Find(queue.Ids()[1])->state, StoredJobState::kQueued);
   EXPECT_EQ(queue.Find(queue.Ids()[1])->folder, m_save.path());
   m_window->MultiplePage()->FlushRowUpdates();
-  EXPECT_EQ(m_window->MultiplePage()->JobList()->item(1, 1)->text().toStdString(), "Queued");
+  EXPECT_EQ(m_window->MultiplePage()->CellText(1, 1).toStdString(), "Queued");
 
   ASSERT_TRUE(WaitUntil([] { return s_bus->notifications.shown.size() == 2; }));
   const FakeNotifications::Shown& added = s_bus->notifications.shown[1];

@@ -296,7 +296,7 @@ TEST(FormatsDialog, TwoTickedEntriesOfThreeBecomeTwoJobs) {
   atTheDialog.stop();
   ASSERT_TRUE(answered);
 
-  ASSERT_EQ(multiple.JobList()->rowCount(), 2);
+  ASSERT_EQ(multiple.RowCount(), 2);
   std::vector<std::string> addresses;
   for (int64_t id : multiple.Queue().Ids()) addresses.push_back(multiple.Queue().Find(id)->address);
   EXPECT_EQ(addresses, (std::vector<std::string>{site.ClipUrl(1), site.ClipUrl(3)}));

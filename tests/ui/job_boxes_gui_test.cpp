@@ -227,11 +227,10 @@ TEST_F(JobBoxFixture, TheWindowStartsAndStopsJobsWhileABoxIsOpen) {
   m_single.StartButton()->click();
   auto rowText = [&](int row) {
     m_multiple.FlushRowUpdates();
-    QTableWidgetItem* item = m_multiple.JobList()->item(row, 1);
-    return item != nullptr ? item->text().toStdString() : std::string();
+    return row < m_multiple.RowCount() ? m_multiple.CellText(row, 1).toStdString() : std::string();
   };
   ASSERT_TRUE(WaitUntil([&] { return rowText(1).rfind("Downloading..", 0) == 0; }));
-  m_multiple.JobList()->selectRow(1);
+  m_multiple.SelectRow(1);
   m_multiple.OnStopSelected();
   site.HoldMedia(false);
   ASSERT_TRUE(WaitUntil([&] { return rowText(1) == "Stopped."; }));

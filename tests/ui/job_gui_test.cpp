@@ -62,13 +62,11 @@ class JobPageFixture : public ::testing::Test {
   }
   std::string Row(int column) {
     m_multiple->FlushRowUpdates();
-    QTableWidgetItem* item = m_multiple->JobList()->item(0, column);
-    return item != nullptr ? item->text().toStdString() : "<no row>";
+    return 0 < m_multiple->RowCount() ? m_multiple->CellText(0, column).toStdString() : "<no row>";
   }
   int RowPercent() {
     m_multiple->FlushRowUpdates();
-    QTableWidgetItem* item = m_multiple->JobList()->item(0, 2);
-    return item != nullptr ? item->data(kProgressValueRole).toInt() : -1;
+    return 0 < m_multiple->RowCount() ? m_multiple->CellPercent(0) : -1;
   }
 
   test::TempDir m_save;
@@ -142,24 +140,24 @@ TEST_F(JobPageFixture, StopSaysStoppingAtOnceFromEitherStop) {
     m_single->StartButton()->click();
     ASSERT_TRUE(WaitUntil([&] {
       m_multiple->FlushRowUpdates();
-      QTableWidgetItem* item = m_multiple->JobList()->item(row, 1);
-      return item != nullptr && item->text().startsWith(QStringLiteral("Downloading.."));
+      return row < m_multiple->RowCount() &&
+             m_multiple->CellText(row, 1).startsWith(QStringLiteral("Downloading.."));
     }));
     if (fromRow) {
-      m_multiple->JobList()->selectRow(row);
+      m_multiple->SelectRow(row);
       m_multiple->OnStopSelected();
     } else {
       m_single->StopButton()->click();
     }
     // Nothing is waited for: the words are there the moment Stop is pressed.
     EXPECT_EQ(m_single->StatusLine()->text().toStdString(), "Stopping…");
-    EXPECT_EQ(m_multiple->JobList()->item(row, 1)->text().toStdString(), "Stopping…");
+    EXPECT_EQ(m_multiple->CellText(row, 1).toStdString(), "Stopping…");
     m_site.HoldMedia(false);
 
     ASSERT_TRUE(WaitUntil([&] { return person.OpenCount() == 1; }));
     EXPECT_EQ(person.Seen()[0].text, "Download canceled by user.");
     m_multiple->FlushRowUpdates();
-    EXPECT_EQ(m_multiple->JobList()->item(row, 1)->text().toStdString(), "Stopped.");
+    EXPECT_EQ(m_multiple->CellText(row, 1).toStdString(), "Stopped.");
     EXPECT_EQ(Status(), "Stopped.") << "the box waits; the page already says how it ended";
     person.AnswerOpen([](size_t, const test::SeenBox&) { return IDOK; });
     ASSERT_TRUE(WaitUntil([&] { return Status() == "Ready."; }));
@@ -264,12 +262,10 @@ TEST_F(JobPageFixture, APasswordInTheAddressIsShownNowhere) {
     }));
     for (const test::SeenBox& box : person.Seen()) seen.push_back("box: " + box.text);
     m_multiple->FlushRowUpdates();
-    for (int row = 0; row < m_multiple->JobList()->rowCount(); ++row) {
-      for (int column = 0; column < m_multiple->JobList()->columnCount(); ++column) {
-        if (QTableWidgetItem* item = m_multiple->JobList()->item(row, column)) {
-          seen.push_back("row: " + item->text().toStdString() + " / " +
-                         item->toolTip().toStdString());
-        }
+    for (int row = 0; row < m_multiple->RowCount(); ++row) {
+      for (int column = 0; column < 3; ++column) {
+        seen.push_back("row: " + m_multiple->CellText(row, column).toStdString() + " / " +
+                       m_multiple->CellToolTip(row, column).toStdString());
       }
     }
     seen.push_back("status tip: " + m_single->StatusLine()->toolTip().toStdString());

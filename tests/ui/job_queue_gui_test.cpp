@@ -56,12 +56,10 @@ class QueueFixture : public ::testing::Test {
 
   std::string RowText(int row) {
     m_multiple.FlushRowUpdates();
-    QTableWidgetItem* item = m_multiple.JobList()->item(row, 1);
-    return item != nullptr ? item->text().toStdString() : "<none>";
+    return row < m_multiple.RowCount() ? m_multiple.CellText(row, 1).toStdString() : "<none>";
   }
   std::string RowName(int row) {
-    QTableWidgetItem* item = m_multiple.JobList()->item(row, 0);
-    return item != nullptr ? item->text().toStdString() : "<none>";
+    return row < m_multiple.RowCount() ? m_multiple.CellText(row, 0).toStdString() : "<none>";
   }
   size_t Count(StoredJobState state) {
     size_t n = 0;
@@ -89,7 +87,7 @@ TEST_F(QueueFixture, PastThirtyJobsWithTwoAtOnceNeverMoreThanTwoRun) {
   std::vector<std::string> addresses;
   for (int i = 0; i < kJobs; ++i) addresses.push_back(site.WatchUrl() + "&n=" + std::to_string(i));
   m_single.StartAddresses(addresses);
-  ASSERT_EQ(m_multiple.JobList()->rowCount(), kJobs);
+  ASSERT_EQ(m_multiple.RowCount(), kJobs);
   EXPECT_EQ(RowText(2), "Queued");
   EXPECT_EQ(RowName(2), addresses[2]) << "a waiting job shows its address";
 
@@ -154,7 +152,7 @@ TEST_F(QueueFixture, AJobsEndIsWrittenToTheListOnce) {
     single.SaveFolderEdit()->setText(QString::fromStdString(m_save.path()));
     multiple.Queue().Open(path, true);
     single.StartAddresses({site.WatchUrl()});
-    ASSERT_EQ(multiple.JobList()->rowCount(), 1);
+    ASSERT_EQ(multiple.RowCount(), 1);
     const int64_t id = multiple.JobOfRow(0);
     ASSERT_TRUE(WaitUntil([&] {
       const StoredJob* job = multiple.Queue().Find(id);
@@ -198,7 +196,7 @@ TEST_F(QueueFixture, AHandOverBeyondEverySlotSaysSoOnceAndWaits) {
       QStringLiteral("http://127.0.0.1:9/watch?v=p1\n  http://127.0.0.1:9/watch?v=p2\n"));
   m_single.StartButton()->click();
   ASSERT_TRUE(WaitUntil([&] { return said == 2; }));
-  ASSERT_EQ(m_multiple.JobList()->rowCount(), 7);
+  ASSERT_EQ(m_multiple.RowCount(), 7);
   EXPECT_EQ(RowName(5), "http://127.0.0.1:9/watch?v=p1");
   EXPECT_EQ(RowName(6), "http://127.0.0.1:9/watch?v=p2");
 
@@ -246,12 +244,12 @@ TEST_F(QueueFixture, TheListComesBackFromItsFile) {
     MultipleDownPage multiple;
     single.SetJobList(&multiple);
     multiple.Queue().Open(path, row.continueAtStart);
-    ASSERT_EQ(multiple.JobList()->rowCount(), 1);
+    ASSERT_EQ(multiple.RowCount(), 1);
     const StoredJob* job = multiple.Queue().Find(multiple.JobOfRow(0));
     EXPECT_EQ(job->state, row.after);
     multiple.FlushRowUpdates();
-    EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), row.text);
-    EXPECT_EQ(multiple.JobList()->item(0, 0)->text().toStdString(), "Old Harbour.mp4");
+    EXPECT_EQ(multiple.CellText(0, 1).toStdString(), row.text);
+    EXPECT_EQ(multiple.CellText(0, 0).toStdString(), "Old Harbour.mp4");
     EXPECT_EQ(multiple.Queue().RunningCount(), 0);
     std::vector<StoredJob> stored;
     std::string error;
@@ -278,10 +276,9 @@ TEST_F(QueueFixture, TheListOpensInItsLastSort) {
   test::WriteJobList(path, jobs);
   auto names = [](MultipleDownPage& multiple, int column) {
     std::vector<std::string> texts;
-    QTableWidget* list = multiple.JobList();
-    for (int row = 0; row < list->rowCount(); ++row) {
-      texts.push_back(column < 0 ? list->verticalHeaderItem(row)->text().toStdString()
-                                 : list->item(row, column)->text().toStdString());
+    for (int row = 0; row < multiple.RowCount(); ++row) {
+      texts.push_back(column < 0 ? multiple.RowNumber(row).toStdString()
+                                 : multiple.CellText(row, column).toStdString());
     }
     return texts;
   };
@@ -349,7 +346,7 @@ TEST_F(QueueFixture, ASecondWindowOnAnOwnedListStartsNoneOfItsJobs) {
   QObject::connect(&multiple.Queue(), &JobQueue::StoreFault,
                    [&](const QString& text) { faults.push_back(text.toStdString()); });
   multiple.Queue().Open(path, true);
-  EXPECT_EQ(multiple.JobList()->rowCount(), 0);
+  EXPECT_EQ(multiple.RowCount(), 0);
   EXPECT_EQ(multiple.Queue().RunningCount(), 0);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0],
@@ -425,7 +422,7 @@ TEST_F(QueueFixture, AJobTwoCrashedRunsInARowRanComesBackStopped) {
     EXPECT_EQ(starts, start.started ? 1 : 0);
     if (!start.started) {
       multiple.FlushRowUpdates();
-      EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), start.text);
+      EXPECT_EQ(multiple.CellText(0, 1).toStdString(), start.text);
     }
     if (start.act) start.act(multiple.Queue());
   }
@@ -574,23 +571,23 @@ TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
     test::WriteJobList(path, jobs);
   }
   m_multiple.Queue().Open(path, true);
-  QTableWidget* list = m_multiple.JobList();
-  ASSERT_EQ(list->rowCount(), 3);
+  QTableView* list = m_multiple.JobList();
+  ASSERT_EQ(m_multiple.RowCount(), 3);
 
   // Open file and Open folder hand the row's own paths to the desktop.
   test::OpenedTargets().clear();
-  list->selectRow(0);
+  m_multiple.SelectRow(0);
   m_multiple.OnOpenSelectedFile();
   m_multiple.OnOpenSelectedFolder();
   EXPECT_EQ(test::OpenedTargets(), (std::vector<std::string>{doneFile, m_save.path()}));
 
   // The filter hides what does not match, in the name or the text.
   m_multiple.FilterBox()->setText(QStringLiteral("failed harb"));
-  EXPECT_TRUE(list->isRowHidden(0));
-  EXPECT_FALSE(list->isRowHidden(1));
+  EXPECT_TRUE(m_multiple.IsRowHidden(0));
+  EXPECT_FALSE(m_multiple.IsRowHidden(1));
   m_multiple.FilterBox()->setText(QStringLiteral("done."));
-  EXPECT_FALSE(list->isRowHidden(0));
-  EXPECT_TRUE(list->isRowHidden(1));
+  EXPECT_FALSE(m_multiple.IsRowHidden(0));
+  EXPECT_TRUE(m_multiple.IsRowHidden(1));
   m_multiple.FilterBox()->clear();
 
   // Sorting by name puts "Another" first; the rows keep their jobs.
@@ -599,11 +596,11 @@ TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
   EXPECT_EQ(m_multiple.Queue().Find(m_multiple.JobOfRow(0))->file, m_save / "Another.mp4");
 
   // Remove from list and Clear finished forget jobs; the files stay.
-  list->selectRow(m_multiple.RowOfJob(m_multiple.Queue().Ids()[0]));
+  m_multiple.SelectRow(m_multiple.RowOfJob(m_multiple.Queue().Ids()[0]));
   m_multiple.OnRemoveSelected();
-  EXPECT_EQ(list->rowCount(), 2);
+  EXPECT_EQ(m_multiple.RowCount(), 2);
   m_multiple.OnClearFinished();
-  ASSERT_EQ(list->rowCount(), 1);
+  ASSERT_EQ(m_multiple.RowCount(), 1);
   EXPECT_EQ(RowText(0), "Failed.");
   EXPECT_TRUE(std::filesystem::exists(doneFile));
   std::vector<StoredJob> stored;
@@ -615,7 +612,7 @@ TEST_F(QueueFixture, RowActionsChangeTheListAndNeverTheFiles) {
   // Retry puts the failed job back in line (held: every slot is taken elsewhere), Stop takes it
   // out again.
   g_nActiveJobs.store(MAX_JOBS);
-  list->selectRow(0);
+  m_multiple.SelectRow(0);
   m_multiple.OnRetrySelected();
   EXPECT_EQ(RowText(0), "Queued");
   m_multiple.OnStopSelected();
@@ -800,7 +797,7 @@ TEST_F(ScheduleFixture, AtTheWindowsEndARunningJobFinishesOrGoesOnInTheNextWindo
     auto state = [&] { return queue.Find(id)->state; };
     auto text = [&] {
       multiple.FlushRowUpdates();
-      return multiple.JobList()->item(0, 1)->text().toStdString();
+      return multiple.CellText(0, 1).toStdString();
     };
     // The download has begun: its .part holds some of what came.
     auto partBytes = [&] {
@@ -866,7 +863,7 @@ TEST_F(ScheduleFixture, AJobLeftWaitingComesBackWaitingForTheWindow) {
   const int64_t id = multiple.JobOfRow(0);
   EXPECT_EQ(multiple.Queue().Find(id)->state, StoredJobState::kQueued);
   multiple.FlushRowUpdates();
-  EXPECT_EQ(multiple.JobList()->item(0, 1)->text().toStdString(), "Queued (scheduled 22:00)");
+  EXPECT_EQ(multiple.CellText(0, 1).toStdString(), "Queued (scheduled 22:00)");
   EXPECT_EQ(site.PagesAsked(), 0);
 
   m_clock.now = LocalTime{kMonday, 22 * 60, 0};

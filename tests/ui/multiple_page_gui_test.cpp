@@ -41,16 +41,16 @@ class MultipleFixture : public ::testing::Test {
     for (int slot = 0; slot < MAX_JOBS; ++slot) g_aJobSlots[slot].m_bCancel.store(0);
   }
 
-  QTableWidget* List() { return m_multiple.JobList(); }
+  QTableView* List() { return m_multiple.JobList(); }
   std::string Cell(int row, int column) {
     m_multiple.FlushRowUpdates();
-    return List()->item(row, column)->text().toStdString();
+    return m_multiple.CellText(row, column).toStdString();
   }
   int Percent(int row) {
     m_multiple.FlushRowUpdates();
-    return List()->item(row, 2)->data(kProgressValueRole).toInt();
+    return m_multiple.CellPercent(row);
   }
-  void Select(int row) { List()->selectRow(row); }
+  void Select(int row) { m_multiple.SelectRow(row); }
 
   CDownloaderPage m_single;
   MultipleDownPage m_multiple;
@@ -59,10 +59,11 @@ class MultipleFixture : public ::testing::Test {
 TEST_F(MultipleFixture, ColumnsAndNewRows) {
   const char* headers[] = {"Video", "Status", "Progress"};
   const int widths[] = {-1, 239, 120};  // Video: what the others leave (see below)
-  ASSERT_EQ(List()->columnCount(), 3);
+  ASSERT_EQ(List()->model()->columnCount(), 3);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(headers[column]);
-    EXPECT_EQ(List()->horizontalHeaderItem(column)->text().toStdString(), headers[column]);
+    EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString().toStdString(),
+              headers[column]);
     if (widths[column] > 0) {
       EXPECT_EQ(List()->columnWidth(column), widths[column]);
     }
@@ -72,13 +73,13 @@ TEST_F(MultipleFixture, ColumnsAndNewRows) {
   EXPECT_EQ(Cell(1, 0), "five.mp4");
   EXPECT_EQ(Cell(1, 1), "");
   EXPECT_EQ(Percent(1), 0);
-  EXPECT_EQ(List()->item(1, 2)->data(kProgressMaxRole).toInt(), 100);
+  EXPECT_EQ(m_multiple.CellData(1, 2, kProgressMaxRole).toInt(), 100);
 }
 
 // A row named by its address, as a job is until it names its file, shows no password.
 TEST_F(MultipleFixture, ARowNamedByItsAddressShowsNoPassword) {
   m_multiple.AddJobRow("http://user:s3cret@host.example/clip.mp4", 7);
-  EXPECT_EQ(Cell(List()->rowCount() - 1, 0), "http://user:***@host.example/clip.mp4");
+  EXPECT_EQ(Cell(m_multiple.RowCount() - 1, 0), "http://user:***@host.example/clip.mp4");
 }
 
 // The Video column takes the width the other two leave, at any size, so no empty column
@@ -108,14 +109,14 @@ TEST_F(MultipleFixture, VideoTakesTheFreeWidthAndTheRowsTooltipHoldsItWhole) {
   m_multiple.FlushRowUpdates();
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(column);
-    EXPECT_EQ(List()->item(1, column)->toolTip().toStdString(), running);
+    EXPECT_EQ(m_multiple.CellToolTip(1, column).toStdString(), running);
   }
   const std::string failed =
       "Failed: The server answered 404 instead of sending the file. Nothing was saved.";
   m_multiple.EndJobRow(5, failed);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(column);
-    EXPECT_EQ(List()->item(1, column)->toolTip().toStdString(), failed);
+    EXPECT_EQ(m_multiple.CellToolTip(1, column).toStdString(), failed);
   }
   m_multiple.hide();
 }
@@ -165,7 +166,7 @@ TEST_F(MultipleFixture, EachJobsEndGivesItsRowAFinalState) {
   const int slot = 12;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const int rowIndex = List()->rowCount();
+    const int rowIndex = m_multiple.RowCount();
     m_multiple.AddJobRow(std::string(row.name) + ".mp4", slot);
     m_multiple.UpdateJobRow("Download completed, Converting audio.. Please wait.", 64, slot);
     JobEnd end;
@@ -193,28 +194,28 @@ TEST_F(MultipleFixture, UpdatesCollectedBeforeARowExistsDoNotReachIt) {
 
 TEST_F(MultipleFixture, StopAndDeleteActOnTheSelectedRow) {
   m_multiple.OnDeleteSelected();
-  EXPECT_EQ(List()->rowCount(), 3) << "nothing selected: nothing happens";
+  EXPECT_EQ(m_multiple.RowCount(), 3) << "nothing selected: nothing happens";
 
   Select(1);
   m_multiple.OnStopSelected();
   EXPECT_EQ(g_aJobSlots[5].m_bCancel.load(), 1);
-  EXPECT_EQ(List()->rowCount(), 3) << "Stop keeps the row";
+  EXPECT_EQ(m_multiple.RowCount(), 3) << "Stop keeps the row";
 
   // The finished row of slot 3: its job is over, and the job now running in slot 3 is another.
   Select(0);
   m_multiple.OnStopSelected();
   m_multiple.OnDeleteSelected();
   EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 0);
-  ASSERT_EQ(List()->rowCount(), 2);
+  ASSERT_EQ(m_multiple.RowCount(), 2);
   EXPECT_EQ(Cell(0, 0), "five.mp4");
   EXPECT_TRUE(List()->selectionModel()->selectedRows().isEmpty()) << "nothing selected itself";
   m_multiple.OnDeleteSelected();
-  EXPECT_EQ(List()->rowCount(), 2) << "so a second Delete does nothing";
+  EXPECT_EQ(m_multiple.RowCount(), 2) << "so a second Delete does nothing";
 
   Select(1);
   m_multiple.OnDeleteSelected();
   EXPECT_EQ(g_aJobSlots[3].m_bCancel.load(), 1) << "the running job of slot 3";
-  ASSERT_EQ(List()->rowCount(), 1);
+  ASSERT_EQ(m_multiple.RowCount(), 1);
   m_multiple.UpdateJobRow("again", 10, 3);
   EXPECT_EQ(Cell(0, 1), "Stopping…") << "its later events find no row (five's was stopped)";
 }
@@ -247,7 +248,7 @@ TEST(MultipleColumns, TheWidthsTheUserGaveAreKeptForTheNextList) {
     page.show();
     ASSERT_TRUE(test::WaitUntil([&] { return page.isVisible(); }));
     QCoreApplication::processEvents();
-    QTableWidget* list = page.JobList();
+    QTableView* list = page.JobList();
     EXPECT_EQ(list->columnWidth(1), c.status);
     EXPECT_EQ(list->columnWidth(2), c.progress);
     EXPECT_EQ(list->columnWidth(0), list->viewport()->width() - c.status - c.progress)
@@ -290,8 +291,8 @@ TEST_F(MultipleFixture, ShiftF10AndTheMenuKeyOpenTheCurrentRowsMenuBesideIt) {
   test::Settle();
   List()->setFocus();
   // The second row (five.mp4, running), its Video cell's place on the screen.
-  List()->setCurrentCell(1, 0);
-  const QRect cell = List()->visualRect(List()->model()->index(1, 0));
+  m_multiple.SetCurrentRow(1, true);
+  const QRect cell = List()->visualRect(m_multiple.IndexOf(1, 0));
   const QRect cellOnScreen(List()->viewport()->mapToGlobal(cell.topLeft()), cell.size());
 
   struct Case {
@@ -324,7 +325,7 @@ TEST_F(MultipleFixture, ShiftF10AndTheMenuKeyOpenTheCurrentRowsMenuBesideIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     List()->clearSelection();
-    List()->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+    m_multiple.SetCurrentRow(1, false);
     std::unique_ptr<QEvent> event = c.make();
     const SeenMenu seen = MenuFrom(m_multiple, *event);
     EXPECT_EQ(seen.opened, c.opens);
@@ -334,7 +335,7 @@ TEST_F(MultipleFixture, ShiftF10AndTheMenuKeyOpenTheCurrentRowsMenuBesideIt) {
     // The running job's row: it can be stopped and removed, not retried.
     EXPECT_EQ(seen.enabled,
               (std::vector<std::string>{"Stop", "Remove from list", "Clear finished"}));
-    EXPECT_EQ(List()->currentRow(), 1);
+    EXPECT_EQ(m_multiple.CurrentRow(), 1);
     ASSERT_EQ(List()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(List()->selectionModel()->selectedRows().first().row(), 1)
         << "the menu's entries act on the row it was opened for";
@@ -363,7 +364,7 @@ TEST_F(MultipleFixture, StopSaysStoppingUntilTheJobsEnd) {
   m_multiple.UpdateJobRow("Downloading..   Read 5 Bytes", 40, 5);
   Select(1);
   m_multiple.OnStopSelected();
-  EXPECT_EQ(List()->item(1, 1)->text().toStdString(), "Stopping…") << "without a flush";
+  EXPECT_EQ(m_multiple.CellText(1, 1).toStdString(), "Stopping…") << "without a flush";
   m_multiple.UpdateJobRow("Downloading..   Read 6 Bytes", 50, 5);
   EXPECT_EQ(Cell(1, 1), "Stopping…");
   EXPECT_EQ(Percent(1), 40);
@@ -390,9 +391,9 @@ TEST_F(MultipleFixture, SortingIsNaturalAndRowsKeepTheirNumbers) {
   m_multiple.FlushRowUpdates();
   auto column = [&](int c) {
     std::vector<std::string> texts;
-    for (int row = 0; row < List()->rowCount(); ++row) {
-      texts.push_back(c < 0 ? List()->verticalHeaderItem(row)->text().toStdString()
-                            : List()->item(row, c)->text().toStdString());
+    for (int row = 0; row < m_multiple.RowCount(); ++row) {
+      texts.push_back(c < 0 ? m_multiple.RowNumber(row).toStdString()
+                            : m_multiple.CellText(row, c).toStdString());
     }
     return texts;
   };
@@ -408,22 +409,27 @@ TEST_F(MultipleFixture, SortingIsNaturalAndRowsKeepTheirNumbers) {
   // By percent, not by the text of the number.
   emit header->sectionClicked(2);
   std::vector<int> percents;
-  for (int row = 0; row < List()->rowCount(); ++row) percents.push_back(Percent(row));
+  for (int row = 0; row < m_multiple.RowCount(); ++row) percents.push_back(Percent(row));
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 
   m_multiple.AddJobRow("late.mp4", 20);
-  EXPECT_EQ(List()->verticalHeaderItem(List()->rowCount() - 1)->text().toStdString(), "9");
+  EXPECT_EQ(m_multiple.RowNumber(m_multiple.RowCount() - 1).toStdString(), "9");
   // Deleting a row closes the gap in the numbers; the order stays that of arrival.
-  const int first =
-      List()->row(List()->findItems(QStringLiteral("old on three.mp4"), Qt::MatchExactly).front());
+  const int first = [&] {
+    for (int row = 0; row < m_multiple.RowCount(); ++row) {
+      if (m_multiple.CellText(row, 0) == QStringLiteral("old on three.mp4")) return row;
+    }
+    return -1;
+  }();
+  ASSERT_GE(first, 0);
   Select(first);
   m_multiple.OnDeleteSelected();
   const std::vector<std::string> numbers = column(-1);
   EXPECT_EQ(std::set<std::string>(numbers.begin(), numbers.end()),
             (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
-  for (int row = 0; row < List()->rowCount(); ++row) {
-    if (List()->item(row, 0)->text() == QStringLiteral("five.mp4")) {
-      EXPECT_EQ(List()->verticalHeaderItem(row)->text().toStdString(), "1");
+  for (int row = 0; row < m_multiple.RowCount(); ++row) {
+    if (m_multiple.CellText(row, 0) == QStringLiteral("five.mp4")) {
+      EXPECT_EQ(m_multiple.RowNumber(row).toStdString(), "1");
     }
   }
 }

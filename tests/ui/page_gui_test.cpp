@@ -93,12 +93,11 @@ class PageFixture : public ::testing::Test {
   }
   std::string RowText(int row, int column) {
     m_multiple.FlushRowUpdates();
-    QTableWidgetItem* item = m_multiple.JobList()->item(row, column);
-    return item != nullptr ? item->text().toStdString() : "<none>";
+    return row < m_multiple.RowCount() ? m_multiple.CellText(row, column).toStdString() : "<none>";
   }
   int RowPercent(int row) {
     m_multiple.FlushRowUpdates();
-    return m_multiple.JobList()->item(row, 2)->data(kProgressValueRole).toInt();
+    return m_multiple.CellPercent(row);
   }
 
   // The pages read the mode as they are built: music.
@@ -262,7 +261,7 @@ TEST_F(PageFixture, ThirtyJobsMakeAnotherStartWaitAndSaySo) {
   m_single.StartButton()->click();
   const std::string queued = "Queued: all 30 downloads are running; this one starts when one ends.";
   EXPECT_EQ(m_single.StatusLine()->text().toStdString(), queued);
-  EXPECT_EQ(m_multiple.JobList()->rowCount(), 1);
+  EXPECT_EQ(m_multiple.RowCount(), 1);
   EXPECT_EQ(RowText(0, 1), "Queued") << "the job waits for a free slot";
   // The job the page follows goes on reporting; the word stays its moment all the same.
   m_single.SetQualitySelection(0);
@@ -400,7 +399,7 @@ TEST_F(PageFixture, WorkersReachTheControlsThroughTheWindow) {
   EXPECT_EQ(outOfRange, -1);
   EXPECT_EQ(m_single.QualityList()->currentIndex(), 3);
   EXPECT_FALSE(m_single.StartButton()->isEnabled());
-  ASSERT_EQ(m_multiple.JobList()->rowCount(), 1);
+  ASSERT_EQ(m_multiple.RowCount(), 1);
   EXPECT_EQ(RowText(0, 0), "A Quiet Harbour at Dawn.mp4");
 }
 

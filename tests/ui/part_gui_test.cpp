@@ -120,8 +120,8 @@ TEST(PartWindow, APartPickedInTheWindowIsWhatTheJobDownloadsAndTheRowShows) {
   const StoredJob& job = multiple.Queue().JobAt(0);
   EXPECT_EQ(job.sections, "0:02-0:05") << "the list keeps the part for a restart or Retry";
   multiple.FlushRowUpdates();
-  ASSERT_NE(multiple.JobList()->item(0, 0), nullptr);
-  const std::string row = multiple.JobList()->item(0, 0)->text().toStdString();
+  ASSERT_GE(multiple.RowCount(), 1);
+  const std::string row = multiple.CellText(0, 0).toStdString();
   EXPECT_NE(row.find("[0:02\u20130:05]"), std::string::npos) << row;
 
   // Another address is another video: the part picked is not its own.

@@ -115,7 +115,7 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
   };
   // The job list is not made with the window; the first showing of its page makes it, and it
   // must then take its place in the chain.
-  ASSERT_EQ(multiple->findChild<QTableWidget*>(), nullptr);
+  ASSERT_EQ(multiple->findChild<QTableView*>(), nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.page);
     m_dialog->PageHost()->setCurrentIndex(row.index);
@@ -124,7 +124,7 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
       SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
       std::vector<QWidget*> expected = row.expected;
       for (QWidget*& w : expected) {
-        if (w == nullptr) w = multiple->findChild<QTableWidget*>();
+        if (w == nullptr) w = multiple->findChild<QTableView*>();
       }
       if (backwards) std::reverse(expected.begin(), expected.end());
       tabs->setFocus(Qt::TabFocusReason);
@@ -166,7 +166,7 @@ TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
   Page()->EnableStartButton(true);
   // The job waits in the list; taken out of line before the slots free, it never starts.
   ui::MultipleDownPage* list = m_dialog->MultiplePage();
-  EXPECT_EQ(list->JobList()->rowCount(), 1);
+  EXPECT_EQ(list->RowCount(), 1);
   for (int64_t id : list->Queue().Ids()) list->Queue().Stop(id);
   g_nActiveJobs.store(0);
 
@@ -179,7 +179,7 @@ TEST_F(WindowUseFixture, EnterInTheAddressFieldStartsTheJob) {
 TEST_F(WindowUseFixture, LayoutGrowsWithTheWindow) {
   m_dialog->PageHost()->setCurrentIndex(1);  // lays the job list out
   Settle();
-  QTableWidget* grid = m_dialog->MultiplePage()->JobList();
+  QTableView* grid = m_dialog->MultiplePage()->JobList();
   const int videoBefore = grid->columnWidth(0);
   // No empty column after Progress: Video takes what the other two leave.
   EXPECT_EQ(videoBefore, grid->viewport()->width() - 239 - 120);

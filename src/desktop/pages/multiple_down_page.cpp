@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,71 +28,12 @@
 namespace tw::ui {
 namespace {
 
-constexpr int kSlotRole = Qt::UserRole;
-constexpr int kJobRole = Qt::UserRole + 1;  // the list's id of the row's job; 0 = not in the list
-constexpr int kNoSlot = -1;                 // a finished job's row
-// The name cell's place in the order rows came in (the progress cell's roles are its own).
-constexpr int kArrivalRole = Qt::UserRole + 10;
-constexpr int kProgressColumn = 2;
 // A kept column width beyond this is not the user's (a store edited by hand, a broken value).
 constexpr int kMaxKeptColumnWidth = 4000;
-
-// Whether `a` comes before `b` as a person reads them: a run of digits by its value ("Cat 147"
-// before "Cat 1063"), the rest without regard to case, in the reader's language. Written out
-// rather than left to a collator, which sorts numbers as text where the system has no ICU.
-bool NaturallyBefore(const QString& a, const QString& b) {
-  qsizetype i = 0;
-  qsizetype j = 0;
-  while (i < a.size() && j < b.size()) {
-    const bool digitA = a[i].isDigit();
-    const bool digitB = b[j].isDigit();
-    qsizetype endA = i;
-    qsizetype endB = j;
-    while (endA < a.size() && a[endA].isDigit() == digitA) ++endA;
-    while (endB < b.size() && b[endB].isDigit() == digitB) ++endB;
-    const QStringView runA = QStringView(a).mid(i, endA - i);
-    const QStringView runB = QStringView(b).mid(j, endB - j);
-    int order = 0;
-    if (digitA && digitB) {
-      // By value: without leading zeros, the longer number is the larger.
-      qsizetype zerosA = 0;
-      qsizetype zerosB = 0;
-      while (zerosA + 1 < runA.size() && runA[zerosA] == u'0') ++zerosA;
-      while (zerosB + 1 < runB.size() && runB[zerosB] == u'0') ++zerosB;
-      const QStringView valueA = runA.mid(zerosA);
-      const QStringView valueB = runB.mid(zerosB);
-      order = valueA.size() != valueB.size() ? (valueA.size() < valueB.size() ? -1 : 1)
-                                             : valueA.compare(valueB);
-    } else {
-      order = QString::localeAwareCompare(runA.toString().toCaseFolded(),
-                                          runB.toString().toCaseFolded());
-    }
-    if (order != 0) return order < 0;
-    i = endA;
-    j = endB;
-  }
-  if ((a.size() - i) != (b.size() - j)) return a.size() - i < b.size() - j;
-  // Equal to a reader: a fixed order all the same, so a sort shows the same rows the same way.
-  return a < b;
-}
-
-// The progress cell's percent, painted as a bar and read out by a screen reader as "42%".
-void SetPercent(QTableWidgetItem* item, int percent) {
-  if (item == nullptr) return;
-  item->setData(kProgressValueRole, percent);
-  item->setData(Qt::AccessibleTextRole, QStringLiteral("%1%").arg(percent));
-}
-
-// A cell that sorts as a person reads; the progress cell by its percent.
-class SortedItem : public QTableWidgetItem {
- public:
-  explicit SortedItem(const QString& text) : QTableWidgetItem(text) {}
-  bool operator<(const QTableWidgetItem& other) const override {
-    if (column() == kProgressColumn && other.column() == kProgressColumn)
-      return data(kProgressValueRole).toInt() < other.data(kProgressValueRole).toInt();
-    return NaturallyBefore(text(), other.text());
-  }
-};
+// A history up to this long goes into the list at once; a longer one in steps after the window
+// is up, each short enough to keep the window answering within a frame.
+constexpr int kOpenAtOnce = 2000;
+constexpr int kOpenStepMs = 6;
 
 constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
 constexpr const char* kScheduledText =
@@ -212,46 +154,44 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
 }
 
-QTableWidget* MultipleDownPage::List() {
+QTableView* MultipleDownPage::List() {
   if (m_pJobList == nullptr) BuildJobList();
   return m_pJobList;
 }
 
 void MultipleDownPage::BuildJobList() {
-  m_pJobList = new QTableWidget(0, 3, this);
+  m_pJobList = new QTableView(this);
+  m_pJobList->setModel(&m_order);
   SetControlId(m_pJobList, id::kJobList);
   m_pJobList->setAccessibleName(QCoreApplication::translate("MultipleDownPage", "Downloads"));
-  m_pJobList->setHorizontalHeaderLabels(
-      {QCoreApplication::translate("MultipleDownPage", "Video"),
-       QCoreApplication::translate("MultipleDownPage", "Status"),
-       QCoreApplication::translate("MultipleDownPage", "Progress")});
   // A column is at least as wide as its heading, with the room the sort mark takes.
-  const QHeaderView* header = m_pJobList->horizontalHeader();
+  QHeaderView* header = m_pJobList->horizontalHeader();
   const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) +
                            header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
-  for (int column = 0; column < 3; ++column) {
-    const int heading =
-        header->fontMetrics().horizontalAdvance(m_pJobList->horizontalHeaderItem(column)->text()) +
-        headerMargin;
+  for (int column = 0; column < kJobListColumns; ++column) {
+    const int heading = header->fontMetrics().horizontalAdvance(HeaderText(column)) + headerMargin;
     m_pJobList->setColumnWidth(column, std::max(kColumnWidths[column], heading));
   }
-  m_pJobList->verticalHeader()->setFixedWidth(30);
-  m_pJobList->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  QHeaderView* numbers = m_pJobList->verticalHeader();
+  numbers->setFixedWidth(30);
+  numbers->setDefaultAlignment(Qt::AlignCenter);
+  // Every row is one line high: the header never measures 100,000 rows.
+  numbers->setSectionResizeMode(QHeaderView::Fixed);
   m_pJobList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pJobList->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pJobList->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_pJobList->horizontalHeader()->setHighlightSections(false);
+  header->setHighlightSections(false);
   m_pJobList->setAlternatingRowColors(true);
   m_pJobList->setWordWrap(false);
   // Tab leaves the list for the next control; the arrow keys move between its rows.
   m_pJobList->setTabKeyNavigation(false);
-  m_pJobList->setItemDelegateForColumn(2, new ProgressCellDelegate(m_pJobList));
+  m_pJobList->setItemDelegateForColumn(kProgressColumn, new ProgressCellDelegate(m_pJobList));
   // The Video column names the job, which is what a row is read for: it takes whatever width the
   // others leave, so no empty column trails the grid and a wider window shows more of each name
   // (a queued row's address too). Status and Progress keep the widths the user gave them, from
   // one run to the next.
-  m_pJobList->horizontalHeader()->setStretchLastSection(false);
-  m_pJobList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
   const QStringList kept =
       QString::fromStdString(g_appSettings.m_strListColumns.Get()).split(u' ', Qt::SkipEmptyParts);
   if (kept.size() == 2) {
@@ -262,19 +202,18 @@ void MultipleDownPage::BuildJobList() {
         m_pJobList->setColumnWidth(column, width);
     }
   }
-  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int column, int, int) {
-            if (column == 0) return;  // follows the others
-            g_appSettings.m_strListColumns.Set(QStringLiteral("%1 %2")
-                                                   .arg(m_pJobList->columnWidth(1))
-                                                   .arg(m_pJobList->columnWidth(2))
-                                                   .toStdString());
-          });
+  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int) {
+    if (column == 0) return;  // follows the others
+    g_appSettings.m_strListColumns.Set(QStringLiteral("%1 %2")
+                                           .arg(m_pJobList->columnWidth(1))
+                                           .arg(m_pJobList->columnWidth(2))
+                                           .toStdString());
+  });
 
   // A header click sorts once by that column; rows added later join at the end. The last sort
   // is kept for the next run, whose list opens sorted the same way.
-  m_pJobList->horizontalHeader()->setSectionsClickable(true);
-  connect(m_pJobList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+  header->setSectionsClickable(true);
+  connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
     FlushRowUpdates();
     QHeaderView* header = m_pJobList->horizontalHeader();
     const Qt::SortOrder order = header->isSortIndicatorShown() &&
@@ -294,7 +233,7 @@ void MultipleDownPage::BuildJobList() {
   if (sort.size() == 2 && (sort[1] == QStringLiteral("a") || sort[1] == QStringLiteral("d"))) {
     bool ok = false;
     const int column = sort[0].toInt(&ok);
-    if (ok && column >= 0 && column < m_pJobList->columnCount()) {
+    if (ok && column >= 0 && column < kJobListColumns) {
       SortRows(column, sort[1] == QStringLiteral("a") ? Qt::AscendingOrder : Qt::DescendingOrder);
     }
   }
@@ -325,63 +264,94 @@ void MultipleDownPage::resizeEvent(QResizeEvent* event) {
   LayoutJobList();
 }
 
-QTableWidgetItem* MultipleDownPage::AppendRow(const QString& name, int slot) {
-  int row = List()->rowCount();
-  List()->insertRow(row);
-  return FillRow(row, name, slot);
+void MultipleDownPage::AppendRow(const QString& name, int slot, int64_t id) {
+  List();
+  JobListModel::Row row;
+  row.name = name;
+  row.slot = slot;
+  row.id = id;
+  std::vector<JobListModel::Row> rows;
+  rows.push_back(std::move(row));
+  m_rows.Append(std::move(rows));
 }
 
-QTableWidgetItem* MultipleDownPage::FillRow(int row, const QString& name, int slot) {
-  auto* nameItem = new SortedItem(name);
-  nameItem->setData(kSlotRole, slot);
-  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(0));
-  nameItem->setData(kArrivalRole, QVariant::fromValue<qint64>(m_nArrivals++));
-  auto* speedItem = new SortedItem(QString());
-  auto* progressItem = new SortedItem(QString());
-  SetPercent(progressItem, 0);
-  progressItem->setData(kProgressMaxRole, 100);
-  for (QTableWidgetItem* item : {nameItem, speedItem, progressItem}) {
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  }
-  List()->setItem(row, 0, nameItem);
-  List()->setItem(row, 1, speedItem);
-  List()->setItem(row, 2, progressItem);
-  // Once sorted, the rows carry their numbers with them; a new row is the latest to arrive.
-  if (m_bSorted) {
-    List()->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
-  }
-  return nameItem;
+JobListModel::Row MultipleDownPage::HistoryRow(const StoredJob& job) {
+  JobListModel::Row row;
+  row.id = job.id;
+  row.name = NameOf(job);
+  row.status = m_rows.Shared(StateText(job, m_queue.ScheduledStart()));
+  row.percent = job.state == StoredJobState::kDone ? 100 : 0;
+  return row;
 }
 
 void MultipleDownPage::SortRows(int column, Qt::SortOrder order) {
-  QHeaderView* header = m_pJobList->horizontalHeader();
+  QHeaderView* header = List()->horizontalHeader();
   header->setSortIndicatorShown(true);
   header->setSortIndicator(column, order);
-  m_pJobList->sortItems(column, order);
+  m_order.sort(column, order);
   m_bSorted = true;
-  NumberRows();
 }
 
-void MultipleDownPage::NumberRows() {
-  if (!m_bSorted || m_pJobList == nullptr) return;
-  // A row's number is its place in the order the rows came in, whatever order they show in.
-  const int count = m_pJobList->rowCount();
-  std::vector<std::pair<qint64, int>> arrivals;
-  arrivals.reserve(static_cast<size_t>(count));
-  for (int row = 0; row < count; ++row) {
-    QTableWidgetItem* item = m_pJobList->item(row, 0);
-    arrivals.emplace_back(item != nullptr ? item->data(kArrivalRole).toLongLong() : 0, row);
-  }
-  std::sort(arrivals.begin(), arrivals.end());
-  for (int rank = 0; rank < count; ++rank) {
-    const int row = arrivals[static_cast<size_t>(rank)].second;
-    const QString number = QString::number(rank + 1);
-    if (QTableWidgetItem* header = m_pJobList->verticalHeaderItem(row)) {
-      header->setText(number);
-    } else {
-      m_pJobList->setVerticalHeaderItem(row, new QTableWidgetItem(number));
-    }
-  }
+QString MultipleDownPage::HeaderText(int column) const {
+  return m_rows.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString MultipleDownPage::RowNumber(int row) const {
+  return row >= 0 && row < RowCount() ? QString::number(m_order.SourceAt(row) + 1) : QString();
+}
+
+QVariant MultipleDownPage::CellData(int row, int column, int role) const {
+  if (row < 0 || row >= RowCount()) return {};
+  return m_rows.data(m_rows.index(m_order.SourceAt(row), column), role);
+}
+
+QString MultipleDownPage::CellText(int row, int column) const {
+  return CellData(row, column, Qt::DisplayRole).toString();
+}
+
+QString MultipleDownPage::CellToolTip(int row, int column) const {
+  return CellData(row, column, Qt::ToolTipRole).toString();
+}
+
+int MultipleDownPage::CellPercent(int row) const {
+  return CellData(row, kProgressColumn, kProgressValueRole).toInt();
+}
+
+bool MultipleDownPage::IsRowHidden(int row) const {
+  return row >= 0 && row < RowCount() && m_order.ShownRowOf(m_order.SourceAt(row)) < 0;
+}
+
+QModelIndex MultipleDownPage::IndexOf(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const int shown = m_order.ShownRowOf(m_order.SourceAt(row));
+  return shown < 0 ? QModelIndex() : m_order.index(shown, column);
+}
+
+void MultipleDownPage::SelectRow(int row) {
+  const QModelIndex index = IndexOf(row, 0);
+  if (index.isValid()) List()->selectRow(index.row());
+}
+
+void MultipleDownPage::SetCurrentRow(int row, bool select) {
+  const QModelIndex index = IndexOf(row, 0);
+  if (!index.isValid()) return;
+  List()->selectionModel()->setCurrentIndex(
+      index, select ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                    : QItemSelectionModel::NoUpdate);
+}
+
+int MultipleDownPage::CurrentRow() const {
+  if (m_pJobList == nullptr) return -1;
+  return RowOfShown(m_pJobList->currentIndex().row());
+}
+
+int MultipleDownPage::RowOfShown(int shown) const {
+  if (shown < 0 || shown >= m_order.rowCount()) return -1;
+  return m_order.PlaceOf(m_order.mapToSource(m_order.index(shown, 0)).row());
+}
+
+int MultipleDownPage::RowOfSource(int source) const {
+  return source < 0 ? -1 : m_order.PlaceOf(source);
 }
 
 void MultipleDownPage::AddJobRow(const std::string& jobName, int slot) {
@@ -391,108 +361,126 @@ void MultipleDownPage::AddJobRow(const std::string& jobName, int slot) {
   // A job of the list has its row already: it takes the name the job chose.
   if (const int64_t id = m_queue.JobInSlot(slot); id != 0) {
     m_queue.OnNamed(slot, name);
-    if (int row = RowOfJob(id); row >= 0) {
+    if (const int source = m_rows.RowOfJob(id); source >= 0) {
       const StoredJob* job = m_queue.Find(id);
       const QString shown = QString::fromStdString(name);
-      List()->item(row, 0)->setText(job != nullptr ? WithPart(*job, shown) : shown);
-      List()->item(row, 0)->setData(kSlotRole, slot);
-      ApplyFilter(row);
+      m_rows.SetName(source, job != nullptr ? WithPart(*job, shown) : shown);
+      m_rows.SetSlot(source, slot);
       return;
     }
   }
   // A new row for the slot: a job of its own, whatever was asked of the slot's last one.
   ClearStopping(slot);
-  AppendRow(QString::fromStdString(name), slot);
-  ApplyFilter(List()->rowCount() - 1);
+  AppendRow(QString::fromStdString(name), slot, 0);
 }
 
 void MultipleDownPage::AddListRow(qint64 id) {
   const StoredJob* job = m_queue.Find(id);
   if (job == nullptr) return;
   FlushRowUpdates();
-  QTableWidgetItem* nameItem = AppendRow(NameOf(*job), kNoSlot);
-  nameItem->setData(kJobRole, QVariant::fromValue<qint64>(id));
-  ShowJobStateAt(List()->rowCount() - 1, *job, m_queue.SlotOf(id));
+  FinishOpening();  // a new job comes after the whole history
+  AppendRow(NameOf(*job), kNoSlot, id);
+  ShowJobStateAt(m_rows.Count() - 1, *job, m_queue.SlotOf(id));
 }
 
 void MultipleDownPage::AddOpenedRows(int count) {
-  // A long history goes in at once: one change of the row count, and no painting meanwhile.
   if (count <= 0) return;
   FlushRowUpdates();
-  const int first = List()->rowCount();
-  const size_t from = m_queue.Count() - static_cast<size_t>(count);
-  List()->setUpdatesEnabled(false);
-  List()->setRowCount(first + count);
-  for (int i = 0; i < count; ++i) {
-    const StoredJob& job = m_queue.JobAt(from + static_cast<size_t>(i));
-    FillRow(first + i, NameOf(job), kNoSlot)
-        ->setData(kJobRole, QVariant::fromValue<qint64>(job.id));
-    ShowJobStateAt(first + i, job, kNoSlot);  // nothing runs yet
+  List();
+  m_nOpenFrom = m_queue.Count() - static_cast<size_t>(count);
+  m_nOpenLeft = static_cast<size_t>(count);
+  // A short history goes in at once. A long one goes in steps, each of a few milliseconds, so
+  // that the window's first picture and its answers to the user come between them; the list's
+  // sort waits for the last step.
+  if (count <= kOpenAtOnce) {
+    FinishOpening();
+  } else {
+    OpenStep();
   }
+}
+
+void MultipleDownPage::OpenStep() {
+  if (m_nOpenLeft == 0) return;
+  QElapsedTimer spent;
+  spent.start();
+  // One change of the row count a step: the view's header pays for each change by the rows it
+  // already has.
+  std::vector<JobListModel::Row> rows;
+  constexpr size_t kBatch = 256;
+  while (m_nOpenLeft > 0 && spent.elapsed() < kOpenStepMs) {
+    const size_t n = std::min(kBatch, m_nOpenLeft);
+    for (size_t i = 0; i < n; ++i) rows.push_back(HistoryRow(m_queue.JobAt(m_nOpenFrom + i)));
+    m_nOpenFrom += n;
+    m_nOpenLeft -= n;
+  }
+  m_rows.Append(std::move(rows));
+  if (m_nOpenLeft > 0) {
+    QTimer::singleShot(0, this, &MultipleDownPage::OpenStep);
+  } else {
+    OpenedAll();
+  }
+}
+
+void MultipleDownPage::FinishOpening() {
+  if (m_nOpenLeft == 0) return;
+  std::vector<JobListModel::Row> rows;
+  rows.reserve(m_nOpenLeft);
+  for (size_t i = 0; i < m_nOpenLeft; ++i)
+    rows.push_back(HistoryRow(m_queue.JobAt(m_nOpenFrom + i)));
+  m_nOpenLeft = 0;
+  m_rows.Append(std::move(rows));
+  OpenedAll();
+}
+
+void MultipleDownPage::OpenedAll() {
   // The history opens in the order the list was last sorted in.
   if (m_bSorted) {
     const QHeaderView* header = List()->horizontalHeader();
     SortRows(header->sortIndicatorSection(), header->sortIndicatorOrder());
   }
-  List()->setUpdatesEnabled(true);
 }
 
 void MultipleDownPage::ShowJobState(qint64 id) {
   const StoredJob* job = m_queue.Find(id);
-  const int row = RowOfJob(id);
-  if (job == nullptr || row < 0) return;
-  ShowJobStateAt(row, *job, m_queue.SlotOf(id));
+  const int source = m_rows.RowOfJob(id);
+  if (job == nullptr || source < 0) return;
+  ShowJobStateAt(source, *job, m_queue.SlotOf(id));
 }
 
-void MultipleDownPage::ShowJobStateAt(int row, const StoredJob& jobRef, int slot) {
-  const StoredJob* job = &jobRef;
-  QTableWidgetItem* nameItem = List()->item(row, 0);
-  if (job->state == StoredJobState::kRunning) {
+void MultipleDownPage::ShowJobStateAt(int source, const StoredJob& job, int slot) {
+  if (job.state == StoredJobState::kRunning) {
     // Its events write the row from now on; until it has a slot the row is empty.
-    nameItem->setData(kSlotRole, slot);
-    if (slot == kNoSlot) SetRowStatus(row, QString());
-    ApplyFilter(row);
+    m_rows.SetSlot(source, slot);
+    if (slot == kNoSlot) m_rows.SetStatus(source, QString());
     return;
   }
-  nameItem->setData(kSlotRole, kNoSlot);
-  SetRowStatus(row, StateText(*job, m_queue.ScheduledStart()));
-  if (job->state == StoredJobState::kDone) {
-    SetPercent(List()->item(row, 2), 100);
-  } else if (job->state == StoredJobState::kQueued) {
-    SetPercent(List()->item(row, 2), 0);
+  m_rows.SetSlot(source, kNoSlot);
+  m_rows.SetStatus(source, StateText(job, m_queue.ScheduledStart()));
+  if (job.state == StoredJobState::kDone) {
+    m_rows.SetPercent(source, 100);
+  } else if (job.state == StoredJobState::kQueued) {
+    m_rows.SetPercent(source, 0);
   }
-  ApplyFilter(row);
 }
 
 void MultipleDownPage::RemoveListRow(qint64 id) {
   FlushRowUpdates();
-  if (int row = RowOfJob(id); row >= 0) {
-    ClearStopping(SlotOfRow(row));
-    List()->removeRow(row);
+  if (const int source = m_rows.RowOfJob(id); source >= 0) {
+    ClearStopping(m_rows.At(source).slot);
+    m_rows.Remove(source);
+  } else if (m_nOpenLeft > 0) {
+    // Still to be opened: its row is never made.
+    FinishOpening();
+    if (const int again = m_rows.RowOfJob(id); again >= 0) m_rows.Remove(again);
   }
-  NumberRows();
 }
 
-int MultipleDownPage::RowCount() const {
-  // A list not made yet has no rows; reading it does not make it.
-  return m_pJobList != nullptr ? m_pJobList->rowCount() : 0;
-}
+int MultipleDownPage::RowCount() const { return m_rows.Count(); }
 
-QTableWidgetItem* MultipleDownPage::NameItem(int row) const {
-  return m_pJobList != nullptr ? m_pJobList->item(row, 0) : nullptr;
-}
-
-int MultipleDownPage::RowOfJob(int64_t id) const {
-  // From the bottom: the rows that change are the recent ones, below a long history.
-  for (int row = RowCount() - 1; row >= 0; --row) {
-    if (JobOfRow(row) == id) return row;
-  }
-  return -1;
-}
+int MultipleDownPage::RowOfJob(int64_t id) const { return RowOfSource(m_rows.RowOfJob(id)); }
 
 int64_t MultipleDownPage::JobOfRow(int row) const {
-  QTableWidgetItem* item = NameItem(row);
-  return item != nullptr ? item->data(kJobRole).toLongLong() : 0;
+  return row >= 0 && row < RowCount() ? m_rows.At(m_order.SourceAt(row)).id : 0;
 }
 
 void MultipleDownPage::JobEnded(const JobEnd& end) {
@@ -503,19 +491,7 @@ void MultipleDownPage::JobEnded(const JobEnd& end) {
   m_queue.OnJobEnded(end);
 }
 
-void MultipleDownPage::SetFilter(const QString&) {
-  for (int row = 0; row < List()->rowCount(); ++row) ApplyFilter(row);
-}
-
-void MultipleDownPage::ApplyFilter(int row) {
-  const QString filter = m_pFilter->text().trimmed();
-  bool shown = filter.isEmpty();
-  for (int column = 0; !shown && column < 2; ++column) {
-    QTableWidgetItem* item = List()->item(row, column);
-    shown = item != nullptr && item->text().contains(filter, Qt::CaseInsensitive);
-  }
-  if (List()->isRowHidden(row) == shown) List()->setRowHidden(row, !shown);
-}
+void MultipleDownPage::SetFilter(const QString& text) { m_order.SetFilter(text.trimmed()); }
 
 bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_pJobList) return QWidget::eventFilter(watched, event);
@@ -537,25 +513,26 @@ bool MultipleDownPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MultipleDownPage::ShowKeyboardRowMenu() {
-  QTableWidget* list = List();
-  int row = list->currentRow();
-  if (row < 0 || list->isRowHidden(row)) row = SelectedRow();
-  if (row >= 0 && list->isRowHidden(row)) row = -1;  // the filter hides it: the menu is for none
+  QTableView* list = List();
+  int row = CurrentRow();
+  if (row < 0 || IsRowHidden(row)) row = SelectedRow();
+  if (row >= 0 && IsRowHidden(row)) row = -1;  // the filter hides it: the menu is for none
   QPoint pos(0, 0);
   if (row >= 0) {
-    list->scrollToItem(list->item(row, 0));
-    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    const QModelIndex index = IndexOf(row, 0);
+    list->scrollTo(index);
+    const QRect cell = list->visualRect(index);
     pos = QPoint(cell.left() + cell.height() / 2, cell.center().y());
   }
   ShowRowMenuAt(row, pos);
 }
 
 void MultipleDownPage::ShowRowMenu(const QPoint& pos) {
-  ShowRowMenuAt(List()->rowAt(pos.y()), pos);
+  ShowRowMenuAt(RowOfShown(List()->rowAt(pos.y())), pos);
 }
 
 void MultipleDownPage::ShowRowMenuAt(int row, const QPoint& pos) {
-  if (row >= 0) List()->selectRow(row);
+  if (row >= 0) SelectRow(row);
   const StoredJob* job = row >= 0 ? m_queue.Find(JobOfRow(row)) : nullptr;
   const bool ended = job != nullptr && (job->state == StoredJobState::kFailed ||
                                         job->state == StoredJobState::kStopped);
@@ -602,7 +579,10 @@ void MultipleDownPage::OnRemoveSelected() {
   List()->selectionModel()->clear();
 }
 
-void MultipleDownPage::OnClearFinished() { m_queue.ClearFinished(); }
+void MultipleDownPage::OnClearFinished() {
+  FinishOpening();
+  m_queue.ClearFinished();
+}
 
 void MultipleDownPage::OnOpenSelectedFile() {
   int row = SelectedRow();
@@ -646,24 +626,20 @@ void MultipleDownPage::FlushRowUpdates() {
 
 void MultipleDownPage::ApplyRowUpdate(int slot, const std::string& text, int percent,
                                       bool setPercent) {
-  int row = RunningRowOf(slot);
-  if (row < 0 || m_stopping[static_cast<size_t>(slot)]) return;
-  SetRowStatus(row, QString::fromStdString(text));
-  if (setPercent) {
-    if (QTableWidgetItem* progress = List()->item(row, 2)) {
-      SetPercent(progress, percent);
-    }
-  }
+  const int source = m_rows.RowOfSlot(slot);
+  if (source < 0 || m_stopping[static_cast<size_t>(slot)]) return;
+  m_rows.SetStatus(source, QString::fromStdString(text));
+  if (setPercent) m_rows.SetPercent(source, percent);
 }
 
 void MultipleDownPage::EndJobRow(int slot, const std::string& finalText) {
   // What the job said last lands in its row before the row leaves the slot.
   FlushRowUpdates();
-  int row = RunningRowOf(slot);
-  if (row < 0) return;
+  const int source = m_rows.RowOfSlot(slot);
+  if (source < 0) return;
   m_stopping[static_cast<size_t>(slot)] = false;
-  SetRowStatus(row, QString::fromStdString(finalText));
-  List()->item(row, 0)->setData(kSlotRole, kNoSlot);
+  m_rows.SetStatus(source, QString::fromStdString(finalText));
+  m_rows.SetSlot(source, kNoSlot);
 }
 
 void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& paths) {
@@ -675,44 +651,24 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
     name +=
         QCoreApplication::translate("MultipleDownPage", " (+%n more)", nullptr, more).toStdString();
   }
-  const int row = RunningRowOf(slot);
-  if (row < 0) {
+  const int source = m_rows.RowOfSlot(slot);
+  if (source < 0) {
     AddJobRow(name, slot);
-  } else if (QTableWidgetItem* item = List()->item(row, 0)) {
+  } else {
     const StoredJob* job = m_queue.Find(m_queue.JobInSlot(slot));
     const QString shown = QString::fromStdString(name);
-    item->setText(job != nullptr ? WithPart(*job, shown) : shown);
+    m_rows.SetName(source, job != nullptr ? WithPart(*job, shown) : shown);
   }
-}
-
-void MultipleDownPage::SetRowStatus(int row, const QString& text) {
-  if (QTableWidgetItem* speed = List()->item(row, 1)) speed->setText(text);
-  // A cell may cut the status short; the row's tooltip, wherever the pointer rests on it, has
-  // all of it.
-  for (int column = 0; column < List()->columnCount(); ++column) {
-    if (QTableWidgetItem* item = List()->item(row, column)) item->setToolTip(text);
-  }
-}
-
-int MultipleDownPage::RunningRowOf(int slot) const {
-  if (slot < 0 || slot >= MAX_JOBS) return -1;
-  // A slot runs one job at a time, so it has one running row at most; finished rows are
-  // tied to no slot.
-  for (int row = 0; row < RowCount(); ++row) {
-    if (SlotOfRow(row) == slot) return row;
-  }
-  return -1;
 }
 
 int MultipleDownPage::SlotOfRow(int row) const {
-  QTableWidgetItem* item = NameItem(row);
-  return item != nullptr ? item->data(kSlotRole).toInt() : kNoSlot;
+  return row >= 0 && row < RowCount() ? m_rows.At(m_order.SourceAt(row)).slot : kNoSlot;
 }
 
 int MultipleDownPage::SelectedRow() const {
   if (m_pJobList == nullptr) return -1;
   QModelIndexList rows = m_pJobList->selectionModel()->selectedRows();
-  return rows.isEmpty() ? -1 : rows.first().row();
+  return rows.isEmpty() ? -1 : RowOfShown(rows.first().row());
 }
 
 void MultipleDownPage::OnStopSelected() {
@@ -732,7 +688,8 @@ void MultipleDownPage::OnStopSelected() {
     MarkStopping(slot);
     emit JobStopping(slot);
   } else if (launchedWithoutSlot) {
-    SetRowStatus(row, QCoreApplication::translate("MultipleDownPage", kStoppingText));
+    m_rows.SetStatus(m_order.SourceAt(row),
+                     QCoreApplication::translate("MultipleDownPage", kStoppingText));
   }
 }
 
@@ -743,10 +700,10 @@ void MultipleDownPage::ClearStopping(int slot) {
 void MultipleDownPage::MarkStopping(int slot) {
   if (slot < 0 || slot >= MAX_JOBS) return;
   FlushRowUpdates();
-  const int row = RunningRowOf(slot);
-  if (row < 0) return;  // it ended already: its row says how
+  const int source = m_rows.RowOfSlot(slot);
+  if (source < 0) return;  // it ended already: its row says how
   m_stopping[static_cast<size_t>(slot)] = true;
-  SetRowStatus(row, QCoreApplication::translate("MultipleDownPage", kStoppingText));
+  m_rows.SetStatus(source, QCoreApplication::translate("MultipleDownPage", kStoppingText));
 }
 
 void MultipleDownPage::OnDeleteSelected() {
@@ -759,8 +716,7 @@ void MultipleDownPage::OnDeleteSelected() {
   } else {
     OnStopSelected();
     ClearStopping(SlotOfRow(row));
-    List()->removeRow(row);
-    NumberRows();
+    m_rows.Remove(m_order.SourceAt(row));
   }
   // The next row does not become the one that the next Stop or Delete acts on by itself.
   List()->selectionModel()->clear();

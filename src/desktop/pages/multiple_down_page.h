@@ -3,6 +3,9 @@
 // keyed by the job's slot only, so a finished job's row stays, and a slot that runs again finds
 // the first row of that slot from the top.
 //
+// The rows live in a model (job_list_model.h), one small record a job, shown through the order
+// that sorts and filters them; a long history goes in after the window is up, in steps.
+//
 // Row updates arrive for every event of every job, far more often than a screen can show them.
 // They are collected per slot and written into the grid once per display tick; anything that
 // changes which rows exist first writes what is collected, so each update lands in exactly the
@@ -16,7 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +31,7 @@
 #include "core/job_params.h"
 #include "list/job_queue.h"
 #include "net/page_messages.h"
+#include "pages/job_list_model.h"
 
 namespace tw::ui {
 
@@ -78,10 +82,28 @@ class MultipleDownPage : public QWidget {
   void OnOpenSelectedFolder();
   // Shows only rows whose name or text holds `text` (any case).
   void SetFilter(const QString& text);
+  // A row is a place in the list's order (sorted, if it was), the rows the filter hides
+  // included.
   // The row of the job with `id`, -1 when it has none.
   int RowOfJob(int64_t id) const;
   // The job the row shows, 0 for a row that is not in the list.
   int64_t JobOfRow(int row) const;
+  int RowCount() const;
+  // What a row's cells hold: the text, the whole status (every cell's tooltip), the percent of
+  // its bar, any role; its number (the order of arrival); whether the filter hides it.
+  QString CellText(int row, int column) const;
+  QString CellToolTip(int row, int column) const;
+  int CellPercent(int row) const;
+  QVariant CellData(int row, int column, int role) const;
+  QString RowNumber(int row) const;
+  bool IsRowHidden(int row) const;
+  QString HeaderText(int column) const;
+  // The view's index of a row's cell, invalid while the filter hides it.
+  QModelIndex IndexOf(int row, int column) const;
+  void SelectRow(int row);
+  // Makes the row current, selecting it too when `select`.
+  void SetCurrentRow(int row, bool select);
+  int CurrentRow() const;  // -1 when none is
   QLineEdit* FilterBox() const { return m_pFilter; }
 
  signals:
@@ -101,7 +123,7 @@ class MultipleDownPage : public QWidget {
 
   // The grid, made now if it was not yet (it is made when the page is first shown or a row is
   // first needed, not with the window: the window's first picture does not show it).
-  QTableWidget* JobList() { return List(); }
+  QTableView* JobList() { return List(); }
   // The row menu while it is open, else nullptr.
   QMenu* OpenRowMenu() const { return m_pRowMenu; }
   // The controls in the order Tab visits them: the buttons and the filter above the list, then
@@ -128,37 +150,37 @@ class MultipleDownPage : public QWidget {
     bool percentDirty = false;
   };
 
-  QTableWidget* List();
-  int RowCount() const;
-  QTableWidgetItem* NameItem(int row) const;
+  QTableView* List();
   void BuildJobList();
   int SelectedRow() const;
   void AddListRow(qint64 id);
   void AddOpenedRows(int count);
+  // The opened history's next step, the rest of it at once, and what follows its last row.
+  void OpenStep();
+  void FinishOpening();
+  void OpenedAll();
+  JobListModel::Row HistoryRow(const StoredJob& job);
   void ShowJobState(qint64 id);
-  void ShowJobStateAt(int row, const StoredJob& job, int slot);
+  void ShowJobStateAt(int source, const StoredJob& job, int slot);
   void RemoveListRow(qint64 id);
-  void ApplyFilter(int row);
   // The row menu at `pos` in the list's viewport, for the row there.
   void ShowRowMenu(const QPoint& pos);
   // The row menu of the current row (of none when no row is current), beside that row.
   void ShowKeyboardRowMenu();
   void ShowRowMenuAt(int row, const QPoint& pos);
-  QTableWidgetItem* AppendRow(const QString& name, int slot);
-  QTableWidgetItem* FillRow(int row, const QString& name, int slot);
+  void AppendRow(const QString& name, int slot, int64_t id);
   int SlotOfRow(int row) const;  // -1 for a finished job's row
-  int RunningRowOf(int slot) const;
-  // The status text into the row's Status cell and, whole, into the row's tooltip.
-  void SetRowStatus(int row, const QString& text);
+  // The row (a place in the order) of a row the view shows, and of a row of the model.
+  int RowOfShown(int shown) const;
+  int RowOfSource(int source) const;
   void ApplyRowUpdate(int slot, const std::string& text, int percent, bool setPercent);
   void LayoutJobList();
-  // After a sort the rows' numbers stay the order they came in (the header's own numbers would
-  // follow the shown order).
   // Sorts the rows once by `column` and shows it in the header.
   void SortRows(int column, Qt::SortOrder order);
-  void NumberRows();
 
-  QTableWidget* m_pJobList = nullptr;
+  JobListModel m_rows;
+  JobListOrder m_order{&m_rows};
+  QTableView* m_pJobList = nullptr;
   QPushButton* m_pStop = nullptr;
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
@@ -170,7 +192,8 @@ class MultipleDownPage : public QWidget {
   std::array<bool, MAX_JOBS> m_stopping{};  // Stop was asked of the slot's running job
   std::array<int, MAX_JOBS> m_percent{};
   bool m_bAnyPending = false;
-  qint64 m_nArrivals = 0;  // rows made so far, the next row's place in the order of arrival
+  size_t m_nOpenFrom = 0;  // the opened history's next job still to get its row
+  size_t m_nOpenLeft = 0;  // and how many are left
   bool m_bSorted = false;  // a header click has sorted the rows
   QTimer m_flushTimer;
 };
