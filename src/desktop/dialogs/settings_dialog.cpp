@@ -125,9 +125,8 @@ QWidget* SettingsDialog::WithProblemLine(QWidget* field, QLineEdit* edit) {
   column->addWidget(field);
   auto* problem = new QLabel(box);
   problem->setWordWrap(true);
-  QPalette palette = problem->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xC0, 0x10, 0x10));
-  problem->setPalette(palette);
+  // The skin's red for warnings, which it keeps readable on the window in every tint.
+  problem->setForegroundRole(QPalette::BrightText);
   problem->hide();
   column->addWidget(problem);
   m_problems.push_back({edit, problem});
