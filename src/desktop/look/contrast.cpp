@@ -45,8 +45,7 @@ QColor Walk(const QColor& colour, std::initializer_list<QColor> backgrounds, dou
 
 double RelativeLuminance(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-         0.0722 * Linear(rgb.blueF());
+  return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

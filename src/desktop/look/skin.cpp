@@ -50,9 +50,8 @@ void DrawTickBox(const QStyleOption* option, QPainter* painter) {
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(EdgePen(option));
-  painter->setBrush(palette.color(group, option->state.testFlag(QStyle::State_Sunken)
-                                             ? QPalette::Button
-                                             : QPalette::Base));
+  painter->setBrush(palette.color(
+      group, option->state.testFlag(QStyle::State_Sunken) ? QPalette::Button : QPalette::Base));
   painter->drawRoundedRect(box, 2.0, 2.0);
   const QColor mark = palette.color(group, QPalette::Text);
   const qreal w = box.width(), h = box.height();
@@ -75,10 +74,12 @@ void DrawRadio(const QStyleOption* option, QPainter* painter) {
   const QPalette& palette = option->palette;
   const QPalette::ColorGroup group = GroupOf(option);
   const QRectF rect(option->rect);
-  const qreal radius = std::min(rect.width(), rect.height()) / 2.0 - 0.5;
+  const qreal radius = std::min(rect.width(), rect.height()) / 2.0 - 0.75;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(EdgePen(option));
+  QPen edge = EdgePen(option);
+  edge.setWidthF(1.5);  // a round edge smoothed over two pixels needs the width to show whole
+  painter->setPen(edge);
   painter->setBrush(palette.color(group, QPalette::Base));
   painter->drawEllipse(rect.center(), radius, radius);
   if (option->state.testFlag(QStyle::State_On)) {
@@ -95,17 +96,19 @@ void DrawSlider(const QStyle* style, const QStyleOptionSlider* slider, QPainter*
                 const QWidget* widget) {
   const QPalette& palette = slider->palette;
   const QPalette::ColorGroup group = GroupOf(slider);
-  const QRect groove = style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderGroove, widget);
-  const QRect handle = style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderHandle, widget);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderGroove, widget);
+  const QRect handle =
+      style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderHandle, widget);
   const bool horizontal = slider->orientation == Qt::Horizontal;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   if (slider->subControls.testFlag(QStyle::SC_SliderGroove)) {
     constexpr qreal kTrack = 4.0;
-    QRectF track = horizontal ? QRectF(groove.left(), groove.center().y() + 0.5 - kTrack / 2,
-                                       groove.width(), kTrack)
-                              : QRectF(groove.center().x() + 0.5 - kTrack / 2, groove.top(),
-                                       kTrack, groove.height());
+    QRectF track =
+        horizontal
+            ? QRectF(groove.left(), groove.center().y() + 0.5 - kTrack / 2, groove.width(), kTrack)
+            : QRectF(groove.center().x() + 0.5 - kTrack / 2, groove.top(), kTrack, groove.height());
     painter->setPen(Qt::NoPen);
     painter->setBrush(group == QPalette::Disabled
                           ? palette.color(QPalette::Disabled, QPalette::WindowText)
@@ -114,11 +117,15 @@ void DrawSlider(const QStyle* style, const QStyleOptionSlider* slider, QPainter*
     QRectF filled = track;
     const bool fromStart = slider->upsideDown != horizontal;  // a vertical one fills upwards
     if (horizontal) {
-      if (fromStart) filled.setRight(handle.center().x());
-      else filled.setLeft(handle.center().x());
+      if (fromStart)
+        filled.setRight(handle.center().x());
+      else
+        filled.setLeft(handle.center().x());
     } else {
-      if (fromStart) filled.setBottom(handle.center().y());
-      else filled.setTop(handle.center().y());
+      if (fromStart)
+        filled.setBottom(handle.center().y());
+      else
+        filled.setTop(handle.center().y());
     }
     painter->setBrush(palette.color(group, QPalette::Highlight));
     painter->drawRoundedRect(filled, kTrack / 2, kTrack / 2);
@@ -145,12 +152,8 @@ class FocusRingStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     switch (element) {
-      case PE_IndicatorCheckBox:
-        DrawTickBox(option, painter);
-        return;
-      case PE_IndicatorRadioButton:
-        DrawRadio(option, painter);
-        return;
+      case PE_IndicatorCheckBox: DrawTickBox(option, painter); return;
+      case PE_IndicatorRadioButton: DrawRadio(option, painter); return;
       case PE_FrameLineEdit: {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         painter->save();
@@ -161,13 +164,22 @@ class FocusRingStyle : public QProxyStyle {
         painter->restore();
         return;
       }
-      default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+      default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
+    if (control == CC_SpinBox && option->subControls.testFlag(SC_SpinBoxFrame)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(EdgePen(option));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+      painter->restore();
+      return;
+    }
     if (control == CC_Slider) {
       if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
         if (slider->tickPosition != QSlider::NoTicks &&
@@ -319,38 +331,85 @@ Skin& Skin::Instance() {
   return *skin;
 }
 
+namespace {
+
+// Fusion draws buttons and the page of a tab not in the button colour itself but a little
+// lighter and less saturated; text and edges are measured against that too.
+QColor FusionButtonFace(const QColor& button) {
+  QColor face = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+  face.setHsv(face.hue(), static_cast<int>(face.saturation() * 0.75), face.value());
+  return face;
+}
+
+// A little over what is needed, so the gradients and smoothing Fusion draws with stay above it.
+constexpr double kTextAim = kTextContrast + 0.3;
+constexpr double kPartAim = kPartContrast + 0.3;
+
+}  // namespace
+
+// `colour` with its lightness lowered, keeping its hue, until its luminance is at most `most`.
+QColor NoBrighterThan(const QColor& colour, double most) {
+  QColor out = colour.toRgb();
+  float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+  out.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+  while (RelativeLuminance(out) > most && lightness > 0.0f) {
+    lightness = std::max(0.0f, lightness - 0.005f);
+    out = QColor::fromHslF(hue, saturation, lightness, alpha).toRgb();
+  }
+  return out;
+}
+
+// A saturated tint makes some hues (yellow, green, cyan) far brighter than others at the same
+// lightness; the window's colours stay dark enough that light text reads on all of them at once
+// (the window, a tab's page and a button side by side).
+constexpr double kBrightestBackground = 0.11;
+
 QPalette WithReadableContrast(const QPalette& palette) {
   QPalette out = palette;
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     auto c = [&](QPalette::ColorRole role) { return out.color(group, role); };
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+      out.setColor(group, role, NoBrighterThan(c(role), kBrightestBackground));
+    // Fusion lightens the button colour for its buttons and pages: that is what stays dark.
+    QColor dimmed = c(QPalette::Button);
+    while (RelativeLuminance(FusionButtonFace(dimmed).lighter(110)) > kBrightestBackground &&
+           dimmed.lightness() > 0)
+      dimmed = NoBrighterThan(dimmed, RelativeLuminance(dimmed) * 0.95);
+    out.setColor(group, QPalette::Button, dimmed);
     auto reach = [&](QPalette::ColorRole role, std::initializer_list<QColor> backgrounds,
-                     double ratio) { out.setColor(group, role, Reaching(c(role), backgrounds, ratio)); };
+                     double ratio) {
+      out.setColor(group, role, Reaching(c(role), backgrounds, ratio));
+    };
     const QColor window = c(QPalette::Window), base = c(QPalette::Base),
                  alternate = c(QPalette::AlternateBase), button = c(QPalette::Button);
-    // Labels sit on the window, and on a field's colour inside lists and group boxes.
-    reach(QPalette::WindowText, {window, base, alternate, button}, kTextContrast);
-    reach(QPalette::Text, {window, base, alternate, button}, kTextContrast);
-    // Fusion's buttons are a gradient a little lighter than the button colour at the top.
-    reach(QPalette::ButtonText, {button, button.lighter(110), window}, kTextContrast);
-    reach(QPalette::PlaceholderText, {base, alternate}, kTextContrast);
-    reach(QPalette::ToolTipText, {c(QPalette::ToolTipBase)}, kTextContrast);
-    reach(QPalette::BrightText, {window, base}, kTextContrast);
-    reach(QPalette::Link, {window, base}, kTextContrast);
-    reach(QPalette::LinkVisited, {window, base}, kTextContrast);
+    const QColor face = FusionButtonFace(button), page = face.lighter(104),
+                 faceTop = face.lighter(110);
+    // Labels sit on the window, on a tab's page, and on a field's colour inside lists.
+    reach(QPalette::WindowText, {window, page, base, alternate, face}, kTextAim);
+    reach(QPalette::Text, {window, page, base, alternate, face}, kTextAim);
+    reach(QPalette::ButtonText, {button, face, faceTop, window, page}, kTextAim);
+    reach(QPalette::PlaceholderText, {base, alternate}, kTextAim);
+    reach(QPalette::ToolTipText, {c(QPalette::ToolTipBase)}, kTextAim);
+    reach(QPalette::BrightText, {window, page, base}, kTextAim);
+    // A link is thin text with a thin line under it, which smoothing thins further.
+    reach(QPalette::Link, {window, page, base}, kTextAim + 1.0);
+    reach(QPalette::LinkVisited, {window, page, base}, kTextAim + 1.0);
     // The focus ring, a slider's filled track and a bar's fill are the highlight.
-    reach(QPalette::Highlight, {window, base, alternate}, kPartContrast);
+    reach(QPalette::Highlight, {window, page, base, alternate, face}, kPartAim);
     // Fusion fills bars with a gradient from the highlight to a little lighter.
     const QColor highlight = c(QPalette::Highlight);
-    reach(QPalette::HighlightedText, {highlight, highlight.lighter(120)}, kTextContrast);
+    reach(QPalette::HighlightedText, {highlight, highlight.lighter(120)}, kTextAim);
   }
   return out;
 }
 
 QColor PartEdgeColour(const QPalette& palette) {
   const QColor window = palette.color(QPalette::Window), base = palette.color(QPalette::Base),
-               alternate = palette.color(QPalette::AlternateBase);
-  return Reaching(palette.color(QPalette::PlaceholderText), {window, base, alternate},
-                  kPartContrast + 0.2);
+               alternate = palette.color(QPalette::AlternateBase),
+               page = FusionButtonFace(palette.color(QPalette::Button)).lighter(104);
+  return Reaching(palette.color(QPalette::PlaceholderText), {window, page, base, alternate},
+                  kPartAim);
 }
 
 Skin::Skin() {
