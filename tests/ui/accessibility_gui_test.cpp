@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
@@ -179,6 +180,8 @@ TEST_F(AccessibilityFixture, FieldsAreNamedAndLabelledByTheirLabels) {
     EXPECT_EQ(field.widget->accessibleName().toStdString(), field.name);
     EXPECT_EQ(LabelledBy(field.widget), field.label);
   }
+  // The list of choices a list box opens is a list of its own to a screen reader.
+  EXPECT_EQ(NameOf(page->QualityList()->view()), "Download");
   EXPECT_EQ(NameOf(window.MultiplePage()->FilterBox()), "Filter");
 
   ui::SettingsDialog settings(&window);
