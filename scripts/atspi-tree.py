@@ -226,17 +226,18 @@ def main():
 
     # Settings is in the window's own menu, opened on the window's empty margin.
     def open_settings():
-        # The window as X knows it: its place on the screen is the window manager's to say.
-        subprocess.run(["xdotool", "mousemove", "--window", x_window("Tarnwick"), "6", "6", "click",
-                        "3"], check=True)
-        menu = wait_for("the window's menu", lambda: next(
-            (w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU)
-             and w.childCount > 0), None), 10)
-        items = [item for item in menu if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM]
-        names = [item.name for item in items]
-        dump("the window's menu", menu)
-        index = names.index("Settings...")
-        key(*(["Down"] * (index + 1)), "Return")
+        # On the banner, which leaves the click to the window; at the place Qt says it is (the
+        # window manager's frame moves the window off the place X gives relative to its parent).
+        banner = next(child for child in iter_all(main_window)
+                      if child.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)
+                      and not child.name)
+        ext = banner.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2),
+                        str(ext.y + ext.height // 2), "click", "3"], check=True)
+        # Qt 6.4's bridge does not list the open menu among the program's windows: its entries
+        # are reached by the keys, in the order the menu has them.
+        time.sleep(1.0)
+        key("Down", "Down", "Down", "Return")
 
     try:
         settings = dialog(app, "Settings", open_settings, tries=1)
@@ -272,6 +273,13 @@ def main():
     if bad_entries:
         print("  the list's entries are not all checkable")
     return 1 if total or bad_entries else 0
+
+
+def iter_all(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from iter_all(child)
 
 
 def iter_cells(node):

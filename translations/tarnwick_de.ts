@@ -500,7 +500,7 @@
         <translation>Keine http- oder https-Adresse.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -640,7 +640,12 @@
         <translation>im Video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Wohin die Untertitel kommen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Untertitel:</translation>
     </message>

@@ -500,7 +500,7 @@
         <translation>No es una dirección http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -640,7 +640,12 @@
         <translation>en el vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Dónde van los subtítulos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Subtítulos:</translation>
     </message>

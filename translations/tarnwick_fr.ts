@@ -500,7 +500,7 @@
         <translation>Ce n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -640,7 +640,12 @@
         <translation>dans la vidéo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Où vont les sous-titres</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Sous-titres :</translation>
     </message>

@@ -500,7 +500,7 @@
         <translation>Non è un indirizzo http o https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -640,7 +640,12 @@
         <translation>nel video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Dove vanno i sottotitoli</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Sottotitoli:</translation>
     </message>

@@ -499,7 +499,7 @@
         <translation>http または https のアドレスではありません。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -639,7 +639,12 @@
         <translation>動画に埋め込む</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>字幕の置き場所</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>字幕:</translation>
     </message>

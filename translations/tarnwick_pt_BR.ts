@@ -500,7 +500,7 @@
         <translation>Não é um endereço http ou https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
@@ -640,7 +640,12 @@
         <translation>no vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Onde ficam as legendas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Legendas:</translation>
     </message>

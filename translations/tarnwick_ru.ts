@@ -501,7 +501,7 @@
         <translation>Это не адрес http или https.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -641,7 +641,12 @@
         <translation>в видео</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Куда идут субтитры</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Субтитры:</translation>
     </message>

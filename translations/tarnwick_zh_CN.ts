@@ -499,7 +499,7 @@
         <translation>不是 http 或 https 地址。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -639,7 +639,12 @@
         <translation>嵌入视频</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>字幕放在哪里</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>字幕：</translation>
     </message>

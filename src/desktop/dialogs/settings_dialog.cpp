@@ -1,5 +1,6 @@
 #include "dialogs/settings_dialog.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -259,6 +260,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "beside the file"));
   m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "in the video"));
   m_pSubsPlace->setCurrentIndex(s.m_nToolSubsEmbed.load() != 0 ? 1 : 0);
+  // No label of its own: it sits beside the languages' field in the "Subtitles:" row.
+  const QString subsPlaceName =
+      QCoreApplication::translate("SettingsDialog", "Where the subtitles go");
+  m_pSubsPlace->setAccessibleName(subsPlaceName);
+  m_pSubsPlace->view()->setAccessibleName(subsPlaceName);
   auto* subsRow = new QWidget(tool);
   auto* subsLine = new QHBoxLayout(subsRow);
   subsLine->setContentsMargins(0, 0, 0, 0);
