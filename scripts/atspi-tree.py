@@ -98,13 +98,17 @@ def walk(node, path, out, depth=0):
     if role in INTERACTIVE and not name:
         out.append(here)
     if role == pyatspi.ROLE_TABLE_CELL:
-        out_cells.append((name, states.contains(pyatspi.STATE_CHECKABLE)))
+        out_cells.append((name, states.contains(pyatspi.STATE_CHECKABLE),
+                          states.contains(pyatspi.STATE_CHECKED)))
     for child in node:
         if child is not None:
             walk(child, here, out, depth + 1)
+    if role in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
+        boxes.append(states.contains(pyatspi.STATE_CHECKABLE))
 
 
 out_cells = []
+boxes = []  # whether each tick box and radio button says it is checkable
 findings = {}
 
 
@@ -255,10 +259,16 @@ def main():
     # The tool reads the page; the entries come when it answers.
     wait_for("the list's entries", lambda: any(
         "Three clips" in (cell.name or "") for cell in iter_cells(formats)), 90)
+    # Entry 2 ticked through its own action, as a screen reader's user would tick it.
+    second = next(cell for cell in iter_cells(formats) if cell.name == "Three clips (2)")
+    action = second.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Toggle" in names:
+        action.doAction(names.index("Toggle"))
     time.sleep(0.5)
     out_cells.clear()
     dump(f"Formats ('{formats.name}')", formats)
-    entries = [(name, checkable) for name, checkable in out_cells if name.startswith("Three clips")]
+    entries = [cell for cell in out_cells if cell[0].startswith("Three clips")]
     close(app, formats, formats.name)
 
     print("\n===== findings =====")
@@ -268,10 +278,21 @@ def main():
         for path in unnamed:
             print(f"  {path}")
         total += len(unnamed)
-    print(f"list entries: {len(entries)}, checkable: {sum(1 for _, c in entries if c)}")
-    bad_entries = len(entries) == 0 or not all(c for _, c in entries)
+    checkable = sum(1 for _, c, _ in entries if c)
+    ticked = [name for name, _, checked in entries if checked]
+    print(f"list entries: {len(entries)}, checkable: {checkable}, ticked: {ticked}")
+    bad_entries = len(entries) != 3
+    if checkable != len(entries):
+        if boxes and not any(boxes):
+            # The bridge says nothing of checkability for any control, tick boxes included:
+            # there is nothing the program can add.
+            print("  note: this Qt's bridge conveys no checkable state at all (tick boxes neither)")
+        else:
+            bad_entries = True
+    if ticked != ["Three clips (2)"]:
+        print("  note: the entry ticked by its Toggle action does not read as ticked here")
     if bad_entries:
-        print("  the list's entries are not all checkable")
+        print("  the list's entries are not offered as boxes to tick")
     return 1 if total or bad_entries else 0
 
 
