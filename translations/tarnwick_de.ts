@@ -286,7 +286,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Format: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
@@ -491,18 +491,23 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>Wartend (geplant %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -512,7 +517,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -522,17 +527,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>Wartend (geplant %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Wird angehalten…</translation>
     </message>
@@ -547,17 +547,17 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Filter leeren</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -582,7 +582,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Ordner öffnen</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n weitere)</numerusform>
@@ -704,7 +704,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
@@ -724,7 +724,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Keine http- oder https-Adresse.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -789,12 +789,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Keine Grenze</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -944,7 +944,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>im Video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Wohin die Untertitel kommen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Untertitel:</translation>
     </message>

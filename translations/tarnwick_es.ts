@@ -286,7 +286,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Formato: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
@@ -491,18 +491,23 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En cola (programado %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -512,7 +517,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -522,17 +527,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>En cola (programado %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
@@ -547,17 +547,17 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -582,7 +582,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Abrir carpeta</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n más)</numerusform>
@@ -704,7 +704,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
@@ -724,7 +724,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>No es una dirección http o https.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -789,12 +789,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Sin límite</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Horario</translation>
     </message>
@@ -944,7 +944,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>en el vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Dónde van los subtítulos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Subtítulos:</translation>
     </message>

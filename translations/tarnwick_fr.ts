@@ -286,7 +286,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Format : %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
@@ -491,18 +491,23 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En attente (prévu %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -512,7 +517,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -522,17 +527,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>En attente (prévu %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
@@ -547,17 +547,17 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -582,7 +582,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Ouvrir le dossier</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n autre)</numerusform>
@@ -704,7 +704,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
@@ -724,7 +724,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Ce n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -789,12 +789,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Proxy :</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Aucune limite</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Planification</translation>
     </message>
@@ -944,7 +944,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>dans la vidéo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Où vont les sous-titres</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Sous-titres :</translation>
     </message>

@@ -286,7 +286,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Formato: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
@@ -491,18 +491,23 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>In coda (programmato %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -512,7 +517,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -522,17 +527,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>In coda (programmato %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
@@ -547,17 +547,17 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Cancella il filtro</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Download</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -582,7 +582,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Apri cartella</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n altro)</numerusform>
@@ -704,7 +704,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
@@ -724,7 +724,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Non è un indirizzo http o https.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -789,12 +789,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Pianificazione</translation>
     </message>
@@ -944,7 +944,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>nel video</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Dove vanno i sottotitoli</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Sottotitoli:</translation>
     </message>

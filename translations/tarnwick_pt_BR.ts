@@ -286,7 +286,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Formato: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
@@ -491,18 +491,23 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>Na fila (agendado %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -512,7 +517,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -522,17 +527,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Progresso</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>Na fila (agendado %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
@@ -547,17 +547,17 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Limpar o filtro</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -582,7 +582,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Abrir pasta</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+%n outro)</numerusform>
@@ -704,7 +704,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Procurar...</translation>
     </message>
@@ -724,7 +724,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Não é um endereço http ou https.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
@@ -789,12 +789,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Sem limite</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Agendamento</translation>
     </message>
@@ -944,7 +944,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>no vídeo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Onde ficam as legendas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Legendas:</translation>
     </message>

@@ -286,7 +286,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Формат: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
@@ -491,18 +491,23 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>В очереди (по расписанию %1)</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -512,7 +517,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
@@ -522,17 +527,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Прогресс</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>В очереди (по расписанию %1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
     </message>
@@ -547,17 +547,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>Загрузки</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -582,7 +582,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Открыть папку</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (+ещё %n)</numerusform>
@@ -705,7 +705,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
@@ -725,7 +725,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Это не адрес http или https.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -790,12 +790,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Прокси:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>Без ограничения</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>Расписание</translation>
     </message>
@@ -945,7 +945,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>в видео</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>Куда идут субтитры</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>Субтитры:</translation>
     </message>

@@ -286,7 +286,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>格式：%1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
         <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>已达到同时下载数的上限。</translation>
@@ -491,18 +491,23 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+404"/>
+        <location line="+2"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>排队中（计划于 %1）</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+439"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-402"/>
+        <location line="-437"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -512,7 +517,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>打开</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
         <source>Video</source>
         <translation>视频</translation>
     </message>
@@ -522,17 +527,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>进度</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="-82"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>排队中（计划于 %1）</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Stopping…</source>
         <translation>正在停止…</translation>
     </message>
@@ -547,17 +547,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>清除筛选</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Downloads</source>
         <translation>下载列表</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="-1"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+339"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -582,7 +582,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>打开文件夹</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+95"/>
         <source> (+%n more)</source>
         <translation>
             <numerusform> (另有 %n 个)</numerusform>
@@ -703,7 +703,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+51"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.cpp" line="+52"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
@@ -723,7 +723,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>不是 http 或 https 地址。</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+111"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -788,12 +788,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>代理：</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>No limit</source>
         <translation>不限速</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Schedule</source>
         <translation>计划</translation>
     </message>
@@ -943,7 +943,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>嵌入视频</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>Where the subtitles go</source>
+        <translation>字幕放在哪里</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Subtitles:</source>
         <translation>字幕：</translation>
     </message>

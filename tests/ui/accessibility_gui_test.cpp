@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "pages/downloader_page.h"
 #include "pages/multiple_down_page.h"
 #include "pages/progress_cell.h"
+#include "support/list_site.h"
 #include "support/user_dirs.h"
 
 namespace tw {
@@ -181,6 +183,8 @@ TEST_F(AccessibilityFixture, FieldsAreNamedAndLabelledByTheirLabels) {
     EXPECT_EQ(field.widget->accessibleName().toStdString(), field.name);
     EXPECT_EQ(LabelledBy(field.widget), field.label);
   }
+  // The list of choices a list box opens is a list of its own to a screen reader.
+  EXPECT_EQ(NameOf(page->QualityList()->view()), "Download");
   EXPECT_EQ(NameOf(window.MultiplePage()->FilterBox()), "Filter");
 
   ui::SettingsDialog settings(&window);
@@ -242,6 +246,36 @@ TEST_F(AccessibilityFixture, BarsAndTheListsCellsSayWhatTheyHold) {
   ASSERT_NE(bar->valueInterface(), nullptr);
   EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 37);
   EXPECT_FALSE(bar->text(QAccessible::Name).isEmpty());
+}
+
+TEST_F(AccessibilityFixture, AListsEntriesAreCheckableItemsThatSayWhetherTheyAreTicked) {
+  test::ListSite site;
+  ASSERT_TRUE(site.Made());
+  ui::FormatsDialog dialog(site.PageUrl());
+  dialog.show();
+  ASSERT_TRUE(test::WaitUntil([&] { return !dialog.Busy(); }));
+  ASSERT_TRUE(dialog.IsList()) << dialog.Message()->text().toStdString();
+  QTableWidget* entries = dialog.Entries();
+  ASSERT_EQ(entries->rowCount(), 3);
+  entries->item(1, 0)->setCheckState(Qt::Checked);
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(entries);
+  ASSERT_NE(table, nullptr);
+  EXPECT_FALSE(table->text(QAccessible::Name).isEmpty());
+  QAccessibleTableInterface* cells = table->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    QAccessibleInterface* cell = cells->cellAt(row, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
+              "Three clips (" + std::to_string(row + 1) + ")");
+    const QAccessible::State state = cell->state();
+    EXPECT_TRUE(state.checkable) << "unticked or not, an entry is a box to tick";
+    EXPECT_EQ(static_cast<bool>(state.checked), row == 1);
+    EXPECT_FALSE(state.disabled);
+  }
+  dialog.reject();
 }
 
 }  // namespace

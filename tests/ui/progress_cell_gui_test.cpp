@@ -104,10 +104,10 @@ TEST(ProgressCell, BarsOfAllRowsBeginAtOneEdge) {
       QPainter painter(&image);
       delegate.paint(&painter, option, model.index(0, 0));
     }
-    // The trough's left border, in the light colour, and nothing of the bar before it.
+    // The trough's left border, in the edge colour, and nothing of the bar before it.
     const int middle = image.height() / 2;
-    EXPECT_EQ(image.pixelColor(barLeft, middle).rgb(), palette.color(QPalette::Light).rgb());
-    EXPECT_NE(image.pixelColor(barLeft - 1, middle).rgb(), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixelColor(barLeft, middle).rgb(), PartEdgeColour(palette).rgb());
+    EXPECT_NE(image.pixelColor(barLeft - 1, middle).rgb(), PartEdgeColour(palette).rgb());
   }
 }
 

@@ -65,8 +65,10 @@ TEST(Skin, SamePairIsSkippedAndPaletteFollows) {
   ASSERT_TRUE(skin.Colourise(180, 0.1));
   QColor after = QApplication::palette().color(QPalette::Highlight);
   EXPECT_NE(before.name().toStdString(), after.name().toStdString());
-  EXPECT_EQ(after.rgb(),
-            ColourisePixel(BaseDarkPalette().color(QPalette::Highlight).rgb(), 180, 0.1));
+  // The tinted highlight, kept readable against the tinted window.
+  EXPECT_EQ(after.rgb(), WithReadableContrast(ColourisePalette(BaseDarkPalette(), 180, 0.1))
+                             .color(QPalette::Highlight)
+                             .rgb());
   skin.Colourise(0, 0.1);
 }
 

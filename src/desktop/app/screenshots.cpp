@@ -44,7 +44,7 @@ std::string Fill(const char* format, std::initializer_list<const char*> values) 
   return text;
 }
 
-// A few rows so the picture of the list shows what a busy afternoon looks like, a failure with
+// Ten rows so the picture of the list shows what a busy afternoon looks like, a failure with
 // a status longer than its cell among them. The texts are the engine's, in the window's language.
 void FillSampleRows(ui::MultipleDownPage* page) {
   struct Sample {
@@ -66,6 +66,16 @@ void FillSampleRows(ui::MultipleDownPage* page) {
       // A server's answer is shown as it came.
       {"Night train to the coast.mp4", "The server answered 404 instead of sending the file.", 0,
        true},
+      {"Cooking with cast iron, part 1.mp4",
+       Fill(Tx("%s..   Read %s MBytes (%s KB/s)"), {downloading, "128.9", "1499.1"}), 44, false},
+      {"Cooking with cast iron, part 2.mp4",
+       Tx("Analysis completed successfully. Now start downloading.."), 0, false},
+      {"Rain on a tin roof (10 hours).mp4",
+       Fill(Tx("%s..   Read %s MBytes (%s KB/s)"), {downloading, "3.2", "512.0"}), 1, false},
+      {"Interview with the lighthouse keeper.mp4",
+       Tx("Download completed, Converting audio.. Please wait."), 100, true},
+      {"Street band, Saturday market.mp4",
+       Fill(Tx("%s..   Read %s MBytes (%s KB/s)"), {downloading, "77.0", "988.4"}), 91, false},
   };
   int slot = 0;
   for (const Sample& sample : samples) {
@@ -94,7 +104,12 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
 
     FillSampleRows(dialog.MultiplePage());
     dialog.PageHost()->setCurrentIndex(1);
+    // Taller and wider than the window opens, as a user with ten jobs makes it: every row and
+    // the status texts whole.
+    const QSize opened = dialog.size();
+    dialog.resize(opened.width() * 3 / 2, opened.height() * 5 / 4);
     Save(&dialog, folder, "multiple.png");
+    dialog.resize(opened);
     dialog.PageHost()->setCurrentIndex(0);
 
     CAboutDlg about(&dialog);
@@ -125,6 +140,16 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
           &dialog, QCoreApplication::translate("DownloaderPage", box.text).toStdString(),
           "Tarnwick", box.type);
       Save(shown, folder, box.name);
+      shown->close();
+    }
+    // A failed job's box: the worker's text, the reason the row holds beneath it.
+    {
+      const std::string reason =
+          JobEndText(JobOutcome::kFailed, "The server answered 404 instead of sending the file.");
+      QMessageBox* shown =
+          ui::OpenBox(&dialog, std::string(Tx("Download failed.")) + "\n\n" + reason, "Tarnwick",
+                      MB_OK | MB_ICONINFORMATION);
+      Save(shown, folder, "box-failed.png");
       shown->close();
     }
     // Typing goes to the address field again, as in the first picture.

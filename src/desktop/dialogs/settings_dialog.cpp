@@ -1,5 +1,6 @@
 #include "dialogs/settings_dialog.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -139,9 +140,8 @@ QWidget* SettingsDialog::WithProblemLine(QWidget* field, QLineEdit* edit) {
   column->addWidget(field);
   auto* problem = new QLabel(box);
   problem->setWordWrap(true);
-  QPalette palette = problem->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xC0, 0x10, 0x10));
-  problem->setPalette(palette);
+  // The skin's red for warnings, which it keeps readable on the window in every tint.
+  problem->setForegroundRole(QPalette::BrightText);
   problem->hide();
   column->addWidget(problem);
   m_problems.push_back({edit, problem});
@@ -360,6 +360,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "beside the file"));
   m_pSubsPlace->addItem(QCoreApplication::translate("SettingsDialog", "in the video"));
   m_pSubsPlace->setCurrentIndex(s.m_nToolSubsEmbed.load() != 0 ? 1 : 0);
+  // No label of its own: it sits beside the languages' field in the "Subtitles:" row.
+  const QString subsPlaceName =
+      QCoreApplication::translate("SettingsDialog", "Where the subtitles go");
+  m_pSubsPlace->setAccessibleName(subsPlaceName);
+  m_pSubsPlace->view()->setAccessibleName(subsPlaceName);
   auto* subsRow = new QWidget(tool);
   auto* subsLine = new QHBoxLayout(subsRow);
   subsLine->setContentsMargins(0, 0, 0, 0);

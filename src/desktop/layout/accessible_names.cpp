@@ -1,6 +1,7 @@
 #include "layout/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -52,7 +53,11 @@ QString NameFromLabel(const QString& labelText) {
 void NameByLabel(QLabel* label, QWidget* field) {
   if (label == nullptr || field == nullptr) return;
   label->setBuddy(field);
-  field->setAccessibleName(NameFromLabel(label->text()));
+  const QString name = NameFromLabel(label->text());
+  field->setAccessibleName(name);
+  // The bridge to the desktop's screen readers shows a list box's list of choices as a list
+  // of its own, inside the box: it answers to the same name.
+  if (auto* combo = qobject_cast<QComboBox*>(field)) combo->view()->setAccessibleName(name);
 }
 
 void NameFormFields(QFormLayout* form) {

@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 #include "look/colourise.h"
+#include "look/contrast.h"
 #include "look/picture_cache.h"
 #include "look/skin_images.h"
 
@@ -23,13 +27,173 @@ qreal DisplayScale() {
   return screen != nullptr ? qMax<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
 }
 
-// The dark look's style: Fusion, with a focus ring the keyboard user finds at a glance. Fusion
-// marks focus with a one pixel line in some controls and not at all in others (a list without a
-// current row); the ring goes round whatever control has the focus, inside its edge, so a
-// control at the edge of its window keeps all of it.
+QPalette::ColorGroup GroupOf(const QStyleOption* option) {
+  if (!option->state.testFlag(QStyle::State_Enabled)) return QPalette::Disabled;
+  return option->state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+}
+
+// The edge of a control's part: the readable edge colour, dim where the control is disabled.
+QPen EdgePen(const QStyleOption* option) {
+  const QPalette& palette = option->palette;
+  return QPen(GroupOf(option) == QPalette::Disabled
+                  ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                  : PartEdgeColour(palette),
+              1.0);
+}
+
+// A tick box, in a dialog or a list's cell: its edge stands out from the window and the field
+// alike, and the tick is drawn in the text colour on the field colour.
+void DrawTickBox(const QStyleOption* option, QPainter* painter) {
+  const QPalette& palette = option->palette;
+  const QPalette::ColorGroup group = GroupOf(option);
+  const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(EdgePen(option));
+  painter->setBrush(palette.color(
+      group, option->state.testFlag(QStyle::State_Sunken) ? QPalette::Button : QPalette::Base));
+  painter->drawRoundedRect(box, 2.0, 2.0);
+  const QColor mark = palette.color(group, QPalette::Text);
+  const qreal w = box.width(), h = box.height();
+  QPen pen(mark, std::max<qreal>(1.6, w / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  if (option->state.testFlag(QStyle::State_On)) {
+    const QPointF points[] = {{box.left() + w * 0.22, box.top() + h * 0.52},
+                              {box.left() + w * 0.42, box.top() + h * 0.72},
+                              {box.left() + w * 0.78, box.top() + h * 0.28}};
+    painter->drawPolyline(points, 3);
+  } else if (option->state.testFlag(QStyle::State_NoChange)) {
+    painter->drawLine(QPointF(box.left() + w * 0.25, box.center().y()),
+                      QPointF(box.right() - w * 0.25, box.center().y()));
+  }
+  painter->restore();
+}
+
+void DrawRadio(const QStyleOption* option, QPainter* painter) {
+  const QPalette& palette = option->palette;
+  const QPalette::ColorGroup group = GroupOf(option);
+  const QRectF rect(option->rect);
+  const qreal radius = std::min(rect.width(), rect.height()) / 2.0 - 0.75;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  QPen edge = EdgePen(option);
+  edge.setWidthF(1.5);  // a round edge smoothed over two pixels needs the width to show whole
+  painter->setPen(edge);
+  painter->setBrush(palette.color(group, QPalette::Base));
+  painter->drawEllipse(rect.center(), radius, radius);
+  if (option->state.testFlag(QStyle::State_On)) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(palette.color(group, QPalette::Text));
+    painter->drawEllipse(rect.center(), radius * 0.45, radius * 0.45);
+  }
+  painter->restore();
+}
+
+// A slider: a track in the edge colour, filled up to the handle in the highlight, and a handle
+// in the text colour with a ring of the window's colour that parts it from the track.
+void DrawSlider(const QStyle* style, const QStyleOptionSlider* slider, QPainter* painter,
+                const QWidget* widget) {
+  const QPalette& palette = slider->palette;
+  const QPalette::ColorGroup group = GroupOf(slider);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderGroove, widget);
+  const QRect handle =
+      style->subControlRect(QStyle::CC_Slider, slider, QStyle::SC_SliderHandle, widget);
+  const bool horizontal = slider->orientation == Qt::Horizontal;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  if (slider->subControls.testFlag(QStyle::SC_SliderGroove)) {
+    constexpr qreal kTrack = 4.0;
+    QRectF track =
+        horizontal
+            ? QRectF(groove.left(), groove.center().y() + 0.5 - kTrack / 2, groove.width(), kTrack)
+            : QRectF(groove.center().x() + 0.5 - kTrack / 2, groove.top(), kTrack, groove.height());
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(group == QPalette::Disabled
+                          ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                          : PartEdgeColour(palette));
+    painter->drawRoundedRect(track, kTrack / 2, kTrack / 2);
+    QRectF filled = track;
+    const bool fromStart = slider->upsideDown != horizontal;  // a vertical one fills upwards
+    if (horizontal) {
+      if (fromStart)
+        filled.setRight(handle.center().x());
+      else
+        filled.setLeft(handle.center().x());
+    } else {
+      if (fromStart)
+        filled.setBottom(handle.center().y());
+      else
+        filled.setTop(handle.center().y());
+    }
+    painter->setBrush(palette.color(group, QPalette::Highlight));
+    painter->drawRoundedRect(filled, kTrack / 2, kTrack / 2);
+  }
+  if (slider->subControls.testFlag(QStyle::SC_SliderHandle)) {
+    painter->setPen(QPen(palette.color(group, QPalette::Window), 1.0));
+    painter->setBrush(palette.color(group, QPalette::WindowText));
+    const QRectF knob = QRectF(handle).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->drawRoundedRect(knob, 3.0, 3.0);
+  }
+  painter->restore();
+}
+
+// The dark look's style: Fusion, with a focus ring the keyboard user finds at a glance, and with
+// the parts of controls Fusion draws a shade away from the window (tick boxes, radio buttons,
+// bars' troughs, sliders, text fields' edges) drawn in colours that stand out from it in every
+// tint. Fusion marks focus with a one pixel line in some controls and not at all in others (a
+// list without a current row); the ring goes round whatever control has the focus, inside its
+// edge, so a control at the edge of its window keeps all of it.
 class FocusRingStyle : public QProxyStyle {
  public:
   explicit FocusRingStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    switch (element) {
+      case PE_IndicatorCheckBox: DrawTickBox(option, painter); return;
+      case PE_IndicatorRadioButton: DrawRadio(option, painter); return;
+      case PE_FrameLineEdit: {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(EdgePen(option));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        painter->restore();
+        return;
+      }
+      default: QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    if (control == CC_SpinBox && option->subControls.testFlag(SC_SpinBoxFrame)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(EdgePen(option));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+      painter->restore();
+      return;
+    }
+    if (control == CC_Slider) {
+      if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+        if (slider->tickPosition != QSlider::NoTicks &&
+            slider->subControls.testFlag(SC_SliderTickmarks)) {
+          QStyleOptionSlider ticks = *slider;
+          ticks.subControls = SC_SliderTickmarks;
+          QProxyStyle::drawComplexControl(control, &ticks, painter, widget);
+        }
+        DrawSlider(this, slider, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
@@ -65,6 +229,15 @@ class FocusRingStyle : public QProxyStyle {
       painter->drawRect(outer.x(), outer.y(), kFocusRingWidth, outer.height());
       painter->drawRect(outer.right() + 1 - kFocusRingWidth, outer.y(), kFocusRingWidth,
                         outer.height());
+      painter->restore();
+      return;
+    }
+    if (element == CE_ProgressBarGroove) {
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(EdgePen(option));
+      painter->setBrush(option->palette.color(GroupOf(option), QPalette::Base));
+      painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
       painter->restore();
       return;
     }
@@ -158,7 +331,91 @@ Skin& Skin::Instance() {
   return *skin;
 }
 
-Skin::Skin() { m_palette = ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second); }
+namespace {
+
+// Fusion draws buttons and the page of a tab not in the button colour itself but a little
+// lighter and less saturated; text and edges are measured against that too.
+QColor FusionButtonFace(const QColor& button) {
+  QColor face = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+  face.setHsv(face.hue(), static_cast<int>(face.saturation() * 0.75), face.value());
+  return face;
+}
+
+// A little over what is needed, so the gradients and smoothing Fusion draws with stay above it.
+constexpr double kTextAim = kTextContrast + 0.3;
+constexpr double kPartAim = kPartContrast + 0.3;
+
+}  // namespace
+
+// `colour` with its lightness lowered, keeping its hue, until its luminance is at most `most`.
+QColor NoBrighterThan(const QColor& colour, double most) {
+  QColor out = colour.toRgb();
+  float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+  out.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+  while (RelativeLuminance(out) > most && lightness > 0.0f) {
+    lightness = std::max(0.0f, lightness - 0.005f);
+    out = QColor::fromHslF(hue, saturation, lightness, alpha).toRgb();
+  }
+  return out;
+}
+
+// A saturated tint makes some hues (yellow, green, cyan) far brighter than others at the same
+// lightness; the window's colours stay dark enough that light text reads on all of them at once
+// (the window, a tab's page and a button side by side).
+constexpr double kBrightestBackground = 0.11;
+
+QPalette WithReadableContrast(const QPalette& palette) {
+  QPalette out = palette;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    auto c = [&](QPalette::ColorRole role) { return out.color(group, role); };
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+      out.setColor(group, role, NoBrighterThan(c(role), kBrightestBackground));
+    // Fusion lightens the button colour for its buttons and pages: that is what stays dark.
+    QColor dimmed = c(QPalette::Button);
+    while (RelativeLuminance(FusionButtonFace(dimmed).lighter(110)) > kBrightestBackground &&
+           dimmed.lightness() > 0)
+      dimmed = NoBrighterThan(dimmed, RelativeLuminance(dimmed) * 0.95);
+    out.setColor(group, QPalette::Button, dimmed);
+    auto reach = [&](QPalette::ColorRole role, std::initializer_list<QColor> backgrounds,
+                     double ratio) {
+      out.setColor(group, role, Reaching(c(role), backgrounds, ratio));
+    };
+    const QColor window = c(QPalette::Window), base = c(QPalette::Base),
+                 alternate = c(QPalette::AlternateBase), button = c(QPalette::Button);
+    const QColor face = FusionButtonFace(button), page = face.lighter(104),
+                 faceTop = face.lighter(110);
+    // Labels sit on the window, on a tab's page, and on a field's colour inside lists.
+    reach(QPalette::WindowText, {window, page, base, alternate, face}, kTextAim);
+    reach(QPalette::Text, {window, page, base, alternate, face}, kTextAim);
+    reach(QPalette::ButtonText, {button, face, faceTop, window, page}, kTextAim);
+    reach(QPalette::PlaceholderText, {base, alternate}, kTextAim);
+    reach(QPalette::ToolTipText, {c(QPalette::ToolTipBase)}, kTextAim);
+    reach(QPalette::BrightText, {window, page, base}, kTextAim);
+    // A link is thin text with a thin line under it, which smoothing thins further.
+    reach(QPalette::Link, {window, page, base}, kTextAim + 1.0);
+    reach(QPalette::LinkVisited, {window, page, base}, kTextAim + 1.0);
+    // The focus ring, a slider's filled track and a bar's fill are the highlight.
+    reach(QPalette::Highlight, {window, page, base, alternate, face}, kPartAim);
+    // Fusion fills bars with a gradient from the highlight to a little lighter.
+    const QColor highlight = c(QPalette::Highlight);
+    reach(QPalette::HighlightedText, {highlight, highlight.lighter(120)}, kTextAim);
+  }
+  return out;
+}
+
+QColor PartEdgeColour(const QPalette& palette) {
+  const QColor window = palette.color(QPalette::Window), base = palette.color(QPalette::Base),
+               alternate = palette.color(QPalette::AlternateBase),
+               page = FusionButtonFace(palette.color(QPalette::Button)).lighter(104);
+  return Reaching(palette.color(QPalette::PlaceholderText), {window, page, base, alternate},
+                  kPartAim);
+}
+
+Skin::Skin() {
+  m_palette =
+      WithReadableContrast(ColourisePalette(BaseDarkPalette(), m_tint.first, m_tint.second));
+}
 
 Skin::Pictures& Skin::CurrentPictures() {
   for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
@@ -222,15 +479,6 @@ const QIcon& Skin::AppIcon() {
   return *pictures.icon;
 }
 
-const QImage& Skin::ProgressFill() {
-  Pictures& pictures = CurrentPictures();
-  if (!pictures.progressFill) {
-    if (!m_baseProgress) m_baseProgress = DrawProgressFill(16);
-    pictures.progressFill = tw::ui::Colourise(*m_baseProgress, m_tint.first, m_tint.second);
-  }
-  return *pictures.progressFill;
-}
-
 void Skin::Install() {
   // A style set again polishes every widget there is once more: only where it is not ours yet.
   if (dynamic_cast<FocusRingStyle*>(QApplication::style()) == nullptr) {
@@ -249,7 +497,7 @@ bool Skin::Colourise(double hue, double satOffset) {
   if (m_lastPair && m_lastPair->first == hue && m_lastPair->second == satOffset) return false;
   m_lastPair = std::make_pair(hue, satOffset);
   m_tint = Tint(hue, satOffset);
-  m_palette = ColourisePalette(BaseDarkPalette(), hue, satOffset);
+  m_palette = WithReadableContrast(ColourisePalette(BaseDarkPalette(), hue, satOffset));
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     QApplication::setPalette(m_palette);
   }

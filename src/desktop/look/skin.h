@@ -39,11 +39,9 @@ class Skin : public QObject {
   bool Colourise(double hue, double satOffset);
 
   // The pictures in the tint applied last, each drawn when first asked for in that tint: a
-  // start draws the banner for its first paint and nothing else (the window icon and the
-  // progress bars' fill come later).
+  // start draws the banner for its first paint and nothing else (the window icon comes later).
   const QPixmap& Banner();
   const QIcon& AppIcon();
-  const QImage& ProgressFill();
   QPalette Palette() const { return m_palette; }
   std::optional<std::pair<double, double>> LastPair() const { return m_lastPair; }
 
@@ -64,7 +62,6 @@ class Skin : public QObject {
     Tint tint;
     std::optional<QPixmap> banner;
     std::optional<QIcon> icon;
-    std::optional<QImage> progressFill;
   };
 
   Skin();
@@ -73,7 +70,6 @@ class Skin : public QObject {
   // The untinted pictures, drawn when first needed.
   std::optional<QImage> m_baseBanner;
   std::vector<QImage> m_baseIcons;  // the program's icon at each size it is offered in
-  std::optional<QImage> m_baseProgress;
   Tint m_tint{0.0, 0.0};
   std::deque<Pictures> m_pictures;  // by tint, the one used last first
   QPalette m_palette;
@@ -85,5 +81,13 @@ class Skin : public QObject {
 QPalette BaseDarkPalette();
 // Every colour of `palette` tinted.
 QPalette ColourisePalette(const QPalette& palette, double hue, double satOffset);
+// `palette` with every text and every colour that marks a part of a control moved, where the
+// tint took it too close to what it is drawn on, until it reads: text 4.5:1 against its
+// background, the highlight 3:1 against the window and the fields, the highlighted text 4.5:1 on
+// the highlight. Disabled colours stay dim, as they are meant to.
+QPalette WithReadableContrast(const QPalette& palette);
+// The edge of a tick box, a radio button, a bar's trough, a slider's track and a text field in
+// `palette`: 3:1 against the window and the fields they sit on.
+QColor PartEdgeColour(const QPalette& palette);
 
 }  // namespace tw::ui

@@ -109,16 +109,4 @@ QImage DrawAppIcon(int size) {
   return image;
 }
 
-QImage DrawProgressFill(int height) {
-  QImage image(4, height, QImage::Format_ARGB32);
-  QPainter painter(&image);
-  const QColor accent = SkinAccent();
-  QLinearGradient fill(0, 0, 0, height);
-  fill.setColorAt(0.0, accent.lighter(140));
-  fill.setColorAt(0.5, accent);
-  fill.setColorAt(1.0, accent.darker(130));
-  painter.fillRect(image.rect(), fill);
-  return image;
-}
-
 }  // namespace tw::ui

@@ -14,8 +14,6 @@ QImage DrawBanner(int width, int height, qreal scale);
 QString BannerTagline();
 // The program's icon, `size` pixels square.
 QImage DrawAppIcon(int size);
-// The filled part of progress bars, stretched to any length.
-QImage DrawProgressFill(int height);
 
 // The accent colour the pictures and the palette are drawn with before tinting.
 QColor SkinAccent();

@@ -61,15 +61,17 @@ void ProgressCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   if (layout.drawBar) {
     painter->setRenderHint(QPainter::Antialiasing);
     QRectF trough = QRectF(layout.barRect).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->setPen(option.palette.color(QPalette::Light));
+    // The trough's edge stands out from the row behind it; its inside is darker than the fill.
+    painter->setPen(PartEdgeColour(option.palette));
     painter->setBrush(option.palette.color(QPalette::Dark));
     painter->drawRoundedRect(trough, 2.0, 2.0);
     if (layout.filled > 0) {
       QRect fill(layout.barRect.left(), layout.barRect.top(), layout.filled,
                  layout.barRect.height());
+      // The highlight, which the skin keeps 3:1 from the trough and the rows in every tint.
       painter->setPen(Qt::NoPen);
-      painter->setBrush(Qt::NoBrush);
-      painter->drawImage(fill.adjusted(1, 1, -1, -1), Skin::Instance().ProgressFill());
+      painter->setBrush(option.palette.color(QPalette::Highlight));
+      painter->drawRoundedRect(QRectF(fill).adjusted(1, 1, -1, -1), 1.5, 1.5);
     }
   }
   painter->restore();
