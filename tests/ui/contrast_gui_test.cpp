@@ -326,10 +326,10 @@ void MeasureWindow(QWidget* window, const std::string& windowName, std::vector<M
 }
 
 // The Multiple page's rows: the title's text and the progress cell's trough, fill and percent.
-void MeasureList(QWidget* window, QTableWidget* list, std::vector<Measure>& out) {
+void MeasureList(QWidget* window, QTableView* list, std::vector<Measure>& out) {
   test::Settle();
   const Picture picture{window, window->grab().toImage()};
-  for (int row = 0; row < std::min(list->rowCount(), 2); ++row) {
+  for (int row = 0; row < std::min(list->model()->rowCount(), 2); ++row) {
     const std::string name = "list row " + std::to_string(row + 1);
     const QRect title =
         picture.InWindow(list->viewport(), list->visualRect(list->model()->index(row, 0)));
