@@ -203,8 +203,9 @@ TEST_F(JobBoxFixture, DontAskAgainEndsTheDoneQuestionsButNotTheFailures) {
 constexpr const char* kTitle = "A Quiet Harbour at Dawn";
 
 // Real jobs against a site on loopback: while a finished job's box is open, a new download
-// starts from the window and the row's Stop ends it; its closing box waits its turn.
-TEST_F(JobBoxFixture, TheWindowStartsAndStopsJobsWhileABoxIsOpen) {
+// starts from the window, the row's Stop ends it and Delete removes it; its closing box waits
+// its turn.
+TEST_F(JobBoxFixture, TheWindowStartsStopsAndDeletesJobsWhileABoxIsOpen) {
   ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
   ASSERT_TRUE(test::SendPublisherToClosedPort());
   test::TempDir save;
@@ -236,12 +237,20 @@ TEST_F(JobBoxFixture, TheWindowStartsAndStopsJobsWhileABoxIsOpen) {
   ASSERT_TRUE(WaitUntil([&] { return rowText(1) == "Stopped."; }));
   ASSERT_TRUE(WaitUntil([&] { return WaitingClosingBoxes(&m_single) == 1; }));
   EXPECT_EQ(boxes.Count(), 1u);
+  // Delete too: the stopped row leaves the list while its box still waits behind the open one.
+  m_multiple.SelectRow(1);
+  m_multiple.OnDeleteSelected();
+  m_multiple.FlushRowUpdates();
+  EXPECT_EQ(m_multiple.RowCount(), 1);
 
   Press(done, QMessageBox::No);
   ASSERT_TRUE(WaitUntil([&] { return boxes.Count() == 2; }));
   EXPECT_EQ(boxes.At(1)->text().toStdString(), "Download canceled by user.");
   Press(boxes.At(1), QMessageBox::Ok);
   ASSERT_TRUE(WaitUntil([] { return g_nActiveJobs.load() == 0; }));
+  test::Settle();
+  m_multiple.FlushRowUpdates();
+  EXPECT_EQ(m_multiple.RowCount(), 1) << "the deleted row came back when its job let go";
 }
 
 // Ten queued jobs, two at a time, end with one closing box on screen at a time, each naming its
