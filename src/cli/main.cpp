@@ -17,6 +17,7 @@
 #include "cli/history.h"
 #include "cli/json_view.h"
 #include "cli/options.h"
+#include "cli/printable.h"
 #include "cli/qualities.h"
 #include "cli/stop_signals.h"
 #include "cli/terminal_view.h"
@@ -27,6 +28,7 @@
 #include "platform/http.h"
 #include "platform/window.h"
 #include "tools/choice/js_runtime.h"
+#include "tools/choice/readiness.h"
 #include "tools/choice/source.h"
 #include "tools/choice/versions.h"
 #include "tools/helper/pool.h"
@@ -64,6 +66,12 @@ int PrintVersion() {
   std::printf(tw::cli::Tc("downloader tool: %s\n"), tw::DescribeDownloaderTool().c_str());
   std::printf(tw::cli::Tc("converter: %s\n"), tw::DescribeConverter().c_str());
   std::printf(tw::cli::Tc("JavaScript runtime: %s\n"), tw::DescribeJsRuntime().c_str());
+  // Where the tool has no runtime it accepts, or deno is behind the one offered, the line says
+  // what mends it, as the readiness check does; its answers are remembered, so this asks nothing
+  // twice.
+  const tw::ReadinessCheck runtime = tw::CheckJsRuntime();
+  if (!runtime.fix.empty())
+    std::printf("  %s %s\n", tw::cli::Tc("fix:"), tw::cli::PrintableText(runtime.fix).c_str());
   return tw::cli::kExitAllDone;
 }
 

@@ -96,6 +96,9 @@ TEST_F(CliRuntimeInstallTest, InstallsAVerifiedDenoThatTheToolThenUses) {
 
   const nlohmann::json after = RuntimeCheck();
   EXPECT_EQ(after.value("status", ""), "ok") << after.dump();
+  const CliResult told = Run({"--version"});
+  EXPECT_TRUE(Has(told.out, "JavaScript runtime: deno " + version)) << told.out;
+  EXPECT_FALSE(Has(told.out, "fix:")) << told.out;
   EXPECT_TRUE(Has(after.value("detail", ""), "(tools folder: " + deno + ")")) << after.dump();
 
   const CliResult job = Run({"--save-to", m_save.path(), "not-an-address"});

@@ -54,6 +54,10 @@ TEST_F(CliRuntimeTest, ARefusedRuntimeIsNeverHandedOverAndAnswersAreAskedOnce) {
                   "2026.08.19: it needs node 22, deno 2.3 or bun 1.2.11-1.3.14)\n"))
       << version.out;
   EXPECT_FALSE(Has(version.out, "(PATH: " + Bin() + "/node)")) << version.out;
+  // And what to install, the readiness check's fix.
+  EXPECT_TRUE(Has(version.out, "JavaScript runtime: none the tool accepts (") &&
+              Has(version.out, ")\n  fix: tarnwick-cli --install-runtime installs deno "))
+      << version.out;
   EXPECT_EQ(ToolCalls("--version"), 1);
   EXPECT_EQ(ToolCalls("-v "), 1);
   EXPECT_EQ(CountCalls(Bin() + "/node.calls", "--version"), 1);
@@ -65,6 +69,7 @@ TEST_F(CliRuntimeTest, ARefusedRuntimeIsNeverHandedOverAndAnswersAreAskedOnce) {
   const CliResult newer = Run({"-V"});
   EXPECT_TRUE(Has(newer.out, "JavaScript runtime: node v22.11.0 (PATH: " + Bin() + "/node)\n"))
       << newer.out;
+  EXPECT_FALSE(Has(newer.out, "fix:")) << newer.out;
   const CliResult job = Run({"--save-to", m_save.path(), "not-an-address"});
   EXPECT_EQ(job.status, 1);
   EXPECT_TRUE(

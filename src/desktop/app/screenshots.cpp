@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -29,6 +32,19 @@ void Save(QWidget* window, const QString& folder, const char* name) {
   QApplication::processEvents();
   QString path = QDir(folder).filePath(QString::fromUtf8(name));
   if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// The About box asks the tool and the runtimes in the background; its picture shows their answers
+// rather than "looking...", unless they take longer than a minute.
+void WaitForAnswers(const CAboutDlg& about) {
+  const QString tool = QCoreApplication::translate("AboutDlg", "Downloader tool: looking...");
+  const QString runtime = QCoreApplication::translate("AboutDlg", "JavaScript runtime: looking...");
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 60000 &&
+         (about.ToolLine()->text() == tool || about.RuntimeLine()->text() == runtime)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
 }
 
 // Fills each "%s" of `format` with the next of `values`, as the engine's own texts are filled.
@@ -114,6 +130,7 @@ void ScheduleScreenshots(CBrindleDlg& dialog, const QString& folder) {
 
     CAboutDlg about(&dialog);
     about.show();
+    WaitForAnswers(about);
     Save(&about, folder, "about.png");
     about.close();
 

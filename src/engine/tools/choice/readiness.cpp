@@ -63,29 +63,6 @@ std::string VersionOf(const std::string& path) {
       RememberedAnswer("--version", {path}, [&] { return ProgramVersionLine({path}); }));
 }
 
-ReadinessCheck CheckRuntime() {
-  ReadinessCheck check{"js-runtime", CheckStatus::kOk, {}, {}};
-  const JsRuntimeChoice choice = ChooseJsRuntime();
-  if (!choice.runtime.name.empty()) {
-    check.detail = DescribeJsRuntime();
-    // The deno installed here is kept current the way the tool is: a newer one offered is
-    // worth a word, though the one in place still serves.
-    if (choice.runtime.inToolFolder && choice.runtime.name == "deno" &&
-        CurrentRuntimeOffer() == RuntimeOffer::kUpdate) {
-      check.status = CheckStatus::kWarn;
-      check.detail += "; " + StrFormat(Tx("deno %s is offered"), OfferedDeno().version);
-      check.fix = kInstallRuntimeCommand;
-    }
-    return check;
-  }
-  check.status = choice.refused ? CheckStatus::kFail : CheckStatus::kWarn;
-  check.detail = !choice.needed.empty() ? choice.needed : Tx("no JavaScript runtime found");
-  check.fix = StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
-                           "PATH"),
-                        kInstallRuntimeCommand, OfferedDeno().version, UserToolFolder().c_str());
-  return check;
-}
-
 ReadinessCheck CheckConverter() {
   ReadinessCheck check{"converter", CheckStatus::kOk, {}, {}};
   const std::string ffmpeg = ConverterPath();
@@ -185,6 +162,29 @@ const char* ChromiumFolderOf(const std::string& browser) {
 }
 
 }  // namespace
+
+ReadinessCheck CheckJsRuntime() {
+  ReadinessCheck check{"js-runtime", CheckStatus::kOk, {}, {}};
+  const JsRuntimeChoice choice = ChooseJsRuntime();
+  if (!choice.runtime.name.empty()) {
+    check.detail = DescribeJsRuntime();
+    // The deno installed here is kept current the way the tool is: a newer one offered is
+    // worth a word, though the one in place still serves.
+    if (choice.runtime.inToolFolder && choice.runtime.name == "deno" &&
+        CurrentRuntimeOffer() == RuntimeOffer::kUpdate) {
+      check.status = CheckStatus::kWarn;
+      check.detail += "; " + StrFormat(Tx("deno %s is offered"), OfferedDeno().version);
+      check.fix = kInstallRuntimeCommand;
+    }
+    return check;
+  }
+  check.status = choice.refused ? CheckStatus::kFail : CheckStatus::kWarn;
+  check.detail = !choice.needed.empty() ? choice.needed : Tx("no JavaScript runtime found");
+  check.fix = StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
+                           "PATH"),
+                        kInstallRuntimeCommand, OfferedDeno().version, UserToolFolder().c_str());
+  return check;
+}
 
 ReadinessCheck CheckToolImpersonation(const std::string& versionLine,
                                       const std::string& verboseHeader) {
@@ -414,7 +414,7 @@ std::vector<ReadinessCheck> CheckReadiness() {
         (tool.path.find("youtube-dl") != std::string::npos ? "youtube-dl " : "yt-dlp ") + version;
   }
   checks.push_back(CheckToolVersion(version, tool.path, now));
-  checks.push_back(CheckRuntime());
+  checks.push_back(CheckJsRuntime());
   checks.push_back(CheckConverter());
   checks.push_back(CheckCookies(now));
   if (tool.source != ToolSource::kNone) {

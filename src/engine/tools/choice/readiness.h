@@ -36,6 +36,10 @@ int ToolReleaseAgeDays(const std::string& versionLine, std::time_t now);
 ReadinessCheck CheckToolVersion(const std::string& versionLine, const std::string& where,
                                 std::time_t now);
 
+// The JavaScript runtime's check: the runtime the tool accepts, else what it needs instead, with
+// the offered deno's install as the fix.
+ReadinessCheck CheckJsRuntime();
+
 // The first yt-dlp release that can pass for a browser (--impersonate), through curl_cffi.
 inline constexpr const char* kToolImpersonationSince = "2024.03.10";
 
