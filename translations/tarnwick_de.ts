@@ -188,7 +188,19 @@
         <translation>nur Audio</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>nur Video</translation>
     </message>
@@ -372,12 +384,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -427,7 +439,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+337"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -587,6 +599,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source> KiB/s</source>
+        <extracomment>After the speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Keine Grenze</translation>
     </message>
@@ -601,7 +619,7 @@
         <translation>Download-Werkzeug (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies aus Browser:</translation>
     </message>
@@ -749,6 +767,11 @@
         <location line="+8"/>
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>Keine Liste von SponsorBlock-Kategorien: einige von %1 mit Kommas dazwischen schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+60"/>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,19 @@
         <translation>音声のみ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>映像のみ</translation>
     </message>
@@ -371,12 +383,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -426,7 +438,7 @@
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+337"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -585,6 +597,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source> KiB/s</source>
+        <extracomment>After the speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>制限なし</translation>
     </message>
@@ -599,7 +617,7 @@
         <translation>ダウンロードツール (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>ブラウザーの Cookie:</translation>
     </message>
@@ -747,6 +765,11 @@
         <location line="+8"/>
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>SponsorBlock のカテゴリーの一覧ではありません: %1 のいくつかをカンマ区切りで書いてください。</translation>
+    </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+60"/>
+        <source>(none)</source>
+        <translation>（なし）</translation>
     </message>
 </context>
 <context>

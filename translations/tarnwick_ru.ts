@@ -188,7 +188,19 @@
         <translation>только звук</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 кбит/с</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>только видео</translation>
     </message>
@@ -373,12 +385,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -428,7 +440,7 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+337"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -589,6 +601,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source> KiB/s</source>
+        <extracomment>After the speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> КиБ/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Без ограничения</translation>
     </message>
@@ -603,7 +621,7 @@
         <translation>Инструмент загрузки (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies из браузера:</translation>
     </message>
@@ -751,6 +769,11 @@
         <location line="+8"/>
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>Это не список категорий SponsorBlock: напишите некоторые из %1 через запятую.</translation>
+    </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+60"/>
+        <source>(none)</source>
+        <translation>(нет)</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,19 @@
         <translation>仅音频</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>仅视频</translation>
     </message>
@@ -371,12 +383,12 @@
     </message>
     <message>
         <location line="+53"/>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-392"/>
+        <location line="-393"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -426,7 +438,7 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+337"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -585,6 +597,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source> KiB/s</source>
+        <extracomment>After the speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>不限速</translation>
     </message>
@@ -599,7 +617,7 @@
         <translation>下载工具 (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>使用浏览器的 Cookie：</translation>
     </message>
@@ -747,6 +765,11 @@
         <location line="+8"/>
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>不是 SponsorBlock 类别列表：请写 %1 中的若干项，用逗号分隔。</translation>
+    </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+60"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>

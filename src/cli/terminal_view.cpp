@@ -59,16 +59,22 @@ std::string OneDecimal(double value, const char* unit) {
   return text;
 }
 
+// The units as the reader's language writes them (French: Ko, Mo/s); --json keeps its own.
 std::string SizeText(uint64_t bytes) {
   const double value = static_cast<double>(bytes);
-  if (bytes < (uint64_t{1} << 20)) return OneDecimal(value / 1024.0, "KB");
-  if (bytes < (uint64_t{1} << 30)) return OneDecimal(value / 1048576.0, "MB");
-  return OneDecimal(value / 1073741824.0, "GB");
+  // TRANSLATORS: kilobytes, as your language abbreviates them (French: Ko).
+  if (bytes < (uint64_t{1} << 20)) return OneDecimal(value / 1024.0, Tc("KB"));
+  // TRANSLATORS: megabytes, as your language abbreviates them (French: Mo).
+  if (bytes < (uint64_t{1} << 30)) return OneDecimal(value / 1048576.0, Tc("MB"));
+  // TRANSLATORS: gigabytes, as your language abbreviates them (French: Go).
+  return OneDecimal(value / 1073741824.0, Tc("GB"));
 }
 
 std::string SpeedText(double kbPerSecond) {
-  if (kbPerSecond < 1024.0) return OneDecimal(kbPerSecond, "KB/s");
-  return OneDecimal(kbPerSecond / 1024.0, "MB/s");
+  // TRANSLATORS: kilobytes a second, as your language abbreviates them (French: Ko/s).
+  if (kbPerSecond < 1024.0) return OneDecimal(kbPerSecond, Tc("KB/s"));
+  // TRANSLATORS: megabytes a second, as your language abbreviates them (French: Mo/s).
+  return OneDecimal(kbPerSecond / 1024.0, Tc("MB/s"));
 }
 
 // "ETA 0:42", "ETA 1:02:03"; "ETA --:--" while the length or the speed is unknown.

@@ -309,8 +309,10 @@ const char* TxN(const char* singular, const char* plural, unsigned long n) {
 }
 
 const std::vector<std::string>& ShippedLanguageNames() {
-  static const std::vector<std::string> names = {"de", "fr", "es",    "pt_BR",
-                                                 "it", "ru", "zh_CN", "ja"};
+  // po/LINGUAS, in its order (the build writes it out as a list of strings).
+  static const std::vector<std::string> names = {
+#include "shipped_languages.inc"
+  };
   return names;
 }
 
