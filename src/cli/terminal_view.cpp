@@ -137,7 +137,8 @@ void TerminalView::Show(const JobEvent& event) {
   switch (event.kind) {
     case Kind::kStart:
       m_running[event.job].text = Tc("Starting Analysis. Please wait..");
-      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), event.text.c_str()));
+      if (!quiet)
+        PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), Isolated(event.text).c_str()));
       m_dirty = true;
       return;
     case Kind::kStatus:
@@ -186,7 +187,8 @@ void TerminalView::Show(const JobEvent& event) {
       PrintLine(m_out, event.job, event.text + (event.yes ? Tc(" -> yes") : Tc(" -> no")));
       return;
     case Kind::kSaved:
-      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Saved %s"), event.text.c_str()));
+      if (!quiet)
+        PrintLine(m_out, event.job, StrFormat(Tc("Saved %s"), Isolated(event.text).c_str()));
       return;
   }
 }

@@ -12,6 +12,7 @@
 #include "bridge/gui_call.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "layout/text_room.h"
 #include "linux/external_open.h"
 #include "linux/web_addresses.h"
@@ -94,9 +95,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   }
   m_lineTemplates[2] = m_pOk->geometry().translated(lacking, 0);
   PlaceLines();
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 void CAboutDlg::PlaceLines() {
+  const ui::LeftToRightPlacement leftToRight(this);
   // The tool's and the runtime's lines wrap: a line that needs more rows than its template
   // pushes what is below it down, and the box grows by as much.
   int pushed = 0;

@@ -344,6 +344,22 @@ std::string TranslationLanguage() {
   return state.language;
 }
 
+bool RightToLeftLanguage() {
+  const std::string language = TranslationLanguage();
+  const std::string_view tongue = std::string_view(language).substr(0, language.find('_'));
+  return tongue == "ar" || tongue == "he";
+}
+
+std::string Isolated(std::string_view text) {
+  if (text.empty() || !RightToLeftLanguage()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 6);
+  out += "\u2066";
+  out += text;
+  out += "\u2069";
+  return out;
+}
+
 bool SamePlaceholders(std::string_view source, std::string_view translation) {
   const auto want = ReadFormat(source);
   const auto got = ReadFormat(translation);
