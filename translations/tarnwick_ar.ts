@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+26"/>
         <source>About Tarnwick</source>
         <translation>حول Tarnwick</translation>
     </message>
@@ -53,7 +53,7 @@
     <name>DownloaderPage</name>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+117"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+585"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+588"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>يبدو أن هناك تنزيلًا جاريًا، هل تتابع الخروج؟</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>بلغت الحد الأقصى من المسارات المتاحة.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-444"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-446"/>
         <source>Ready.</source>
         <translation>جاهز.</translation>
     </message>
@@ -74,7 +74,7 @@
         <translation>يجري الإيقاف…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Status:</source>
         <translation>الحالة:</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>يبدأ التحليل. يرجى الانتظار..</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Format: %1</source>
         <translation>الصيغة: %1</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>%1 م.ب</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>~%1 kbit/s</source>
         <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
         <translation>~%1 كيلوبت/ث</translation>
@@ -324,7 +324,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick على الويب</translation>
     </message>
@@ -382,7 +382,7 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>في الانتظار</translation>
     </message>
@@ -393,12 +393,12 @@
     </message>
     <message>
         <location line="+52"/>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -423,7 +423,7 @@
         <translation>امسح التصفية</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Downloads</source>
         <translation>التنزيلات</translation>
     </message>
@@ -503,12 +503,12 @@
         <translation>حُفظ في %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>أُضيف: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
@@ -801,7 +801,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>السمة</translation>
     </message>
