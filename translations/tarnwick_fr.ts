@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+26"/>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -62,7 +62,7 @@
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
@@ -153,13 +153,13 @@
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-144"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+111"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>%1 Mio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>~%1 kbit/s</source>
         <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
         <translation>~%1 kbit/s</translation>
@@ -320,7 +320,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick sur le Web</translation>
     </message>
@@ -378,18 +378,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -399,7 +399,7 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
@@ -409,7 +409,7 @@
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
@@ -429,7 +429,7 @@
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -495,12 +495,12 @@
         <translation>Enregistré dans %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Ajouté : %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -793,7 +793,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Apparence</translation>
     </message>

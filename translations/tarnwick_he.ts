@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+26"/>
         <source>About Tarnwick</source>
         <translation>אודות Tarnwick</translation>
     </message>
@@ -53,7 +53,7 @@
     <name>DownloaderPage</name>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+117"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+585"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+588"/>
         <source>It seems that there is active downloading, continue exiting?</source>
         <translation>נראה שיש הורדה פעילה, להמשיך ביציאה?</translation>
     </message>
@@ -64,7 +64,7 @@
         <translation>הגעת למספר המרבי של תהליכונים זמינים.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-444"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-446"/>
         <source>Ready.</source>
         <translation>מוכן.</translation>
     </message>
@@ -74,7 +74,7 @@
         <translation>עוצר…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Status:</source>
         <translation>מצב:</translation>
     </message>
@@ -170,7 +170,7 @@
         <translation>הניתוח מתחיל. נא להמתין..</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Format: %1</source>
         <translation>תבנית: %1</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>%1 מ״ב</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>~%1 kbit/s</source>
         <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
         <translation>~%1 קילוביט/ש׳</translation>
@@ -320,7 +320,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick ברשת</translation>
     </message>
@@ -378,7 +378,7 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>בתור</translation>
     </message>
@@ -389,12 +389,12 @@
     </message>
     <message>
         <location line="+52"/>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
@@ -419,7 +419,7 @@
         <translation>ניקוי הסינון</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Downloads</source>
         <translation>הורדות</translation>
     </message>
@@ -495,12 +495,12 @@
         <translation>נשמר ב־%1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>נוסף: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>ביטול</translation>
     </message>
@@ -793,7 +793,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>ערכת נושא</translation>
     </message>

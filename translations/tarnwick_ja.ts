@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+26"/>
         <source>About Tarnwick</source>
         <translation>Tarnwick について</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -62,7 +62,7 @@
         <translation>停止しています…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Status:</source>
         <translation>状態:</translation>
     </message>
@@ -153,13 +153,13 @@
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-144"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+111"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>~%1 kbit/s</source>
         <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
         <translation>~%1 kbit/s</translation>
@@ -319,7 +319,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick のウェブサイト</translation>
     </message>
@@ -377,18 +377,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -398,7 +398,7 @@
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -408,7 +408,7 @@
         <translation>進捗</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>フィルターをクリア</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Downloads</source>
         <translation>ダウンロード一覧</translation>
     </message>
@@ -493,12 +493,12 @@
         <translation>%1 に保存しました</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>追加しました: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -791,7 +791,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>

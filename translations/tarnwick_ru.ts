@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+25"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+26"/>
         <source>About Tarnwick</source>
         <translation>О программе Tarnwick</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+41"/>
         <source>Ready.</source>
         <translation>Готов.</translation>
     </message>
@@ -62,7 +62,7 @@
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Status:</source>
         <translation>Состояние:</translation>
     </message>
@@ -153,13 +153,13 @@
         <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+120"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-143"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-144"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+110"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+111"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
@@ -194,7 +194,7 @@
         <translation>%1 МиБ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>~%1 kbit/s</source>
         <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
         <translation>~%1 кбит/с</translation>
@@ -321,7 +321,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick в Интернете</translation>
     </message>
@@ -379,18 +379,18 @@
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+95"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+96"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
     <message>
         <location line="+53"/>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-395"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -400,7 +400,7 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
@@ -410,7 +410,7 @@
         <translation>Прогресс</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
@@ -430,7 +430,7 @@
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Downloads</source>
         <translation>Загрузки</translation>
     </message>
@@ -497,12 +497,12 @@
         <translation>Сохранено в %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Добавлено: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -795,7 +795,7 @@
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Тема</translation>
     </message>
