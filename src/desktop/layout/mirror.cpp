@@ -71,9 +71,10 @@ void Mirror::Unflip() {
   if (!m_flipped) return;
   m_flipped = false;
   ++m_placing;
-  for (auto& [child, place] : m_places) {
+  for (auto& [key, place] : m_places) {
+    QWidget* child = place.control;
     // A control placed anew since the last flip is at its left-to-right place already.
-    if (child->geometry() == place.shown) child->setGeometry(place.leftToRight);
+    if (child != nullptr && child->geometry() == place.shown) child->setGeometry(place.leftToRight);
   }
   --m_placing;
 }
@@ -82,7 +83,7 @@ void Mirror::Flip() {
   m_flipPending = false;
   ++m_placing;
   const int width = m_container->width();
-  std::map<QWidget*, Place> places;
+  std::map<const QObject*, Place> places;
   for (QWidget* child : m_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!HandPlaced(child)) continue;
     QRect leftToRight = child->geometry();
@@ -93,7 +94,7 @@ void Mirror::Flip() {
     const QRect shown(width - leftToRight.x() - leftToRight.width(), leftToRight.y(),
                       leftToRight.width(), leftToRight.height());
     if (child->geometry() != shown) child->setGeometry(shown);
-    places[child] = {leftToRight, shown};
+    places[child] = {child, leftToRight, shown};
   }
   m_places = std::move(places);
   m_flipped = true;
@@ -114,6 +115,11 @@ void Mirror::FlipSoon() {
 bool Mirror::eventFilter(QObject* watched, QEvent* event) {
   if (m_held > 0) return false;
   if (watched == m_container) {
+    if (event->type() == QEvent::ChildRemoved) {
+      // A control going away (perhaps being deleted) is no longer placed here.
+      m_places.erase(static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
     if (event->type() == QEvent::ChildAdded) {
       auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
       if (child != nullptr) Watch(child);

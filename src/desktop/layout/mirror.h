@@ -52,6 +52,7 @@ class Mirror : public QObject {
 
  private:
   struct Place {
+    QPointer<QWidget> control;
     QRect leftToRight;
     QRect shown;
   };
@@ -60,7 +61,7 @@ class Mirror : public QObject {
   void FlipSoon();
 
   QWidget* m_container;
-  std::map<QWidget*, Place> m_places;
+  std::map<const QObject*, Place> m_places;  // by the control, which may be going away
   int m_held = 0;
   int m_placing = 0;  // > 0 while the controls stand left to right or are being moved by this
   bool m_flipPending = false;
