@@ -29,11 +29,20 @@ winsize TerminalSize(FILE* out) {
   return ws;
 }
 
+// Whether a code point starts at `i` that takes a column: not a continuation byte, nor one of the
+// directional isolates (U+2066 ... U+2069) a right-to-left language sets around a path or number.
+bool TakesColumn(const std::string& text, size_t i) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  if ((byte(i) & 0xC0) == 0x80) return false;
+  return !(byte(i) == 0xE2 && i + 2 < text.size() && byte(i + 1) == 0x81 && byte(i + 2) >= 0xA6 &&
+           byte(i + 2) <= 0xA9);
+}
+
 // Cuts UTF-8 text to at most `columns` code points, never inside a sequence.
 std::string FitColumns(const std::string& text, size_t columns) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (!TakesColumn(text, i)) continue;
     if (count == columns) return text.substr(0, i);
     ++count;
   }
@@ -42,7 +51,7 @@ std::string FitColumns(const std::string& text, size_t columns) {
 
 size_t Columns(const std::string& text) {
   size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  for (size_t i = 0; i < text.size(); ++i) count += TakesColumn(text, i) ? 1 : 0;
   return count;
 }
 
