@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+28"/>
         <source>About Tarnwick</source>
         <translation>Acerca de Tarnwick</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Tarnwick, versión 9.0</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+40"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>Herramienta de descarga: buscando...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>Entorno de JavaScript: buscando...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Herramienta de descarga: %1</translation>
     </message>
@@ -169,7 +171,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+43"/>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
@@ -179,7 +181,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
@@ -281,13 +283,13 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Parte: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
@@ -303,7 +305,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -316,7 +318,19 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>solo audio</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>solo vídeo</translation>
     </message>
@@ -422,7 +436,10 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n más en espera</numerusform><numerusform>%n más en espera</numerusform></translation>
+        <translation>
+            <numerusform>%n más en espera</numerusform>
+            <numerusform>%n más en espera</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -433,7 +450,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick en la web</translation>
     </message>
@@ -491,7 +508,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
@@ -502,12 +519,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     </message>
     <message>
         <location line="+66"/>
-        <location line="+439"/>
+        <location line="+441"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-439"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -547,7 +564,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -613,12 +630,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Guardado en %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Añadido: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -724,7 +741,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>No es una dirección http o https.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -739,7 +756,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Avisarme cuando termine una tarea</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Preguntar al final de cada tarea</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
@@ -789,7 +811,13 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
+        <source> KiB/s</source>
+        <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Sin límite</translation>
     </message>
@@ -844,12 +872,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Al final de la franja:</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Ask at the end of each job</source>
-        <translation>Preguntar al final de cada tarea</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
     </message>
@@ -884,7 +907,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Herramienta de descarga (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies del navegador:</translation>
     </message>
@@ -1058,6 +1081,11 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>No es una lista de categorías de SponsorBlock: escriba algunas de %1 separadas por comas.</translation>
     </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
 </context>
 <context>
     <name>SkinImages</name>
@@ -1078,7 +1106,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>

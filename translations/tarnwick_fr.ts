@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+28"/>
         <source>About Tarnwick</source>
         <translation>À propos de Tarnwick</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Tarnwick, version 9.0</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+40"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>Outil de téléchargement : recherche...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>Environnement d&apos;exécution JavaScript : recherche...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Outil de téléchargement : %1</translation>
     </message>
@@ -169,7 +171,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+43"/>
         <source>Ready.</source>
         <translation>Prêt.</translation>
     </message>
@@ -179,7 +181,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
@@ -281,13 +283,13 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Partie : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Format: %1</source>
         <translation>Format : %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -303,7 +305,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
@@ -316,7 +318,19 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>audio seul</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>vidéo seule</translation>
     </message>
@@ -422,7 +436,10 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n autre en attente</numerusform><numerusform>%n autres en attente</numerusform></translation>
+        <translation>
+            <numerusform>%n autre en attente</numerusform>
+            <numerusform>%n autres en attente</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -433,7 +450,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick sur le Web</translation>
     </message>
@@ -491,7 +508,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
@@ -502,12 +519,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     </message>
     <message>
         <location line="+66"/>
-        <location line="+439"/>
+        <location line="+441"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-439"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -547,7 +564,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -613,12 +630,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Enregistré dans %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Ajouté : %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -724,7 +741,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Ce n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -739,7 +756,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>M&apos;avertir quand une tâche se termine</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Demander à la fin de chaque tâche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Langue du système</translation>
     </message>
@@ -789,7 +811,13 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Proxy :</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
+        <source> KiB/s</source>
+        <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> Kio/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Aucune limite</translation>
     </message>
@@ -844,12 +872,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>À la fin de la plage :</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Ask at the end of each job</source>
-        <translation>Demander à la fin de chaque tâche</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
     </message>
@@ -884,7 +907,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Outil de téléchargement (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies du navigateur :</translation>
     </message>
@@ -1058,6 +1081,11 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>Pas une liste de catégories SponsorBlock : écrivez certaines de %1, séparées par des virgules.</translation>
     </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
 </context>
 <context>
     <name>SkinImages</name>
@@ -1078,7 +1106,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Apparence</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+28"/>
         <source>About Tarnwick</source>
         <translation>Tarnwick について</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Tarnwick バージョン 9.0</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+40"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>ダウンロードツール: 検索中...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>JavaScript ランタイム: 検索中...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>ダウンロードツール: %1</translation>
     </message>
@@ -169,7 +171,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+43"/>
         <source>Ready.</source>
         <translation>準備完了。</translation>
     </message>
@@ -179,7 +181,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>停止しています…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Status:</source>
         <translation>状態:</translation>
     </message>
@@ -281,13 +283,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>部分: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Format: %1</source>
         <translation>形式: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -303,7 +305,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -316,7 +318,19 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>音声のみ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>映像のみ</translation>
     </message>
@@ -422,7 +436,9 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>ほかに %n 件が待機中</numerusform></translation>
+        <translation>
+            <numerusform>ほかに %n 件が待機中</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -433,7 +449,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick のウェブサイト</translation>
     </message>
@@ -491,7 +507,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
@@ -502,12 +518,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+66"/>
-        <location line="+439"/>
+        <location line="+441"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-439"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -547,7 +563,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>フィルターをクリア</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Downloads</source>
         <translation>ダウンロード一覧</translation>
     </message>
@@ -612,12 +628,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>%1 に保存しました</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>追加しました: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -723,7 +739,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>http または https のアドレスではありません。</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -738,7 +754,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>ジョブの終了時に通知する</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>ジョブの終了ごとに確認する</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>システムの既定</translation>
     </message>
@@ -788,7 +809,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>プロキシ:</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
+        <source> KiB/s</source>
+        <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>制限なし</translation>
     </message>
@@ -843,12 +870,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>時間帯の終わりに：</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Ask at the end of each job</source>
-        <translation>ジョブの終了ごとに確認する</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>Speed limit:</source>
         <translation>速度制限:</translation>
     </message>
@@ -883,7 +905,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>ダウンロードツール (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>ブラウザーの Cookie:</translation>
     </message>
@@ -1057,6 +1079,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>SponsorBlock のカテゴリーの一覧ではありません: %1 のいくつかをカンマ区切りで書いてください。</translation>
     </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <source>(none)</source>
+        <translation>（なし）</translation>
+    </message>
 </context>
 <context>
     <name>SkinImages</name>
@@ -1077,7 +1104,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>テーマ</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+28"/>
         <source>About Tarnwick</source>
         <translation>Sobre o Tarnwick</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Tarnwick, versão 9.0</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+40"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>Ferramenta de download: procurando...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>Ambiente JavaScript: procurando...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Ferramenta de download: %1</translation>
     </message>
@@ -169,7 +171,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+43"/>
         <source>Ready.</source>
         <translation>Pronto.</translation>
     </message>
@@ -179,7 +181,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
@@ -281,13 +283,13 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Trecho: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Format: %1</source>
         <translation>Formato: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
@@ -303,7 +305,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
@@ -316,7 +318,19 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>somente áudio</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 kbit/s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>somente vídeo</translation>
     </message>
@@ -422,7 +436,10 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>mais %n aguardando</numerusform><numerusform>mais %n aguardando</numerusform></translation>
+        <translation>
+            <numerusform>mais %n aguardando</numerusform>
+            <numerusform>mais %n aguardando</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -433,7 +450,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick na web</translation>
     </message>
@@ -491,7 +508,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
@@ -502,12 +519,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     </message>
     <message>
         <location line="+66"/>
-        <location line="+439"/>
+        <location line="+441"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-439"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -547,7 +564,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Limpar o filtro</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -613,12 +630,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Adicionado: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
@@ -724,7 +741,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Não é um endereço http ou https.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
@@ -739,7 +756,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Notificar quando uma tarefa terminar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Perguntar ao fim de cada tarefa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Padrão do sistema</translation>
     </message>
@@ -789,7 +811,13 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
+        <source> KiB/s</source>
+        <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Sem limite</translation>
     </message>
@@ -844,12 +872,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>No fim da janela:</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Ask at the end of each job</source>
-        <translation>Perguntar ao fim de cada tarefa</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>Speed limit:</source>
         <translation>Limite de velocidade:</translation>
     </message>
@@ -884,7 +907,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Ferramenta de download (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies do navegador:</translation>
     </message>
@@ -1058,6 +1081,11 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>Não é uma lista de categorias do SponsorBlock: escreva algumas de %1 separadas por vírgulas.</translation>
     </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
 </context>
 <context>
     <name>SkinImages</name>
@@ -1078,7 +1106,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>

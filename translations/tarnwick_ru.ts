@@ -4,7 +4,7 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+27"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+28"/>
         <source>About Tarnwick</source>
         <translation>О программе Tarnwick</translation>
     </message>
@@ -14,17 +14,19 @@
         <translation>Tarnwick, версия 9.0</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+40"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+17"/>
         <source>Downloader tool: looking...</source>
         <translation>Инструмент загрузки: поиск...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>JavaScript runtime: looking...</source>
         <translation>Среда выполнения JavaScript: поиск...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/desktop/dialogs/about_dlg.cpp" line="+6"/>
         <source>Downloader tool: %1</source>
         <translation>Инструмент загрузки: %1</translation>
     </message>
@@ -169,7 +171,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>DownloaderPage</name>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+42"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+43"/>
         <source>Ready.</source>
         <translation>Готов.</translation>
     </message>
@@ -179,7 +181,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Status:</source>
         <translation>Состояние:</translation>
     </message>
@@ -281,13 +283,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Фрагмент: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Format: %1</source>
         <translation>Формат: %1</translation>
     </message>
     <message>
-        <location filename="../src/desktop/app/screenshots.cpp" line="+135"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-184"/>
+        <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
@@ -303,7 +305,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+139"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
@@ -316,7 +318,19 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>только звук</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>%1 MiB</source>
+        <extracomment>A size in mebibytes, with the unit as your language writes it (French: Mio).</extracomment>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>~%1 kbit/s</source>
+        <extracomment>A bit rate, with the unit as your language writes it.</extracomment>
+        <translation>~%1 кбит/с</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>video only</source>
         <translation>только видео</translation>
     </message>
@@ -422,7 +436,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>ещё %n ожидает</numerusform><numerusform>ещё %n ожидают</numerusform><numerusform>ещё %n ожидают</numerusform></translation>
+        <translation>
+            <numerusform>ещё %n ожидает</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -433,7 +451,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/desktop/app/main_window.cpp" line="+79"/>
+        <location filename="../src/desktop/app/main_window.cpp" line="+82"/>
         <source>Tarnwick on the web</source>
         <translation>Tarnwick в Интернете</translation>
     </message>
@@ -491,7 +509,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+38"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
@@ -502,12 +520,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+66"/>
-        <location line="+439"/>
+        <location line="+441"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-437"/>
+        <location line="-439"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -547,7 +565,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Downloads</source>
         <translation>Загрузки</translation>
     </message>
@@ -614,12 +632,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Сохранено в %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Added: %1</source>
         <translation>Добавлено: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -725,7 +743,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Это не адрес http или https.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -740,7 +758,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Уведомлять о завершении задания</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Ask at the end of each job</source>
+        <translation>Спрашивать по окончании каждого задания</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>System default</source>
         <translation>Как в системе</translation>
     </message>
@@ -790,7 +813,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Прокси:</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
+        <source> KiB/s</source>
+        <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
+        <translation> КиБ/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No limit</source>
         <translation>Без ограничения</translation>
     </message>
@@ -845,12 +874,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>В конце окна:</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Ask at the end of each job</source>
-        <translation>Спрашивать по окончании каждого задания</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+65"/>
         <source>Speed limit:</source>
         <translation>Ограничение скорости:</translation>
     </message>
@@ -885,7 +909,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Инструмент загрузки (yt-dlp)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Cookies from browser:</source>
         <translation>Cookies из браузера:</translation>
     </message>
@@ -1059,6 +1083,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <source>Not a list of SponsorBlock categories: write some of %1 with commas between them.</source>
         <translation>Это не список категорий SponsorBlock: напишите некоторые из %1 через запятую.</translation>
     </message>
+    <message>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
 </context>
 <context>
     <name>SkinImages</name>
@@ -1079,7 +1108,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>ThemeDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+32"/>
+        <location filename="../src/desktop/dialogs/theme_dialog.cpp" line="+33"/>
         <source>Theme</source>
         <translation>Тема</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include "cli/cli_translate.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace tw::cli {
 
@@ -30,13 +31,14 @@ bool ReadAddressFile(const std::string& name, std::vector<std::string>& addresse
   }
   std::FILE* file = std::fopen(name.c_str(), "re");
   if (file == nullptr) {
-    error = StrFormat(Tc("cannot read the batch file %s: %s"), name.c_str(), std::strerror(errno));
+    error = StrFormat(Tc("cannot read the batch file %s: %s"), Isolated(name).c_str(),
+                      std::strerror(errno));
     return false;
   }
   ReadAddressList(file, addresses);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) error = StrFormat(Tc("cannot read the batch file %s"), name.c_str());
+  if (failed) error = StrFormat(Tc("cannot read the batch file %s"), Isolated(name).c_str());
   return !failed;
 }
 

@@ -10,6 +10,7 @@
 #include "net/page_messages.h"
 #include "net/web_grab.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 
 namespace tw::cli {
@@ -108,7 +109,7 @@ int CliApp::AnswerOwnerless(const std::string& text, uint32_t type) {
 void CliApp::RowAdded(JobPage& page, const std::string& name) {
   m_view.SetTitle(page.number(), name);
   m_view.Show(JobEvent{page.number(), JobEvent::Kind::kStatus,
-                       StrFormat(Tc("Saving as %s"), name.c_str())});
+                       StrFormat(Tc("Saving as %s"), Isolated(name).c_str())});
 }
 
 void CliApp::ReportSavedFiles(Job& job, const JobEnd& end) {
@@ -120,8 +121,8 @@ void CliApp::ReportSavedFiles(Job& job, const JobEnd& end) {
   };
   if (name.empty()) {
     // The downloader tool names its file itself, and the files it wrote are the job's paths.
-    m_view.Show(
-        JobEvent{number, JobEvent::Kind::kStatus, StrFormat(Tc("Saved in %s"), m_folder.c_str())});
+    m_view.Show(JobEvent{number, JobEvent::Kind::kStatus,
+                         StrFormat(Tc("Saved in %s"), Isolated(m_folder).c_str())});
     for (const std::string& path : end.paths) saved(path);
     return;
   }

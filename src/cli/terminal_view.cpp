@@ -29,11 +29,20 @@ winsize TerminalSize(FILE* out) {
   return ws;
 }
 
+// Whether a code point starts at `i` that takes a column: not a continuation byte, nor one of the
+// directional isolates (U+2066 ... U+2069) a right-to-left language sets around a path or number.
+bool TakesColumn(const std::string& text, size_t i) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  if ((byte(i) & 0xC0) == 0x80) return false;
+  return !(byte(i) == 0xE2 && i + 2 < text.size() && byte(i + 1) == 0x81 && byte(i + 2) >= 0xA6 &&
+           byte(i + 2) <= 0xA9);
+}
+
 // Cuts UTF-8 text to at most `columns` code points, never inside a sequence.
 std::string FitColumns(const std::string& text, size_t columns) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (!TakesColumn(text, i)) continue;
     if (count == columns) return text.substr(0, i);
     ++count;
   }
@@ -42,7 +51,7 @@ std::string FitColumns(const std::string& text, size_t columns) {
 
 size_t Columns(const std::string& text) {
   size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  for (size_t i = 0; i < text.size(); ++i) count += TakesColumn(text, i) ? 1 : 0;
   return count;
 }
 
@@ -59,16 +68,22 @@ std::string OneDecimal(double value, const char* unit) {
   return text;
 }
 
+// The units as the reader's language writes them (French: Ko, Mo/s); --json keeps its own.
 std::string SizeText(uint64_t bytes) {
   const double value = static_cast<double>(bytes);
-  if (bytes < (uint64_t{1} << 20)) return OneDecimal(value / 1024.0, "KB");
-  if (bytes < (uint64_t{1} << 30)) return OneDecimal(value / 1048576.0, "MB");
-  return OneDecimal(value / 1073741824.0, "GB");
+  // TRANSLATORS: kilobytes, as your language abbreviates them (French: Ko).
+  if (bytes < (uint64_t{1} << 20)) return OneDecimal(value / 1024.0, Tc("KB"));
+  // TRANSLATORS: megabytes, as your language abbreviates them (French: Mo).
+  if (bytes < (uint64_t{1} << 30)) return OneDecimal(value / 1048576.0, Tc("MB"));
+  // TRANSLATORS: gigabytes, as your language abbreviates them (French: Go).
+  return OneDecimal(value / 1073741824.0, Tc("GB"));
 }
 
 std::string SpeedText(double kbPerSecond) {
-  if (kbPerSecond < 1024.0) return OneDecimal(kbPerSecond, "KB/s");
-  return OneDecimal(kbPerSecond / 1024.0, "MB/s");
+  // TRANSLATORS: kilobytes a second, as your language abbreviates them (French: Ko/s).
+  if (kbPerSecond < 1024.0) return OneDecimal(kbPerSecond, Tc("KB/s"));
+  // TRANSLATORS: megabytes a second, as your language abbreviates them (French: Mo/s).
+  return OneDecimal(kbPerSecond / 1024.0, Tc("MB/s"));
 }
 
 // "ETA 0:42", "ETA 1:02:03"; "ETA --:--" while the length or the speed is unknown.
@@ -131,7 +146,8 @@ void TerminalView::Show(const JobEvent& event) {
   switch (event.kind) {
     case Kind::kStart:
       m_running[event.job].text = Tc("Starting Analysis. Please wait..");
-      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), event.text.c_str()));
+      if (!quiet)
+        PrintLine(m_out, event.job, StrFormat(Tc("Starting %s"), Isolated(event.text).c_str()));
       m_dirty = true;
       return;
     case Kind::kStatus:
@@ -180,7 +196,8 @@ void TerminalView::Show(const JobEvent& event) {
       PrintLine(m_out, event.job, event.text + (event.yes ? Tc(" -> yes") : Tc(" -> no")));
       return;
     case Kind::kSaved:
-      if (!quiet) PrintLine(m_out, event.job, StrFormat(Tc("Saved %s"), event.text.c_str()));
+      if (!quiet)
+        PrintLine(m_out, event.job, StrFormat(Tc("Saved %s"), Isolated(event.text).c_str()));
       return;
   }
 }

@@ -5,6 +5,7 @@
 #include "cli/cli_translate.h"
 #include "core/settings.h"
 #include "tools/choice/js_runtime.h"
+#include "platform/translate.h"
 #include "tools/choice/source.h"
 #include "tools/self_update/runtime_install.h"
 #include "tools/self_update/self_update.h"
@@ -44,7 +45,7 @@ int RunToolUpdate(const CliOptions& options) {
     std::fprintf(stderr, "tarnwick-cli: %s\n", reason.c_str());
     return 1;
   }
-  std::printf(Tc("Updating yt-dlp from %s\n"), request.releaseUrl.c_str());
+  std::printf(Tc("Updating yt-dlp from %s\n"), Isolated(request.releaseUrl).c_str());
   // The update replaces only the user-level copy; the tool that jobs run may be another one (the
   // program folder's, or one on PATH), so both are named.
   std::printf(Tc("in use now: %s\n"), DescribeDownloaderTool().c_str());

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "support/cli_runner.h"
+#include "support/loopback_server.h"
 #include "support/mo_catalogue.h"
 #include "support/temp_dir.h"
 #include "support/user_dirs.h"
@@ -48,6 +49,86 @@ TEST_F(CliLanguageTest, HelpIsGermanUnderLanguageDe) {
   const CliResult english = Run({"--help"}, "");
   EXPECT_EQ(english.out.rfind("usage: tarnwick-cli [OPTION]... [--] URL...\n", 0), 0u)
       << english.out;
+}
+
+// --help in some of the languages that ship, each in its own script: the first line says what
+// to give, an option's line explains it; option names stay as they are.
+TEST_F(CliLanguageTest, HelpSpeaksEachShippedLanguage) {
+  const struct {
+    const char* language;
+    const char* usage;
+    const char* help;
+  } rows[] = {
+      {"ko", "사용법: tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              이 도움말\n"},
+      {"zh_TW", "用法：tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              此說明\n"},
+      {"pl", "użycie: tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              ten tekst\n"},
+      {"uk", "використання: tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              цей текст\n"},
+      {"ar", "الاستخدام: tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              هذا النص\n"},
+      {"he", "שימוש: tarnwick-cli [OPTION]... [--] URL...\n",
+       "  -h, --help              טקסט זה\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.language);
+    const CliResult result = Run({"--help"}, row.language);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind(row.usage, 0), 0u) << result.out;
+    EXPECT_NE(result.out.find(row.help), std::string::npos) << result.out;
+  }
+}
+
+// A download from a loopback server, start to end: its --json lines are the C locale's, byte for
+// byte but for what the clock decides (the speeds, how many steps were reported), in French (its
+// own units), Arabic (right to left, with isolates around numbers and paths) and Korean.
+TEST_F(CliLanguageTest, JsonDownloadIsTheSameInEveryLanguage) {
+  const std::string media(300000, 'v');
+  test::LoopbackServer server;
+  server.server().Get("/clip.mp4", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(media, "video/mp4");
+  });
+  server.Start();
+  // The lines without the clock: progress steps left out, the numbers in status texts blanked.
+  const auto steady = [](const std::string& out, const std::string& folder) {
+    std::string kept;
+    std::string previous;
+    size_t start = 0;
+    while (start < out.size()) {
+      size_t end = out.find('\n', start);
+      if (end == std::string::npos) end = out.size();
+      std::string line = out.substr(start, end - start);
+      start = end + 1;
+      if (line.find("\"kind\":\"progress\"") != std::string::npos) continue;
+      for (size_t at; (at = line.find(folder)) != std::string::npos;)
+        line.replace(at, folder.size(), "FOLDER");
+      line = std::regex_replace(line, std::regex("[0-9]+(\\.[0-9]+)?"), "N");
+      if (line != previous) kept += line + "\n";
+      previous = line;
+    }
+    return kept;
+  };
+  const auto run = [&](const std::string& language) {
+    test::TempDir save;
+    const CliResult result =
+        Run({"--json", "--no-settings", "--yes", "--save-to", save.path(), server.Url("/clip.mp4")},
+            language);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(test::ReadFileBytes(save / "clip.mp4"), media);
+    return std::make_pair(result, steady(result.out, save.path()));
+  };
+  const auto [english, englishLines] = run("");
+  EXPECT_NE(englishLines.find("\"kind\":\"saved\""), std::string::npos) << english.out;
+  for (const char* language : {"fr", "ar", "ko"}) {
+    SCOPED_TRACE(language);
+    const auto [result, lines] = run(language);
+    EXPECT_EQ(lines, englishLines);
+    EXPECT_EQ(result.err, english.err);
+    EXPECT_EQ(result.out.find("\u2066"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("Ko/s"), std::string::npos) << result.out;
+  }
 }
 
 // LANGUAGE counts over a UTF-8 locale and where no locale is named at all (a bare shell); a C

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/progress_text.h"
 #include "support/mo_catalogue.h"
 #include "support/temp_dir.h"
 
@@ -93,8 +94,13 @@ TEST(ShippedLanguage, OnlyAPlainNameOfAShippedLanguageIsOne) {
       {"pt_BR.utf8", "pt_BR"},
       {"zh_CN", "zh_CN"},
       {"pt", ""},  // only Brazil's form ships
-      {"zh_TW", ""},
-      {"nl", ""},
+      {"zh_TW", "zh_TW"},
+      {"zh_TW.UTF-8", "zh_TW"},
+      {"zh_HK", ""},  // neither Chinese form is Hong Kong's
+      {"nl_BE", "nl"},
+      {"ar_EG.UTF-8", "ar"},
+      {"he_IL", "he"},
+      {"fi", ""},
       {"en_US", ""},
       {"", ""},
       {"../../../../tmp/any/folder", ""},
@@ -224,6 +230,32 @@ TEST_F(TranslateTest, ATranslationWithOtherPlaceholdersFallsBackToEnglishAlone) 
   // One form reading a text where a number is given: the whole entry is English.
   EXPECT_STREQ(TxNIn("tarnwick-check", "%d job", "%d jobs", 1), "%d job");
   EXPECT_STREQ(TxNIn("tarnwick-check", "%d job", "%d jobs", 3), "%d jobs");
+}
+
+// Right to left in Arabic and Hebrew only: there an address, a path or a number set into a text
+// goes between LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE; elsewhere it is left alone.
+TEST_F(TranslateTest, AddressesStayLeftToRightInsideRightToLeftTexts) {
+  const struct {
+    const char* language;
+    bool rightToLeft;
+  } rows[] = {{"", false}, {"de", false}, {"ja", false}, {"ar", true}, {"he", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string("LANGUAGE=") + row.language);
+    UseLanguage(row.language);
+    StartTranslations();
+    EXPECT_EQ(RightToLeftLanguage(), row.rightToLeft);
+    const std::string path = "/home/user/Videos";
+    EXPECT_EQ(Isolated(path), row.rightToLeft ? "\u2066/home/user/Videos\u2069" : path);
+    EXPECT_EQ(Isolated(""), "");
+    // The download's status text, built apart for speed, sets its numbers apart the same way.
+    const std::string text = DownloadProgressText("Downloading", 524288, 1, 853.3);
+    const bool isolated = text.find("\u2066512.0\u2069") != std::string::npos &&
+                          text.find("\u2066853.3\u2069") != std::string::npos;
+    EXPECT_EQ(isolated, row.rightToLeft && !LocaleFolder().empty()) << text;
+    if (!row.rightToLeft) {
+      EXPECT_EQ(text.find("\u2066"), std::string::npos) << text;
+    }
+  }
 }
 
 // The check keeps every translation that ships: none of them is shown in English for it.

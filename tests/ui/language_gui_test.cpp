@@ -64,6 +64,29 @@ TEST_F(LanguageTest, LanguageDeShowsTheWindowInGerman) {
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
 }
 
+// The cookies list's "no browser" entry is shown in the reader's language and stored as
+// nothing, in French as in English; a browser's name is stored as it is.
+TEST_F(LanguageTest, TheCookiesListsNoneIsShownTranslatedAndStoredAsNothing) {
+  ASSERT_EQ(ui::InstallTranslations(QStringLiteral("fr")).left(2), "fr");
+  g_appSettings.m_strToolCookiesBrowser.Set("firefox");
+  {
+    ui::SettingsDialog dialog;
+    EXPECT_EQ(dialog.CookiesBrowser()->itemText(0).toStdString(), "(aucun)");
+    EXPECT_EQ(dialog.CookiesBrowser()->currentText().toStdString(), "firefox");
+    dialog.CookiesBrowser()->setCurrentIndex(0);
+    dialog.accept();
+  }
+  EXPECT_EQ(g_appSettings.m_strToolCookiesBrowser.Get(), "");
+  {
+    ui::SettingsDialog dialog;
+    EXPECT_EQ(dialog.CookiesBrowser()->currentIndex(), 0);
+    dialog.CookiesBrowser()->setCurrentText(QStringLiteral("chromium"));
+    dialog.accept();
+  }
+  EXPECT_EQ(g_appSettings.m_strToolCookiesBrowser.Get(), "chromium");
+  g_appSettings.m_strToolCookiesBrowser.Set("");
+}
+
 TEST_F(LanguageTest, NoLanguageLeavesTheWindowEnglishInTheCLocale) {
   unsetenv("LANGUAGE");
   ui::InstallTranslations(QString());

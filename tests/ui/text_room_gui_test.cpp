@@ -1,6 +1,8 @@
 // Room for longer translations: a row of controls placed in dialog units gives a text that does
 // not fit the room it needs, and the windows hold every text whole, with no control over another,
-// in English, in German and in a made-up language whose every text is twice as long.
+// in English, in German and in a made-up language whose every text is twice as long; and in Arabic
+// and Hebrew, laid out from the right: what stands left of another control in English stands right
+// of it there.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,12 @@
 #include <QTabBar>
 #include <QTranslator>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,11 +83,56 @@ bool TextShowsWhole(const QWidget* control, std::string& text) {
   return true;
 }
 
+// The direct children of `window` but the focus ring (it comes and goes with the focus).
+std::vector<const QWidget*> Placed(const QWidget* window) {
+  std::vector<const QWidget*> placed;
+  for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<const QFocusFrame*>(child) == nullptr) placed.push_back(child);
+  }
+  return placed;
+}
+
+// Where the direct children of each window stood in English, for the mirrored rows to compare.
+std::map<std::string, std::vector<QRect>>& LeftToRightPlaces() {
+  static std::map<std::string, std::vector<QRect>> places;
+  return places;
+}
+
+// In a right-to-left window, two shown controls side by side in English (on one row, one wholly
+// left of the other) stand the other way round.
+void ExpectMirrored(const QWidget* window, const std::vector<QRect>& english) {
+  const std::vector<const QWidget*> children = Placed(window);
+  ASSERT_EQ(children.size(), english.size());
+  int pairs = 0;
+  for (size_t i = 0; i < children.size(); ++i) {
+    for (size_t j = 0; j < children.size(); ++j) {
+      const QRect& a = english[i];
+      const QRect& b = english[j];
+      const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
+      if (children[i]->isHidden() || children[j]->isHidden() || !sameRow || a.right() >= b.left())
+        continue;
+      ++pairs;
+      EXPECT_LT(children[j]->geometry().right(), children[i]->geometry().left())
+          << children[i]->metaObject()->className() << " and "
+          << children[j]->metaObject()->className() << " are not mirrored";
+    }
+  }
+  EXPECT_GT(pairs, 0);
+}
+
 // Each shown control of `window` (its direct children; the frames, which hold other controls on
 // purpose, and the focus ring, which lies on the focused control on purpose, left out) shows its
 // text whole, lies inside `window` and covers no other one.
 void ExpectRoomFor(const QWidget* window, const char* name) {
   SCOPED_TRACE(name);
+  if (window->isRightToLeft()) {
+    const auto english = LeftToRightPlaces().find(name);
+    if (english != LeftToRightPlaces().end()) ExpectMirrored(window, english->second);
+  } else if (QCoreApplication::translate("DownloaderPage", "Stop") == QStringLiteral("Stop")) {
+    std::vector<QRect>& places = LeftToRightPlaces()[name];
+    places.clear();
+    for (const QWidget* child : Placed(window)) places.push_back(child->geometry());
+  }
   std::vector<const QWidget*> controls;
   for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isHidden() || qobject_cast<const QGroupBox*>(child) != nullptr ||
@@ -134,12 +184,17 @@ TEST_F(TextRoomTest, EveryTextShowsWholeAndNoControlCoversAnother) {
   } rows[] = {{"English", nullptr, 1},
               {"German", "de", 1},
               {"every text twice", nullptr, 2},
-              {"every text four times", nullptr, 4}};
+              {"every text four times", nullptr, 4},
+              {"Arabic, from the right", "ar", 1},
+              {"Hebrew, from the right", "he", 1}};
   int englishWidth = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.language != nullptr) {
       ASSERT_FALSE(ui::InstallTranslations(QString::fromUtf8(row.language)).isEmpty());
+      const bool rightToLeft =
+          std::string(row.language) == "ar" || std::string(row.language) == "he";
+      EXPECT_EQ(QGuiApplication::isRightToLeft(), rightToLeft);
     } else if (row.times > 1) {
       m_repeating = std::make_unique<RepeatingTranslator>(row.times);
       QCoreApplication::installTranslator(m_repeating.get());

@@ -29,6 +29,7 @@
 #include "jobs/job_control.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "layout/text_room.h"
 #include "linux/clipboard_links.h"
 #include "linux/external_open.h"
@@ -60,6 +61,8 @@ CBrindleDlg::CBrindleDlg(QWidget* parent) : QDialog(parent) {
   // Boxes without an owner stay above this window, where they can be seen and answered.
   ui::SetOwnerlessBoxHost(this);
   OnInitDialog();
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 void CBrindleDlg::OnInitDialog() {

@@ -13,6 +13,7 @@
 #include "dialogs/check_dialog.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "layout/text_room.h"
 #include "linux/external_open.h"
 #include "linux/web_addresses.h"
@@ -135,9 +136,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   // OK keeps to the right edge: it already reaches as far past the template as its row lacked.
   m_lineTemplates[2] = m_pOk->geometry().translated(std::max(0, lacking) - buttonsLacking, 0);
   PlaceLines();
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 void CAboutDlg::PlaceLines() {
+  const ui::LeftToRightPlacement leftToRight(this);
   // The tool's and the runtime's lines wrap: a line that needs more rows than its template
   // pushes what is below it down, and the box grows by as much.
   int pushed = 0;

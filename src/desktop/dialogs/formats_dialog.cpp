@@ -36,9 +36,13 @@ QString Resolution(const ToolFormat& f) {
 
 QString Size(const ToolFormat& f) {
   if (f.filesize > 0) {
-    return QStringLiteral("%1 MiB").arg(static_cast<double>(f.filesize) / (1 << 20), 0, 'f', 1);
+    //: A size in mebibytes, with the unit as your language writes it (French: Mio).
+    return QCoreApplication::translate("FormatsDialog", "%1 MiB")
+        .arg(static_cast<double>(f.filesize) / (1 << 20), 0, 'f', 1);
   }
-  if (f.tbr > 0) return QStringLiteral("~%1 kbit/s").arg(f.tbr, 0, 'f', 0);
+  //: A bit rate, with the unit as your language writes it.
+  if (f.tbr > 0)
+    return QCoreApplication::translate("FormatsDialog", "~%1 kbit/s").arg(f.tbr, 0, 'f', 0);
   return QString();
 }
 

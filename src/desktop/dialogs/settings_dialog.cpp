@@ -124,7 +124,8 @@ void FitText(QLineEdit* edit, const QString& text) {
 QSpinBox* MakeSpeedLimit(int32_t kib, QWidget* parent) {
   auto* limit = new QSpinBox(parent);
   limit->setRange(0, 10 * 1024 * 1024);
-  limit->setSuffix(QStringLiteral(" KiB/s"));
+  //: After a speed limit's number: kibibytes a second, as your language writes them.
+  limit->setSuffix(QCoreApplication::translate("SettingsDialog", " KiB/s"));
   limit->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "No limit"));
   limit->setValue(kib > 0 ? kib : 0);
   return limit;
@@ -309,15 +310,17 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
       QCoreApplication::translate("SettingsDialog", "Downloader tool (yt-dlp)"), this);
   auto* toolForm = new QFormLayout(tool);
   m_pCookiesBrowser = new QComboBox(tool);
-  m_pCookiesBrowser->addItem(QString::fromUtf8(kNoBrowser));
+  // Each entry carries the name the tool is given; the first, "no browser", is shown in the
+  // reader's language and stores as empty.
+  m_pCookiesBrowser->addItem(QCoreApplication::translate("SettingsDialog", kNoBrowser), QString());
   for (const char* browser : kToolCookieBrowsers)
-    m_pCookiesBrowser->addItem(QString::fromUtf8(browser));
+    m_pCookiesBrowser->addItem(QString::fromUtf8(browser), QString::fromUtf8(browser));
   const std::string browser = s.m_strToolCookiesBrowser.Get();
   if (!browser.empty()) {
-    int index = m_pCookiesBrowser->findText(FromUtf8(browser));
+    int index = m_pCookiesBrowser->findData(FromUtf8(browser));
     // A name the list does not know (set on the command line) is kept, not lost.
     if (index < 0) {
-      m_pCookiesBrowser->addItem(FromUtf8(browser));
+      m_pCookiesBrowser->addItem(FromUtf8(browser), FromUtf8(browser));
       index = m_pCookiesBrowser->count() - 1;
     }
     m_pCookiesBrowser->setCurrentIndex(index);
@@ -545,9 +548,7 @@ bool SettingsDialog::Store() {
   s.m_nScheduleDays.store(days != 0 ? days : kEveryDay);
   s.m_nScheduleSpeedLimit.store(m_pScheduleLimit->value());
   s.m_nScheduleStopAtEnd.store(m_pScheduleAtEnd->currentIndex() == 1 ? 1 : 0);
-  const QString browser = m_pCookiesBrowser->currentText();
-  s.m_strToolCookiesBrowser.Set(browser == QString::fromUtf8(kNoBrowser) ? std::string()
-                                                                         : browser.toStdString());
+  s.m_strToolCookiesBrowser.Set(m_pCookiesBrowser->currentData().toString().toStdString());
   s.m_strToolCookiesFile.Set(ToUtf8(m_pCookiesFile));
   s.m_nToolPlaylists.store(m_pPlaylists->isChecked() ? 1 : 0);
   s.m_nToolFollowsMode.store(m_pFollowMode->isChecked() ? 1 : 0);

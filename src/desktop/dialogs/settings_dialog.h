@@ -74,7 +74,8 @@ class SettingsDialog : public QDialog {
   // The line below a text field that says what is wrong with it (hidden while nothing is).
   QLabel* ProblemOf(const QLineEdit* edit) const;
 
-  static constexpr const char* kNoBrowser = "(none)";
+  // The cookies list's first entry (its item data is empty); shown translated.
+  static constexpr const char* kNoBrowser = QT_TRANSLATE_NOOP("SettingsDialog", "(none)");
 
  public slots:
   void accept() override;

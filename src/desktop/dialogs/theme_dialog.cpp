@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "layout/text_room.h"
 #include "look/skin.h"
 
@@ -77,6 +78,8 @@ ThemeDialog::ThemeDialog(QWidget* mainWindow) : QDialog(mainWindow), m_pMainWind
   // valueChanged follows the thumb while it is dragged, so the colours change live.
   connect(m_pHue, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pHue); });
   connect(m_pSatu, &QSlider::valueChanged, this, [this] { OnSliderMoved(m_pSatu); });
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 void ThemeDialog::OnSliderMoved(QSlider* sender) {

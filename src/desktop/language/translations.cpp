@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -60,6 +61,8 @@ QString InstallTranslations(const QString& language) {
   // make of LANGUAGE itself (it follows LANGUAGE even in a C locale the user named, and a path
   // there is no language). English where the engine stays English.
   const QString taken = QString::fromStdString(TranslationLanguage());
+  // Arabic and Hebrew read from the right: the whole window mirrors with them.
+  QGuiApplication::setLayoutDirection(RightToLeftLanguage() ? Qt::RightToLeft : Qt::LeftToRight);
   if (taken.isEmpty()) return QString();
   const QLocale locale(taken);
   Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -70,6 +73,7 @@ QString InstallTranslations(const QString& language) {
 void RemoveTranslations() {
   for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
   Installed().clear();
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace tw::ui

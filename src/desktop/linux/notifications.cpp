@@ -66,7 +66,7 @@ NotificationText NotificationFor(const JobEnd& end) {
   // says where the file went instead.
   QString detail = end.outcome == JobOutcome::kDone
                        ? QCoreApplication::translate("Notifications", "Saved in %1")
-                             .arg(QString::fromStdString(end.folder))
+                             .arg(QString::fromStdString(Isolated(end.folder)))
                        : QString::fromStdString(end.text);
   // The box's few words, then the job's own reason (the tool's error line, the server's answer).
   if (end.outcome != JobOutcome::kDone && !end.reason.empty() && end.reason != end.text)
@@ -79,8 +79,8 @@ NotificationText NotificationFor(const JobEnd& end) {
 
 NotificationText AddedNotification(const std::string& address) {
   NotificationText text;
-  text.summary =
-      QCoreApplication::translate("Notifications", "Added: %1").arg(HostAndPath(address));
+  text.summary = QCoreApplication::translate("Notifications", "Added: %1")
+                     .arg(QString::fromStdString(Isolated(HostAndPath(address).toStdString())));
   text.category = QStringLiteral("transfer");
   return text;
 }

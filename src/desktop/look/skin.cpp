@@ -241,7 +241,40 @@ class FocusRingStyle : public QProxyStyle {
       painter->restore();
       return;
     }
+    if (element == CE_PushButtonLabel && option->direction == Qt::RightToLeft) {
+      const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+      if (button != nullptr && !button->icon.isNull() && !button->text.isEmpty()) {
+        DrawRightToLeftLabel(*button, painter);
+        return;
+      }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+ private:
+  // A button with an icon and a text, right to left: Fusion turns the text's alignment round
+  // twice there and writes it against the button's left edge, under the frame. Here the pair is
+  // centred as it is left to right, the icon on the right (where the text begins).
+  void DrawRightToLeftLabel(const QStyleOptionButton& button, QPainter* painter) const {
+    constexpr int kSpacing = 4;
+    const QRect room = button.rect;
+    const QSize iconSize = button.iconSize;
+    const int textWidth = button.fontMetrics.size(Qt::TextShowMnemonic, button.text).width();
+    const int left =
+        room.x() + qMax(0, (room.width() - iconSize.width() - kSpacing - textWidth) / 2);
+    const QRect textRect(left, room.y(), textWidth, room.height());
+    const QRect iconRect(left + textWidth + kSpacing,
+                         room.y() + (room.height() - iconSize.height()) / 2, iconSize.width(),
+                         iconSize.height());
+    const bool enabled = (button.state & State_Enabled) != 0;
+    const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
+    const QIcon::State state = (button.state & State_On) != 0 ? QIcon::On : QIcon::Off;
+    button.icon.paint(painter, iconRect, Qt::AlignCenter, mode, state);
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (styleHint(SH_UnderlineShortcut, &button, nullptr, nullptr) == 0)
+      flags |= Qt::TextHideMnemonic;
+    drawItemText(painter, textRect, flags, button.palette, enabled, button.text,
+                 QPalette::ButtonText);
   }
 };
 

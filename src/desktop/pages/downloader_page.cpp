@@ -21,6 +21,7 @@
 #include "layout/accessible_names.h"
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "layout/text_room.h"
 #include "linux/external_open.h"
 #include "look/glyph_icons.h"
@@ -106,6 +107,8 @@ CDownloaderPage::CDownloaderPage(QWidget* parent) : QWidget(parent) {
   m_noticeTimer.setSingleShot(true);
   m_noticeTimer.setInterval(kNoticeMs);
   connect(&m_noticeTimer, &QTimer::timeout, this, &CDownloaderPage::FlushStatus);
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 CDownloaderPage::~CDownloaderPage() {
@@ -700,8 +703,9 @@ void CDownloaderPage::SetChosenFormat(const std::string& address, const std::str
   m_strFormat = format;
   m_strFormatAddress = format.empty() ? std::string() : Trim(address);
   const bool chosen = !format.empty();
-  m_pFormatLabel->setText(QCoreApplication::translate("DownloaderPage", "Format: %1")
-                              .arg(shown.isEmpty() ? QString::fromStdString(format) : shown));
+  m_pFormatLabel->setText(
+      QCoreApplication::translate("DownloaderPage", "Format: %1")
+          .arg(QString::fromStdString(Isolated(shown.isEmpty() ? format : shown.toStdString()))));
   m_pFormatLabel->setVisible(chosen);
   m_pClearFormat->setVisible(chosen);
   m_pQuality->setVisible(!chosen);

@@ -19,6 +19,7 @@
 
 #include "layout/control_id.h"
 #include "layout/dialog_units.h"
+#include "layout/mirror.h"
 #include "linux/external_open.h"
 #include "look/glyph_icons.h"
 #include "pages/display_tick.h"
@@ -152,6 +153,8 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   m_flushTimer.setSingleShot(true);
   m_flushTimer.setInterval(kDisplayTickMs);
   connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
+  // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
+  tw::ui::MirrorHandPlaced(this);
 }
 
 QTableView* MultipleDownPage::List() {

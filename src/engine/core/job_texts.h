@@ -50,7 +50,8 @@ inline constexpr const char* kToolGeoBlockedHint =
     TxMark("the site does not offer this video in your country");
 
 // A job's reason in the reader's language: the whole of it where the catalogue knows it, else
-// the hint after the tool's own words (which stay as the tool wrote them).
+// the hint after the tool's own words (which stay as the tool wrote them, kept left to right in
+// a right-to-left language).
 inline std::string TranslatedReason(const std::string& reason) {
   std::string whole = Tx(reason);
   if (whole != reason) return whole;
@@ -59,7 +60,7 @@ inline std::string TranslatedReason(const std::string& reason) {
         kToolFormatChosenHint, kToolRuntimeHint, kToolGeoBlockedHint}) {
     const std::string tail = std::string(" - ") + hint;
     if (reason.size() > tail.size() && EndsWith(reason, tail))
-      return reason.substr(0, reason.size() - tail.size()) + " - " + Tx(hint);
+      return Isolated(reason.substr(0, reason.size() - tail.size())) + " - " + Tx(hint);
   }
   return reason;
 }

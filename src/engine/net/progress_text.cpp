@@ -76,6 +76,7 @@ struct BlockWords {
   std::string prefix;
   std::string label;  // the prefix, translated
   std::string bytes, kbytes, mbytes;
+  bool isolate = false;  // numbers go between isolates (a right-to-left language)
 };
 
 const BlockWords& WordsFor(const std::string& prefix) {
@@ -89,20 +90,26 @@ const BlockWords& WordsFor(const std::string& prefix) {
     words.bytes = Tx("%s..   Read %s Bytes");
     words.kbytes = Tx("%s..   Read %s KBytes (%s KB/s)");
     words.mbytes = Tx("%s..   Read %s MBytes (%s KB/s)");
+    words.isolate = RightToLeftLanguage();
   }
   return words;
 }
 
 // `form` with each "%s" replaced by the next field and "%%" by "%": the catalogue's forms hold
-// nothing else (msgfmt --check keeps their directives those of the English).
-std::string Filled(const std::string& form, std::initializer_list<const std::string*> fields) {
+// nothing else (msgfmt --check keeps their directives those of the English). With `isolate`, the
+// fields after the first (the numbers; the first is the label) go between directional isolates.
+std::string Filled(const std::string& form, std::initializer_list<const std::string*> fields,
+                   bool isolate) {
   std::string out;
   out.reserve(form.size() + 32);
   const auto* next = fields.begin();
   for (size_t i = 0; i < form.size(); ++i) {
     if (form[i] == '%' && i + 1 < form.size()) {
       if (form[i + 1] == 's' && next != fields.end()) {
+        const bool number = isolate && next != fields.begin();
+        if (number) out += "\u2066";
         out += **next++;
+        if (number) out += "\u2069";
         ++i;
         continue;
       }
@@ -125,24 +132,25 @@ std::string DownloadProgressText(const std::string& prefix, uint64_t total, int6
   std::string amount;
   if (elapsedSeconds <= 0) {
     AppendUnsigned(amount, total);
-    return Filled(words.bytes, {&words.label, &amount});
+    return Filled(words.bytes, {&words.label, &amount}, words.isolate);
   }
   std::string speed;
   AppendOneDecimal(speed, speedKBs);
   const bool inKilobytes = total < kMegabyte;
   AppendRatio(amount, total, inKilobytes ? 1024 : kMegabyte);
-  return Filled(inKilobytes ? words.kbytes : words.mbytes, {&words.label, &amount, &speed});
+  return Filled(inKilobytes ? words.kbytes : words.mbytes, {&words.label, &amount, &speed},
+                words.isolate);
 }
 
 std::string PageProgressText(uint64_t total, int64_t elapsedSeconds, double speedKBs) {
   std::string amount;
   AppendUnsigned(amount, total);
   if (elapsedSeconds <= 0)
-    return StrFormat(Tx("Analyse the video page..  Read %s Bytes"), amount.c_str());
+    return StrFormat(Tx("Analyse the video page..  Read %s Bytes"), Isolated(amount).c_str());
   std::string speed;
   AppendOneDecimal(speed, speedKBs);
-  return StrFormat(Tx("Analyse the video page..  Read %s Bytes (%s KB/s)"), amount.c_str(),
-                   speed.c_str());
+  return StrFormat(Tx("Analyse the video page..  Read %s Bytes (%s KB/s)"),
+                   Isolated(amount).c_str(), Isolated(speed).c_str());
 }
 
 int64_t WholeSeconds(std::chrono::steady_clock::duration elapsed) {

@@ -309,8 +309,10 @@ const char* TxN(const char* singular, const char* plural, unsigned long n) {
 }
 
 const std::vector<std::string>& ShippedLanguageNames() {
-  static const std::vector<std::string> names = {"de", "fr", "es",    "pt_BR",
-                                                 "it", "ru", "zh_CN", "ja"};
+  // po/LINGUAS, in its order (the build writes it out as a list of strings).
+  static const std::vector<std::string> names = {
+#include "shipped_languages.inc"
+  };
   return names;
 }
 
@@ -340,6 +342,22 @@ std::string TranslationLanguage() {
   TranslationState& state = State();
   std::shared_lock<std::shared_mutex> guard(state.lock);
   return state.language;
+}
+
+bool RightToLeftLanguage() {
+  const std::string language = TranslationLanguage();
+  const std::string_view tongue = std::string_view(language).substr(0, language.find('_'));
+  return tongue == "ar" || tongue == "he";
+}
+
+std::string Isolated(std::string_view text) {
+  if (text.empty() || !RightToLeftLanguage()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 6);
+  out += "\u2066";
+  out += text;
+  out += "\u2069";
+  return out;
 }
 
 bool SamePlaceholders(std::string_view source, std::string_view translation) {

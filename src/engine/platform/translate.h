@@ -41,6 +41,14 @@ void StartTranslations(const std::string& language = std::string());
 // The shipped language StartTranslations took; empty while every text is English.
 std::string TranslationLanguage();
 
+// Whether the language taken is written from right to left (Arabic, Hebrew).
+bool RightToLeftLanguage();
+
+// `text` as it goes into a translated text: an address, a path or a number stays left to right
+// inside right-to-left words when it is set between LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL
+// ISOLATE. Unchanged while the language is written left to right (and in English).
+std::string Isolated(std::string_view text);
+
 // Whether `translation` may stand for `source` as a printf format: both hold the same
 // conversions for the same arguments (a translation may reorder them with "%2$s"). A text
 // either of them cannot be read as a format is no match.

@@ -81,17 +81,17 @@ std::string CorruptText(const std::string& path, const std::string& error,
                         const std::string& aside) {
   return StrFormat(Tx("The download list %s could not be read (%s). It was moved to %s and a new "
                       "list was begun."),
-                   path.c_str(), error.c_str(), aside.c_str());
+                   Isolated(path).c_str(), error.c_str(), Isolated(aside).c_str());
 }
 std::string NewerText(const std::string& path) {
   return StrFormat(Tx("The download list %s was written by a newer version of Tarnwick. It is left "
                       "as it is; this run keeps its list in memory only."),
-                   path.c_str());
+                   Isolated(path).c_str());
 }
 std::string UnwritableText(const std::string& path, const std::string& error) {
   return StrFormat(Tx("The download list %s cannot be written (%s). This run keeps its list in "
                       "memory only."),
-                   path.c_str(), error.c_str());
+                   Isolated(path).c_str(), error.c_str());
 }
 
 std::string InUseText() {

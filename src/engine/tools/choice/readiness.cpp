@@ -103,7 +103,7 @@ ReadinessCheck CheckCookies(std::time_t now) {
   if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
       ::access(file.c_str(), R_OK) != 0) {
     check.status = CheckStatus::kFail;
-    check.detail = StrFormat(Tx("the cookies file %s cannot be read"), file.c_str());
+    check.detail = StrFormat(Tx("the cookies file %s cannot be read"), Isolated(file).c_str());
     check.fix =
         Tx("export the browser's cookies to that file again, or change the cookies file "
            "setting");
@@ -182,7 +182,7 @@ ReadinessCheck CheckJsRuntime() {
   check.detail = !choice.needed.empty() ? choice.needed : Tx("no JavaScript runtime found");
   check.fix = StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
                            "PATH"),
-                        kInstallRuntimeCommand, OfferedDeno().version, UserToolFolder().c_str());
+                        kInstallRuntimeCommand, OfferedDeno().version, Isolated(UserToolFolder()).c_str());
   return check;
 }
 

@@ -118,8 +118,8 @@ std::string DescribeDownloaderTool() {
   const char* name = choice.path.find("youtube-dl") != std::string::npos ? "youtube-dl" : "yt-dlp";
   std::string text = std::string(name) + (version.empty() ? std::string() : " " + version);
   if (choice.source == ToolSource::kUserCopy)
-    return StrFormat(Tx("%s (user-level copy: %s)"), text.c_str(), choice.path.c_str());
-  return StrFormat(Tx("%s (PATH: %s)"), text.c_str(), choice.path.c_str());
+    return StrFormat(Tx("%s (user-level copy: %s)"), text.c_str(), Isolated(choice.path).c_str());
+  return StrFormat(Tx("%s (PATH: %s)"), text.c_str(), Isolated(choice.path).c_str());
 }
 
 }  // namespace tw

@@ -64,7 +64,7 @@ std::string DescribeConverter() {
   }
   if (version.empty()) version = Tx("ffmpeg (version unknown)");
   return StrFormat(own ? Tx("%s (program folder: %s)") : Tx("%s (PATH: %s)"), version.c_str(),
-                   path.c_str());
+                   Isolated(path).c_str());
 }
 
 }  // namespace tw

@@ -89,7 +89,7 @@ bool Fetch(HttpSession& session, const std::string& url, const std::string& path
            const std::string& name, const ToolUpdateProgress& progress, std::string& reason) {
   FILE* file = std::fopen(path.c_str(), "wbe");
   if (file == nullptr) {
-    reason = StrFormat(Tx("cannot write %s"), path.c_str());
+    reason = StrFormat(Tx("cannot write %s"), Isolated(path).c_str());
     return false;
   }
   if (progress) progress(StrFormat(Tx("Downloading %s.."), name.c_str()));
@@ -103,7 +103,7 @@ bool Fetch(HttpSession& session, const std::string& url, const std::string& path
   if (receiver.m_tooLarge) {
     reason = name + " is larger than any release should be";
   } else if (receiver.m_writeFailed || !closed) {
-    reason = StrFormat(Tx("cannot write %s"), path.c_str());
+    reason = StrFormat(Tx("cannot write %s"), Isolated(path).c_str());
   } else if (outcome != HttpOutcome::Complete) {
     reason = session.StatusCode() >= 400
                  ? name + ": the server answered " + std::to_string(session.StatusCode())
@@ -275,7 +275,7 @@ ToolUpdateResult UpdateInStaging(const ToolUpdateRequest& request, const std::st
 
 bool ReadToolReleaseKey(const std::string& file, std::string& keyText, std::string& reason) {
   if (ReadWholeFile(file, keyText) == 1) return true;
-  reason = StrFormat(Tx("cannot read the release key %s"), file.c_str());
+  reason = StrFormat(Tx("cannot read the release key %s"), Isolated(file).c_str());
   return false;
 }
 
@@ -295,7 +295,7 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
   std::filesystem::create_directories(UserToolFolder(), ec);
   if (!DirectoryExists(UserToolFolder())) {
     ToolUpdateResult result;
-    result.reason = StrFormat(Tx("cannot create %s"), UserToolFolder().c_str());
+    result.reason = StrFormat(Tx("cannot create %s"), Isolated(UserToolFolder()).c_str());
     return result;
   }
   UpdateTurn turn;
@@ -304,7 +304,8 @@ ToolUpdateResult UpdateUserTool(const ToolUpdateRequest& request,
   std::string staging = UserToolFolder() + "/" + kStagingPrefix + "XXXXXX";
   if (::mkdtemp(staging.data()) == nullptr) {
     ToolUpdateResult result;
-    result.reason = StrFormat(Tx("cannot create a folder in %s"), UserToolFolder().c_str());
+    result.reason =
+        StrFormat(Tx("cannot create a folder in %s"), Isolated(UserToolFolder()).c_str());
     return result;
   }
   ToolUpdateResult result = UpdateInStaging(request, staging, progress);
