@@ -38,7 +38,7 @@
     <message>
         <location line="+9"/>
         <source>Update deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno bijwerken...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -48,12 +48,12 @@
     <message>
         <location line="+7"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno installeren...</translation>
     </message>
 </context>
 <context>
@@ -71,99 +71,101 @@
     <message>
         <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
         <source>Downloader tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadhulpprogramma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript-runtime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished">Omzetter</translation>
+        <translation>Omzetter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpproces van het hulpprogramma</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>deno %1 ophalen van %2 en installeren in %3?
+
+De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het ooit draait.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>deno installeren</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met controleren...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw controleren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossing: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno installeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished">yt-dlp bijwerken</translation>
+        <translation>yt-dlp bijwerken</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno wordt geïnstalleerd...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp wordt bijgewerkt...</translation>
     </message>
 </context>
 <context>
@@ -255,7 +257,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+3"/>
         <location line="+502"/>
         <source>Part...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel...</translation>
     </message>
     <message>
         <location line="-500"/>
@@ -295,7 +297,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+138"/>
         <source>Part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -513,7 +515,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+2"/>
         <source>Queued (scheduled %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>In de wachtrij (gepland %1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -643,77 +645,77 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel van de video</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Van:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tot:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Spans:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stukken:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoofdstukken (Formaten... leest ze van het adres):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;hapters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoofdstukken:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chapters</source>
-        <translation type="unfinished">Hoofdstukken</translation>
+        <translation>Hoofdstukken</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chapter &amp;titles matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdstuk&amp;titels die overeenkomen met:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exacte knippunten (codeert opnieuw, trager)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder dit begint een deel bij het keyframe vóór zijn begin, wat geen tijd kost; hiermee wordt het deel opnieuw gecodeerd</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hele video</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van en Tot nemen tijden zoals 1:30 of 1:02:03, Van vóór Tot.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>A chapter pattern cannot start with *.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoofdstukpatroon kan niet met * beginnen.</translation>
     </message>
 </context>
 <context>
@@ -822,52 +824,52 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+32"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads in de wachtrij alleen starten tussen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvenster begint</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvenster eindigt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>On these days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze dagen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet in het tijdvenster:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>running downloads finish</source>
-        <translation type="unfinished"></translation>
+        <translation>lopende downloads worden afgemaakt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation type="unfinished"></translation>
+        <translation>lopende downloads stoppen en gaan verder in het volgende tijdvenster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At the window&apos;s end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het einde van het tijdvenster:</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -877,27 +879,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+8"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Give up when slower than (KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeven bij minder dan (KB/s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seconds a transfer may stay that slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden dat een overdracht zo traag mag blijven</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>gedurende</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give up when slower than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeven bij minder dan:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -967,7 +969,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar de ondertitels komen</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1047,22 +1049,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+10"/>
         <source>deno release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>deno-releaseadres:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno installeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno wordt geïnstalleerd...</translation>
     </message>
     <message>
         <location line="+29"/>

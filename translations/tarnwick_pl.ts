@@ -38,7 +38,7 @@
     <message>
         <location line="+9"/>
         <source>Update deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj deno...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -48,12 +48,12 @@
     <message>
         <location line="+7"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj deno...</translation>
     </message>
 </context>
 <context>
@@ -71,99 +71,101 @@
     <message>
         <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
         <source>Downloader tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie pobierania</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko JavaScript</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished">Konwerter</translation>
+        <translation>Konwerter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciasteczka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik narzędzia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrać deno %1 z %2 i zainstalować je w %3?
+
+Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zostanie ono kiedykolwiek uruchomione.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja deno</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;ponownie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązanie: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished">Aktualizuj yt-dlp</translation>
+        <translation>Aktualizuj yt-dlp</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie deno...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -255,7 +257,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+3"/>
         <location line="+502"/>
         <source>Part...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment...</translation>
     </message>
     <message>
         <location line="-500"/>
@@ -295,7 +297,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+138"/>
         <source>Part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -514,7 +516,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+2"/>
         <source>Queued (scheduled %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>W kolejce (zaplanowane na %1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -645,77 +647,77 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment filmu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Od:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Do:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dod&amp;aj</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Spans:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakresy:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozdziały (Formaty... odczytuje je z adresu):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;hapters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozdziały:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chapters</source>
-        <translation type="unfinished">Rozdziały</translation>
+        <translation>Rozdziały</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chapter &amp;titles matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tytuły rozdziałów pasujące do:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokładne cięcia (ponowne kodowanie, wolniej)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tego fragment zaczyna się od klatki kluczowej przed jego początkiem, co nie zajmuje czasu; z tym fragment jest kodowany ponownie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cały film</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od i Do przyjmują czasy takie jak 1:30 lub 1:02:03, Od przed Do.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>A chapter pattern cannot start with *.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec rozdziału nie może zaczynać się od *.</translation>
     </message>
 </context>
 <context>
@@ -824,52 +826,52 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+32"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonogram</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj pobieranie z kolejki tylko między</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek okna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec okna</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>On these days:</source>
-        <translation type="unfinished"></translation>
+        <translation>W te dni:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit prędkości w oknie:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>running downloads finish</source>
-        <translation type="unfinished"></translation>
+        <translation>trwające pobierania są kończone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation type="unfinished"></translation>
+        <translation>trwające pobierania zatrzymują się i są kontynuowane w następnym oknie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At the window&apos;s end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na końcu okna:</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -879,27 +881,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+8"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Give up when slower than (KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porzuć, gdy wolniej niż (KB/s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seconds a transfer may stay that slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy, przez które przesyłanie może być tak wolne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>przez</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give up when slower than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porzuć, gdy wolniej niż:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -969,7 +971,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie trafiają napisy</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1049,22 +1051,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+10"/>
         <source>deno release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres wydań deno:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalowanie deno...</translation>
     </message>
     <message>
         <location line="+29"/>

@@ -38,7 +38,7 @@
     <message>
         <location line="+9"/>
         <source>Update deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno&apos;yu güncelle...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -48,12 +48,12 @@
     <message>
         <location line="+7"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetle...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno&apos;yu kur...</translation>
     </message>
 </context>
 <context>
@@ -71,99 +71,101 @@
     <message>
         <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
         <source>Downloader tool</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme aracı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished">Dönüştürücü</translation>
+        <translation>Dönüştürücü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç yardımcısı</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>deno %1, %2 adresinden getirilip %3 içine kurulsun mu?
+
+SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaştırılır.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>deno&apos;yu kur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden denetle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözüm: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno&apos;yu kur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished">yt-dlp&apos;yi güncelle</translation>
+        <translation>yt-dlp&apos;yi güncelle</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno kuruluyor...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp güncelleniyor...</translation>
     </message>
 </context>
 <context>
@@ -255,7 +257,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+3"/>
         <location line="+502"/>
         <source>Part...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça...</translation>
     </message>
     <message>
         <location line="-500"/>
@@ -295,7 +297,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+138"/>
         <source>Part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -512,7 +514,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+2"/>
         <source>Queued (scheduled %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada (planlanan: %1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -641,77 +643,77 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun parçası</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başlangıç:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitiş:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Spans:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aralıklar:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldır</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bölümler (Biçimler... bunları adresten okur):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;hapters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bölümler:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chapters</source>
-        <translation type="unfinished">Bölümler</translation>
+        <translation>Bölümler</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chapter &amp;titles matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen bölüm &amp;başlıkları:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tam kesimler (yeniden kodlar, daha yavaş)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu olmadan bir parça, başlangıcından önceki ana karede başlar ve zaman almaz; bununla parça yeniden kodlanır</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun &amp;tamamı</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç ve Bitiş 1:30 ya da 1:02:03 gibi zamanlar alır, Başlangıç Bitiş&apos;ten önce.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>A chapter pattern cannot start with *.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm deseni * ile başlayamaz.</translation>
     </message>
 </context>
 <context>
@@ -820,52 +822,52 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+32"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlama</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki indirmeleri yalnızca şu saatler arasında başlat:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık başlangıcı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık bitişi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>ile</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>On these days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu günlerde:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralıkta hız sınırı:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>running downloads finish</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan indirmeler tamamlanır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan indirmeler durur ve sonraki aralıkta devam eder</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At the window&apos;s end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralığın sonunda:</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -875,27 +877,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+8"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Asla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Give up when slower than (KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Şundan yavaşsa vazgeç (KB/s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seconds a transfer may stay that slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aktarımın bu kadar yavaş kalabileceği saniye</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>süresince</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give up when slower than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şundan yavaşsa vazgeç:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -965,7 +967,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıların konacağı yer</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1045,22 +1047,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+10"/>
         <source>deno release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>deno sürüm adresi:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno&apos;yu kur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetle...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>deno kuruluyor...</translation>
     </message>
     <message>
         <location line="+29"/>
