@@ -38,7 +38,7 @@
     <message>
         <location line="+9"/>
         <source>Update deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat deno...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -48,12 +48,12 @@
     <message>
         <location line="+7"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat deno...</translation>
     </message>
 </context>
 <context>
@@ -71,99 +71,101 @@
     <message>
         <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
         <source>Downloader tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro stahování</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Běhové prostředí JavaScriptu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished">Převodník</translation>
+        <translation>Převodník</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník nástroje</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>V pořádku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout deno %1 z %2 a nainstalovat ho do %3?
+
+Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se vůbec spustí.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalace deno</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroluje se...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat &amp;znovu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Náprava: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished">Aktualizovat yt-dlp</translation>
+        <translation>Aktualizovat yt-dlp</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaluje se deno...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuje se yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -255,7 +257,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+3"/>
         <location line="+502"/>
         <source>Part...</source>
-        <translation type="unfinished"></translation>
+        <translation>Část...</translation>
     </message>
     <message>
         <location line="-500"/>
@@ -295,7 +297,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+138"/>
         <source>Part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Část: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -514,7 +516,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+2"/>
         <source>Queued (scheduled %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve frontě (naplánováno na %1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -645,77 +647,77 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Část videa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Od:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Do:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Spans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;seky:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odebrat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapitoly (Formáty... je načte z adresy):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;hapters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapitoly:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chapters</source>
-        <translation type="unfinished">Kapitoly</translation>
+        <translation>Kapitoly</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chapter &amp;titles matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Názvy kapitol odpovídající:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;esné střihy (znovu kóduje, pomalejší)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez toho část začíná klíčovým snímkem před svým začátkem, což nezabere čas; s tím se část znovu zakóduje</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Celé video</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od a Do přijímají časy jako 1:30 nebo 1:02:03, Od před Do.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>A chapter pattern cannot start with *.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor kapitoly nemůže začínat *.</translation>
     </message>
 </context>
 <context>
@@ -824,52 +826,52 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+32"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět stahování ve frontě jen mezi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek okna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec okna</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>On these days:</source>
-        <translation type="unfinished"></translation>
+        <translation>V tyto dny:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení rychlosti v okně:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>running downloads finish</source>
-        <translation type="unfinished"></translation>
+        <translation>běžící stahování se dokončí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation type="unfinished"></translation>
+        <translation>běžící stahování se zastaví a pokračují v dalším okně</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At the window&apos;s end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na konci okna:</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -879,27 +881,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+8"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikdy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Give up when slower than (KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdát, když pomalejší než (KB/s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seconds a transfer may stay that slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy, po které smí přenos zůstat tak pomalý</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>po dobu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give up when slower than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdát, když pomalejší než:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -969,7 +971,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam jdou titulky</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1049,22 +1051,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+10"/>
         <source>deno release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa vydání deno:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaluje se deno...</translation>
     </message>
     <message>
         <location line="+29"/>

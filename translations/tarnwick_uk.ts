@@ -38,7 +38,7 @@
     <message>
         <location line="+9"/>
         <source>Update deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити deno...</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -48,12 +48,12 @@
     <message>
         <location line="+7"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити deno...</translation>
     </message>
 </context>
 <context>
@@ -71,99 +71,101 @@
     <message>
         <location filename="../src/desktop/dialogs/check_dialog.cpp" line="+24"/>
         <source>Downloader tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструмент завантаження</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>JavaScript runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище JavaScript</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converter</source>
-        <translation type="unfinished">Перетворювач</translation>
+        <translation>Перетворювач</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Куки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Помічник інструмента</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">Гаразд</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати deno %1 з %2 і встановити його в %3?
+
+Його SHA-256 буде звірено з тим, що постачає Tarnwick, ще до першого запуску.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Install deno</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення deno</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити &amp;знову</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update yt-dlp</source>
-        <translation type="unfinished">Оновити yt-dlp</translation>
+        <translation>Оновити yt-dlp</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення deno...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Updating yt-dlp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення yt-dlp...</translation>
     </message>
 </context>
 <context>
@@ -255,7 +257,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+3"/>
         <location line="+502"/>
         <source>Part...</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина...</translation>
     </message>
     <message>
         <location line="-500"/>
@@ -295,7 +297,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+138"/>
         <source>Part: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -514,7 +516,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+2"/>
         <source>Queued (scheduled %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>У черзі (заплановано на %1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -645,77 +647,77 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/part_dialog.cpp" line="+49"/>
         <source>Part of the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина відео</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Від:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;До:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;одати</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Spans:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проміжки:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вилучити</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розділи (Формати... читає їх з адреси):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;hapters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розділи:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chapters</source>
-        <translation type="unfinished">Розділи</translation>
+        <translation>Розділи</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chapter &amp;titles matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назви розділів, що відповідають:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Exact cuts (re-encodes, slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Точні розрізи (кодує заново, повільніше)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Без цього частина починається з ключового кадру перед її початком, що не забирає часу; з цим частину кодують заново</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Whole video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Усе відео</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>From and To take times such as 1:30 or 1:02:03, From before To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Від і До приймають час на зразок 1:30 або 1:02:03, Від раніше за До.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>A chapter pattern cannot start with *.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон розділу не може починатися з *.</translation>
     </message>
 </context>
 <context>
@@ -824,52 +826,52 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+32"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати завантаження з черги лише між</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок вікна</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець вікна</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>і</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>On these days:</source>
-        <translation type="unfinished"></translation>
+        <translation>У ці дні:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed limit in the window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмеження швидкості у вікні:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>running downloads finish</source>
-        <translation type="unfinished"></translation>
+        <translation>поточні завантаження завершуються</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation type="unfinished"></translation>
+        <translation>поточні завантаження зупиняються й продовжуються в наступному вікні</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At the window&apos;s end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Наприкінці вікна:</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -879,27 +881,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+8"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніколи</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Give up when slower than (KB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кидати, якщо повільніше за (KB/s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seconds a transfer may stay that slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки секунд передавання може бути таким повільним</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>протягом</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Give up when slower than:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кидати, якщо повільніше за:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -969,7 +971,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди йдуть субтитри</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1049,22 +1051,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+10"/>
         <source>deno release address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса випусків deno:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Install deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити deno...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Installing deno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення deno...</translation>
     </message>
     <message>
         <location line="+29"/>
