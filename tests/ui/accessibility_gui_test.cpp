@@ -150,8 +150,7 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   };
   const Window windows[] = {
       {"main window", &window}, {"Settings", &settings}, {"Theme", &theme}, {"About", &about},
-      {"Check", &check},        {"Formats", &formats},   {"Part", &part},
-      {"Followed", &follows}};
+      {"Check", &check},        {"Formats", &formats},   {"Part", &part},   {"Followed", &follows}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     w.widget->show();

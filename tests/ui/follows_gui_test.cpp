@@ -82,11 +82,12 @@ class FollowsFixture : public ::testing::Test {
         items += "<item><title>" + item.name + "</title><link>" + ItemUrl(item.name) +
                  "</link><guid>" + item.name + "</guid><pubDate>" + item.date + "</pubDate></item>";
       }
-      res.set_content("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback"
-                      "</title><link>" +
-                          m_server.Base() + "/</link><description>clips</description>" + items +
-                          "</channel></rss>",
-                      "application/rss+xml");
+      res.set_content(
+          "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback"
+          "</title><link>" +
+              m_server.Base() + "/</link><description>clips</description>" + items +
+              "</channel></rss>",
+          "application/rss+xml");
     });
     // An entry is a clip the tool takes by its type alone, without reading it: the Formats
     // dialog looks into each entry of a list.
@@ -279,7 +280,8 @@ TEST_F(FollowsFixture, AFailingCheckSaysWhyOnItsRowAndTheNextOneTriesAgain) {
   EXPECT_EQ(Queue().Count(), 0u);
 
   // The next check tries again, and the feed works again: its new entry comes, the row is clear.
-  SetItems({{"four", "Thu, 04 Jun 2026 10:00:00 +0000"}, {"one", "Mon, 01 Jun 2026 10:00:00 +0000"}});
+  SetItems(
+      {{"four", "Thu, 04 Jun 2026 10:00:00 +0000"}, {"one", "Mon, 01 Jun 2026 10:00:00 +0000"}});
   dialog->CheckNowButton()->click();
   ASSERT_TRUE(WaitUntil([&] { return dialog->CheckNowButton()->isEnabled(); }, 120));
   EXPECT_EQ(dialog->Table()->item(row, FollowsDialog::kStatus)->text().toStdString(), "OK");
@@ -312,7 +314,8 @@ TEST_F(FollowsFixture, TheTurnsComeAtTheStartAndEveryNHoursOnTheFollowClock) {
   EXPECT_EQ(CheckedFollow().checked, start);
   EXPECT_EQ(Queue().NextFollowTurn(), start + 6 * kHour);
 
-  SetItems({{"three", "Wed, 03 Jun 2026 10:00:00 +0000"}, {"one", "Mon, 01 Jun 2026 10:00:00 +0000"}});
+  SetItems(
+      {{"three", "Wed, 03 Jun 2026 10:00:00 +0000"}, {"one", "Mon, 01 Jun 2026 10:00:00 +0000"}});
   struct Step {
     const char* name;
     int64_t at;

@@ -121,9 +121,9 @@ void FollowsDialog::Refresh() {
   } else {
     const int hours = std::clamp(g_appSettings.m_nFollowCheckHours.load(), 1, 168);
     m_pMessage->setText(Text(QT_TRANSLATE_NOOP("FollowsDialog",
-                                                "Each list is checked at the start and every few "
-                                                "hours; its new entries join the download list. "
-                                                "Hours between checks: %1"))
+                                               "Each list is checked at the start and every few "
+                                               "hours; its new entries join the download list. "
+                                               "Hours between checks: %1"))
                             .arg(hours));
   }
   m_pCheckNow->setEnabled(!checking && !m_follows.empty());

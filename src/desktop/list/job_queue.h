@@ -183,10 +183,10 @@ class JobQueue : public QObject {
   FollowRun m_followRun;
   FollowListing m_followListing;
   const FollowClock* m_pFollowClock = &SystemFollowClock();
-  QTimer m_followTimer;                  // the next look at the follow clock
-  int64_t m_nLastFollowTurn = 0;         // when the last turn began; 0 before the turns started
-  bool m_bFollowAllAsked = false;        // a check of every follow waits for the one running
-  std::vector<int64_t> m_followsAsked;   // follows whose check waits for the one running
+  QTimer m_followTimer;                 // the next look at the follow clock
+  int64_t m_nLastFollowTurn = 0;        // when the last turn began; 0 before the turns started
+  bool m_bFollowAllAsked = false;       // a check of every follow waits for the one running
+  std::vector<int64_t> m_followsAsked;  // follows whose check waits for the one running
 };
 
 }  // namespace tw::ui

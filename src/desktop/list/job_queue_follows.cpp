@@ -86,19 +86,19 @@ void JobQueue::RunFollowCheck() {
   if (m_followRun.Busy() || m_bClosing) return;
   std::vector<StoredFollow> follows;
   for (StoredFollow& follow : m_store.Follows()) {
-    if (m_bFollowAllAsked || std::find(m_followsAsked.begin(), m_followsAsked.end(), follow.id) !=
-                                 m_followsAsked.end())
+    if (m_bFollowAllAsked ||
+        std::find(m_followsAsked.begin(), m_followsAsked.end(), follow.id) != m_followsAsked.end())
       follows.push_back(std::move(follow));
   }
   m_bFollowAllAsked = false;
   m_followsAsked.clear();
   if (follows.empty()) return;
   const FollowListing listing =
-      m_followListing ? m_followListing
-                      : FollowListing([](const std::string& address,
-                                         const std::function<bool()>& stop) {
-                          return ListToolEntries(address, stop);
-                        });
+      m_followListing
+          ? m_followListing
+          : FollowListing([](const std::string& address, const std::function<bool()>& stop) {
+              return ListToolEntries(address, stop);
+            });
   m_followRun.Start(this, listing, std::move(follows),
                     [this](FollowAnswers answers) { ApplyFollowAnswers(std::move(answers)); });
   emit FollowsChanged();
