@@ -1,7 +1,7 @@
 #pragma once
 // One check of some followed lists: the downloader tool names each list's entries on a thread of
-// its own (a run takes seconds), and the answers come back together on the thread of the object
-// given, in the order asked. The clock the window's follow turns are read on is here too.
+// its own (a run takes seconds), and the answers come back together on the thread the run was
+// made on, in the order asked. The clock the window's follow turns are read on is here too.
 
 #include <QObject>
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -39,20 +40,27 @@ class FollowRun {
  public:
   using Done = std::function<void(FollowAnswers answers)>;
 
-  FollowRun() = default;
+  FollowRun();   // on the thread that hears the answers (the GUI thread)
   ~FollowRun();  // stops a run still going and waits for its thread
   FollowRun(const FollowRun&) = delete;
   FollowRun& operator=(const FollowRun&) = delete;
 
-  // Lists each of `follows` in turn; `done` runs on `context`'s thread once all answered. Not
-  // while Busy(). `context` outlives the run (it owns it); a run stopped tells nothing.
-  void Start(QObject* context, const FollowListing& listing, std::vector<StoredFollow> follows,
-             Done done);
+  // Lists each of `follows` in turn; `done` runs on the run's own thread once all answered. Not
+  // while Busy(). A run stopped tells nothing.
+  void Start(const FollowListing& listing, std::vector<StoredFollow> follows, Done done);
   bool Busy() const { return m_bBusy; }
   // Ends the tool of a run still going and waits for its thread.
   void Stop();
 
  private:
+  // Takes the answers the worker left, on the run's own thread.
+  void Deliver();
+
+  std::unique_ptr<QObject> m_receiver;  // hears the worker's wake-up on the run's thread
+  std::mutex m_lock;                    // guards m_answers and m_bReady
+  FollowAnswers m_answers;
+  bool m_bReady = false;
+  Done m_done;
   std::thread m_worker;
   std::shared_ptr<std::atomic<bool>> m_stop;
   bool m_bBusy = false;

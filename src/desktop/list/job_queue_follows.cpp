@@ -99,7 +99,7 @@ void JobQueue::RunFollowCheck() {
           : FollowListing([](const std::string& address, const std::function<bool()>& stop) {
               return ListToolEntries(address, stop);
             });
-  m_followRun.Start(this, listing, std::move(follows),
+  m_followRun.Start(listing, std::move(follows),
                     [this](FollowAnswers answers) { ApplyFollowAnswers(std::move(answers)); });
   emit FollowsChanged();
 }
