@@ -101,6 +101,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nContinueAtStart = 12;
   saved.m_nKeepInTray = 17;
   saved.m_nClipboardLinks = 18;
+  saved.m_nFollowCheckHours = 25;
   saved.m_nSchedule = 19;
   saved.m_nScheduleStart = 20;
   saved.m_nScheduleEnd = 21;
@@ -146,6 +147,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ContinueAtStart\"=hex:0c,00,00,00\n"
                       "\"KeepInTray\"=hex:11,00,00,00\n"
                       "\"ClipboardLinks\"=hex:12,00,00,00\n"
+                      "\"FollowCheckHours\"=hex:19,00,00,00\n"
                       "\"Schedule\"=hex:13,00,00,00\n"
                       "\"ScheduleStart\"=hex:14,00,00,00\n"
                       "\"ScheduleEnd\"=hex:15,00,00,00\n"
@@ -188,6 +190,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nContinueAtStart, 12);
   EXPECT_EQ(loaded.m_nKeepInTray, 17);
   EXPECT_EQ(loaded.m_nClipboardLinks, 18);
+  EXPECT_EQ(loaded.m_nFollowCheckHours, 25);
   EXPECT_EQ(loaded.m_nSchedule, 19);
   EXPECT_EQ(loaded.m_nScheduleStart, 20);
   EXPECT_EQ(loaded.m_nScheduleEnd, 21);

@@ -256,6 +256,12 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pAtOnce->setRange(1, MAX_JOBS);
   m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
   atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
+  m_pFollowHours = new QSpinBox(this);
+  m_pFollowHours->setRange(1, 168);
+  m_pFollowHours->setValue(std::clamp(s.m_nFollowCheckHours.load(), 1, 168));
+  atOnceRow->addRow(
+      QCoreApplication::translate("SettingsDialog", "Check followed lists every N hours:"),
+      m_pFollowHours);
   outer->addLayout(atOnceRow);
   m_pKeepInTray = MakeCheck(
       QT_TRANSLATE_NOOP("SettingsDialog", "Keep running in the tray when the window is closed"),
@@ -531,6 +537,7 @@ bool SettingsDialog::Store() {
   s.m_nAskAtEnd.store(m_pAskAtEnd->isChecked() ? 1 : 0);
   s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
   s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
+  s.m_nFollowCheckHours.store(m_pFollowHours->value());
   s.m_nKeepInTray.store(m_pKeepInTray->isChecked() ? 1 : 0);
   s.m_nClipboardLinks.store(m_pClipboardLinks->isChecked() ? 1 : 0);
   s.m_strProxy.Set(ToUtf8(m_pProxy));

@@ -34,6 +34,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* NotifyBox() const { return m_pNotify; }
   QCheckBox* AskAtEndBox() const { return m_pAskAtEnd; }
   QSpinBox* DownloadsAtOnce() const { return m_pAtOnce; }
+  QSpinBox* FollowCheckHours() const { return m_pFollowHours; }
   QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
   QCheckBox* KeepInTrayBox() const { return m_pKeepInTray; }
   QCheckBox* ClipboardLinksBox() const { return m_pClipboardLinks; }
@@ -88,6 +89,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* m_pNotify = nullptr;
   QCheckBox* m_pAskAtEnd = nullptr;
   QSpinBox* m_pAtOnce = nullptr;
+  QSpinBox* m_pFollowHours = nullptr;
   QCheckBox* m_pContinueAtStart = nullptr;
   QCheckBox* m_pKeepInTray = nullptr;
   QCheckBox* m_pClipboardLinks = nullptr;

@@ -47,6 +47,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
     {.name = "KeepInTray", .number = &AppSettings::m_nKeepInTray},
     {.name = "ClipboardLinks", .number = &AppSettings::m_nClipboardLinks},
+    {.name = "FollowCheckHours", .number = &AppSettings::m_nFollowCheckHours},
     {.name = "Schedule", .number = &AppSettings::m_nSchedule},
     {.name = "ScheduleStart", .number = &AppSettings::m_nScheduleStart},
     {.name = "ScheduleEnd", .number = &AppSettings::m_nScheduleEnd},

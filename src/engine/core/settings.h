@@ -64,6 +64,9 @@ struct AppSettings {
   std::atomic<int32_t> m_nKeepInTray{0};
   // "ClipboardLinks": 1 = an http(s) address copied anywhere joins the download list.
   std::atomic<int32_t> m_nClipboardLinks{0};
+  // "FollowCheckHours": the window checks every followed channel or list at its start and then
+  // every this many hours (1..168).
+  std::atomic<int32_t> m_nFollowCheckHours{6};
   // The list's queued jobs start only inside one daily window, on the days chosen.
   std::atomic<int32_t> m_nSchedule{0};             // "Schedule": 1 = the window applies
   std::atomic<int32_t> m_nScheduleStart{22 * 60};  // "ScheduleStart": minute of the day, 0..1439
