@@ -1069,7 +1069,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Untertitel kommen</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -1069,7 +1069,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde van los subtítulos</translation>
     </message>
     <message>
         <location line="+8"/>

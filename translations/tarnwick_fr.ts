@@ -1069,7 +1069,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Où vont les sous-titres</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -1069,7 +1069,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vanno i sottotitoli</translation>
     </message>
     <message>
         <location line="+8"/>

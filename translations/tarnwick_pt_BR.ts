@@ -1069,7 +1069,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam as legendas</translation>
     </message>
     <message>
         <location line="+8"/>

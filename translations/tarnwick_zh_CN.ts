@@ -1067,7 +1067,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+4"/>
         <source>Where the subtitles go</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕放在哪里</translation>
     </message>
     <message>
         <location line="+8"/>

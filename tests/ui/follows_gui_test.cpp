@@ -211,7 +211,7 @@ TEST_F(FollowsFixture, FollowInTheFormatsDialogMarksFirstAndTheNextCheckQueuesTh
   EXPECT_EQ(job->mode, 0);
   EXPECT_EQ(job->folder, m_save.path());
   EXPECT_GE(m_multiple.RowOfJob(id), 0) << "a row of the Multiple tab";
-  EXPECT_EQ(m_multiple.JobList()->rowCount(), 1);
+  EXPECT_EQ(m_multiple.RowCount(), 1);
 
   // Nothing new: nothing more.
   Queue().CheckFollowsNow();
