@@ -81,7 +81,8 @@ bool ParseRanges(const std::string& text, uint64_t length, std::vector<ByteRange
       return false;
     }
     out.push_back(r);
-    if (at < text.size() && text[at++] != ',') {
+    // A comma comes between two ranges, never after the last.
+    if (at < text.size() && (text[at++] != ',' || at == text.size())) {
       out.clear();
       return false;
     }

@@ -905,6 +905,7 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
 
 void CWebGrab::ChoosePieces() {
   m_bOneStream = false;
+  m_lastPieces = {};
   m_nPieceConnections =
       std::clamp<int32_t>(m_nConnections > 0 ? m_nConnections : CurrentTransferChoices().connections,
                           1, 16);
