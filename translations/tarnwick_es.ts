@@ -305,7 +305,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n más en espera</numerusform><numerusform>%n más en espera</numerusform></translation>
+        <translation>
+            <numerusform>%n más en espera</numerusform>
+            <numerusform>%n más en espera</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -735,6 +738,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexiones por descarga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexiones por descarga:</translation>
     </message>
     <message>
         <location line="+8"/>

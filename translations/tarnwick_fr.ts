@@ -305,7 +305,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n autre en attente</numerusform><numerusform>%n autres en attente</numerusform></translation>
+        <translation>
+            <numerusform>%n autre en attente</numerusform>
+            <numerusform>%n autres en attente</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -541,7 +544,7 @@
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;hapitres (Formats... les lit depuis l'adresse) :</translation>
+        <translation>C&amp;hapitres (Formats... les lit depuis l&apos;adresse) :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -566,7 +569,7 @@
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation>Sans cela, une partie commence à l'image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
+        <translation>Sans cela, une partie commence à l&apos;image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -735,6 +738,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connexions par téléchargement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connexions par téléchargement:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -305,7 +305,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>%n altra in attesa</numerusform><numerusform>altre %n in attesa</numerusform></translation>
+        <translation>
+            <numerusform>%n altra in attesa</numerusform>
+            <numerusform>altre %n in attesa</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -541,7 +544,7 @@
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;apitoli (Formati... li legge dall'indirizzo):</translation>
+        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -735,6 +738,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Limite di velocità:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connessioni per download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connessioni per download:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -305,7 +305,9 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>ほかに %n 件が待機中</numerusform></translation>
+        <translation>
+            <numerusform>ほかに %n 件が待機中</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -734,6 +736,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>速度制限:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>ダウンロードごとの接続数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>ダウンロードごとの接続数：</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -305,7 +305,10 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>mais %n aguardando</numerusform><numerusform>mais %n aguardando</numerusform></translation>
+        <translation>
+            <numerusform>mais %n aguardando</numerusform>
+            <numerusform>mais %n aguardando</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -735,6 +738,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Limite de velocidade:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexões por download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexões por download:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -305,7 +305,11 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>ещё %n ожидает</numerusform><numerusform>ещё %n ожидают</numerusform><numerusform>ещё %n ожидают</numerusform></translation>
+        <translation>
+            <numerusform>ещё %n ожидает</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+            <numerusform>ещё %n ожидают</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -736,6 +740,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>Ограничение скорости:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Соединений на загрузку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Соединений на загрузку:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -305,7 +305,9 @@
     <message numerus="yes">
         <location filename="../src/desktop/bridge/job_boxes.cpp" line="+72"/>
         <source>%n more waiting</source>
-        <translation><numerusform>还有 %n 个在等待</numerusform></translation>
+        <translation>
+            <numerusform>还有 %n 个在等待</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+34"/>
@@ -734,6 +736,16 @@
         <location line="+49"/>
         <source>Speed limit:</source>
         <translation>限速：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>每个下载的连接数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>每个下载的连接数：</translation>
     </message>
     <message>
         <location line="+8"/>
