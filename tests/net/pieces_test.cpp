@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -344,22 +345,26 @@ TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
     grab.m_bResume = 1;
     int result = -1;
     std::thread job([&] { result = Download(grab, path, url, file); });
-    // Every piece has sent its first half MiB and waits: the user stops the job.
-    const size_t requests = path == Path::kDirectLink ? 4 : 5;
-    ASSERT_TRUE(test::WaitUntil([&] {
+    // Every piece has sent its first half MiB and waits: the user stops the job. (The header
+    // query, which reads no body, is not waited for.)
+    const size_t query = path == Path::kDirectLink ? 0 : 1;
+    const size_t requests = 4 + query;
+    const bool allWaiting = test::WaitUntil([&] {
       const std::vector<RangeSite::Request> now = site.Requests();
-      return now.size() >= requests && std::all_of(now.begin(), now.end(), [&](const auto& r) {
-               return r.sent == kEach;
-             });
-    }));
+      return now.size() >= requests &&
+             std::all_of(now.begin() + static_cast<std::ptrdiff_t>(query), now.end(),
+                         [&](const auto& r) { return r.sent == kEach; });
+    });
     grab.m_bCancel = 1;
     job.join();
+    ASSERT_TRUE(allWaiting);
     EXPECT_EQ(result, 1) << "a stop is no failure";
     EXPECT_FALSE(Exists(file));
     ASSERT_TRUE(Exists(file + ".part"));
     EXPECT_EQ(site.Requests().size(), requests);
 
-    // The next run asks for the four ranges' rest, each from where it stopped, and nothing else.
+    // The next run asks for the four pieces' rest, each from where it stopped (what had come off
+    // the line, at most what the server sent), and nothing else.
     site.Forget();
     site.cutEachAfter = 0;
     grab.m_bCancel = 0;
@@ -371,9 +376,12 @@ TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
       starts.push_back(std::stoull(r.range.substr(0, r.range.find('-'))));
     }
     std::sort(starts.begin(), starts.end());
-    const std::vector<uint64_t> expected{kEach, 2 * kMiB + kEach, 4 * kMiB + kEach,
-                                         6 * kMiB + kEach};
-    EXPECT_EQ(starts, expected);
+    ASSERT_EQ(starts.size(), 4u);
+    for (size_t i = 0; i < starts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GT(starts[i], i * 2 * kMiB) << "a piece started over";
+      EXPECT_LE(starts[i], i * 2 * kMiB + kEach);
+    }
     EXPECT_EQ(Ranged(site.Requests()), 4u);
   }
 }
