@@ -151,10 +151,10 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
             "[--abort-on-unavailable-fragments][--][" +
                 url + "]");
 
-  CliRun options =
-      Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode", "--playlists",
-           "--cookies-from-browser", "chromium", "--cookies", "/c.txt", "--proxy",
-           "socks5://127.0.0.1:9", "--limit-rate=300", "--connections", "6", "--tool-args", "--retries 2 'x y'", url});
+  CliRun options = Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode",
+                        "--playlists", "--cookies-from-browser", "chromium", "--cookies", "/c.txt",
+                        "--proxy", "socks5://127.0.0.1:9", "--limit-rate=300", "--connections", "6",
+                        "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
   EXPECT_EQ(notedArgv(),
             "[--ignore-config][-f][bv*+ba/b][-S][res:1080][-o][%(title)s.%(ext)s]"

@@ -48,10 +48,10 @@ bool Exists(const std::string& path) {
 class RangeSite {
  public:
   std::string body;
-  std::string bodyLater;     // set: requests after the first get this version (another ETag)
-  bool takesRanges = true;   // false: every request gets the whole file (200)
-  bool saysRanges = true;    // Accept-Ranges: bytes
-  size_t cutEachAfter = 0;   // above 0: each reply sends this much, then stays silent
+  std::string bodyLater;    // set: requests after the first get this version (another ETag)
+  bool takesRanges = true;  // false: every request gets the whole file (200)
+  bool saysRanges = true;   // Accept-Ranges: bytes
+  size_t cutEachAfter = 0;  // above 0: each reply sends this much, then stays silent
 
   struct Request {
     std::string range;  // the Range header's value; empty when none
@@ -108,8 +108,8 @@ class RangeSite {
     headers += "Content-Length: " + std::to_string(length) + "\r\n";
     if (!c.Send(test::Head(status, headers))) return;
     uint64_t at = first;
-    const uint64_t end = cutEachAfter > 0 ? std::min<uint64_t>(first + cutEachAfter, last + 1)
-                                          : last + 1;
+    const uint64_t end =
+        cutEachAfter > 0 ? std::min<uint64_t>(first + cutEachAfter, last + 1) : last + 1;
     while (at < end) {
       const uint64_t chunk = std::min<uint64_t>(64 * 1024, end - at);
       if (!c.Send(std::string_view(file).substr(at, chunk))) return;
@@ -149,8 +149,7 @@ int Download(CWebGrab& grab, Path path, const std::string& url, const std::strin
   if (path == Path::kDirectLink) {
     FixedTarget target(file);
     std::string out;
-    if (grab.ReadPage(&page, url, out, &target) == 0 || grab.m_strMediaReplyType.empty())
-      return 0;
+    if (grab.ReadPage(&page, url, out, &target) == 0 || grab.m_strMediaReplyType.empty()) return 0;
     return grab.m_nMediaSaved;
   }
   std::string lastModified, contentType;

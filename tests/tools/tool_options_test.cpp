@@ -58,8 +58,7 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        Plus(kMusicHead, {"--limit-rate", "250K", "--", url})},
       {"connections: one is the tool's own single stream",
        with([](ToolOptions& o) { o.connections = 1; }), false, 1, Plus(kMusicHead, {"--", url})},
-      {"connections: fragments fetched four at a time",
-       with([](ToolOptions& o) {
+      {"connections: fragments fetched four at a time", with([](ToolOptions& o) {
          o.speedLimitKiB = 250;
          o.connections = 4;
        }),

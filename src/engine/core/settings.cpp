@@ -160,7 +160,8 @@ void ApplyTransferSettings(const LocalTime& now) {
     choices.lowSpeedBytesPerSecond = static_cast<int64_t>(slowKB) * 1024;
     choices.lowSpeedSeconds = slowSeconds;
   }
-  choices.connections = std::clamp<int32_t>(g_appSettings.m_nConnections.load(), 1, kMaxConnections);
+  choices.connections =
+      std::clamp<int32_t>(g_appSettings.m_nConnections.load(), 1, kMaxConnections);
   SetTransferChoices(choices);
 }
 void SaveSettings() { SaveSettings(g_appSettings); }

@@ -14,8 +14,8 @@ namespace tw {
 
 int PieceCount(uint64_t length, int connections) {
   if (connections <= 1 || length < 2 * kMinPieceBytes) return 1;
-  return static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(connections),
-                                             length / kMinPieceBytes));
+  return static_cast<int>(
+      std::min<uint64_t>(static_cast<uint64_t>(connections), length / kMinPieceBytes));
 }
 
 std::vector<ByteRange> SplitEvenly(uint64_t length, int count) {
@@ -109,12 +109,51 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 
+}  // namespace
+
+// libcurl hands a body on in reads of 16 KiB; written one by one, the pieces of one file queue on
+// its lock in the kernel. Each piece gathers this much and writes it in one call.
+class PieceRun::Writer {
+ public:
+  static constexpr size_t kBytes = 512 * 1024;
+  Writer(const PartFile& file, uint64_t at) : m_file(file), m_at(at), m_buffer(new char[kBytes]) {}
+
+  // False with `error` set when the file refused bytes.
+  bool Write(const char* data, size_t size, int& error) {
+    while (size > 0) {
+      const size_t part = std::min(size, kBytes - m_fill);
+      std::memcpy(m_buffer.get() + m_fill, data, part);
+      m_fill += part;
+      data += part;
+      size -= part;
+      if (m_fill == kBytes && !Flush(error)) return false;
+    }
+    return true;
+  }
+  bool Flush(int& error) {
+    if (m_fill == 0) return true;
+    const bool ok = m_file.WriteAt(m_at, m_buffer.get(), m_fill, error);
+    if (ok) m_at += m_fill;
+    m_fill = 0;
+    return ok;
+  }
+  uint64_t written() const { return m_at; }  // the end of what is on disk
+
+ private:
+  const PartFile& m_file;
+  uint64_t m_at;
+  std::unique_ptr<char[]> m_buffer;
+  size_t m_fill = 0;
+};
+
+namespace {
+
 // One piece's reply: judged by its headers, written at its offsets.
 class PieceReceiver : public IHttpReceiver {
  public:
-  PieceReceiver(const HttpSession& session, const PartFile& file, const ResumeRecord& source,
-                ByteRange range, std::atomic<uint64_t>& doneBytes,
-                std::function<bool()> keepGoing, const std::function<void()>& tick)
+  PieceReceiver(const HttpSession& session, PieceRun::Writer& file, const ResumeRecord& source,
+                ByteRange range, std::atomic<uint64_t>& doneBytes, std::function<bool()> keepGoing,
+                const std::function<void()>& tick)
       : m_session(session),
         m_file(file),
         m_source(source),
@@ -162,7 +201,7 @@ class PieceReceiver : public IHttpReceiver {
   bool OnBody(const char* data, size_t size) override {
     if (!accepted) return false;
     const size_t take = static_cast<size_t>(std::min<uint64_t>(size, m_range.to - at));
-    if (take > 0 && !m_file.WriteAt(at, data, take, writeErrno)) return false;
+    if (take > 0 && !m_file.Write(data, take, writeErrno)) return false;
     at += take;
     m_doneBytes.fetch_add(take, std::memory_order_relaxed);
     if (m_tick && Clock::now() - m_lastTick >= kProgressEvery) {
@@ -176,7 +215,7 @@ class PieceReceiver : public IHttpReceiver {
 
  private:
   const HttpSession& m_session;
-  const PartFile& m_file;
+  PieceRun::Writer& m_file;
   const ResumeRecord& m_source;
   const ByteRange m_range;
   std::atomic<uint64_t>& m_doneBytes;
@@ -211,6 +250,7 @@ bool PieceRun::Start(ByteRange first, const std::vector<ByteRange>& others,
   }
   m_firstAt = m_firstFrom = first.from;
   m_firstEnd = first.to;
+  m_firstWriter = std::make_unique<Writer>(m_file, first.from);
   m_done = done;
   uint64_t bytes = 0;
   for (const ByteRange& r : done) bytes += r.size();
@@ -242,7 +282,7 @@ bool PieceRun::WriteFirst(const char* data, size_t size) {
   hold.unlock();
   const size_t take = static_cast<size_t>(std::min<uint64_t>(size, end - m_firstAt));
   int error = 0;
-  if (take > 0 && !m_file.WriteAt(m_firstAt, data, take, error)) {
+  if (take > 0 && !m_firstWriter->Write(data, take, error)) {
     Fail(std::strerror(error), FailureKindOfErrno(error), error);
     return false;
   }
@@ -317,7 +357,8 @@ void PieceRun::FallBack() {
 bool PieceRun::RunRange(HttpSession& session, Job job, const std::function<void()>& tick) {
   for (;;) {
     auto keepGoing = [this] { return !Ending() && !m_othersEnd.load(); };
-    PieceReceiver rx(session, m_file, m_setup.source, job.range, m_doneBytes, keepGoing, tick);
+    Writer writer(m_file, job.range.from);
+    PieceReceiver rx(session, writer, m_setup.source, job.range, m_doneBytes, keepGoing, tick);
     HttpRequest request{m_setup.url, m_setup.reload, /*failOnHttpError=*/false,
                         /*headersOnly=*/false, job.range.from};
     request.rangeEnd = job.range.to;
@@ -328,9 +369,11 @@ bool PieceRun::RunRange(HttpSession& session, Job job, const std::function<void(
       if (request.sharedBudget != nullptr) ++m_figures.budgetedRequests;
     }
     const HttpOutcome outcome = session.Get(request, rx);
-    const uint64_t wrote = rx.at - job.range.from;
-    MarkDone({job.range.from, rx.at});
-    job.range.from = rx.at;
+    if (rx.writeErrno == 0) writer.Flush(rx.writeErrno);
+    // Only what is on disk counts as done.
+    const uint64_t wrote = writer.written() - job.range.from;
+    MarkDone({job.range.from, writer.written()});
+    job.range.from = writer.written();
     if (job.range.from >= job.range.to) return true;
     if (m_setup.cancel != nullptr && m_setup.cancel->load() != 0) {
       m_stopped = true;
@@ -399,10 +442,13 @@ void PieceRun::Worker() {
 }
 
 PieceRun::End PieceRun::Finish(HttpSession& own, const std::function<void(uint64_t)>& progress) {
+  int error = 0;
+  if (!m_firstWriter->Flush(error)) Fail(std::strerror(error), FailureKindOfErrno(error), error);
   ByteRange firstDone;
   {
     std::lock_guard<std::mutex> hold(m_lock);
     m_firstOver = true;
+    m_firstAt = m_firstWriter->written();
     firstDone = {m_firstFrom, m_firstAt};
     // What the first reply left of its range is fetched again, from where it broke off.
     if (!m_end.load() && m_firstAt < m_firstEnd) m_queue.push_back({{m_firstAt, m_firstEnd}, 0});

@@ -56,12 +56,12 @@ std::vector<ByteRange> MissingRanges(const std::string& doneText, uint64_t lengt
 
 // What a piece run saw, for those who check how the download went.
 struct PieceFigures {
-  int pieces = 0;              // ranges the download was cut into (the first reply's included)
-  int rangedRequests = 0;      // requests the other connections made
-  int budgetedRequests = 0;    // of those, the ones held to the shared speed budget
-  int64_t sharedRate = 0;      // that budget's bytes per second; 0 = no limit
-  bool fellBack = false;       // a piece came back whole: the first reply ran to the end
-  bool startedOver = false;    // a piece came from another version of the file
+  int pieces = 0;            // ranges the download was cut into (the first reply's included)
+  int rangedRequests = 0;    // requests the other connections made
+  int budgetedRequests = 0;  // of those, the ones held to the shared speed budget
+  int64_t sharedRate = 0;    // that budget's bytes per second; 0 = no limit
+  bool fellBack = false;     // a piece came back whole: the first reply ran to the end
+  bool startedOver = false;  // a piece came from another version of the file
 };
 
 class PieceRun {
@@ -103,6 +103,8 @@ class PieceRun {
   int writeErrno() const { return m_writeErrno; }
   PieceFigures figures() const;
 
+  class Writer;  // a piece's bytes gathered into large writes at their offsets
+
  private:
   struct Job {
     ByteRange range;
@@ -139,8 +141,9 @@ class PieceRun {
   uint64_t m_firstAt = 0;
   uint64_t m_firstFrom = 0;
   uint64_t m_firstEnd = 0;
-  bool m_firstDone = false;   // reached m_firstEnd
-  bool m_firstOver = false;   // its request ended (Finish was called)
+  std::unique_ptr<Writer> m_firstWriter;
+  bool m_firstDone = false;  // reached m_firstEnd
+  bool m_firstOver = false;  // its request ended (Finish was called)
   PieceFigures m_figures;
   std::vector<std::thread> m_threads;
 };

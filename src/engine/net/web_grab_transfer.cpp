@@ -188,7 +188,7 @@ class FileReceiver : public BlockReceiver {
   bool responded = false;
   uint64_t replyLength = 0;  // what the reply says its body holds, when it says
   bool replyHasLength = false;
-  std::string url;                  // the address, for the pieces' requests
+  std::string url;                   // the address, for the pieces' requests
   std::unique_ptr<PieceRun> pieces;  // set when the download goes on several connections
 
   uint64_t received() const { return m_total; }
@@ -249,8 +249,7 @@ class FileReceiver : public BlockReceiver {
         PieceCount(replyLength, connections) > 1) {
       const std::vector<ByteRange> ranges =
           SplitEvenly(replyLength, PieceCount(replyLength, connections));
-      StartPieces(ReplyRecord(replyLength), ranges.front(), {ranges.begin() + 1, ranges.end()},
-                  {});
+      StartPieces(ReplyRecord(replyLength), ranges.front(), {ranges.begin() + 1, ranges.end()}, {});
     }
   }
 
@@ -260,8 +259,7 @@ class FileReceiver : public BlockReceiver {
     const uint64_t fetched = done >= m_pieceBase ? done - m_pieceBase : 0;
     const double speed = AverageSpeedKBs(fetched, elapsed);
     if (WholeSeconds(elapsed) > 0) m_grab.m_dSpeed = speed;
-    GrabEvent event{1,
-                    DownloadProgressText(m_prefix, done, WholeSeconds(elapsed), m_grab.m_dSpeed),
+    GrabEvent event{1, DownloadProgressText(m_prefix, done, WholeSeconds(elapsed), m_grab.m_dSpeed),
                     m_grab.PercentOf(static_cast<uint32_t>(done)), done};
     event.speed = speed;
     event.total = m_grab.m_dwContentLength.load(std::memory_order_relaxed);
@@ -564,10 +562,9 @@ uint64_t ResumableFrom(PartFile& file, ResumeRecord& now) {
   ResumeRecord was;
   now.pieced = false;
   now.pieces.clear();
-  if (now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) &&
-      file.ReadRecord(was) && was.pieced && was.length == now.length &&
-      was.lastModified == now.lastModified && was.etag == now.etag &&
-      file.size() == now.length) {
+  if (now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) && file.ReadRecord(was) &&
+      was.pieced && was.length == now.length && was.lastModified == now.lastModified &&
+      was.etag == now.etag && file.size() == now.length) {
     // Fetched in pieces: the ranges still missing go on, from the first of them.
     const std::vector<ByteRange> missing = MissingRanges(was.pieces, was.length);
     if (missing.empty()) return 0;
@@ -616,8 +613,8 @@ int FinishPieces(CWebGrab& grab, HttpSession& session, PartFile& file, FileRecei
     grab.QueueEvent(std::move(event));
   });
   const PieceFigures figures = run.figures();
-  grab.m_lastPieces = {figures.pieces,          figures.rangedRequests, figures.budgetedRequests,
-                       figures.sharedRate,      figures.fellBack,       figures.startedOver};
+  grab.m_lastPieces = {figures.pieces,     figures.rangedRequests, figures.budgetedRequests,
+                       figures.sharedRate, figures.fellBack,       figures.startedOver};
   const std::string failure = run.failure();
   const FailureKind kind = run.failureKind();
   const int writeErrno = run.writeErrno();
@@ -630,10 +627,10 @@ int FinishPieces(CWebGrab& grab, HttpSession& session, PartFile& file, FileRecei
     return 0;
   };
   switch (end) {
-    case PieceRun::End::kStartOver:
-      return kStartOver;
+    case PieceRun::End::kStartOver: return kStartOver;
     case PieceRun::End::kStopped:
-      if (!file.Close()) return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+      if (!file.Close())
+        return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
       return 1;
     case PieceRun::End::kFailed:
       if (writeErrno != 0 && FailureKindOfErrno(writeErrno) == FailureKind::kDiskFull) {
@@ -644,8 +641,7 @@ int FinishPieces(CWebGrab& grab, HttpSession& session, PartFile& file, FileRecei
         return 0;
       }
       return fail(failure, kind);
-    case PieceRun::End::kWhole:
-      break;
+    case PieceRun::End::kWhole: break;
   }
   std::string commitError;
   if (!file.Commit(commitError)) {
@@ -906,9 +902,8 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
 void CWebGrab::ChoosePieces() {
   m_bOneStream = false;
   m_lastPieces = {};
-  m_nPieceConnections =
-      std::clamp<int32_t>(m_nConnections > 0 ? m_nConnections : CurrentTransferChoices().connections,
-                          1, 16);
+  m_nPieceConnections = std::clamp<int32_t>(
+      m_nConnections > 0 ? m_nConnections : CurrentTransferChoices().connections, 1, 16);
   // The user's limit is the download's, whatever number of connections share it.
   const int64_t limit = m_pSession != nullptr ? m_pSession->ReceiveLimit() : 0;
   m_pPieceBudget.reset();

@@ -161,7 +161,7 @@ struct HttpSession::Callbacks {
   bool timedOut = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastActivity = Clock::now();
-  int64_t throttled = 0;  // body bytes counted against the receive limit
+  int64_t throttled = 0;                  // body bytes counted against the receive limit
   SharedReceiveBudget* shared = nullptr;  // the request's budget shared with others, if any
   Clock::time_point throttleStart = Clock::time_point();
 

@@ -7,8 +7,8 @@
 // Proxies come from the environment (http_proxy, https_proxy, no_proxy), which libcurl reads,
 // unless the session names one. Redirects are followed to http and https addresses only.
 
-#include <cstddef>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
