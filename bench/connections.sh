@@ -95,6 +95,6 @@ cpu_aria = med(lambda v: v["many"][1] / v["aria2c"][1])
 def verdict(ok): return "met" if ok else "NOT met"
 print(f"\n| goal | measured | |\n|---|---|---|")
 print(f"| {n} connections at >= 7x the single stream's speed | {speedup:.2f}x | {verdict(speedup >= 7)} |")
-print(f"| ahead of aria2c -x{n} -s{n} in wall time (< 1) | {vs_aria:.2f}x | {verdict(vs_aria < 1)} |")
+print(f"| ahead of aria2c -x{n} -s{n} in wall time (< 1) | {vs_aria:.3f}x | {verdict(vs_aria < 1)} |")
 print(f"| CPU within 1.2x aria2c's | {cpu_aria:.2f}x | {verdict(cpu_aria <= 1.2)} |")
 PY
