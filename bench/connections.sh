@@ -54,6 +54,8 @@ run_one() {
     one) cmd=("$cli" --connections 1 --video --no-continue -q --save-to "$work/out/$name" "$url") ;;
     many) cmd=("$cli" --connections "$connections" --video --no-continue -q --save-to "$work/out/$name"
                 "$url") ;;
+    limited) cmd=("$cli" --connections "$connections" --limit-rate 10240 --video --no-continue -q
+                   --save-to "$work/out/$name" "$url") ;;
     aria2c) cmd=(aria2c -q -x"$connections" -s"$connections" -k1M --file-allocation=none
                  --allow-overwrite=true -d "$work/out/$name" -o file.mp4 "$url") ;;
   esac
@@ -76,10 +78,16 @@ for round in $(seq "$rounds"); do
   order=("${order[@]:1}" "${order[0]}")
 done
 
-python3 - "$work/results.txt" "$size_mib" "$connections" <<'PY'
+# The user's speed limit is the download's, not each connection's: 8 connections under a limit
+# of 10 MiB/s together, where each could take 5 MB/s.
+limited="$(run_one limited)" || exit 1
+echo "limited $limited"
+
+python3 - "$work/results.txt" "$size_mib" "$connections" "$limited" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]
 size, n = float(sys.argv[2]), int(sys.argv[3])
+limited_wall = float(sys.argv[4].split()[0])
 by = {}
 for r, name, wall, user, system in rows:
     by.setdefault(int(r), {})[name] = (float(wall), float(user) + float(system))
@@ -97,4 +105,7 @@ print(f"\n| goal | measured | |\n|---|---|---|")
 print(f"| {n} connections at >= 7x the single stream's speed | {speedup:.2f}x | {verdict(speedup >= 7)} |")
 print(f"| ahead of aria2c -x{n} -s{n} in wall time (< 1) | {vs_aria:.3f}x | {verdict(vs_aria < 1)} |")
 print(f"| CPU within 1.2x aria2c's | {cpu_aria:.2f}x | {verdict(cpu_aria <= 1.2)} |")
+limited_rate = size / limited_wall
+print(f"| {n} connections under --limit-rate 10240 (KiB/s) keep to 10 MiB/s together | "
+      f"{limited_rate:.2f} MiB/s | {verdict(limited_rate <= 10.5)} |")
 PY
