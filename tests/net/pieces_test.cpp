@@ -329,8 +329,18 @@ TEST(Pieces, APieceOfAnotherVersionStartsTheWholeOverOnOneStream) {
 }
 
 TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
-  for (const Path path : {Path::kDirectLink, Path::kAfterHeaderQuery}) {
-    SCOPED_TRACE(path == Path::kDirectLink ? "direct link" : "after the header query");
+  struct Row {
+    const char* name;
+    Path path;
+    int nextConnections;  // of the run that continues it
+  };
+  // With one connection the next run takes the missing ranges one after another.
+  const Row rows[] = {{"direct link", Path::kDirectLink, 4},
+                      {"after the header query", Path::kAfterHeaderQuery, 4},
+                      {"direct link, continued on one connection", Path::kDirectLink, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Path path = row.path;
     RangeSite site;
     site.body = Body(8 * kMiB, 5);
     constexpr uint64_t kEach = 512 * 1024;
@@ -367,6 +377,7 @@ TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
     site.Forget();
     site.cutEachAfter = 0;
     grab.m_bCancel = 0;
+    grab.m_nConnections = row.nextConnections;
     ASSERT_EQ(Download(grab, path, url, file), 1) << grab.m_strError;
     EXPECT_TRUE(ReadFileBytes(file) == site.body);
     std::vector<uint64_t> starts;

@@ -265,8 +265,9 @@ bool PieceRun::Start(ByteRange first, const std::vector<ByteRange>& others,
     record.pieces = RangesText(m_done);
     m_file.WriteRecord(record);
   }
+  // One connection is the caller's; with no other, its thread takes the other ranges in turn.
   const size_t helpers =
-      std::min<size_t>(static_cast<size_t>(std::max(1, m_setup.connections - 1)), others.size());
+      std::min<size_t>(static_cast<size_t>(std::max(0, m_setup.connections - 1)), others.size());
   for (size_t i = 0; i < helpers; ++i) m_threads.emplace_back([this] { Worker(); });
   return true;
 }

@@ -384,7 +384,12 @@ class FileReceiver : public BlockReceiver {
     std::vector<ByteRange> done;
     ParseRanges(m_source.pieces, total, done);
     std::vector<ByteRange> missing = MissingRanges(m_source.pieces, total);
-    if (missing.empty() || missing.front().from != m_from) return;
+    // Appended to as one stream, a file of its whole length would grow past it: what is on disk
+    // and what was asked for must agree, or the file starts over.
+    if (missing.empty() || missing.front().from != m_from) {
+      rangeRefused = true;
+      return;
+    }
     // Connections left over take halves of the largest gaps.
     const int connections = std::max(1, static_cast<int>(m_grab.m_nPieceConnections));
     while (static_cast<int>(missing.size()) < connections) {
