@@ -977,6 +977,16 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Geschwindigkeitsgrenze:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Verbindungen je Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Verbindungen je Download:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Nie</translation>

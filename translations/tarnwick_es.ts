@@ -977,6 +977,16 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Límite de velocidad:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexiones por descarga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexiones por descarga:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Nunca</translation>

@@ -977,6 +977,16 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Limite de vitesse :</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connexions par téléchargement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connexions par téléchargement:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Jamais</translation>

@@ -977,6 +977,16 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Limite di velocità:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connessioni per download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connessioni per download:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Mai</translation>

@@ -975,6 +975,16 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>速度制限:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>ダウンロードごとの接続数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>ダウンロードごとの接続数：</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>しない</translation>

@@ -977,6 +977,16 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Limite de velocidade:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexões por download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexões por download:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Nunca</translation>

@@ -979,6 +979,16 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Ограничение скорости:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Соединений на загрузку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Соединений на загрузку:</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Never</source>
         <translation>Никогда</translation>

@@ -112,6 +112,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strToolCookiesFile.Set("/c");
   saved.m_strProxy.Set("http://p");
   saved.m_nSpeedLimit = 7;
+  saved.m_nConnections = 6;
   saved.m_nLowSpeedLimit = 19;
   saved.m_nLowSpeedTime = 20;
   saved.m_nToolPlaylists = 8;
@@ -158,6 +159,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolCookiesFile\"=\"/c\"\n"
                       "\"Proxy\"=\"http://p\"\n"
                       "\"SpeedLimit\"=hex:07,00,00,00\n"
+                      "\"Connections\"=hex:06,00,00,00\n"
                       "\"LowSpeedLimit\"=hex:13,00,00,00\n"
                       "\"LowSpeedTime\"=hex:14,00,00,00\n"
                       "\"ToolPlaylists\"=hex:08,00,00,00\n"
@@ -201,6 +203,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_strToolCookiesFile.Get(), "/c");
   EXPECT_EQ(loaded.m_strProxy.Get(), "http://p");
   EXPECT_EQ(loaded.m_nSpeedLimit, 7);
+  EXPECT_EQ(loaded.m_nConnections, 6);
   EXPECT_EQ(loaded.m_nLowSpeedLimit, 19);
   EXPECT_EQ(loaded.m_nLowSpeedTime, 20);
   EXPECT_EQ(loaded.m_nToolPlaylists, 8);

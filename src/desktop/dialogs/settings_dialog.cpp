@@ -285,6 +285,14 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pSpeedLimit = MakeSpeedLimit(s.m_nSpeedLimit.load(), transfers);
   transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
                        m_pSpeedLimit);
+  // More than one only where the server sends ranges and the file is large enough to split.
+  m_pConnections = new QSpinBox(transfers);
+  m_pConnections->setRange(1, kMaxConnections);
+  m_pConnections->setValue(std::clamp<int32_t>(s.m_nConnections.load(), 1, kMaxConnections));
+  m_pConnections->setAccessibleName(
+      QCoreApplication::translate("SettingsDialog", "Connections per download"));
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Connections per download:"),
+                       m_pConnections);
   // "Give up when slower than [N KB/s] for [S s]": a stalled or dripping server ends the job,
   // whose partial file stays for a later run.
   auto* lowSpeedRow = new QHBoxLayout;
@@ -542,6 +550,7 @@ bool SettingsDialog::Store() {
   s.m_nClipboardLinks.store(m_pClipboardLinks->isChecked() ? 1 : 0);
   s.m_strProxy.Set(ToUtf8(m_pProxy));
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
+  s.m_nConnections.store(m_pConnections->value());
   s.m_nLowSpeedLimit.store(m_pLowSpeed->value());
   s.m_nLowSpeedTime.store(m_pLowSpeedTime->value());
   s.m_nSchedule.store(m_pSchedule->isChecked() ? 1 : 0);

@@ -50,6 +50,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
   QSpinBox* SpeedLimit() const { return m_pSpeedLimit; }
+  QSpinBox* Connections() const { return m_pConnections; }
   QSpinBox* LowSpeed() const { return m_pLowSpeed; }
   QSpinBox* LowSpeedTime() const { return m_pLowSpeedTime; }
   QCheckBox* PlaylistsBox() const { return m_pPlaylists; }
@@ -103,6 +104,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;
   QSpinBox* m_pSpeedLimit = nullptr;
+  QSpinBox* m_pConnections = nullptr;
   QSpinBox* m_pLowSpeed = nullptr;      // KB/s a transfer may not stay below; 0 = off
   QSpinBox* m_pLowSpeedTime = nullptr;  // for how many seconds
   QCheckBox* m_pPlaylists = nullptr;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/file_read.h"
 #include "platform/http.h"
@@ -23,8 +24,12 @@ constexpr const char* kPartSuffix = ".part";
 constexpr const char* kSidecarSuffix = ".resume";
 constexpr size_t kMaxRecordBytes = 16 * 1024;
 
+constexpr const char* kPiecesWord = "pieces ";
+
 std::string RecordText(const ResumeRecord& r) {
-  return std::to_string(r.length) + "\n" + r.lastModified + "\n" + r.etag + "\n";
+  std::string text = std::to_string(r.length) + "\n" + r.lastModified + "\n" + r.etag + "\n";
+  if (r.pieced) text += kPiecesWord + r.pieces + "\n";
+  return text;
 }
 
 // length \n last-modified \n etag \n, as RecordText writes it.
@@ -43,6 +48,15 @@ bool ParseRecordText(const std::string& text, ResumeRecord& out) {
   out.length = length;
   out.lastModified = text.substr(a + 1, b - a - 1);
   out.etag = text.substr(b + 1, c - b - 1);
+  // A fourth line, where there is one, lists the pieces already on disk.
+  out.pieced = false;
+  out.pieces.clear();
+  const size_t d = text.find('\n', c + 1);
+  const std::string_view word = kPiecesWord;
+  if (d != std::string::npos && text.compare(c + 1, word.size(), word) == 0) {
+    out.pieced = true;
+    out.pieces = text.substr(c + 1 + word.size(), d - c - 1 - word.size());
+  }
   return true;
 }
 
@@ -212,6 +226,31 @@ bool PartFile::Write(const char* data, size_t size) {
   }
   std::memcpy(m_buffer.get(), data, size);
   m_fill = size;
+  return true;
+}
+
+bool PartFile::Reserve(uint64_t length) {
+  if (m_fd < 0 || m_direct || !FlushBuffer()) return false;
+  if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0) {
+    m_errno = errno;
+    return false;
+  }
+  m_size = length;
+  return true;
+}
+
+bool PartFile::WriteAt(uint64_t offset, const char* data, size_t size, int& error) const {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(m_fd, data, size, static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<uint64_t>(n);
+  }
   return true;
 }
 

@@ -26,6 +26,11 @@ struct ResumeRecord {
   uint64_t length = 0;
   std::string lastModified;
   std::string etag;
+  // The file is fetched in pieces at their offsets (it has its whole length from the start):
+  // `pieces` lists the byte ranges already on disk, "from-to" with `to` not included, comma
+  // between; the others are still missing.
+  bool pieced = false;
+  std::string pieces;
 };
 
 class PartFile {
@@ -55,6 +60,13 @@ class PartFile {
   // Appends (buffered). False when the file refused bytes; errno() says why.
   bool Write(const char* data, size_t size);
   int lastErrno() const { return m_errno; }
+
+  // Gives the file its whole length at once (its blocks are not taken until written), for pieces
+  // written at their offsets; false with errno() set.
+  bool Reserve(uint64_t length);
+  // Writes at an offset, unbuffered; safe beside other calls of it on other threads, never
+  // beside the others. False with the system's error number in `error`.
+  bool WriteAt(uint64_t offset, const char* data, size_t size, int& error) const;
 
   // Writes out the buffer and closes, keeping the partial file and its record for a later run;
   // an empty one is removed.
