@@ -208,6 +208,7 @@ void CliApp::Handle(const PageMessage& message) {
       DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
       return;
     }
+    case PageMessage::Type::kRowAdded: RowAdded(*message.page, message.name); return;
     case PageMessage::Type::kGrabBatch: {
       const uintptr_t grabber = message.batch->grabber;
       JobMessages sink(*this, message.page->number() - 1);

@@ -126,7 +126,13 @@ void JobPage::AddJobRow(const std::string& name, int) {
     m_rowName = name;
   }
   CloseBatch();
-  m_queue.CallOnMain(this, [&] { m_answerer.RowAdded(*this, name); });
+  // The row is only a line of the view here: nothing the worker does next depends on it being
+  // shown, and what the job queues after it is shown after it, so the worker need not wait.
+  PageMessage message;
+  message.type = PageMessage::Type::kRowAdded;
+  message.page = this;
+  message.name = name;
+  m_queue.Push(message);
 }
 
 std::string JobPage::RowName() {

@@ -41,7 +41,7 @@ struct GrabBatch {
 };
 
 struct PageMessage {
-  enum class Type { kPosted, kCall, kWorkerLeft, kGrabBatch };
+  enum class Type { kPosted, kCall, kWorkerLeft, kGrabBatch, kRowAdded };
   Type type = Type::kPosted;
   JobPage* page = nullptr;  // null for the calls of the tools' ownerless boxes
   uint32_t msg = 0;
@@ -49,6 +49,7 @@ struct PageMessage {
   intptr_t lParam = 0;
   MainThreadCall* call = nullptr;  // kCall
   GrabBatch* batch = nullptr;      // kGrabBatch; the taker owns it (JobPage::TakeBatch)
+  std::string name;                // kRowAdded: the row's name
 };
 
 class MessageQueue {
