@@ -115,6 +115,17 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
   // link: writing it would overwrite that other file). The replacement is made exclusively, so
   // nothing slipped in between is opened instead. A folder left by hand stays and fails the open.
   m_inTheWay.clear();
+  m_pendingRecord.reset();
+  m_mayHaveAttr = true;
+  m_mayHaveSideFile = true;
+  // Most often nothing is under the name yet: made exclusively, the file is new, regular, empty
+  // and ours, with nothing to look at, and no earlier run left a record on it.
+  m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (m_fd >= 0) {
+    m_mayHaveAttr = false;
+    m_mayHaveSideFile = false;
+    return true;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int exclusive = attempt == 0 ? 0 : O_EXCL;
     m_fd = ::open(m_partPath.c_str(),
@@ -145,6 +156,10 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
 
 bool PartFile::ReadRecord(ResumeRecord& out) const {
   if (m_fd < 0 || m_direct) return false;
+  if (m_pendingRecord) {
+    out = *m_pendingRecord;
+    return true;
+  }
   std::string text = ReadAttr(m_fd, kRecordAttr);
   if (!text.empty()) {
     out.url = ReadAttr(m_fd, kOriginAttr);
@@ -161,16 +176,28 @@ bool PartFile::ReadRecord(ResumeRecord& out) const {
 
 bool PartFile::WriteRecord(const ResumeRecord& record) {
   if (m_fd < 0 || m_direct) return false;
+  // Nothing of the file is on the disk yet: the record would describe an empty file, which no
+  // later run continues. It goes out with the first bytes (FlushBuffer).
+  if (m_size == m_fill) {
+    m_pendingRecord = record;
+    return true;
+  }
+  return WriteRecordNow(record);
+}
+
+bool PartFile::WriteRecordNow(const ResumeRecord& record) {
   const std::string text = RecordText(record);
   // The address is a courtesy to file managers; the record is what decides. It travels with
   // copies and archives of the file, so whatever may be a secret stays out of it.
   const std::string origin = AddressWithoutSecrets(record.url);
   if (::fsetxattr(m_fd, kRecordAttr, text.data(), text.size(), 0) == 0) {
+    m_mayHaveAttr = true;
     if (!origin.empty()) ::fsetxattr(m_fd, kOriginAttr, origin.data(), origin.size(), 0);
     return true;
   }
   const std::string side = m_partPath + kSidecarSuffix;
   ::unlink(side.c_str());
+  m_mayHaveSideFile = true;
   int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const std::string bytes = origin + "\n" + text;
@@ -182,8 +209,22 @@ bool PartFile::WriteRecord(const ResumeRecord& record) {
 
 void PartFile::DropRecord() {
   if (m_fd < 0 || m_direct) return;
-  ::fremovexattr(m_fd, kRecordAttr);
-  ::unlink((m_partPath + kSidecarSuffix).c_str());
+  m_pendingRecord.reset();
+  if (m_mayHaveAttr) ::fremovexattr(m_fd, kRecordAttr);
+  m_mayHaveAttr = false;
+  RemoveSideFile();
+}
+
+// Before any bytes go out: a file with bytes on the disk always carries what they came from.
+void PartFile::WritePendingRecord() {
+  if (!m_pendingRecord) return;
+  WriteRecordNow(*m_pendingRecord);
+  m_pendingRecord.reset();
+}
+
+void PartFile::RemoveSideFile() {
+  if (m_mayHaveSideFile) ::unlink((m_partPath + kSidecarSuffix).c_str());
+  m_mayHaveSideFile = false;
 }
 
 bool PartFile::Restart() {
@@ -201,6 +242,7 @@ bool PartFile::Restart() {
 
 bool PartFile::FlushBuffer() {
   if (m_fill == 0) return true;
+  WritePendingRecord();
   const bool ok = WriteAll(m_fd, m_buffer.get(), m_fill);
   if (!ok) m_errno = errno != 0 ? errno : EIO;
   m_fill = 0;
@@ -220,6 +262,7 @@ bool PartFile::Write(const char* data, size_t size) {
   }
   if (!FlushBuffer()) return false;
   if (size >= kBufferBytes) {
+    WritePendingRecord();
     if (WriteAll(m_fd, data, size)) return true;
     m_errno = errno != 0 ? errno : EIO;
     return false;
@@ -271,19 +314,20 @@ bool PartFile::Close() {
   // An empty partial file has nothing to continue from; it would only clutter the folder.
   if (!m_direct && m_size == 0) {
     ::unlink(m_partPath.c_str());
-    ::unlink((m_partPath + kSidecarSuffix).c_str());
+    RemoveSideFile();
   }
   return ok;
 }
 
 void PartFile::Discard() {
   m_fill = 0;
+  m_pendingRecord.reset();
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
   // The job holds the name's lease, so nothing else has taken the name since it was opened.
   if (!m_direct && !m_partPath.empty()) {
     ::unlink(m_partPath.c_str());
-    ::unlink((m_partPath + kSidecarSuffix).c_str());
+    RemoveSideFile();
   }
   m_size = 0;
 }
@@ -299,6 +343,13 @@ bool PartFile::Commit(std::string& error) {
   if (m_fd < 0) {
     error = std::strerror(EBADF);
     return false;
+  }
+  // Whole now: a record that never went out has nothing left to describe; the address it came
+  // from stays with the file all the same.
+  if (m_pendingRecord) {
+    const std::string origin = AddressWithoutSecrets(m_pendingRecord->url);
+    if (!origin.empty()) ::fsetxattr(m_fd, kOriginAttr, origin.data(), origin.size(), 0);
+    m_pendingRecord.reset();
   }
   if (!FlushBuffer()) {
     error = std::strerror(m_errno);
@@ -319,7 +370,7 @@ bool PartFile::Commit(std::string& error) {
     CloseFile();
     return false;
   }
-  ::fremovexattr(m_fd, kRecordAttr);
+  if (m_mayHaveAttr) ::fremovexattr(m_fd, kRecordAttr);
   if (!CloseFile()) {
     error = std::strerror(m_errno);
     return false;
@@ -328,7 +379,7 @@ bool PartFile::Commit(std::string& error) {
     error = std::strerror(errno);
     return false;
   }
-  ::unlink((m_partPath + kSidecarSuffix).c_str());
+  RemoveSideFile();
   return true;
 }
 

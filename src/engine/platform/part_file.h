@@ -6,7 +6,10 @@
 //
 // What the partial file was started against (address, length, validators) is kept with it, in
 // extended attributes where the file system has them and in `<final name>.part.resume` where it
-// has not, so that a later run can tell whether the server still has the same file.
+// has not, so that a later run can tell whether the server still has the same file. The record
+// goes to the disk with the file's first bytes: a file that is whole before its buffer ever
+// fills (most small ones) is renamed without ever carrying one, and nothing is taken off it; the
+// address it came from is set on it once, either way.
 //
 // Writing to a device (/dev/null, a FIFO) named as the final path goes straight to it: there is
 // nothing to make whole there.
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tw {
@@ -87,6 +91,9 @@ class PartFile {
   bool FlushBuffer();
   bool CloseFile();  // flushes and closes, whatever the size
   void DropRecord();
+  bool WriteRecordNow(const ResumeRecord& record);
+  void WritePendingRecord();
+  void RemoveSideFile();
 
   int m_fd = -1;
   bool m_direct = false;
@@ -97,6 +104,11 @@ class PartFile {
   int m_errno = 0;
   std::unique_ptr<char[]> m_buffer;
   size_t m_fill = 0;
+  std::optional<ResumeRecord> m_pendingRecord;  // written with the first bytes that go out
+  // What may be on the file or beside it. Both false for a file this object made and gave no
+  // record yet: then there is nothing to take away, and no call is spent finding that out.
+  bool m_mayHaveAttr = true;
+  bool m_mayHaveSideFile = true;
 };
 
 }  // namespace tw
