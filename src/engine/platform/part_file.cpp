@@ -180,6 +180,8 @@ bool PartFile::WriteRecord(const ResumeRecord& record) {
   // later run continues. It goes out with the first bytes (FlushBuffer).
   if (m_size == m_fill) {
     m_pendingRecord = record;
+    // Read back as the disk would give it: a record of one stream names no pieces.
+    if (!record.pieced) m_pendingRecord->pieces.clear();
     return true;
   }
   return WriteRecordNow(record);
