@@ -255,6 +255,11 @@ def main():
         "single wall <= 1.1x curl": med(single["curl"]["wall_ratio"]),
         "single cpu <= 1.5x curl": med(single["curl"]["cpu_ratio"]),
         f"{a.parts} at once <= 1.2x curls": med(parallel[many]["wall_ratio"]),
+        f"{a.parts} at once cpu <= 1.1x curls": med(parallel[many]["cpu_ratio"]),
+        # How far tarnwick's CPU time moves from round to round: (max - min) / median.
+        f"{a.parts} at once cpu spread between rounds < 0.20":
+            (max(parallel["tarnwick"]["cpu"]) - min(parallel["tarnwick"]["cpu"])) /
+            med(parallel["tarnwick"]["cpu"]),
         "job memory above idle < 16 MiB": (memory["tarnwick"] - idle) / 1024,
     }
     for line in gui or []:

@@ -4,7 +4,8 @@
 # prefix under "$work") or, where nginx is missing and the caller allows it, python3's
 # http.server. Uses $port when the caller chose one already (pages that name the address are
 # written first), else picks a free one. Sets: port, server (its name), server_pid. The caller
-# kills server_pid on exit.
+# kills server_pid on exit. $nginx_extra, when set, goes into nginx's server block (a
+# per-connection `limit_rate`, say).
 #
 #   start_static_server WORK NGINX_WORKERS [nginx-only]
 
@@ -75,7 +76,7 @@ http {
   fastcgi_temp_path $work/tmp;
   uwsgi_temp_path $work/tmp;
   scgi_temp_path $work/tmp;
-  server { listen 127.0.0.1:$port; root $work/www; }
+  server { listen 127.0.0.1:$port; root $work/www; ${nginx_extra:-} }
 }
 CONF
     # nginx's worker drops to an unprivileged user when started as root.

@@ -255,12 +255,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>جزء...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>مساعدة</translation>
     </message>
@@ -295,7 +295,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>يبدأ التحليل. يرجى الانتظار..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>الجزء: %1</translation>
     </message>
@@ -311,9 +321,82 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">أبدًا</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">الحالة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>صوت فقط</translation>
     </message>
@@ -335,7 +418,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>فيديو فقط</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>الصيغ</translation>
@@ -416,7 +499,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>العناصر:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>اختر صيغة واحدة، أو صيغة فيديو فقط وصيغة صوت فقط لدمجهما.</translation>
     </message>
@@ -429,6 +532,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>هذا العنوان قائمة. علّم العناصر المراد تنزيلها: يصبح كلٌّ منها مهمة مستقلة.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -484,7 +592,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>المحوِّل</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>فشل تحديث yt-dlp: ‏%1</translation>
     </message>
@@ -512,7 +620,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>في الانتظار</translation>
     </message>
@@ -528,12 +636,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -548,7 +656,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>أوقف التنزيل المحدّد</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>تصفية</translation>
     </message>
@@ -558,7 +671,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>امسح التصفية</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>التنزيلات</translation>
     </message>
@@ -794,7 +907,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>التنزيلات في آن واحد:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>واصل العمل في علبة النظام عند إغلاق النافذة</translation>
     </message>
@@ -819,7 +932,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>الوكيل:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/ث</translation>
@@ -880,9 +993,24 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>عند نهاية النافذة:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>حد السرعة:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1090,7 +1218,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>ليست قائمة فئات SponsorBlock: اكتب بعضًا من %1 بينها فواصل.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(لا شيء)</translation>
     </message>

@@ -243,12 +243,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Teil...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -278,7 +278,17 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>In der Warteschlange: alle %1 Downloads laufen; dieser beginnt, sobald einer endet.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Diese Liste wird schon verfolgt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>Die Datei der Download-Liste ist nicht geöffnet, daher kann nichts verfolgt werden.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Teil: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Die größte Zahl gleichzeitiger Downloads ist erreicht.</translation>
     </message>
@@ -305,15 +315,88 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Es laufen noch Downloads. Trotzdem beenden?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Speichern in</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Noch nicht geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Verfolgt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Letzte Prüfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Gesehene Einträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Verfolgte Listen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Nicht mehr verfolgen</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Die verfolgten Listen werden geprüft...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Noch wird nichts verfolgt. „Verfolgen“ im Formate-Dialog einer Liste verfolgt sie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Jede Liste wird beim Start und alle paar Stunden geprüft; ihre neuen Einträge kommen in die Download-Liste. Stunden zwischen den Prüfungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>nur Audio</translation>
     </message>
@@ -335,7 +418,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>nur Video</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formate</translation>
@@ -416,7 +499,27 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Einträge:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Verfolgen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Diese Liste alle paar Stunden prüfen und jeden neuen Eintrag in die Liste aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Auch Einträge herunterladen, veröffentlicht seit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Einträge herunterladen, veröffentlicht seit</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Wählen Sie ein Format oder ein reines Video- und ein reines Audioformat zum Zusammenführen.</translation>
     </message>
@@ -429,6 +532,11 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Diese Adresse ist eine Liste. Haken Sie die Einträge an, die heruntergeladen werden sollen: Jeder wird ein eigener Auftrag.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Verfolgt: Jeder neue Eintrag dieser Liste wird ein Auftrag der Liste. „Verfolgt...“ im Reiter „Multiple“ zeigt die verfolgten Listen.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Umwandler</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Update von yt-dlp fehlgeschlagen: %1</translation>
     </message>
@@ -508,23 +616,18 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>Wartend (geplant %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -544,12 +647,17 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>Wartend (geplant %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Wird angehalten…</translation>
     </message>
@@ -559,12 +667,17 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Ausgewählten Download anhalten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Verfolgt...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Filter leeren</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -756,12 +869,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Benachrichtigen, wenn ein Auftrag endet</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Am Ende jedes Auftrags fragen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Systemvorgabe</translation>
     </message>
@@ -786,7 +894,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Gleichzeitige Downloads:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>
     </message>
@@ -811,18 +919,18 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Keine Grenze</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -872,9 +980,29 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Am Ende des Zeitfensters:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Am Ende jedes Auftrags fragen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Verfolgte Listen alle N Stunden prüfen:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Geschwindigkeitsgrenze:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Verbindungen je Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Verbindungen je Download:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Keine Liste von SponsorBlock-Kategorien: einige von %1 mit Kommas dazwischen schreiben.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(keiner)</translation>
     </message>

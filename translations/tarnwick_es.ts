@@ -243,12 +243,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Parte...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -278,7 +278,17 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>En cola: las %1 descargas están en curso; esta empezará cuando termine una.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Esta lista ya se sigue.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>El archivo de la lista de descargas no está abierto, así que no se puede guardar ningún seguimiento.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Parte: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Se ha alcanzado el número máximo de descargas simultáneas.</translation>
     </message>
@@ -305,15 +315,88 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Todavía hay descargas en curso. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Aún sin comprobar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Seguidas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Entradas vistas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Listas seguidas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Dejar de seguir</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Comprobando las listas seguidas...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Todavía no se sigue nada. «Seguir» en el diálogo Formatos de una lista la sigue.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Cada lista se comprueba al inicio y cada pocas horas; sus entradas nuevas se añaden a la lista de descargas. Horas entre comprobaciones: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -335,7 +418,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>solo vídeo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formatos</translation>
@@ -416,7 +499,27 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Entradas:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Comprobar esta lista cada pocas horas y añadir cada entrada nueva a la lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Descargar también las entradas publicadas desde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Descargar las entradas publicadas desde</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Elija un formato, o un formato solo de vídeo y otro solo de audio para combinarlos.</translation>
     </message>
@@ -429,6 +532,11 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Esta dirección es una lista. Marque las entradas que desea descargar: cada una se convierte en una tarea propia.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Seguida: cada entrada nueva de esta lista se convierte en una tarea de la lista. «Seguidas...» en la pestaña Multiple muestra lo que se sigue.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Error al actualizar yt-dlp: %1</translation>
     </message>
@@ -508,23 +616,18 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>En cola (programado %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -544,12 +647,17 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En cola (programado %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
@@ -559,12 +667,17 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Detener la descarga seleccionada</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Seguidas...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -756,12 +869,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Avisarme cuando termine una tarea</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Preguntar al final de cada tarea</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
@@ -786,7 +894,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Descargas simultáneas:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Seguir en la bandeja del sistema al cerrar la ventana</translation>
     </message>
@@ -811,18 +919,18 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Sin límite</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Horario</translation>
     </message>
@@ -872,9 +980,29 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Al final de la franja:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Preguntar al final de cada tarea</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Comprobar las listas seguidas cada N horas:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexiones por descarga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexiones por descarga:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>No es una lista de categorías de SponsorBlock: escriba algunas de %1 separadas por comas.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>

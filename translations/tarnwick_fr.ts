@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Tool helper</source>
-        <translation>Assistant de l'outil</translation>
+        <translation>Assistant de l&apos;outil</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -113,7 +113,7 @@
         <source>Fetch deno %1 from %2 and install it in %3?
 
 Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</source>
-        <translation>Récupérer deno %1 depuis %2 et l'installer dans %3 ?
+        <translation>Récupérer deno %1 depuis %2 et l&apos;installer dans %3 ?
 
 Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.</translation>
     </message>
@@ -243,12 +243,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Partie...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -278,7 +278,17 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>En file d’attente : les %1 téléchargements sont en cours ; celui-ci démarrera dès que l’un d’eux se termine.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Cette liste est déjà suivie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>Le fichier de la liste des téléchargements n&apos;est pas ouvert : aucun suivi ne peut être conservé.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Partie : %1</translation>
     </message>
@@ -289,7 +299,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Le nombre maximal de téléchargements simultanés est atteint.</translation>
     </message>
@@ -305,15 +315,88 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Des téléchargements sont en cours. Quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Enregistrer dans</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Pas encore vérifiée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Suivis</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Dernière vérification</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Entrées vues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Listes suivies</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Ne plus suivre</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Vérification des listes suivies...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Rien n&apos;est encore suivi. « Suivre » dans la boîte Formats d&apos;une liste la suit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Chaque liste est vérifiée au démarrage puis toutes les quelques heures ; ses nouvelles entrées rejoignent la liste des téléchargements. Heures entre deux vérifications : %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>audio seul</translation>
     </message>
@@ -335,7 +418,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>vidéo seule</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formats</translation>
@@ -416,7 +499,27 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Entrées :</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Suivre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Vérifier cette liste toutes les quelques heures et ajouter chaque nouvelle entrée à la liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Télécharger aussi les entrées publiées depuis le</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Télécharger les entrées publiées depuis le</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Choisissez un format, ou un format vidéo seule et un format audio seul à fusionner.</translation>
     </message>
@@ -429,6 +532,11 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Cette adresse est une liste. Cochez les entrées à télécharger : chacune devient une tâche à part entière.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Suivie : chaque nouvelle entrée de cette liste devient une tâche de la liste. « Suivis... » dans l&apos;onglet Multiple montre les suivis.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Convertisseur</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Échec de la mise à jour de yt-dlp : %1</translation>
     </message>
@@ -508,23 +616,18 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>En attente (prévu %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -544,12 +647,17 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Progression</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>En attente (prévu %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
@@ -559,12 +667,17 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Suivis...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Effacer le filtre</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -675,7 +788,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;hapitres (Formats... les lit depuis l'adresse) :</translation>
+        <translation>C&amp;hapitres (Formats... les lit depuis l&apos;adresse) :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -700,7 +813,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+3"/>
         <source>Without it a part starts at the keyframe before its start, which takes no time; with it the part is encoded again</source>
-        <translation>Sans cela, une partie commence à l'image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
+        <translation>Sans cela, une partie commence à l&apos;image clé avant son début, ce qui ne prend pas de temps ; avec, la partie est réencodée</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -756,12 +869,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>M&apos;avertir quand une tâche se termine</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Demander à la fin de chaque tâche</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Langue du système</translation>
     </message>
@@ -786,7 +894,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Téléchargements simultanés :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Continuer dans la zone de notification quand la fenêtre est fermée</translation>
     </message>
@@ -811,25 +919,25 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Proxy :</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> Kio/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Aucune limite</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Planification</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start queued downloads only between</source>
-        <translation>Ne lancer les téléchargements en attente qu'entre</translation>
+        <translation>Ne lancer les téléchargements en attente qu&apos;entre</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -864,7 +972,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
     <message>
         <location line="+1"/>
         <source>running downloads stop and go on in the next window</source>
-        <translation>les téléchargements en cours s'arrêtent et reprennent dans la plage suivante</translation>
+        <translation>les téléchargements en cours s&apos;arrêtent et reprennent dans la plage suivante</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,9 +980,29 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>À la fin de la plage :</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Demander à la fin de chaque tâche</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Vérifier les listes suivies toutes les N heures :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connexions par téléchargement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connexions par téléchargement:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Pas une liste de catégories SponsorBlock : écrivez certaines de %1, séparées par des virgules.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>

@@ -255,12 +255,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Bagian...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Bantuan</translation>
     </message>
@@ -295,7 +295,17 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Memulai analisis. Harap tunggu..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Bagian: %1</translation>
     </message>
@@ -311,9 +321,82 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">Tidak pernah</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>hanya audio</translation>
     </message>
@@ -335,7 +418,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>hanya video</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Format</translation>
@@ -416,7 +499,27 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Entri:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Pilih satu format, atau satu format khusus video dan satu format khusus audio untuk digabung.</translation>
     </message>
@@ -429,6 +532,11 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Alamat ini berupa daftar. Centang entri yang akan diunduh: masing-masing menjadi tugas tersendiri.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -479,7 +587,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Pengonversi</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Pembaruan yt-dlp gagal: %1</translation>
     </message>
@@ -507,7 +615,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>Antre</translation>
     </message>
@@ -523,12 +631,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Hentikan</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Hapus</translation>
     </message>
@@ -543,7 +651,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Hentikan unduhan terpilih</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>Saring</translation>
     </message>
@@ -553,7 +666,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Bersihkan saringan</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Unduhan</translation>
     </message>
@@ -784,7 +897,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Unduhan sekaligus:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Tetap berjalan di baki saat jendela ditutup</translation>
     </message>
@@ -809,7 +922,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Proksi:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
@@ -870,9 +983,24 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Di akhir jendela:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Batas kecepatan:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1080,7 +1208,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Bukan daftar kategori SponsorBlock: tulis beberapa dari %1 yang dipisahkan koma.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(tidak ada)</translation>
     </message>

@@ -243,12 +243,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Parte...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -278,7 +278,17 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>In coda: tutti i %1 download sono in corso; questo inizierà quando uno finisce.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Questo elenco è già seguito.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>Il file dell&apos;elenco dei download non è aperto, quindi non si può tenere nessun elemento seguito.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Parte: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>È stato raggiunto il numero massimo di download simultanei.</translation>
     </message>
@@ -305,15 +315,88 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Ci sono download in corso. Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Salva in</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Non ancora controllato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Seguiti</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Ultimo controllo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Voci viste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Elenchi seguiti</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Controlla ora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Smetti di seguire</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Controllo degli elenchi seguiti...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Non si segue ancora nulla. «Segui» nella finestra Formati di un elenco lo segue.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Ogni elenco viene controllato all&apos;avvio e ogni poche ore; le sue nuove voci entrano nell&apos;elenco dei download. Ore tra i controlli: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>solo audio</translation>
     </message>
@@ -335,7 +418,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>solo video</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formati</translation>
@@ -416,7 +499,27 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Voci:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Segui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Controlla questo elenco ogni poche ore e aggiungi ogni nuova voce all&apos;elenco</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Scarica anche le voci pubblicate dal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Scarica le voci pubblicate dal</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Scegliere un formato, oppure un formato solo video e uno solo audio da unire.</translation>
     </message>
@@ -429,6 +532,11 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Questo indirizzo è una lista. Spuntare le voci da scaricare: ognuna diventa un&apos;attività a sé.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Seguito: ogni nuova voce di questo elenco diventa un lavoro dell&apos;elenco. «Seguiti...» nella scheda Multiple mostra gli elenchi seguiti.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Convertitore</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Aggiornamento di yt-dlp non riuscito: %1</translation>
     </message>
@@ -508,23 +616,18 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>In coda (programmato %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -544,12 +647,17 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>In coda (programmato %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
@@ -559,12 +667,17 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Interrompi il download selezionato</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Seguiti...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Cancella il filtro</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Download</translation>
     </message>
@@ -675,7 +788,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
     <message>
         <location line="+4"/>
         <source>C&amp;hapters (Formats... reads them from the address):</source>
-        <translation>C&amp;apitoli (Formati... li legge dall'indirizzo):</translation>
+        <translation>C&amp;apitoli (Formati... li legge dall&apos;indirizzo):</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -756,12 +869,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Notifica quando un&apos;attività termina</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Chiedi alla fine di ogni attività</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Lingua del sistema</translation>
     </message>
@@ -786,7 +894,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Download simultanei:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Continua nell&apos;area di notifica quando la finestra viene chiusa</translation>
     </message>
@@ -811,18 +919,18 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Nessun limite</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Pianificazione</translation>
     </message>
@@ -872,9 +980,29 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Alla fine della fascia:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Chiedi alla fine di ogni attività</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Controlla gli elenchi seguiti ogni N ore:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Limite di velocità:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Connessioni per download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Connessioni per download:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Non è un elenco di categorie SponsorBlock: scrivi alcune di %1 separate da virgole.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>

@@ -243,12 +243,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>部分...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -278,7 +278,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>待機中: %1 件のダウンロードがすべて実行中です。どれかが終わるとこのダウンロードが始まります。</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>このリストはすでにフォローしています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>ダウンロードリストのファイルが開かれていないため、フォローを保存できません。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>部分: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>同時ダウンロード数の上限に達しました。</translation>
     </message>
@@ -305,15 +315,88 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>実行中のダウンロードがあるようです。このまま終了しますか？</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>フォロー中</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>前回の確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>確認済みの項目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>フォロー中のリスト</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>フォロー解除</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>フォロー中のリストを確認しています...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>まだ何もフォローしていません。リストの形式ダイアログの「フォロー」でフォローできます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>各リストは起動時と数時間ごとに確認され、新しい項目はダウンロードリストに加わります。確認の間隔（時間）：%1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>音声のみ</translation>
     </message>
@@ -335,7 +418,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>映像のみ</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>形式</translation>
@@ -416,7 +499,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>項目:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>フォロー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>このリストを数時間ごとに確認し、新しい項目をリストに追加します</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>次の日付以降に公開された項目もダウンロード</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>この日付以降に公開された項目をダウンロード</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>形式を 1 つ選ぶか、映像のみと音声のみの形式を 1 つずつ選んで結合してください。</translation>
     </message>
@@ -429,6 +532,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>このアドレスはリストです。ダウンロードする項目にチェックを付けてください。各項目がそれぞれ 1 つのジョブになります。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>フォローしました：このリストの新しい項目はそれぞれリストのジョブになります。Multiple タブの「フォロー中...」でフォローを確認できます。</translation>
     </message>
 </context>
 <context>
@@ -479,7 +587,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>コンバーター</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp の更新に失敗しました: %1</translation>
     </message>
@@ -507,23 +615,18 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>待機中（予定 %1）</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -543,12 +646,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>進捗</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>待機中（予定 %1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>停止しています…</translation>
     </message>
@@ -558,12 +666,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>選択したダウンロードを停止</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>フォロー中...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>フィルターをクリア</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>ダウンロード一覧</translation>
     </message>
@@ -754,12 +867,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>ジョブの終了時に通知する</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>ジョブの終了ごとに確認する</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>システムの既定</translation>
     </message>
@@ -784,7 +892,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>同時ダウンロード数:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>ウィンドウを閉じてもトレイで動作を続ける</translation>
     </message>
@@ -809,18 +917,18 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>プロキシ:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>制限なし</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>制限なし</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -870,9 +978,29 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>時間帯の終わりに：</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>ジョブの終了ごとに確認する</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>フォロー中のリストを N 時間ごとに確認:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>速度制限:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>ダウンロードごとの接続数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>ダウンロードごとの接続数：</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1080,7 +1208,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>SponsorBlock のカテゴリーの一覧ではありません: %1 のいくつかをカンマ区切りで書いてください。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>（なし）</translation>
     </message>

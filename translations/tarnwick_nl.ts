@@ -255,12 +255,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Deel...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -295,7 +295,17 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Analyse begint. Even geduld..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Deel: %1</translation>
     </message>
@@ -311,9 +321,82 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">Nooit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>alleen audio</translation>
     </message>
@@ -335,7 +418,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>alleen video</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formaten</translation>
@@ -416,7 +499,27 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Items:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Kies één formaat, of één formaat met alleen video en één met alleen audio om samen te voegen.</translation>
     </message>
@@ -429,6 +532,11 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Dit adres is een lijst. Vink de items aan die je wilt downloaden: elk wordt een eigen taak.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Omzetter</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Bijwerken van yt-dlp mislukt: %1</translation>
     </message>
@@ -508,7 +616,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>In de wachtrij</translation>
     </message>
@@ -524,12 +632,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -544,7 +652,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>De gekozen download stoppen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -554,7 +667,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Het filter wissen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -786,7 +899,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Downloads tegelijk:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>In het systeemvak blijven draaien als het venster gesloten is</translation>
     </message>
@@ -811,7 +924,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
@@ -872,9 +985,24 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Aan het einde van het tijdvenster:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Snelheidslimiet:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Geen lijst van SponsorBlock-categorieën: schrijf enkele van %1 met komma&apos;s ertussen.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>

@@ -255,12 +255,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Fragment...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -295,7 +295,17 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Rozpoczynanie analizy. Proszę czekać..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Fragment: %1</translation>
     </message>
@@ -311,9 +321,82 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">Nigdy</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">Stan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>tylko dźwięk</translation>
     </message>
@@ -335,7 +418,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>tylko obraz</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formaty</translation>
@@ -416,7 +499,27 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Wybierz jeden format albo jeden format tylko z obrazem i jeden tylko z dźwiękiem do połączenia.</translation>
     </message>
@@ -429,6 +532,11 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Ten adres jest listą. Zaznacz pozycje do pobrania: każda staje się osobnym zadaniem.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -481,7 +589,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Konwerter</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Aktualizacja yt-dlp nie powiodła się: %1</translation>
     </message>
@@ -509,7 +617,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>W kolejce</translation>
     </message>
@@ -525,12 +633,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -545,7 +653,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Zatrzymaj wybrane pobieranie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
@@ -555,7 +668,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Wyczyść filtr</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Pobrania</translation>
     </message>
@@ -788,7 +901,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Pobrań naraz:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Działaj dalej w zasobniku po zamknięciu okna</translation>
     </message>
@@ -813,7 +926,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
@@ -874,9 +987,24 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Na końcu okna:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Limit prędkości:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1084,7 +1212,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>To nie lista kategorii SponsorBlock: wpisz niektóre z %1 oddzielone przecinkami.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>

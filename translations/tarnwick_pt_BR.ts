@@ -243,12 +243,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Trecho...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -278,7 +278,17 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Na fila: todos os %1 downloads estão em andamento; este começa quando um terminar.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Esta lista já está sendo seguida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>O arquivo da lista de downloads não está aberto, então nenhum acompanhamento pode ser guardado.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Trecho: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>O número máximo de downloads simultâneos foi atingido.</translation>
     </message>
@@ -305,15 +315,88 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Ainda há downloads em andamento. Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Salvar em</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Ainda não verificada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Seguidas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Última verificação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Entradas vistas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Listas seguidas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Deixar de seguir</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Verificando as listas seguidas...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Nada é seguido ainda. &quot;Seguir&quot; na caixa Formatos de uma lista passa a segui-la.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Cada lista é verificada no início e a cada poucas horas; suas novas entradas entram na lista de downloads. Horas entre verificações: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>somente áudio</translation>
     </message>
@@ -335,7 +418,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>somente vídeo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Formatos</translation>
@@ -416,7 +499,27 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Entradas:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Verificar esta lista a cada poucas horas e adicionar cada nova entrada à lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Baixar também as entradas publicadas desde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Baixar as entradas publicadas desde</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Escolha um formato, ou um formato somente de vídeo e um somente de áudio para juntar.</translation>
     </message>
@@ -429,6 +532,11 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Este endereço é uma lista. Marque as entradas a baixar: cada uma vira uma tarefa própria.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Seguida: cada nova entrada desta lista vira uma tarefa da lista. &quot;Seguidas...&quot; na aba Multiple mostra o que é seguido.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +588,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Conversor</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Falha ao atualizar o yt-dlp: %1</translation>
     </message>
@@ -508,23 +616,18 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>Na fila (agendado %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -544,12 +647,17 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Progresso</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>Na fila (agendado %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
@@ -559,12 +667,17 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Parar o download selecionado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Seguidas...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Limpar o filtro</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -756,12 +869,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Notificar quando uma tarefa terminar</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Perguntar ao fim de cada tarefa</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Padrão do sistema</translation>
     </message>
@@ -786,7 +894,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Downloads simultâneos:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Continuar na bandeja do sistema quando a janela for fechada</translation>
     </message>
@@ -811,18 +919,18 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Sem limite</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Agendamento</translation>
     </message>
@@ -872,9 +980,29 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>No fim da janela:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Perguntar ao fim de cada tarefa</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Verificar as listas seguidas a cada N horas:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Limite de velocidade:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Conexões por download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Conexões por download:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1082,7 +1210,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Não é uma lista de categorias do SponsorBlock: escreva algumas de %1 separadas por vírgulas.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(nenhum)</translation>
     </message>

@@ -243,12 +243,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Фрагмент...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -278,7 +278,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>В очереди: выполняются все %1 загрузок; эта начнётся, когда одна из них завершится.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+168"/>
+        <source>This list is followed already.</source>
+        <translation>Этот список уже отслеживается.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation>Файл списка загрузок не открыт, поэтому отслеживание нельзя сохранить.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Фрагмент: %1</translation>
     </message>
@@ -289,7 +299,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location filename="../src/desktop/app/screenshots.cpp" line="+111"/>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="-185"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="-203"/>
         <source>Reach the Max avaliable threads.</source>
         <translation>Достигнуто наибольшее число одновременных загрузок.</translation>
     </message>
@@ -305,15 +315,88 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Ещё идут загрузки. Всё равно выйти?</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/downloader_page.cpp" line="+140"/>
+        <location filename="../src/desktop/pages/downloader_page.cpp" line="+158"/>
         <source>Save to</source>
         <translation>Сохранить в</translation>
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation>Ещё не проверялся</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation>Отслеживаемые</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation>Последняя проверка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation>Просмотрено записей</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation>Отслеживаемые списки</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation>Не отслеживать</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation>Проверка отслеживаемых списков...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation>Пока ничего не отслеживается. «Отслеживать» в окне форматов списка начинает его отслеживать.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation>Каждый список проверяется при запуске и затем раз в несколько часов; его новые записи попадают в список загрузок. Часов между проверками: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>только звук</translation>
     </message>
@@ -335,7 +418,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>только видео</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Форматы</translation>
@@ -416,7 +499,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Элементы:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation>Отслеживать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation>Проверять этот список раз в несколько часов и добавлять каждую новую запись в список</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation>Также загрузить записи, опубликованные с</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation>Загрузить записи, опубликованные с</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Выберите один формат или один формат только с видео и один только со звуком для объединения.</translation>
     </message>
@@ -429,6 +532,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Этот адрес — список. Отметьте элементы для скачивания: каждый станет отдельным заданием.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation>Отслеживается: каждая новая запись этого списка становится заданием списка. «Отслеживаемые...» на вкладке Multiple показывает их.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +589,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Конвертер</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Не удалось обновить yt-dlp: %1</translation>
     </message>
@@ -509,23 +617,18 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>В очереди</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Queued (scheduled %1)</source>
-        <translation>В очереди (по расписанию %1)</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <location line="+441"/>
+        <location line="+68"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -545,12 +648,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Прогресс</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+12"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+16"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-86"/>
+        <source>Queued (scheduled %1)</source>
+        <translation>В очереди (по расписанию %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
     </message>
@@ -560,12 +668,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Остановить выбранную загрузку</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation>Отслеживаемые...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Clear the filter</source>
         <translation>Очистить фильтр</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Загрузки</translation>
     </message>
@@ -758,12 +871,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Уведомлять о завершении задания</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ask at the end of each job</source>
-        <translation>Спрашивать по окончании каждого задания</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>System default</source>
         <translation>Как в системе</translation>
     </message>
@@ -788,7 +896,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Одновременных загрузок:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Продолжать работу в трее после закрытия окна</translation>
     </message>
@@ -813,18 +921,18 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Прокси:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-155"/>
+        <source>No limit</source>
+        <translation>Без ограничения</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> КиБ/с</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No limit</source>
-        <translation>Без ограничения</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Schedule</source>
         <translation>Расписание</translation>
     </message>
@@ -874,9 +982,29 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>В конце окна:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Ask at the end of each job</source>
+        <translation>Спрашивать по окончании каждого задания</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check followed lists every N hours:</source>
+        <translation>Проверять отслеживаемые списки каждые N часов:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Ограничение скорости:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation>Соединений на загрузку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation>Соединений на загрузку:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1084,7 +1212,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Это не список категорий SponsorBlock: напишите некоторые из %1 через запятую.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(нет)</translation>
     </message>

@@ -255,12 +255,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Частина...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
@@ -295,7 +295,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Починається аналіз. Зачекайте..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Частина: %1</translation>
     </message>
@@ -311,9 +321,82 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">Ніколи</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished">Гаразд</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">Стан</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>лише звук</translation>
     </message>
@@ -335,7 +418,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>лише відео</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Формати</translation>
@@ -416,7 +499,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Пункти:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Виберіть один формат або один формат лише з відео й один лише зі звуком, щоб об’єднати.</translation>
     </message>
@@ -429,6 +532,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Ця адреса є списком. Позначте пункти для завантаження: кожен стане окремим завданням.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -481,7 +589,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Перетворювач</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Не вдалося оновити yt-dlp: %1</translation>
     </message>
@@ -509,7 +617,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>У черзі</translation>
     </message>
@@ -525,12 +633,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Зупинити</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
@@ -545,7 +653,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Зупинити вибране завантаження</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>Фільтр</translation>
     </message>
@@ -555,7 +668,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Очистити фільтр</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Завантаження</translation>
     </message>
@@ -788,7 +901,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Завантажень одночасно:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Працювати далі в треї, коли вікно закрито</translation>
     </message>
@@ -813,7 +926,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Проксі:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> КіБ/с</translation>
@@ -874,9 +987,24 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Наприкінці вікна:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Обмеження швидкості:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1084,7 +1212,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Це не список категорій SponsorBlock: напишіть деякі з %1 через кому.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(немає)</translation>
     </message>

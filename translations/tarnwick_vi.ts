@@ -255,12 +255,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>Đoạn...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>Trợ giúp</translation>
     </message>
@@ -295,7 +295,17 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Bắt đầu phân tích. Vui lòng chờ..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>Đoạn: %1</translation>
     </message>
@@ -311,9 +321,82 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">Không bao giờ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">Trạng thái</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>chỉ âm thanh</translation>
     </message>
@@ -335,7 +418,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>chỉ video</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>Định dạng</translation>
@@ -416,7 +499,27 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Mục:</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>Chọn một định dạng, hoặc một định dạng chỉ video và một định dạng chỉ âm thanh để ghép.</translation>
     </message>
@@ -429,6 +532,11 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>Địa chỉ này là một danh sách. Đánh dấu các mục cần tải: mỗi mục thành một công việc riêng.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -479,7 +587,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Bộ chuyển đổi</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>Cập nhật yt-dlp thất bại: %1</translation>
     </message>
@@ -507,7 +615,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>Đang chờ</translation>
     </message>
@@ -523,12 +631,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>Dừng</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
@@ -543,7 +651,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Dừng tải xuống đã chọn</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>Lọc</translation>
     </message>
@@ -553,7 +666,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Xóa bộ lọc</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>Tải xuống</translation>
     </message>
@@ -784,7 +897,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Tải xuống cùng lúc:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>Tiếp tục chạy ở khay hệ thống khi đóng cửa sổ</translation>
     </message>
@@ -809,7 +922,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Proxy:</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
@@ -870,9 +983,24 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Khi khung giờ kết thúc:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>Giới hạn tốc độ:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1080,7 +1208,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Không phải danh sách danh mục SponsorBlock: viết vài mục trong %1 cách nhau bởi dấu phẩy.</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>(không có)</translation>
     </message>

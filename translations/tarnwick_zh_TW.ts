@@ -255,12 +255,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+3"/>
-        <location line="+502"/>
+        <location line="+520"/>
         <source>Part...</source>
         <translation>片段...</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-518"/>
         <source>Help</source>
         <translation>說明</translation>
     </message>
@@ -295,7 +295,17 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>開始分析。請稍候..</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+117"/>
+        <source>This list is followed already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download list&apos;s file is not open, so no follow can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Part: %1</source>
         <translation>片段：%1</translation>
     </message>
@@ -311,9 +321,82 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
 </context>
 <context>
+    <name>FollowsDialog</name>
+    <message>
+        <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
+        <source>Never</source>
+        <translation type="unfinished">永不</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entries seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation type="unfinished">狀態</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Followed lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unfollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Checking the followed lists...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatsDialog</name>
     <message>
-        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+31"/>
+        <location filename="../src/desktop/dialogs/formats_dialog.cpp" line="+34"/>
         <source>audio only</source>
         <translation>僅音訊</translation>
     </message>
@@ -335,7 +418,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>僅影片</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+22"/>
         <source>Formats</source>
         <translation>格式</translation>
@@ -416,7 +499,27 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>項目：</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+18"/>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this list every few hours and add each new entry to the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download entries published since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Pick one format, or one video-only and one audio-only format to merge.</source>
         <translation>請選一個格式，或選一個純影片和一個純音訊格式來合併。</translation>
     </message>
@@ -429,6 +532,11 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <location line="+42"/>
         <source>This address is a list. Tick the entries to download: each one becomes a job of its own.</source>
         <translation>此網址是清單。請勾選要下載的項目：每一項都會成為獨立的工作。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -479,7 +587,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>轉換器</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>yt-dlp update failed: %1</source>
         <translation>yt-dlp 更新失敗：%1</translation>
     </message>
@@ -507,7 +615,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+39"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
         <source>Queued</source>
         <translation>排隊中</translation>
     </message>
@@ -523,12 +631,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     </message>
     <message>
         <location line="+65"/>
-        <location line="+441"/>
+        <location line="+463"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-461"/>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -543,7 +651,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>停止所選的下載</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Followed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Filter</source>
         <translation>篩選</translation>
     </message>
@@ -553,7 +666,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>清除篩選</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+60"/>
         <source>Downloads</source>
         <translation>下載</translation>
     </message>
@@ -784,7 +897,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>同時下載數：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Keep running in the tray when the window is closed</source>
         <translation>關閉視窗時在系統匣中繼續執行</translation>
     </message>
@@ -809,7 +922,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>代理伺服器：</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-156"/>
         <source> KiB/s</source>
         <extracomment>After a speed limit&apos;s number: kibibytes a second, as your language writes them.</extracomment>
         <translation> KiB/s</translation>
@@ -870,9 +983,24 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>時段結束時：</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+48"/>
+        <source>Check followed lists every N hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Speed limit:</source>
         <translation>速度上限：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Connections per download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections per download:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1080,7 +1208,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>不是 SponsorBlock 類別清單：請以逗號分隔寫出 %1 中的部分類別。</translation>
     </message>
     <message>
-        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+78"/>
+        <location filename="../src/desktop/dialogs/settings_dialog.h" line="+80"/>
         <source>(none)</source>
         <translation>（無）</translation>
     </message>

@@ -209,6 +209,14 @@ void CliApp::Handle(const PageMessage& message) {
       DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
       return;
     }
+    case PageMessage::Type::kRowAdded: RowAdded(*message.page, message.name); return;
+    case PageMessage::Type::kGrabBatch: {
+      const uintptr_t grabber = message.batch->grabber;
+      JobMessages sink(*this, message.page->number() - 1);
+      for (size_t n = message.page->TakeBatch(message.batch); n > 0; --n)
+        DispatchPageMessage(PostedMessage{WM_GRAB_EVENT, grabber, 0}, sink);
+      return;
+    }
   }
 }
 
@@ -225,17 +233,7 @@ bool CliApp::StartJob(size_t index) {
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, MaskedAddress(m_jobs[index].url)});
-  try {
-    // The worker leaves the job table only after its last message; the next job may start only
-    // then, or it could find every slot still taken.
-    std::thread([this, params, page = m_jobs[index].page.get()] {
-      RunJob(params);
-      PageMessage left;
-      left.type = PageMessage::Type::kWorkerLeft;
-      left.page = page;
-      m_queue.Push(left);
-    }).detach();
-  } catch (const std::system_error&) {
+  if (!HandToWorker(std::move(params), m_jobs[index].page.get())) {
     m_jobs[index].reason = Tc("The job could not be started.");
     m_jobs[index].failure = FailureKind::kOther;
     m_line.Ended(static_cast<int64_t>(index + 1));
@@ -243,6 +241,58 @@ bool CliApp::StartJob(size_t index) {
     return false;
   }
   return true;
+}
+
+CliApp::~CliApp() { StopWorkers(); }
+
+bool CliApp::HandToWorker(JobParams params, JobPage* page) {
+  std::unique_lock<std::mutex> hold(m_poolLock);
+  m_handed.push_back(Handed{std::move(params), page});
+  // Each idle worker takes one handed job; only jobs beyond them need a thread of their own.
+  if (m_handed.size() > m_idleWorkers) {
+    try {
+      m_workers.emplace_back([this] { WorkerLoop(); });
+    } catch (const std::system_error&) {
+      // The workers there are take it in turn; with none, nobody would.
+      if (m_workers.empty()) {
+        m_handed.pop_back();
+        return false;
+      }
+    }
+  }
+  m_poolReady.notify_one();
+  return true;
+}
+
+void CliApp::WorkerLoop() {
+  std::unique_lock<std::mutex> hold(m_poolLock);
+  for (;;) {
+    ++m_idleWorkers;
+    m_poolReady.wait(hold, [this] { return m_poolClosing || !m_handed.empty(); });
+    --m_idleWorkers;
+    if (m_handed.empty()) return;  // closing, and nothing left to run
+    Handed job = std::move(m_handed.front());
+    m_handed.pop_front();
+    hold.unlock();
+    RunJob(job.params);
+    // The worker leaves the job table only after its last message; the next job may start only
+    // then, or it could find every slot still taken.
+    PageMessage left;
+    left.type = PageMessage::Type::kWorkerLeft;
+    left.page = job.page;
+    m_queue.Push(left);
+    hold.lock();
+  }
+}
+
+void CliApp::StopWorkers() {
+  {
+    std::lock_guard<std::mutex> hold(m_poolLock);
+    m_poolClosing = true;
+  }
+  m_poolReady.notify_all();
+  for (std::thread& worker : m_workers) worker.join();
+  m_workers.clear();
 }
 
 int CliApp::Run() {

@@ -3,7 +3,10 @@
 // report, answers their questions, and turns their outcomes into the exit status.
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "cli/job_page.h"
 #include "cli/job_view.h"
 #include "cli/options.h"
+#include "core/job_params.h"
 #include "jobs/job_line.h"
 
 namespace tw::cli {
@@ -21,6 +25,9 @@ class CliApp : public BoxAnswerer {
   // questions on the terminal.
   CliApp(const CliOptions& options, std::vector<std::string> urls, JobView& view,
          const std::atomic<int>& stop, bool interactive);
+  ~CliApp() override;  // lets the workers go
+  CliApp(const CliApp&) = delete;
+  CliApp& operator=(const CliApp&) = delete;
 
   // Runs every job to its end: kExitAllDone, kExitSomeFailed or kExitStopped.
   int Run();
@@ -45,6 +52,11 @@ class CliApp : public BoxAnswerer {
   };
 
   bool StartJob(size_t index);
+  // Hands the job to an idle worker, starting one where none is idle; false when no thread
+  // could be started and none is there to take it.
+  bool HandToWorker(JobParams params, JobPage* page);
+  void WorkerLoop();
+  void StopWorkers();
   int AnswerQuestion(size_t job, const std::string& question);
   int AnswerOutcome(Job& job, const JobEnd& end);
   // Takes what the job's end record says that its end line gives.
@@ -65,6 +77,19 @@ class CliApp : public BoxAnswerer {
   // The jobs in line, by number (index + 1); a started one counts until its worker is out of the
   // job table, so that the next one never finds every slot still taken.
   JobLine m_line;
+
+  // Workers kept from job to job: a run of many short jobs would otherwise pay a thread's start
+  // and end (its stack mapped and unmapped, every other thread's TLB flushed) for each.
+  struct Handed {
+    JobParams params;
+    JobPage* page;
+  };
+  std::mutex m_poolLock;
+  std::condition_variable m_poolReady;
+  std::deque<Handed> m_handed;  // guarded by m_poolLock, as are the two below
+  size_t m_idleWorkers = 0;
+  bool m_poolClosing = false;
+  std::vector<std::thread> m_workers;  // main thread only
 };
 
 }  // namespace tw::cli

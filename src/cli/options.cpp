@@ -7,6 +7,7 @@
 #include "cli/qualities.h"
 #include "core/job_params.h"
 #include "core/schedule.h"
+#include "core/settings.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tools/run/options.h"
@@ -266,6 +267,13 @@ const OptionRow kOptions[] = {
        if (ParseCount(v, 0, 10 * 1024 * 1024, o.speedLimitKiB)) return true;
        error = StrFormat(Tc("--limit-rate must be a number of KiB/s (0 = no limit), not \"%s\""),
                          v.c_str());
+       return false;
+     }},
+    {0, "connections", "N", Complete::kNothing,
+     TcMark("connections per download from a server that sends ranges\n(1-16; 1 = one stream)"),
+     [](CliOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, 1, kMaxConnections, o.connections)) return true;
+       error = StrFormat(Tc("--connections must be a number from 1 to 16, not \"%s\""), v.c_str());
        return false;
      }},
     {0, "low-speed", "KB", Complete::kNothing,

@@ -49,6 +49,7 @@ struct CliOptions {
   Text cookiesFile;         // --cookies FILE
   Text proxy;               // --proxy URL (our transfers and the tool's)
   int speedLimitKiB = -1;   // --limit-rate KIB; -1 = the saved setting, 0 = none
+  int connections = 0;      // --connections N; 0 = the saved setting
   int lowSpeedKB = -1;      // --low-speed KB; -1 = the saved setting, 0 = never give up
   int lowSpeedS = -1;       // --low-speed-time S; -1 = the saved setting
   int playlists = -1;       // --playlists / --no-playlists

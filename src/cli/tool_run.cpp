@@ -18,6 +18,7 @@ void ApplyToolOptions(const CliOptions& options) {
   if (options.cookiesFile.set) s.m_strToolCookiesFile.Set(options.cookiesFile.value);
   if (options.proxy.set) s.m_strProxy.Set(options.proxy.value);
   if (options.speedLimitKiB >= 0) s.m_nSpeedLimit.store(options.speedLimitKiB);
+  if (options.connections > 0) s.m_nConnections.store(options.connections);
   if (options.lowSpeedKB >= 0) s.m_nLowSpeedLimit.store(options.lowSpeedKB);
   if (options.lowSpeedS > 0) s.m_nLowSpeedTime.store(options.lowSpeedS);
   if (options.playlists >= 0) s.m_nToolPlaylists.store(options.playlists);

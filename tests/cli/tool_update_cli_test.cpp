@@ -151,16 +151,16 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
             "[--abort-on-unavailable-fragments][--][" +
                 url + "]");
 
-  CliRun options =
-      Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode", "--playlists",
-           "--cookies-from-browser", "chromium", "--cookies", "/c.txt", "--proxy",
-           "socks5://127.0.0.1:9", "--limit-rate=300", "--tool-args", "--retries 2 'x y'", url});
+  CliRun options = Run({"--save-to", save, "--video", "--quality", "4", "--tool-follows-mode",
+                        "--playlists", "--cookies-from-browser", "chromium", "--cookies", "/c.txt",
+                        "--proxy", "socks5://127.0.0.1:9", "--limit-rate=300", "--connections", "6",
+                        "--tool-args", "--retries 2 'x y'", url});
   EXPECT_EQ(options.status, 0) << options.output;
   EXPECT_EQ(notedArgv(),
             "[--ignore-config][-f][bv*+ba/b][-S][res:1080][-o][%(title)s.%(ext)s]"
             "[--abort-on-unavailable-fragments]"
             "[--cookies-from-browser][chromium][--cookies][/c.txt][--proxy][socks5://127.0.0.1:9]"
-            "[--limit-rate][300K][--retries][2][x y][--][" +
+            "[--limit-rate][300K][--concurrent-fragments][6][--retries][2][x y][--][" +
                 url + "]");
 
   // What the tool adds to the file; given twice, the last one counts.
@@ -183,6 +183,8 @@ TEST_F(CliToolTest, ToolOptionsReachTheToolAndBadOnesAreUsageErrors) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"unknown browser", {"--cookies-from-browser", "netscape", url}},
       {"rate not a number", {"--limit-rate", "fast", url}},
+      {"no connections", {"--connections", "0", url}},
+      {"more connections than one download takes", {"--connections", "17", url}},
       {"arguments that do not split", {"--tool-args", "'open", url}},
       {"subtitle languages that are no codes", {"--sub-langs", "english", url}},
       {"unknown SponsorBlock category", {"--sponsorblock-remove", "sponsor,ads", url}},

@@ -101,6 +101,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_nContinueAtStart = 12;
   saved.m_nKeepInTray = 17;
   saved.m_nClipboardLinks = 18;
+  saved.m_nFollowCheckHours = 25;
   saved.m_nSchedule = 19;
   saved.m_nScheduleStart = 20;
   saved.m_nScheduleEnd = 21;
@@ -111,6 +112,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   saved.m_strToolCookiesFile.Set("/c");
   saved.m_strProxy.Set("http://p");
   saved.m_nSpeedLimit = 7;
+  saved.m_nConnections = 6;
   saved.m_nLowSpeedLimit = 19;
   saved.m_nLowSpeedTime = 20;
   saved.m_nToolPlaylists = 8;
@@ -146,6 +148,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ContinueAtStart\"=hex:0c,00,00,00\n"
                       "\"KeepInTray\"=hex:11,00,00,00\n"
                       "\"ClipboardLinks\"=hex:12,00,00,00\n"
+                      "\"FollowCheckHours\"=hex:19,00,00,00\n"
                       "\"Schedule\"=hex:13,00,00,00\n"
                       "\"ScheduleStart\"=hex:14,00,00,00\n"
                       "\"ScheduleEnd\"=hex:15,00,00,00\n"
@@ -156,6 +159,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
                       "\"ToolCookiesFile\"=\"/c\"\n"
                       "\"Proxy\"=\"http://p\"\n"
                       "\"SpeedLimit\"=hex:07,00,00,00\n"
+                      "\"Connections\"=hex:06,00,00,00\n"
                       "\"LowSpeedLimit\"=hex:13,00,00,00\n"
                       "\"LowSpeedTime\"=hex:14,00,00,00\n"
                       "\"ToolPlaylists\"=hex:08,00,00,00\n"
@@ -188,6 +192,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_nContinueAtStart, 12);
   EXPECT_EQ(loaded.m_nKeepInTray, 17);
   EXPECT_EQ(loaded.m_nClipboardLinks, 18);
+  EXPECT_EQ(loaded.m_nFollowCheckHours, 25);
   EXPECT_EQ(loaded.m_nSchedule, 19);
   EXPECT_EQ(loaded.m_nScheduleStart, 20);
   EXPECT_EQ(loaded.m_nScheduleEnd, 21);
@@ -198,6 +203,7 @@ TEST_F(Settings, EveryValueIsSavedUnderItsNameAndLoadedIntoItsMember) {
   EXPECT_EQ(loaded.m_strToolCookiesFile.Get(), "/c");
   EXPECT_EQ(loaded.m_strProxy.Get(), "http://p");
   EXPECT_EQ(loaded.m_nSpeedLimit, 7);
+  EXPECT_EQ(loaded.m_nConnections, 6);
   EXPECT_EQ(loaded.m_nLowSpeedLimit, 19);
   EXPECT_EQ(loaded.m_nLowSpeedTime, 20);
   EXPECT_EQ(loaded.m_nToolPlaylists, 8);

@@ -363,7 +363,11 @@ TEST_F(DirectLinkTest, ADirectLinkIsOneRequestAndOneMoreForEachRedirect) {
       std::string error;
       ASSERT_TRUE(part.Open(save / r.saved, error)) << error;
       ASSERT_TRUE(part.Write(kMedia.data(), 7000));
-      ResumeRecord record{server.Url(r.path), kMedia.size(), lastModified, etag};
+      ResumeRecord record;
+      record.url = server.Url(r.path);
+      record.length = kMedia.size();
+      record.lastModified = lastModified;
+      record.etag = etag;
       if (std::string(r.partial) == "other") record.etag = "\"clip-0\"";
       ASSERT_TRUE(part.WriteRecord(record));
       ASSERT_TRUE(part.Close());

@@ -269,6 +269,45 @@ TEST(SavedFile, TheOriginKeptWithTheFileHoldsNoCredentialsOrTokens) {
   }
 }
 
+// A small file is whole before any of it is written out: it never carries the partial file's
+// record, so no attribute is left on it and no side file beside it, only the address it came
+// from. A large one carries the record while it is partial (the resume tests read it) and sheds
+// it on the rename.
+TEST(SavedFile, AFinishedFileKeepsItsOriginAndNoRecord) {
+  struct Row {
+    const char* name;
+    size_t size;
+  };
+  const Row rows[] = {{"smaller than the write buffer", 1000}, {"several buffers", 3 << 20}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const size_t size = r.size;
+    RawServer server([size](RawConnection& c) {
+      c.Send(Head("200 OK", "Content-Length: " + std::to_string(size) +
+                                "\r\nContent-Type: video/mp4\r\nLast-Modified: Mon, 01 Jan 2024 "
+                                "00:00:00 GMT\r\n") +
+             Body(size));
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/clip.mp4";
+    TempDir dir;
+    const std::string path = dir / "clip.mp4";
+    CWebGrab grab;
+    ASSERT_EQ(QueryThenSave(grab, url, path), 1) << grab.m_strError;
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(static_cast<size_t>(st.st_size), size);
+    char value[4096];
+    const ssize_t origin = ::getxattr(path.c_str(), "user.xdg.origin.url", value, sizeof(value));
+    if (origin < 0 && errno == ENOTSUP) GTEST_SKIP() << "no extended attributes in " << dir.path();
+    ASSERT_GE(origin, 0) << std::strerror(errno);
+    EXPECT_EQ(std::string(value, static_cast<size_t>(origin)), url);
+    EXPECT_LT(::getxattr(path.c_str(), "user.tarnwick.resume", value, sizeof(value)), 0);
+    EXPECT_EQ(errno, ENODATA);
+    EXPECT_NE(::access((path + ".part").c_str(), F_OK), 0);
+    EXPECT_NE(::access((path + ".part.resume").c_str(), F_OK), 0);
+  }
+}
+
 // A server that keeps one file, answers Range requests the way the row says, and can be made
 // to change the file between runs.
 class ResumableServer {

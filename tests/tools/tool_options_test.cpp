@@ -56,6 +56,14 @@ TEST(ToolOptionsArguments, EachOptionAddsExactlyItsArguments) {
        Plus(kMusicHead, {"--proxy", "http://127.0.0.1:3128", "--", url})},
       {"speed limit", with([](ToolOptions& o) { o.speedLimitKiB = 250; }), false, 1,
        Plus(kMusicHead, {"--limit-rate", "250K", "--", url})},
+      {"connections: one is the tool's own single stream",
+       with([](ToolOptions& o) { o.connections = 1; }), false, 1, Plus(kMusicHead, {"--", url})},
+      {"connections: fragments fetched four at a time", with([](ToolOptions& o) {
+         o.speedLimitKiB = 250;
+         o.connections = 4;
+       }),
+       false, 1,
+       Plus(kMusicHead, {"--limit-rate", "250K", "--concurrent-fragments", "4", "--", url})},
       {"playlists",
        with([](ToolOptions& o) { o.playlists = true; }),
        false,

@@ -24,6 +24,7 @@
 #include "core/settings.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/check_dialog.h"
+#include "dialogs/follows_dialog.h"
 #include "dialogs/formats_dialog.h"
 #include "dialogs/part_dialog.h"
 #include "dialogs/settings_dialog.h"
@@ -138,13 +139,20 @@ TEST_F(AccessibilityFixture, EveryControlOfEveryWindowHasAName) {
   // A closed port on loopback: the tool answers with an error, and never leaves the machine.
   ui::FormatsDialog formats("http://127.0.0.1:9/watch?v=1", &window);
   ui::PartDialog part(JobSections(), {{"Intro", 0, 60}, {"Talk", 60, 600}}, &window);
+  StoredFollow followed;
+  followed.address = "http://127.0.0.1:9/feed.xml";
+  followed.status = "HTTP Error 404: Not Found";
+  ui::FollowActions actions;
+  actions.list = [followed] { return std::vector<StoredFollow>{followed}; };
+  ui::FollowsDialog follows(actions, &window);
+  follows.Table()->selectRow(0);
   struct Window {
     const char* name;
     QWidget* widget;
   };
   const Window windows[] = {
       {"main window", &window}, {"Settings", &settings}, {"Theme", &theme}, {"About", &about},
-      {"Check", &check},        {"Formats", &formats},   {"Part", &part}};
+      {"Check", &check},        {"Formats", &formats},   {"Part", &part},   {"Followed", &follows}};
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
     w.widget->show();

@@ -217,6 +217,7 @@ TEST(FormatsDialog, AListOffersItsEntriesToTick) {
 
   ASSERT_TRUE(dialog.IsList()) << dialog.Message()->text().toStdString();
   EXPECT_FALSE(dialog.Table()->isVisible()) << "a list has entries, not formats";
+  EXPECT_FALSE(dialog.FollowButton()->isVisible()) << "no follower given, no Follow";
   QTableWidget* entries = dialog.Entries();
   ASSERT_TRUE(entries->isVisible());
   ASSERT_EQ(entries->rowCount(), 3);

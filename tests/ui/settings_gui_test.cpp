@@ -147,6 +147,10 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_TRUE(dialog.NotifyBox()->isChecked());
   EXPECT_EQ(dialog.CookiesBrowser()->currentText().toStdString(), "firefox");
   EXPECT_EQ(dialog.SpeedLimit()->value(), 64);
+  // One stream unless asked for more; at most 16 connections.
+  EXPECT_EQ(dialog.Connections()->value(), 1);
+  EXPECT_EQ(dialog.Connections()->maximum(), 16);
+  EXPECT_EQ(dialog.Connections()->minimum(), 1);
   // What the tool adds to the file: off unless asked for, subtitles beside the file.
   EXPECT_FALSE(dialog.EmbedMetadataBox()->isChecked());
   EXPECT_TRUE(dialog.EmbedThumbnailBox()->isChecked());
@@ -174,6 +178,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   dialog.CookiesFile()->setText(QString::fromStdString(files / "cookies.txt"));
   dialog.Proxy()->setText(QStringLiteral(" 127.0.0.1:3128 "));
   dialog.SpeedLimit()->setValue(500);
+  dialog.Connections()->setValue(8);
   dialog.PlaylistsBox()->setChecked(true);
   dialog.FollowModeBox()->setChecked(true);
   dialog.ExtraArguments()->setText(QStringLiteral("--retries '3'"));
@@ -204,6 +209,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(s.m_strToolCookiesFile.Get(), files / "cookies.txt");
   EXPECT_EQ(s.m_strProxy.Get(), "127.0.0.1:3128");
   EXPECT_EQ(s.m_nSpeedLimit.load(), 500);
+  EXPECT_EQ(s.m_nConnections.load(), 8);
   EXPECT_EQ(s.m_nToolPlaylists.load(), 1);
   EXPECT_EQ(s.m_nToolFollowsMode.load(), 1);
   EXPECT_EQ(s.m_strToolExtraArgs.Get(), "--retries '3'");
@@ -228,6 +234,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsAndStoresWhatOkConfirms) {
   EXPECT_EQ(saved.m_nClipboardLinks.load(), 1);
   EXPECT_EQ(saved.m_strProxy.Get(), "127.0.0.1:3128");
   EXPECT_EQ(saved.m_nSpeedLimit.load(), 500);
+  EXPECT_EQ(saved.m_nConnections.load(), 8);
   EXPECT_EQ(saved.m_strToolExtraArgs.Get(), "--retries '3'");
   EXPECT_EQ(saved.m_strToolKey.Get(), files / "mirror.asc");
   EXPECT_EQ(saved.m_nToolEmbedChapters.load(), 1);

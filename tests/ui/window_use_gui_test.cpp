@@ -104,7 +104,8 @@ TEST_F(WindowUseFixture, TabReachesEveryControlInReadingOrder) {
        false,
        {tabs, ui::FindControl<QPushButton>(multiple, ui::id::kStopButton),
         ui::FindControl<QPushButton>(multiple, ui::id::kDeleteButton),
-        ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton), multiple->FilterBox(),
+        ui::FindControl<QPushButton>(multiple, ui::id::kOpenButton),
+        ui::FindControl<QPushButton>(multiple, ui::id::kFollowedButton), multiple->FilterBox(),
         nullptr /* the job list */, Control<QPushButton>(ui::id::kSkinButton),
         Control<QPushButton>(ui::id::kUpdateButton), tabs}},
   };

@@ -27,14 +27,16 @@ namespace tw {
 
 namespace {
 
-// The download list of earlier runs comes back, and what ran or waited goes on; a fault of its
-// file is said once, in a box of its own that blocks nothing.
+// The download list of earlier runs comes back, and what ran or waited goes on, and the follows'
+// turns begin; a fault of its file is said once, in a box of its own that blocks nothing.
 void OpenDownloadList(CBrindleDlg& window) {
   ui::JobQueue& queue = window.MultiplePage()->Queue();
   QObject::connect(&queue, &ui::JobQueue::StoreFault, &window, [](const QString& text) {
     ui::OpenBox(nullptr, text.toStdString(), "Tarnwick", MB_OK | MB_ICONINFORMATION);
   });
   queue.Open(DefaultJobStorePath(), g_appSettings.m_nContinueAtStart.load() == 1);
+  // Followed channels and lists are checked now and every few hours while the window runs.
+  queue.StartFollowTurns();
 }
 
 }  // namespace

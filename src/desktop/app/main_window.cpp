@@ -243,6 +243,8 @@ void CBrindleDlg::OnSettings() {
   if (dialog.exec() != QDialog::Accepted) return;
   // A higher "Downloads at once" lets waiting jobs start now.
   m_pMultiple->Queue().StartWaiting();
+  // Fewer hours between the follows' checks may make one due now.
+  m_pMultiple->Queue().LookAtFollows();
   m_pSingle->OnSettingsChanged();
 }
 

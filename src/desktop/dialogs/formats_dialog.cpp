@@ -1,7 +1,10 @@
 #include "dialogs/formats_dialog.h"
 #include "layout/accessible_names.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,7 +75,8 @@ QString Duration(double seconds) {
 
 }  // namespace
 
-FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDialog(parent) {
+FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent)
+    : QDialog(parent), m_strAddress(address) {
   setWindowTitle(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Formats")));
   DialogUnits du(font());
   resize(du.X(400), du.Y(220));
@@ -128,6 +132,30 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   listLayout->setContentsMargins(0, 0, 0, 0);
   listLayout->addWidget(m_pEntries, 1);
   listLayout->addLayout(listButtons);
+
+  // Following the list: its new entries join the download list by themselves from now on.
+  m_pFollowPart = new QWidget(m_pListPart);
+  m_pFollow = new QPushButton(Text(QT_TRANSLATE_NOOP("FormatsDialog", "Follow")), m_pFollowPart);
+  m_pFollow->setAutoDefault(false);
+  m_pFollow->setToolTip(Text(QT_TRANSLATE_NOOP(
+      "FormatsDialog", "Check this list every few hours and add each new entry to the list")));
+  m_pFollowSince = new QCheckBox(
+      Text(QT_TRANSLATE_NOOP("FormatsDialog", "Also download entries published since")),
+      m_pFollowPart);
+  m_pFollowDate = new QDateEdit(QDate::currentDate(), m_pFollowPart);
+  m_pFollowDate->setCalendarPopup(true);
+  m_pFollowDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  m_pFollowDate->setEnabled(false);
+  m_pFollowDate->setAccessibleName(
+      Text(QT_TRANSLATE_NOOP("FormatsDialog", "Download entries published since")));
+  auto* followLine = new QHBoxLayout(m_pFollowPart);
+  followLine->setContentsMargins(0, 0, 0, 0);
+  followLine->addWidget(m_pFollow);
+  followLine->addWidget(m_pFollowSince);
+  followLine->addWidget(m_pFollowDate);
+  followLine->addStretch(1);
+  listLayout->addWidget(m_pFollowPart);
+  m_pFollowPart->hide();
   m_pListPart->hide();
 
   m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -147,6 +175,8 @@ FormatsDialog::FormatsDialog(const std::string& address, QWidget* parent) : QDia
   connect(m_pAll, &QPushButton::clicked, this, [this] { TickAll(true); });
   connect(m_pNone, &QPushButton::clicked, this, [this] { TickAll(false); });
   connect(m_pRange, &QLineEdit::textEdited, this, &FormatsDialog::TickRange);
+  connect(m_pFollow, &QPushButton::clicked, this, &FormatsDialog::OnFollow);
+  connect(m_pFollowSince, &QCheckBox::toggled, m_pFollowDate, &QWidget::setEnabled);
   connect(m_pTable, &QTableWidget::cellDoubleClicked, this, [this] {
     if (!Selection().empty()) accept();
   });
@@ -282,8 +312,30 @@ void FormatsDialog::ShowEntries(const ToolFormatList& list) {
   }
   m_pEntries->setVerticalHeaderLabels(numbers);
   m_pEntries->resizeColumnToContents(1);
+  m_pFollowPart->setVisible(static_cast<bool>(m_follower));
   m_pListPart->show();
   TicksChanged();
+}
+
+void FormatsDialog::OnFollow() {
+  if (!m_follower) return;
+  // A date is the day's start in UTC, as the tool's dates of entries are read.
+  const int64_t since =
+      m_pFollowSince->isChecked()
+          ? static_cast<int64_t>(m_pFollowDate->date().startOfDay(Qt::UTC).toSecsSinceEpoch())
+          : 0;
+  const QString why = m_follower(m_strAddress, since);
+  if (!why.isEmpty()) {
+    m_pMessage->setText(why);
+    return;
+  }
+  m_pFollow->setEnabled(false);
+  m_pFollowSince->setEnabled(false);
+  m_pFollowDate->setEnabled(false);
+  m_pMessage->setText(Text(QT_TRANSLATE_NOOP(
+      "FormatsDialog",
+      "Followed: each new entry of this list becomes a job of the list. \"Followed...\" in the "
+      "Multiple tab shows the follows.")));
 }
 
 void FormatsDialog::TickAll(bool ticked) {

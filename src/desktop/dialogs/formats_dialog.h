@@ -3,12 +3,15 @@
 // one format, or a picture-only and a sound-only one to merge. The tool runs on a thread of its
 // own; while it thinks the dialog shows that it is busy, and Cancel ends the tool. An address
 // the tool finds to be a list shows the list's entries instead, each with a box to tick (All,
-// None, or a range of their numbers), and OK takes the ticked ones.
+// None, or a range of their numbers), and OK takes the ticked ones; where the dialog is given a
+// follower, "Follow" below them follows the list (with a date, also what was published since).
 
 #include <QDialog>
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +19,8 @@
 
 #include "tools/formats/formats.h"
 
+class QCheckBox;
+class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +35,10 @@ class FormatsDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // Follows the list at `address`, taking the entries published from `since` on (seconds since
+  // 1970, 0 for none) at its first check; returns why it could not, empty when it did.
+  using Follower = std::function<QString(const std::string& address, int64_t since)>;
+
   // Starts asking at once.
   FormatsDialog(const std::string& address, QWidget* parent = nullptr);
   ~FormatsDialog() override;  // stops a tool still running and waits for its thread
@@ -58,6 +67,11 @@ class FormatsDialog : public QDialog {
   QPushButton* AllButton() const { return m_pAll; }
   QPushButton* NoneButton() const { return m_pNone; }
   QLineEdit* RangeEdit() const { return m_pRange; }
+  // A list found offers "Follow" once a follower is given (before the answer comes).
+  void SetFollower(Follower follower) { m_follower = std::move(follower); }
+  QPushButton* FollowButton() const { return m_pFollow; }
+  QCheckBox* FollowSinceBox() const { return m_pFollowSince; }
+  QDateEdit* FollowDateEdit() const { return m_pFollowDate; }
 
  signals:
   // The tool's answer has been shown (the list, or why there is none).
@@ -78,6 +92,7 @@ class FormatsDialog : public QDialog {
   void TickRange(const QString& text);
   void TickAll(bool ticked);
   void TicksChanged();
+  void OnFollow();
 
   std::vector<ToolFormat> m_formats;     // the table's rows, in order
   std::vector<ToolListEntry> m_entries;  // the entries' rows, in order
@@ -96,6 +111,12 @@ class FormatsDialog : public QDialog {
   QPushButton* m_pAll = nullptr;
   QPushButton* m_pNone = nullptr;
   QLineEdit* m_pRange = nullptr;
+  std::string m_strAddress;
+  Follower m_follower;
+  QWidget* m_pFollowPart = nullptr;  // Follow with its date, shown for a list with a follower
+  QPushButton* m_pFollow = nullptr;
+  QCheckBox* m_pFollowSince = nullptr;
+  QDateEdit* m_pFollowDate = nullptr;
 };
 
 }  // namespace tw::ui

@@ -257,6 +257,12 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pAtOnce->setRange(1, MAX_JOBS);
   m_pAtOnce->setValue(std::clamp(s.m_nDownloadsAtOnce.load(), 1, MAX_JOBS));
   atOnceRow->addRow(QCoreApplication::translate("SettingsDialog", "Downloads at once:"), m_pAtOnce);
+  m_pFollowHours = new QSpinBox(this);
+  m_pFollowHours->setRange(1, 168);
+  m_pFollowHours->setValue(std::clamp(s.m_nFollowCheckHours.load(), 1, 168));
+  atOnceRow->addRow(
+      QCoreApplication::translate("SettingsDialog", "Check followed lists every N hours:"),
+      m_pFollowHours);
   outer->addLayout(atOnceRow);
   m_pKeepInTray = MakeCheck(
       QT_TRANSLATE_NOOP("SettingsDialog", "Keep running in the tray when the window is closed"),
@@ -280,6 +286,14 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   m_pSpeedLimit = MakeSpeedLimit(s.m_nSpeedLimit.load(), transfers);
   transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Speed limit:"),
                        m_pSpeedLimit);
+  // More than one only where the server sends ranges and the file is large enough to split.
+  m_pConnections = new QSpinBox(transfers);
+  m_pConnections->setRange(1, kMaxConnections);
+  m_pConnections->setValue(std::clamp<int32_t>(s.m_nConnections.load(), 1, kMaxConnections));
+  m_pConnections->setAccessibleName(
+      QCoreApplication::translate("SettingsDialog", "Connections per download"));
+  transferForm->addRow(QCoreApplication::translate("SettingsDialog", "Connections per download:"),
+                       m_pConnections);
   // "Give up when slower than [N KB/s] for [S s]": a stalled or dripping server ends the job,
   // whose partial file stays for a later run.
   auto* lowSpeedRow = new QHBoxLayout;
@@ -534,10 +548,12 @@ bool SettingsDialog::Store() {
   s.m_nAskAtEnd.store(m_pAskAtEnd->isChecked() ? 1 : 0);
   s.m_nContinueAtStart.store(m_pContinueAtStart->isChecked() ? 1 : 0);
   s.m_nDownloadsAtOnce.store(m_pAtOnce->value());
+  s.m_nFollowCheckHours.store(m_pFollowHours->value());
   s.m_nKeepInTray.store(m_pKeepInTray->isChecked() ? 1 : 0);
   s.m_nClipboardLinks.store(m_pClipboardLinks->isChecked() ? 1 : 0);
   s.m_strProxy.Set(ToUtf8(m_pProxy));
   s.m_nSpeedLimit.store(m_pSpeedLimit->value());
+  s.m_nConnections.store(m_pConnections->value());
   s.m_nLowSpeedLimit.store(m_pLowSpeed->value());
   s.m_nLowSpeedTime.store(m_pLowSpeedTime->value());
   s.m_nSchedule.store(m_pSchedule->isChecked() ? 1 : 0);

@@ -34,6 +34,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* NotifyBox() const { return m_pNotify; }
   QCheckBox* AskAtEndBox() const { return m_pAskAtEnd; }
   QSpinBox* DownloadsAtOnce() const { return m_pAtOnce; }
+  QSpinBox* FollowCheckHours() const { return m_pFollowHours; }
   QCheckBox* ContinueAtStartBox() const { return m_pContinueAtStart; }
   QCheckBox* KeepInTrayBox() const { return m_pKeepInTray; }
   QCheckBox* ClipboardLinksBox() const { return m_pClipboardLinks; }
@@ -49,6 +50,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* CookiesFile() const { return m_pCookiesFile; }
   QLineEdit* Proxy() const { return m_pProxy; }
   QSpinBox* SpeedLimit() const { return m_pSpeedLimit; }
+  QSpinBox* Connections() const { return m_pConnections; }
   QSpinBox* LowSpeed() const { return m_pLowSpeed; }
   QSpinBox* LowSpeedTime() const { return m_pLowSpeedTime; }
   QCheckBox* PlaylistsBox() const { return m_pPlaylists; }
@@ -89,6 +91,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* m_pNotify = nullptr;
   QCheckBox* m_pAskAtEnd = nullptr;
   QSpinBox* m_pAtOnce = nullptr;
+  QSpinBox* m_pFollowHours = nullptr;
   QCheckBox* m_pContinueAtStart = nullptr;
   QCheckBox* m_pKeepInTray = nullptr;
   QCheckBox* m_pClipboardLinks = nullptr;
@@ -102,6 +105,7 @@ class SettingsDialog : public QDialog {
   QLineEdit* m_pCookiesFile = nullptr;
   QLineEdit* m_pProxy = nullptr;
   QSpinBox* m_pSpeedLimit = nullptr;
+  QSpinBox* m_pConnections = nullptr;
   QSpinBox* m_pLowSpeed = nullptr;      // KB/s a transfer may not stay below; 0 = off
   QSpinBox* m_pLowSpeedTime = nullptr;  // for how many seconds
   QCheckBox* m_pPlaylists = nullptr;

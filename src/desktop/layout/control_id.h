@@ -33,6 +33,7 @@ inline constexpr int kVideoRadio = 1022;
 inline constexpr int kJobList = 1024;
 inline constexpr int kDeleteButton = 1026;
 inline constexpr int kOpenButton = 1027;
+inline constexpr int kFollowedButton = 1040;  // "Followed...": the follows' own dialog
 // Theme dialog.
 inline constexpr int kHueSlider = 1017;
 inline constexpr int kSaturationSlider = 1018;

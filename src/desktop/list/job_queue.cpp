@@ -38,6 +38,8 @@ JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   connect(&m_retry, &QTimer::timeout, this, &JobQueue::StartWaiting);
   m_scheduleTimer.setSingleShot(true);
   connect(&m_scheduleTimer, &QTimer::timeout, this, &JobQueue::StartWaiting);
+  m_followTimer.setSingleShot(true);
+  connect(&m_followTimer, &QTimer::timeout, this, &JobQueue::LookAtFollows);
 }
 
 void JobQueue::Open(const std::string& path, bool continueUnfinished) {

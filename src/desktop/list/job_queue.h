@@ -7,6 +7,10 @@
 // window's end running jobs finish, or, as the settings say, stop and wait for the next window.
 // Stopped, failed and finished jobs stay as history until removed.
 //
+// The queue also follows channels and lists (jobs/follows.h): at the start of the turns and every
+// "FollowCheckHours" hours after, the tool names each follow's entries off the GUI thread, and
+// every entry the follow has not seen joins the list as a queued job.
+//
 // GUI thread only. The queue starts a job through the starter it is given and learns the rest
 // from the job's page: which slot it took, its file, and how it ended.
 
@@ -21,6 +25,7 @@
 #include "core/job_end.h"
 #include "core/schedule.h"
 #include "jobs/job_line.h"
+#include "list/follow_run.h"
 #include "store/job_store.h"
 
 namespace tw::ui {
@@ -102,6 +107,30 @@ class JobQueue : public QObject {
   // Jobs started so far and the most that ever ran at once, for tests and benchmarks.
   int MostRunning() const { return m_line.MostRunning(); }
 
+  // Following. Follows live in the list's file: with none open, there are none to keep.
+  enum class FollowAdded { kAdded, kFollowedAlready, kNoListFile };
+  // The follows, oldest first, as the list's file has them.
+  std::vector<StoredFollow> Follows();
+  // Adds a follow (its folder made absolute) and checks it at once: that first check only marks
+  // what is there, or takes the entries published since the follow's date.
+  FollowAdded AddFollow(StoredFollow follow);
+  // Forgets a follow and what it has seen; the jobs it made stay.
+  bool RemoveFollow(const std::string& address);
+  // Checks every follow now. One check runs at a time: one asked meanwhile runs after it.
+  void CheckFollowsNow();
+  bool CheckingFollows() const { return m_followRun.Busy(); }
+  // The clock the follow turns are read on and how the tool is asked (the system's clock and
+  // ListToolEntries unless a test sets its own; the clock outlives the queue).
+  void SetFollowClock(const FollowClock& clock) { m_pFollowClock = &clock; }
+  void SetFollowListing(FollowListing listing) { m_followListing = std::move(listing); }
+  // Starts the turns: a check of every follow now, and again each "FollowCheckHours" hours.
+  void StartFollowTurns();
+  // Starts the turn that is due by the follow clock, if one is; a timer calls it at least every
+  // few minutes, so a clock set by hand or a machine that slept is noticed.
+  void LookAtFollows();
+  // When the next turn is due (seconds since 1970); 0 before the turns started.
+  int64_t NextFollowTurn() const;
+
  signals:
   // PauseAll or ResumeAll changed Paused().
   void PausedChanged(bool paused);
@@ -114,6 +143,8 @@ class JobQueue : public QObject {
   void JobRemoved(qint64 id);
   // The download list's file failed; said once per run.
   void StoreFault(const QString& text);
+  // A follow was added or removed, or a check of the follows began or ended.
+  void FollowsChanged();
 
  private:
   struct Entry {
@@ -130,6 +161,10 @@ class JobQueue : public QObject {
   void Launch(Entry& entry);
   void CountOut(Entry& entry);
   void FollowSchedule();
+  // Lists the follows asked for (all of them when `all`) unless a check runs already.
+  void RunFollowCheck();
+  void ApplyFollowAnswers(FollowAnswers answers);
+  void PlanFollowLook();
 
   std::vector<Entry> m_entries;
   JobLine m_line;  // which of the entries wait and which count against the limit
@@ -144,6 +179,14 @@ class JobQueue : public QObject {
   bool m_bWindowOpen = true;             // as the last look found it
   int m_nScheduledStart = -1;            // what ScheduledStart() said at the last look
   std::vector<int64_t> m_windowStopped;  // jobs the window's end stopped, to wait for the next
+  // Following.
+  FollowRun m_followRun;
+  FollowListing m_followListing;
+  const FollowClock* m_pFollowClock = &SystemFollowClock();
+  QTimer m_followTimer;                 // the next look at the follow clock
+  int64_t m_nLastFollowTurn = 0;        // when the last turn began; 0 before the turns started
+  bool m_bFollowAllAsked = false;       // a check of every follow waits for the one running
+  std::vector<int64_t> m_followsAsked;  // follows whose check waits for the one running
 };
 
 }  // namespace tw::ui

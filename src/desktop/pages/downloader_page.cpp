@@ -658,6 +658,24 @@ void CDownloaderPage::OnFormats() {
     return;
   }
   FormatsDialog dialog(address, this);
+  // A list is followed in the mode, quality and folder the page shows now.
+  dialog.SetFollower([this](const std::string& list, int64_t since) -> QString {
+    const StoredJob fields = JobFromFields(list);
+    StoredFollow follow;
+    follow.address = Trim(list);
+    follow.mode = fields.mode;
+    follow.quality = fields.quality;
+    follow.folder = fields.folder;
+    follow.since = since;
+    const JobQueue::FollowAdded added = m_pJobList != nullptr
+                                            ? m_pJobList->Queue().AddFollow(follow)
+                                            : JobQueue::FollowAdded::kNoListFile;
+    if (added == JobQueue::FollowAdded::kAdded) return {};
+    if (added == JobQueue::FollowAdded::kFollowedAlready)
+      return QCoreApplication::translate("DownloaderPage", "This list is followed already.");
+    return QCoreApplication::translate(
+        "DownloaderPage", "The download list's file is not open, so no follow can be kept.");
+  });
   const int answer = dialog.exec();
   // The chapters the tool named are what "Part..." offers for this address.
   if (!dialog.Chapters().empty()) {

@@ -15,6 +15,7 @@
 #include "core/job_sections.h"
 #include "core/job_texts.h"
 #include "core/settings.h"
+#include "dialogs/follows_dialog.h"
 #include "jobs/job_control.h"
 
 #include "layout/control_id.h"
@@ -117,6 +118,10 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(m_pStop, &QPushButton::clicked, this, &MultipleDownPage::OnStopSelected);
   connect(m_pDelete, &QPushButton::clicked, this, &MultipleDownPage::OnDeleteSelected);
   connect(m_pOpen, &QPushButton::clicked, this, &MultipleDownPage::OnOpenFolder);
+  m_pFollowed =
+      MakeButton(this, id::kFollowedButton, QT_TRANSLATE_NOOP("MultipleDownPage", "Followed..."),
+                 After(m_pOpen, du.Rect(156, 5, 50, 13), du.X(6)));
+  connect(m_pFollowed, &QPushButton::clicked, this, &MultipleDownPage::OnShowFollows);
 
   // The filter sits right of the buttons, on their line.
   m_pFilter = new QLineEdit(this);
@@ -130,7 +135,7 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(clearFilter, &QAction::triggered, m_pFilter, &QLineEdit::clear);
   connect(m_pFilter, &QLineEdit::textChanged, clearFilter,
           [clearFilter](const QString& text) { clearFilter->setVisible(!text.isEmpty()); });
-  const QRect openRect = m_pOpen->geometry();
+  const QRect openRect = m_pFollowed->geometry();
   m_pFilter->setGeometry(openRect.right() + 1 + du.X(10), openRect.y(), du.X(120),
                          openRect.height());
   // Longer button texts may push the filter past the template's width: the page asks for more.
@@ -155,6 +160,24 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   connect(&m_flushTimer, &QTimer::timeout, this, &MultipleDownPage::FlushRowUpdates);
   // Arabic and Hebrew: the hand-placed controls mirror (after the code placed them).
   tw::ui::MirrorHandPlaced(this);
+}
+
+void MultipleDownPage::OnShowFollows() {
+  // One dialog at a time, kept beside the window (not modal): the follows' checks go on under it.
+  if (auto* open = findChild<FollowsDialog*>(); open != nullptr) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  FollowActions actions;
+  actions.list = [this] { return m_queue.Follows(); };
+  actions.unfollow = [this](const std::string& address) { return m_queue.RemoveFollow(address); };
+  actions.checkNow = [this] { m_queue.CheckFollowsNow(); };
+  actions.checking = [this] { return m_queue.CheckingFollows(); };
+  auto* dialog = new FollowsDialog(std::move(actions), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(&m_queue, &JobQueue::FollowsChanged, dialog, &FollowsDialog::Refresh);
+  dialog->show();
 }
 
 QTableView* MultipleDownPage::List() {

@@ -120,6 +120,8 @@ class MultipleDownPage : public QWidget {
   void OnDeleteSelected();
   void OnOpenFolder();
   void OnSetActive();
+  // "Followed...": the follows' dialog, beside the window.
+  void OnShowFollows();
 
   // The grid, made now if it was not yet (it is made when the page is first shown or a row is
   // first needed, not with the window: the window's first picture does not show it).
@@ -129,7 +131,7 @@ class MultipleDownPage : public QWidget {
   // The controls in the order Tab visits them: the buttons and the filter above the list, then
   // the list once it exists (it puts itself after the filter when it is made).
   std::vector<QWidget*> TabOrder() const {
-    std::vector<QWidget*> order = {m_pStop, m_pDelete, m_pOpen, m_pFilter};
+    std::vector<QWidget*> order = {m_pStop, m_pDelete, m_pOpen, m_pFollowed, m_pFilter};
     if (m_pJobList != nullptr) order.push_back(m_pJobList);
     return order;
   }
@@ -184,6 +186,7 @@ class MultipleDownPage : public QWidget {
   QPushButton* m_pStop = nullptr;
   QPushButton* m_pDelete = nullptr;
   QPushButton* m_pOpen = nullptr;
+  QPushButton* m_pFollowed = nullptr;
   QLineEdit* m_pFilter = nullptr;
   QMenu* m_pRowMenu = nullptr;  // the row menu while it is open
   JobQueue m_queue;

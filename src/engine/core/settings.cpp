@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include <algorithm>
+
 #include "core/file_version.h"
 #include "core/registry.h"
 #include "platform/folders.h"
@@ -47,6 +49,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ContinueAtStart", .number = &AppSettings::m_nContinueAtStart},
     {.name = "KeepInTray", .number = &AppSettings::m_nKeepInTray},
     {.name = "ClipboardLinks", .number = &AppSettings::m_nClipboardLinks},
+    {.name = "FollowCheckHours", .number = &AppSettings::m_nFollowCheckHours},
     {.name = "Schedule", .number = &AppSettings::m_nSchedule},
     {.name = "ScheduleStart", .number = &AppSettings::m_nScheduleStart},
     {.name = "ScheduleEnd", .number = &AppSettings::m_nScheduleEnd},
@@ -57,6 +60,7 @@ constexpr StoredValue kStoredValues[] = {
     {.name = "ToolCookiesFile", .text = &AppSettings::m_strToolCookiesFile},
     {.name = "Proxy", .text = &AppSettings::m_strProxy},
     {.name = "SpeedLimit", .number = &AppSettings::m_nSpeedLimit},
+    {.name = "Connections", .number = &AppSettings::m_nConnections},
     {.name = "LowSpeedLimit", .number = &AppSettings::m_nLowSpeedLimit},
     {.name = "LowSpeedTime", .number = &AppSettings::m_nLowSpeedTime},
     {.name = "ToolPlaylists", .number = &AppSettings::m_nToolPlaylists},
@@ -158,6 +162,8 @@ void ApplyTransferSettings(const LocalTime& now) {
     choices.lowSpeedBytesPerSecond = static_cast<int64_t>(slowKB) * 1024;
     choices.lowSpeedSeconds = slowSeconds;
   }
+  choices.connections =
+      std::clamp<int32_t>(g_appSettings.m_nConnections.load(), 1, kMaxConnections);
   SetTransferChoices(choices);
 }
 void SaveSettings() { SaveSettings(g_appSettings); }

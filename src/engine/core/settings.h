@@ -38,6 +38,9 @@ inline constexpr const char* kDefaultToolRelease =
 inline constexpr const char* kDefaultRuntimeRelease =
     "https://github.com/denoland/deno/releases/download";
 
+// The most connections one download takes ("Connections").
+inline constexpr int32_t kMaxConnections = 16;
+
 struct AppSettings {
   AppSettings();  // the defaults: the user's videos folder, 249, 110, 1, 0
 
@@ -64,6 +67,9 @@ struct AppSettings {
   std::atomic<int32_t> m_nKeepInTray{0};
   // "ClipboardLinks": 1 = an http(s) address copied anywhere joins the download list.
   std::atomic<int32_t> m_nClipboardLinks{0};
+  // "FollowCheckHours": the window checks every followed channel or list at its start and then
+  // every this many hours (1..168).
+  std::atomic<int32_t> m_nFollowCheckHours{6};
   // The list's queued jobs start only inside one daily window, on the days chosen.
   std::atomic<int32_t> m_nSchedule{0};             // "Schedule": 1 = the window applies
   std::atomic<int32_t> m_nScheduleStart{22 * 60};  // "ScheduleStart": minute of the day, 0..1439
@@ -81,6 +87,9 @@ struct AppSettings {
   LockedText m_strToolCookiesFile;        // "ToolCookiesFile": --cookies FILE
   LockedText m_strProxy;                  // "Proxy": our transfers and the tool's; "" = environment
   std::atomic<int32_t> m_nSpeedLimit{0};  // "SpeedLimit": KiB/s for every download; 0 = none
+  // "Connections": connections one download may open to a server that sends ranges, 1 to
+  // kMaxConnections; 1 = one stream. The tool gets it as --concurrent-fragments.
+  std::atomic<int32_t> m_nConnections{1};
   // "LowSpeedLimit", "LowSpeedTime": a transfer slower than this many KB/s for this many seconds
   // on end gives up (its partial file stays); 0 KB/s = never.
   std::atomic<int32_t> m_nLowSpeedLimit{0};

@@ -355,8 +355,10 @@ void DownloadWorker(JobParams params) {
   // The downloader tool's helper is started at the niceness of the thread that keeps it, and
   // runs each job at the job's own: the worker holds it before it lowers its niceness.
   const ToolHelperHold toolHelper;
-  if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > 0) {
-    LowerThreadPriority(steps);
+  // A thread kept for job after job (the CLI's workers) is lowered once, not once per job.
+  thread_local int lowered = 0;
+  if (int steps = g_workerNiceness.load(std::memory_order_relaxed); steps > lowered) {
+    if (LowerThreadPriority(steps - lowered)) lowered = steps;
   }
   int32_t activeAfter = 0;
   const int32_t slotIndex = ClaimJobSlot(activeAfter);

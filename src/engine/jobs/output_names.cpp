@@ -29,10 +29,13 @@ LeaseRegistry& Registry() {
   return registry;
 }
 
-// "dir", "dir/" and "./dir" must meet under one key.
+// "dir", "dir/", "./dir" and a link to it must meet under one key: the folder's device and
+// inode say that in one call, where resolving its path would read every component as a link.
 std::string ResolvedFolder(const std::string& folder) {
-  char buf[PATH_MAX];
-  if (::realpath(folder.c_str(), buf) != nullptr) return buf;
+  struct stat st;
+  if (::stat(folder.c_str(), &st) == 0) {
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  }
   return folder;
 }
 

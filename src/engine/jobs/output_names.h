@@ -41,7 +41,7 @@ class OutputStemLease {
   const std::string& error() const { return m_error; }
 
  private:
-  std::string m_key;  // the folder's resolved path + "/" + stem
+  std::string m_key;  // the folder's device and inode + "/" + stem
   std::string m_stem;
   std::string m_lockPath;
   std::string m_error;

@@ -21,6 +21,7 @@ int CWebGrab::OpenSession(const std::string& agent) {
   CloseSession();
   HttpSessionConfig config;
   config.agent = agent;
+  m_strAgent = agent;
   config.receiveTimeoutMs = m_dwReceiveTimeout;
   if (m_bUseProxy != 0) config.proxy = m_strProxyHost + ":" + std::to_string(m_nProxyPort);
   m_pSession = HttpSession::Open(config);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ class CAutoLock {
 };
 
 class HttpSession;  // libcurl behind it: platform/http.h
+class SharedReceiveBudget;
 class PartFile;
 struct ResumeRecord;
 
@@ -96,6 +98,30 @@ class CWebGrab {
   uint64_t m_nQueriedLength = 0;  // 0 = the server named none
   std::string m_strQueriedLastModified;
   std::string m_strQueriedETag;
+  // Our own: connections a download of a server that sends ranges is fetched on (net/pieces.h);
+  // 0 = the user's choice (CurrentTransferChoices), 1 = one stream.
+  int32_t m_nConnections = 0;
+  // Of the last download fetched in pieces: how it went (net/pieces.h's PieceFigures, kept as
+  // plain numbers here): pieces, the other connections' requests, those of them held to the
+  // shared speed budget, its rate, and whether it fell back to one stream or started over.
+  struct PieceCounts {
+    int pieces = 0;
+    int rangedRequests = 0;
+    int budgetedRequests = 0;
+    int64_t sharedRate = 0;
+    bool fellBack = false;
+    bool startedOver = false;
+  } m_lastPieces;
+
+  // For the transfer's own parts (web_grab_transfer.cpp), set when a download starts: the
+  // connections it may take, its agent, whether it must stay one stream (it started over after
+  // its pieces came from another version of the file) and the speed budget its connections
+  // share.
+  int32_t m_nPieceConnections = 1;
+  std::string m_strAgent;
+  bool m_bOneStream = false;
+  std::shared_ptr<SharedReceiveBudget> m_pPieceBudget;
+  HttpSession* Session() const { return m_pSession; }
 
   // Replaces the session by a new one with this user agent; non-zero when one exists afterwards.
   int OpenSession(const std::string& agent);
@@ -178,6 +204,13 @@ class CWebGrab {
   // the tries made already, `adopt` takes the length and validators from the reply itself.
   int SaveInto(const std::string& url, PartFile& file, ResumeRecord source, bool adopt,
                const std::string& endText, const std::string& progressPrefix, int firstRetry);
+
+  // Makes a download that came back from pieces of another version of the file again, from
+  // byte 0 on one stream.
+  int StartOverAsOne(const std::string& url, PartFile& file, const std::string& endText,
+                     const std::string& progressPrefix);
+  // Takes the connections and the speed budget for the download that starts now.
+  void ChoosePieces();
 
   HttpSession* m_pSession = nullptr;
   // How many events at the front of m_events no message announced (guarded by m_csEvents). The

@@ -1,6 +1,7 @@
 // CWebGrab's three transfers: a page into memory, an address into a file, an address's headers.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "net/http_headers.h"
 #include "net/media_reply.h"
+#include "net/pieces.h"
 #include "net/progress_text.h"
 #include "net/transient_reply.h"
 #include "net/web_grab.h"
@@ -186,6 +188,8 @@ class FileReceiver : public BlockReceiver {
   bool responded = false;
   uint64_t replyLength = 0;  // what the reply says its body holds, when it says
   bool replyHasLength = false;
+  std::string url;                   // the address, for the pieces' requests
+  std::unique_ptr<PieceRun> pieces;  // set when the download goes on several connections
 
   uint64_t received() const { return m_total; }
   const ResumeRecord& source() const { return m_source; }
@@ -210,7 +214,9 @@ class FileReceiver : public BlockReceiver {
       replyHasLength = true;
       replyLength = last - first + 1;
       m_base = m_from;
-      CheckRoom();
+      if (!CheckRoom()) return;
+      // The partial file was fetched in pieces: this reply is the first missing one.
+      if (m_source.pieced && !m_file.direct()) ResumePieces(total);
       return;
     }
     if (status != 200) {
@@ -235,7 +241,29 @@ class FileReceiver : public BlockReceiver {
     m_base = 0;
     if (!CheckRoom()) return;
     // The record goes on only now: the file never carries one while it holds another reply.
+    m_source.pieced = false;
+    m_source.pieces.clear();
     if (!m_file.direct() && m_source.length > 0) m_file.WriteRecord(m_source);
+    const int connections = m_grab.m_bOneStream ? 1 : m_grab.m_nPieceConnections;
+    if (!m_file.direct() && replyHasLength && AcceptsRanges() &&
+        PieceCount(replyLength, connections) > 1) {
+      const std::vector<ByteRange> ranges =
+          SplitEvenly(replyLength, PieceCount(replyLength, connections));
+      StartPieces(ReplyRecord(replyLength), ranges.front(), {ranges.begin() + 1, ranges.end()}, {});
+    }
+  }
+
+  // The bytes of the download on disk, a piece at a time.
+  GrabEvent PieceEvent(uint64_t done) {
+    const auto elapsed = std::chrono::steady_clock::now() - m_pieceStart;
+    const uint64_t fetched = done >= m_pieceBase ? done - m_pieceBase : 0;
+    const double speed = AverageSpeedKBs(fetched, elapsed);
+    if (WholeSeconds(elapsed) > 0) m_grab.m_dSpeed = speed;
+    GrabEvent event{1, DownloadProgressText(m_prefix, done, WholeSeconds(elapsed), m_grab.m_dSpeed),
+                    m_grab.PercentOf(static_cast<uint32_t>(done)), done};
+    event.speed = speed;
+    event.total = m_grab.m_dwContentLength.load(std::memory_order_relaxed);
+    return event;
   }
 
   bool Judged() const { return failure.empty() && !rangeRefused && writeErrno == 0; }
@@ -243,7 +271,7 @@ class FileReceiver : public BlockReceiver {
  protected:
   GrabEvent BlockEvent(int64_t elapsedSeconds) override {
     // Resumed bytes count, so the bar goes on from where the earlier run left it.
-    const uint64_t done = m_base + m_total;
+    const uint64_t done = pieces != nullptr ? pieces->Done() : m_base + m_total;
     GrabEvent event{1, DownloadProgressText(m_prefix, done, elapsedSeconds, m_grab.m_dSpeed),
                     m_grab.PercentOf(static_cast<uint32_t>(done)), done};
     event.total = m_grab.m_dwContentLength.load(std::memory_order_relaxed);
@@ -253,6 +281,7 @@ class FileReceiver : public BlockReceiver {
   bool Accepts() const override { return responded && Judged(); }
 
   bool Keep(const char* data, size_t size) override {
+    if (pieces != nullptr) return pieces->WriteFirst(data, size);
     if (m_file.Write(data, size)) return true;
     writeErrno = m_file.lastErrno() != 0 ? m_file.lastErrno() : EIO;
     return false;
@@ -309,6 +338,73 @@ class FileReceiver : public BlockReceiver {
     return true;
   }
 
+  // The server says it sends ranges of this reply.
+  bool AcceptsRanges() const {
+    for (const std::string& value : m_session.HeaderValues("Accept-Ranges")) {
+      if (EqualsIgnoreCaseAscii(Trim(value), "bytes")) return true;
+    }
+    return false;
+  }
+
+  // What this reply says the file is: every piece must say the same.
+  ResumeRecord ReplyRecord(uint64_t length) const {
+    ResumeRecord record;
+    record.url = m_source.url;
+    record.length = length;
+    if (!m_session.Header("Last-Modified", record.lastModified)) record.lastModified.clear();
+    if (!m_session.Header("ETag", record.etag)) record.etag.clear();
+    return record;
+  }
+
+  void StartPieces(const ResumeRecord& source, ByteRange first,
+                   const std::vector<ByteRange>& others, const std::vector<ByteRange>& done) {
+    PieceRun::Setup setup;
+    setup.url = url;
+    setup.source = source;
+    setup.connections = std::max(1, static_cast<int>(m_grab.m_nPieceConnections));
+    setup.session.agent = m_grab.m_strAgent;
+    setup.session.receiveTimeoutMs = m_grab.m_dwReceiveTimeout;
+    if (m_grab.m_bUseProxy != 0)
+      setup.session.proxy = m_grab.m_strProxyHost + ":" + std::to_string(m_grab.m_nProxyPort);
+    setup.reload = m_grab.m_bReload;
+    setup.cancel = &m_grab.m_bCancel;
+    setup.budget = m_grab.m_pPieceBudget.get();
+    pieces = std::make_unique<PieceRun>(m_file, std::move(setup));
+    if (!pieces->Start(first, others, done)) {
+      writeErrno = pieces->writeErrno() != 0 ? pieces->writeErrno() : EIO;
+      pieces.reset();
+      return;
+    }
+    m_pieceStart = std::chrono::steady_clock::now();
+    m_pieceBase = pieces->Done();
+  }
+
+  // Continues a download fetched in pieces: the ranges still missing, this reply the first.
+  void ResumePieces(uint64_t total) {
+    std::vector<ByteRange> done;
+    ParseRanges(m_source.pieces, total, done);
+    std::vector<ByteRange> missing = MissingRanges(m_source.pieces, total);
+    // Appended to as one stream, a file of its whole length would grow past it: what is on disk
+    // and what was asked for must agree, or the file starts over.
+    if (missing.empty() || missing.front().from != m_from) {
+      rangeRefused = true;
+      return;
+    }
+    // Connections left over take halves of the largest gaps.
+    const int connections = std::max(1, static_cast<int>(m_grab.m_nPieceConnections));
+    while (static_cast<int>(missing.size()) < connections) {
+      auto largest = std::max_element(
+          missing.begin(), missing.end(),
+          [](const ByteRange& a, const ByteRange& b) { return a.size() < b.size(); });
+      if (largest->size() < 2 * kMinPieceBytes) break;
+      const uint64_t middle = largest->from + largest->size() / 2;
+      const ByteRange upper{middle, largest->to};
+      largest->to = middle;
+      missing.insert(largest + 1, upper);
+    }
+    StartPieces(ReplyRecord(total), missing.front(), {missing.begin() + 1, missing.end()}, done);
+  }
+
   // A resumed reply is of the very file the partial one was started against.
   bool SameValidators() const {
     std::string lastModified, etag;
@@ -329,6 +425,8 @@ class FileReceiver : public BlockReceiver {
   ResumeRecord m_source;
   const bool m_adopt;
   uint64_t m_base = 0;  // bytes on disk before this reply's first
+  std::chrono::steady_clock::time_point m_pieceStart;
+  uint64_t m_pieceBase = 0;  // bytes on disk when the pieces started
 };
 
 // Stops a header query when a stop is asked for; the body is never read.
@@ -395,6 +493,7 @@ class FirstReadReceiver : public IHttpReceiver {
     source.url = m_url;
     media = std::make_unique<FileReceiver>(m_grab, m_file, m_target.progressPrefix, m_session, from,
                                            source, /*adopt=*/true);
+    media->url = m_url;
     media->OnResponse();
   }
 
@@ -429,6 +528,14 @@ class FirstReadReceiver : public IHttpReceiver {
 // against. `record` receives that record.
 uint64_t ResumableByRecord(PartFile& file, ResumeRecord& record) {
   if (file.direct() || file.size() == 0 || !file.ReadRecord(record)) return 0;
+  if (record.pieced) {
+    // Fetched in pieces: from the first byte still missing.
+    if (record.length == 0 || file.size() != record.length ||
+        (record.lastModified.empty() && record.etag.empty()))
+      return 0;
+    const std::vector<ByteRange> missing = MissingRanges(record.pieces, record.length);
+    return missing.empty() ? 0 : missing.front().from;
+  }
   if (record.length == 0 || file.size() >= record.length ||
       (record.lastModified.empty() && record.etag.empty())) {
     return 0;
@@ -455,9 +562,21 @@ FailureKind FailureKindOf(const HttpSession* session) {
 // Where a partial file left by an earlier run may be continued: from its end when it was started
 // against the same length and validators the header query finds now, else from 0 (the file is
 // emptied then, so nothing of another reply is ever joined to this one).
-uint64_t ResumableFrom(PartFile& file, const ResumeRecord& now) {
+uint64_t ResumableFrom(PartFile& file, ResumeRecord& now) {
   if (file.direct() || file.size() == 0) return 0;
   ResumeRecord was;
+  now.pieced = false;
+  now.pieces.clear();
+  if (now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) && file.ReadRecord(was) &&
+      was.pieced && was.length == now.length && was.lastModified == now.lastModified &&
+      was.etag == now.etag && file.size() == now.length) {
+    // Fetched in pieces: the ranges still missing go on, from the first of them.
+    const std::vector<ByteRange> missing = MissingRanges(was.pieces, was.length);
+    if (missing.empty()) return 0;
+    now.pieced = true;
+    now.pieces = was.pieces;
+    return missing.front().from;
+  }
   const bool same = now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) &&
                     file.ReadRecord(was) && was.length == now.length &&
                     was.lastModified == now.lastModified && was.etag == now.etag &&
@@ -484,10 +603,66 @@ std::string FinalAnswer(const HttpSession& session, const std::string& answer, c
                    what);
 }
 
+// What FinishSave returns when the pieces of a download came from another version of the file:
+// the caller starts it over on one stream.
+constexpr int kStartOver = -1;
+
+// The end of a download fetched in pieces: the first reply's request is over; the other
+// connections are waited for (the caller's session takes ranges too) and the file is whole only
+// when every piece is.
+int FinishPieces(CWebGrab& grab, HttpSession& session, PartFile& file, FileReceiver& rx,
+                 const std::string& endText) {
+  PieceRun& run = *rx.pieces;
+  const PieceRun::End end = run.Finish(session, [&](uint64_t done) {
+    GrabEvent event = rx.PieceEvent(done);
+    grab.QueueEvent(std::move(event));
+  });
+  const PieceFigures figures = run.figures();
+  grab.m_lastPieces = {figures.pieces,     figures.rangedRequests, figures.budgetedRequests,
+                       figures.sharedRate, figures.fellBack,       figures.startedOver};
+  const std::string failure = run.failure();
+  const FailureKind kind = run.failureKind();
+  const int writeErrno = run.writeErrno();
+  rx.pieces.reset();
+  auto fail = [&](std::string text, FailureKind failureKind) {
+    file.Close();
+    grab.m_strError = ClipErrorText(std::move(text));
+    grab.m_failureKind = failureKind;
+    grab.QueueStatus(grab.m_strError);
+    return 0;
+  };
+  switch (end) {
+    case PieceRun::End::kStartOver: return kStartOver;
+    case PieceRun::End::kStopped:
+      if (!file.Close())
+        return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
+      return 1;
+    case PieceRun::End::kFailed:
+      if (writeErrno != 0 && FailureKindOfErrno(writeErrno) == FailureKind::kDiskFull) {
+        file.Discard();
+        grab.m_strError = ClipErrorText(failure);
+        grab.m_failureKind = FailureKind::kDiskFull;
+        grab.QueueStatus(grab.m_strError);
+        return 0;
+      }
+      return fail(failure, kind);
+    case PieceRun::End::kWhole: break;
+  }
+  std::string commitError;
+  if (!file.Commit(commitError)) {
+    const bool full = FailureKindOfErrno(file.lastErrno()) == FailureKind::kDiskFull;
+    if (full) file.Discard();
+    return fail(commitError, full ? FailureKind::kDiskFull : FailureKind::kOther);
+  }
+  grab.QueueStatus(endText);
+  return 1;
+}
+
 // How a download ended, once no more tries are due: the partial file becomes the file when the
 // reply was whole, and stays (or goes, where it would only keep the disk full) otherwise.
-int FinishSave(CWebGrab& grab, const HttpSession& session, PartFile& file, FileReceiver& rx,
+int FinishSave(CWebGrab& grab, HttpSession& session, PartFile& file, FileReceiver& rx,
                HttpOutcome outcome, const std::string& endText) {
+  if (rx.pieces != nullptr) return FinishPieces(grab, session, file, rx, endText);
   auto fail = [&](std::string text, FailureKind kind = FailureKind::kNetwork) {
     file.Close();
     grab.m_strError = ClipErrorText(std::move(text));
@@ -578,6 +753,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
   m_nPageStatus = 0;
   m_bPageRetriedOut = false;
   m_nMediaSaved = 0;
+  if (target != nullptr) ChoosePieces();
   // A partial file of an earlier run, under a name the address alone gives, is continued by the
   // first request itself: it asks for the rest straight away.
   PartFile file;
@@ -606,6 +782,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
       page = &plain.emplace(*this, out, *m_pSession, url);
     }
     HttpRequest request{url, m_bReload, /*failOnHttpError=*/false, /*headersOnly=*/false, from};
+    if (target != nullptr) request.sharedBudget = m_pPieceBudget.get();
     HttpOutcome outcome = m_pSession->Get(
         request, first ? static_cast<IHttpReceiver&>(*first) : static_cast<IHttpReceiver&>(*plain));
     if (first) {
@@ -638,7 +815,7 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
       }
       const std::string answer =
           media.writeErrno == 0 ? TransientAnswer(*m_pSession, outcome) : std::string();
-      if (!answer.empty() && retry < kTransientRetries) {
+      if (!answer.empty() && retry < kTransientRetries && media.pieces == nullptr) {
         // Stopped while waiting: as a stop during the transfer, the partial file stays.
         if (!WaitBeforeRetry(retry, answer)) {
           m_nMediaSaved = file.Close() ? 1 : 0;
@@ -649,6 +826,8 @@ int CWebGrab::ReadPage(INotifyWindow* notify, const std::string& url, std::strin
         return 1;
       }
       m_nMediaSaved = FinishSave(*this, *m_pSession, file, media, outcome, target->endText);
+      if (m_nMediaSaved == kStartOver)
+        m_nMediaSaved = StartOverAsOne(url, file, target->endText, target->progressPrefix);
       return 1;
     }
     // The rest of a partial file the server will not give: all of it is asked for instead.
@@ -721,7 +900,37 @@ int CWebGrab::SaveUrlToFile(INotifyWindow* notify, const std::string& url, const
     source.lastModified = m_strQueriedLastModified;
     source.etag = m_strQueriedETag;
   }
+  ChoosePieces();
   return SaveInto(url, file, source, /*adopt=*/false, endText, progressPrefix, 0);
+}
+
+void CWebGrab::ChoosePieces() {
+  m_bOneStream = false;
+  m_lastPieces = {};
+  m_nPieceConnections = std::clamp<int32_t>(
+      m_nConnections > 0 ? m_nConnections : CurrentTransferChoices().connections, 1, 16);
+  // The user's limit is the download's, whatever number of connections share it.
+  const int64_t limit = m_pSession != nullptr ? m_pSession->ReceiveLimit() : 0;
+  m_pPieceBudget.reset();
+  if (m_nPieceConnections > 1 && limit > 0)
+    m_pPieceBudget = std::make_shared<SharedReceiveBudget>(limit);
+}
+
+int CWebGrab::StartOverAsOne(const std::string& url, PartFile& file, const std::string& endText,
+                             const std::string& progressPrefix) {
+  if (!file.Restart()) {
+    file.Close();
+    m_strError = ClipErrorText(std::strerror(file.lastErrno()));
+    m_failureKind = FailureKindOfErrno(file.lastErrno());
+    QueueStatus(m_strError);
+    return 0;
+  }
+  m_bOneStream = true;
+  ResumeRecord fresh;
+  fresh.url = url;
+  const int result = SaveInto(url, file, fresh, /*adopt=*/true, endText, progressPrefix, 0);
+  m_bOneStream = false;
+  return result;
 }
 
 int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord source, bool adopt,
@@ -743,13 +952,15 @@ int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord sour
     for (uint64_t askFrom = from;;) {
       receiver = std::make_unique<FileReceiver>(*this, file, progressPrefix, *m_pSession, askFrom,
                                                 source, adopt);
+      receiver->url = url;
       // An error page is no video: a status of 400 or more fails the download.
       HttpRequest request{url, m_bReload, /*failOnHttpError=*/true, /*headersOnly=*/false, askFrom};
+      request.sharedBudget = m_pPieceBudget.get();
       outcome = m_pSession->Get(request, *receiver);
       receiver->Finish();
       const bool refused = receiver->rangeRefused ||
                            (outcome == HttpOutcome::Failed && m_pSession->StatusCode() == 416);
-      if (askFrom == 0 || !refused) break;
+      if (askFrom == 0 || !refused || receiver->pieces != nullptr) break;
       askFrom = 0;
       if (!file.Restart())
         return fail(std::strerror(file.lastErrno()), FailureKindOfErrno(file.lastErrno()));
@@ -757,6 +968,8 @@ int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord sour
     // What a whole reply said the file is holds for the rest of it, asked for after a break.
     if (adopt && receiver->responded && receiver->Judged() && m_pSession->StatusCode() == 200)
       source = receiver->source();
+    // The pieces retry their own ranges; the first one's rest goes to them.
+    if (receiver->pieces != nullptr) break;
     const std::string answer =
         receiver->writeErrno == 0 ? TransientAnswer(*m_pSession, outcome) : std::string();
     if (answer.empty() || retry == kTransientRetries) break;
@@ -768,7 +981,9 @@ int CWebGrab::SaveInto(const std::string& url, PartFile& file, ResumeRecord sour
     }
   }
 
-  return FinishSave(*this, *m_pSession, file, *receiver, outcome, endText);
+  const int result = FinishSave(*this, *m_pSession, file, *receiver, outcome, endText);
+  if (result == kStartOver) return StartOverAsOne(url, file, endText, progressPrefix);
+  return result;
 }
 
 int CWebGrab::QueryUrlInfo(INotifyWindow* notify, const std::string& url, std::string& lastModified,

@@ -161,7 +161,8 @@ struct HttpSession::Callbacks {
   bool timedOut = false;
   curl_off_t lastReceived = 0;
   Clock::time_point lastActivity = Clock::now();
-  int64_t throttled = 0;  // body bytes counted against the receive limit
+  int64_t throttled = 0;                  // body bytes counted against the receive limit
+  SharedReceiveBudget* shared = nullptr;  // the request's budget shared with others, if any
   Clock::time_point throttleStart = Clock::time_point();
 
   bool Announce() {
@@ -207,11 +208,16 @@ struct HttpSession::Callbacks {
   // body is also held back here until its bytes are due, in short naps that still let the
   // receiver stop the request.
   bool Throttle(size_t bytes) {
-    const int64_t limit = session->m_receiveLimit;
+    const int64_t limit = shared != nullptr ? shared->rate() : session->m_receiveLimit;
     if (limit <= 0) return true;
-    if (throttled == 0) throttleStart = Clock::now();
-    throttled += static_cast<int64_t>(bytes);
-    const auto due = throttleStart + std::chrono::microseconds(throttled * 1000000 / limit);
+    Clock::time_point due;
+    if (shared != nullptr) {
+      due = shared->Take(bytes);
+    } else {
+      if (throttled == 0) throttleStart = Clock::now();
+      throttled += static_cast<int64_t>(bytes);
+      due = throttleStart + std::chrono::microseconds(throttled * 1000000 / limit);
+    }
     for (Clock::time_point now = Clock::now(); now < due; now = Clock::now()) {
       std::this_thread::sleep_for(
           std::min<Clock::duration>(due - now, std::chrono::milliseconds(100)));
@@ -331,6 +337,7 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   const CurlLibrary& api = *Curl();
   CURL* curl = static_cast<CURL*>(m_curl);
   Callbacks state{this, &receiver, request.headersOnly};
+  state.shared = request.sharedBudget;
   m_error.clear();
   m_status = 0;
   m_dropped = false;
@@ -350,8 +357,9 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
   // Said as a header of our own rather than through libcurl's range option, so that the reply
   // is judged by the caller alone: libcurl would fail a 200 that ignores the range itself.
   std::string range;
-  if (request.rangeFrom > 0) {
+  if (request.rangeFrom > 0 || request.rangeEnd > request.rangeFrom) {
     range = "Range: bytes=" + std::to_string(request.rangeFrom) + "-";
+    if (request.rangeEnd > request.rangeFrom) range += std::to_string(request.rangeEnd - 1);
     extra = api.slistAppend(extra, range.c_str());
   }
   api.easySetopt(curl, CURLOPT_HTTPHEADER, extra);
@@ -381,6 +389,14 @@ HttpOutcome HttpSession::Get(const HttpRequest& request, IHttpReceiver& receiver
     m_error = api.easyStrerror(code);
   }
   return HttpOutcome::Failed;
+}
+
+Clock::time_point SharedReceiveBudget::Take(size_t bytes) {
+  std::lock_guard<std::mutex> hold(m_lock);
+  if (m_taken == 0) m_start = Clock::now();
+  m_taken += static_cast<int64_t>(bytes);
+  if (m_rate <= 0) return m_start;
+  return m_start + std::chrono::microseconds(m_taken * 1000000 / m_rate);
 }
 
 bool HttpSession::Header(std::string_view name, std::string& value) const {

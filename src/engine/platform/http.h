@@ -7,8 +7,10 @@
 // Proxies come from the environment (http_proxy, https_proxy, no_proxy), which libcurl reads,
 // unless the session names one. Redirects are followed to http and https addresses only.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,8 @@ struct TransferChoices {
   // (TooSlow); 0 = never.
   int64_t lowSpeedBytesPerSecond = 0;
   int32_t lowSpeedSeconds = 0;
+  // How many connections one download may fetch its pieces on; 1 = one stream.
+  int32_t connections = 1;
 };
 void SetTransferChoices(const TransferChoices& choices);
 TransferChoices CurrentTransferChoices();
@@ -60,12 +64,34 @@ class IHttpReceiver {
   virtual bool KeepGoing() { return true; }
 };
 
+// A receive-speed budget that several requests draw on together (the pieces of one download on
+// their connections), so that all of them at once keep to its rate rather than each to its own.
+// Safe to share between the threads that run those requests.
+class SharedReceiveBudget {
+ public:
+  explicit SharedReceiveBudget(int64_t bytesPerSecond) : m_rate(bytesPerSecond) {}
+  int64_t rate() const { return m_rate; }  // bytes per second; 0 = no limit
+  // Counts `bytes` as received and says when they are due: a request holds its body back until
+  // then.
+  std::chrono::steady_clock::time_point Take(size_t bytes);
+
+ private:
+  const int64_t m_rate;
+  std::mutex m_lock;
+  int64_t m_taken = 0;
+  std::chrono::steady_clock::time_point m_start;
+};
+
 struct HttpRequest {
   std::string_view url;
   bool reload = false;           // ask caches on the way for a fresh copy
   bool failOnHttpError = false;  // a status of 400 or more fails the request, body unread
   bool headersOnly = false;      // end the request once the final response's headers are in
   uint64_t rangeFrom = 0;        // above 0: ask for the body from this byte on (Range)
+  uint64_t rangeEnd = 0;         // above rangeFrom: and only up to this byte, not including it
+  // Where set, the body keeps to this budget, shared with other requests, instead of the
+  // session's own limit (libcurl's limit on the handle stays as an upper bound).
+  SharedReceiveBudget* sharedBudget = nullptr;
 };
 
 enum class HttpOutcome {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/file_read.h"
 #include "platform/http.h"
@@ -23,8 +24,12 @@ constexpr const char* kPartSuffix = ".part";
 constexpr const char* kSidecarSuffix = ".resume";
 constexpr size_t kMaxRecordBytes = 16 * 1024;
 
+constexpr const char* kPiecesWord = "pieces ";
+
 std::string RecordText(const ResumeRecord& r) {
-  return std::to_string(r.length) + "\n" + r.lastModified + "\n" + r.etag + "\n";
+  std::string text = std::to_string(r.length) + "\n" + r.lastModified + "\n" + r.etag + "\n";
+  if (r.pieced) text += kPiecesWord + r.pieces + "\n";
+  return text;
 }
 
 // length \n last-modified \n etag \n, as RecordText writes it.
@@ -43,6 +48,15 @@ bool ParseRecordText(const std::string& text, ResumeRecord& out) {
   out.length = length;
   out.lastModified = text.substr(a + 1, b - a - 1);
   out.etag = text.substr(b + 1, c - b - 1);
+  // A fourth line, where there is one, lists the pieces already on disk.
+  out.pieced = false;
+  out.pieces.clear();
+  const size_t d = text.find('\n', c + 1);
+  const std::string_view word = kPiecesWord;
+  if (d != std::string::npos && text.compare(c + 1, word.size(), word) == 0) {
+    out.pieced = true;
+    out.pieces = text.substr(c + 1 + word.size(), d - c - 1 - word.size());
+  }
   return true;
 }
 
@@ -101,6 +115,17 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
   // link: writing it would overwrite that other file). The replacement is made exclusively, so
   // nothing slipped in between is opened instead. A folder left by hand stays and fails the open.
   m_inTheWay.clear();
+  m_pendingRecord.reset();
+  m_mayHaveAttr = true;
+  m_mayHaveSideFile = true;
+  // Most often nothing is under the name yet: made exclusively, the file is new, regular, empty
+  // and ours, with nothing to look at, and no earlier run left a record on it.
+  m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (m_fd >= 0) {
+    m_mayHaveAttr = false;
+    m_mayHaveSideFile = false;
+    return true;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int exclusive = attempt == 0 ? 0 : O_EXCL;
     m_fd = ::open(m_partPath.c_str(),
@@ -131,6 +156,10 @@ bool PartFile::Open(const std::string& finalPath, std::string& error) {
 
 bool PartFile::ReadRecord(ResumeRecord& out) const {
   if (m_fd < 0 || m_direct) return false;
+  if (m_pendingRecord) {
+    out = *m_pendingRecord;
+    return true;
+  }
   std::string text = ReadAttr(m_fd, kRecordAttr);
   if (!text.empty()) {
     out.url = ReadAttr(m_fd, kOriginAttr);
@@ -147,16 +176,30 @@ bool PartFile::ReadRecord(ResumeRecord& out) const {
 
 bool PartFile::WriteRecord(const ResumeRecord& record) {
   if (m_fd < 0 || m_direct) return false;
+  // Nothing of the file is on the disk yet: the record would describe an empty file, which no
+  // later run continues. It goes out with the first bytes (FlushBuffer).
+  if (m_size == m_fill) {
+    m_pendingRecord = record;
+    // Read back as the disk would give it: a record of one stream names no pieces.
+    if (!record.pieced) m_pendingRecord->pieces.clear();
+    return true;
+  }
+  return WriteRecordNow(record);
+}
+
+bool PartFile::WriteRecordNow(const ResumeRecord& record) {
   const std::string text = RecordText(record);
   // The address is a courtesy to file managers; the record is what decides. It travels with
   // copies and archives of the file, so whatever may be a secret stays out of it.
   const std::string origin = AddressWithoutSecrets(record.url);
   if (::fsetxattr(m_fd, kRecordAttr, text.data(), text.size(), 0) == 0) {
+    m_mayHaveAttr = true;
     if (!origin.empty()) ::fsetxattr(m_fd, kOriginAttr, origin.data(), origin.size(), 0);
     return true;
   }
   const std::string side = m_partPath + kSidecarSuffix;
   ::unlink(side.c_str());
+  m_mayHaveSideFile = true;
   int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const std::string bytes = origin + "\n" + text;
@@ -168,8 +211,22 @@ bool PartFile::WriteRecord(const ResumeRecord& record) {
 
 void PartFile::DropRecord() {
   if (m_fd < 0 || m_direct) return;
-  ::fremovexattr(m_fd, kRecordAttr);
-  ::unlink((m_partPath + kSidecarSuffix).c_str());
+  m_pendingRecord.reset();
+  if (m_mayHaveAttr) ::fremovexattr(m_fd, kRecordAttr);
+  m_mayHaveAttr = false;
+  RemoveSideFile();
+}
+
+// Before any bytes go out: a file with bytes on the disk always carries what they came from.
+void PartFile::WritePendingRecord() {
+  if (!m_pendingRecord) return;
+  WriteRecordNow(*m_pendingRecord);
+  m_pendingRecord.reset();
+}
+
+void PartFile::RemoveSideFile() {
+  if (m_mayHaveSideFile) ::unlink((m_partPath + kSidecarSuffix).c_str());
+  m_mayHaveSideFile = false;
 }
 
 bool PartFile::Restart() {
@@ -187,6 +244,7 @@ bool PartFile::Restart() {
 
 bool PartFile::FlushBuffer() {
   if (m_fill == 0) return true;
+  WritePendingRecord();
   const bool ok = WriteAll(m_fd, m_buffer.get(), m_fill);
   if (!ok) m_errno = errno != 0 ? errno : EIO;
   m_fill = 0;
@@ -206,12 +264,38 @@ bool PartFile::Write(const char* data, size_t size) {
   }
   if (!FlushBuffer()) return false;
   if (size >= kBufferBytes) {
+    WritePendingRecord();
     if (WriteAll(m_fd, data, size)) return true;
     m_errno = errno != 0 ? errno : EIO;
     return false;
   }
   std::memcpy(m_buffer.get(), data, size);
   m_fill = size;
+  return true;
+}
+
+bool PartFile::Reserve(uint64_t length) {
+  if (m_fd < 0 || m_direct || !FlushBuffer()) return false;
+  if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0) {
+    m_errno = errno;
+    return false;
+  }
+  m_size = length;
+  return true;
+}
+
+bool PartFile::WriteAt(uint64_t offset, const char* data, size_t size, int& error) const {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(m_fd, data, size, static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<uint64_t>(n);
+  }
   return true;
 }
 
@@ -232,19 +316,20 @@ bool PartFile::Close() {
   // An empty partial file has nothing to continue from; it would only clutter the folder.
   if (!m_direct && m_size == 0) {
     ::unlink(m_partPath.c_str());
-    ::unlink((m_partPath + kSidecarSuffix).c_str());
+    RemoveSideFile();
   }
   return ok;
 }
 
 void PartFile::Discard() {
   m_fill = 0;
+  m_pendingRecord.reset();
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
   // The job holds the name's lease, so nothing else has taken the name since it was opened.
   if (!m_direct && !m_partPath.empty()) {
     ::unlink(m_partPath.c_str());
-    ::unlink((m_partPath + kSidecarSuffix).c_str());
+    RemoveSideFile();
   }
   m_size = 0;
 }
@@ -260,6 +345,13 @@ bool PartFile::Commit(std::string& error) {
   if (m_fd < 0) {
     error = std::strerror(EBADF);
     return false;
+  }
+  // Whole now: a record that never went out has nothing left to describe; the address it came
+  // from stays with the file all the same.
+  if (m_pendingRecord) {
+    const std::string origin = AddressWithoutSecrets(m_pendingRecord->url);
+    if (!origin.empty()) ::fsetxattr(m_fd, kOriginAttr, origin.data(), origin.size(), 0);
+    m_pendingRecord.reset();
   }
   if (!FlushBuffer()) {
     error = std::strerror(m_errno);
@@ -280,7 +372,7 @@ bool PartFile::Commit(std::string& error) {
     CloseFile();
     return false;
   }
-  ::fremovexattr(m_fd, kRecordAttr);
+  if (m_mayHaveAttr) ::fremovexattr(m_fd, kRecordAttr);
   if (!CloseFile()) {
     error = std::strerror(m_errno);
     return false;
@@ -289,7 +381,7 @@ bool PartFile::Commit(std::string& error) {
     error = std::strerror(errno);
     return false;
   }
-  ::unlink((m_partPath + kSidecarSuffix).c_str());
+  RemoveSideFile();
   return true;
 }
 

@@ -6,7 +6,10 @@
 //
 // What the partial file was started against (address, length, validators) is kept with it, in
 // extended attributes where the file system has them and in `<final name>.part.resume` where it
-// has not, so that a later run can tell whether the server still has the same file.
+// has not, so that a later run can tell whether the server still has the same file. The record
+// goes to the disk with the file's first bytes: a file that is whole before its buffer ever
+// fills (most small ones) is renamed without ever carrying one, and nothing is taken off it; the
+// address it came from is set on it once, either way.
 //
 // Writing to a device (/dev/null, a FIFO) named as the final path goes straight to it: there is
 // nothing to make whole there.
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tw {
@@ -26,6 +30,11 @@ struct ResumeRecord {
   uint64_t length = 0;
   std::string lastModified;
   std::string etag;
+  // The file is fetched in pieces at their offsets (it has its whole length from the start):
+  // `pieces` lists the byte ranges already on disk, "from-to" with `to` not included, comma
+  // between; the others are still missing.
+  bool pieced = false;
+  std::string pieces;
 };
 
 class PartFile {
@@ -56,6 +65,13 @@ class PartFile {
   bool Write(const char* data, size_t size);
   int lastErrno() const { return m_errno; }
 
+  // Gives the file its whole length at once (its blocks are not taken until written), for pieces
+  // written at their offsets; false with errno() set.
+  bool Reserve(uint64_t length);
+  // Writes at an offset, unbuffered; safe beside other calls of it on other threads, never
+  // beside the others. False with the system's error number in `error`.
+  bool WriteAt(uint64_t offset, const char* data, size_t size, int& error) const;
+
   // Writes out the buffer and closes, keeping the partial file and its record for a later run;
   // an empty one is removed.
   bool Close();
@@ -75,6 +91,9 @@ class PartFile {
   bool FlushBuffer();
   bool CloseFile();  // flushes and closes, whatever the size
   void DropRecord();
+  bool WriteRecordNow(const ResumeRecord& record);
+  void WritePendingRecord();
+  void RemoveSideFile();
 
   int m_fd = -1;
   bool m_direct = false;
@@ -85,6 +104,11 @@ class PartFile {
   int m_errno = 0;
   std::unique_ptr<char[]> m_buffer;
   size_t m_fill = 0;
+  std::optional<ResumeRecord> m_pendingRecord;  // written with the first bytes that go out
+  // What may be on the file or beside it. Both false for a file this object made and gave no
+  // record yet: then there is nothing to take away, and no call is spent finding that out.
+  bool m_mayHaveAttr = true;
+  bool m_mayHaveSideFile = true;
 };
 
 }  // namespace tw

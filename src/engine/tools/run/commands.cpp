@@ -149,6 +149,10 @@ std::vector<std::string> DownloaderArguments(const std::string& tool, const std:
   AppendAccessArguments(options, argv);
   if (options.speedLimitKiB > 0)
     argv.insert(argv.end(), {"--limit-rate", std::to_string(options.speedLimitKiB) + "K"});
+  // The tool fetches the fragments of a DASH or HLS stream this many at a time; a single file
+  // it fetches on one connection whatever this says.
+  if (options.connections > 1)
+    argv.insert(argv.end(), {"--concurrent-fragments", std::to_string(options.connections)});
   if (options.embedMetadata) argv.push_back("--embed-metadata");
   if (options.embedThumbnail) argv.push_back("--embed-thumbnail");
   if (options.embedChapters) argv.push_back("--embed-chapters");

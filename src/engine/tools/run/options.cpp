@@ -129,6 +129,7 @@ ToolOptions ToolOptionsFrom(const AppSettings& settings) {
   options.proxy = settings.m_strProxy.Get();
   // A tool run keeps the limit it starts with: the schedule's window's while inside it.
   options.speedLimitKiB = SpeedLimitAt(settings, SystemClock().Now());
+  options.connections = std::clamp<int32_t>(settings.m_nConnections.load(), 1, kMaxConnections);
   options.playlists = settings.m_nToolPlaylists.load() != 0;
   options.followMode = settings.m_nToolFollowsMode.load() != 0;
   options.extraArguments = settings.m_strToolExtraArgs.Get();

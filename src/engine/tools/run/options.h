@@ -51,6 +51,7 @@ struct ToolOptions {
   std::string cookiesFile;         // --cookies FILE
   std::string proxy;               // --proxy URL
   int speedLimitKiB = 0;           // --limit-rate NK; 0 = none
+  int connections = 1;             // --concurrent-fragments N when above 1
   bool playlists = false;          // drops --no-playlist
   bool followMode = false;         // Video mode downloads the video instead of extracting MP3
   std::string extraArguments;      // split like a shell, placed before "--"
