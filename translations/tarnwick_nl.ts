@@ -297,12 +297,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lijst wordt al gevolgd.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van de downloadlijst is niet geopend, dus er kan niets worden gevolgd.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Nooit</translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet gecontroleerd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgd</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste controle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geziene items</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde lijsten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer volgen</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met controleren van de gevolgde lijsten...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt nog niets gevolgd. Met &quot;Volgen&quot; in het venster Formaten van een lijst volg je die.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke lijst wordt bij het starten en om de paar uur gecontroleerd; de nieuwe items komen in de downloadlijst. Uren tussen controles: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lijst om de paar uur controleren en elk nieuw item aan de lijst toevoegen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook items downloaden die gepubliceerd zijn sinds</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Items downloaden die gepubliceerd zijn sinds</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgd: elk nieuw item van deze lijst wordt een taak van de lijst. &quot;Gevolgd...&quot; op het tabblad Meerdere toont wat er gevolgd wordt.</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgd...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -987,7 +987,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde lijsten elke N uur controleren:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -997,12 +997,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen per download</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen per download:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -297,12 +297,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta lista jest już obserwowana.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik listy pobierania nie jest otwarty, więc nie można zachować obserwowania.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Nigdy</translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie sprawdzono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie sprawdzenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Widziane pozycje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Stan</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowane listy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź teraz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestań obserwować</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie obserwowanych list...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest jeszcze obserwowane. „Obserwuj” w oknie Formaty listy zaczyna ją obserwować.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda lista jest sprawdzana przy starcie i co kilka godzin; jej nowe pozycje trafiają do listy pobierania. Godziny między sprawdzeniami: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj tę listę co kilka godzin i dodawaj każdą nową pozycję do listy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz też pozycje opublikowane od</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz pozycje opublikowane od</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowana: każda nowa pozycja tej listy staje się zadaniem listy. „Obserwowane...” na karcie Wiele pokazuje obserwowane listy.</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowane...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -989,7 +989,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj obserwowane listy co N godzin:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -999,12 +999,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia na pobieranie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia na pobieranie:</translation>
     </message>
     <message>
         <location line="+8"/>

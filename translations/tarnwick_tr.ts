@@ -297,12 +297,12 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu liste zaten takip ediliyor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme listesinin dosyası açık değil, bu yüzden takip saklanamaz.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Asla</translation>
+        <translation>Hiç</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz denetlenmedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip edilenler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Son denetim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Görülen ögeler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Durum</translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip edilen listeler</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi denetle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Takibi bırak</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip edilen listeler denetleniyor...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz hiçbir şey takip edilmiyor. Bir listenin Biçimler penceresindeki &quot;Takip et&quot; onu takibe alır.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Her liste başlangıçta ve birkaç saatte bir denetlenir; yeni ögeleri indirme listesine katılır. Denetimler arasındaki saat: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip et</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listeyi birkaç saatte bir denetle ve her yeni ögeyi listeye ekle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu tarihten beri yayımlanan ögeleri de indir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu tarihten beri yayımlanan ögeleri indir</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip ediliyor: bu listenin her yeni ögesi listenin bir işi olur. Çoklu sekmesindeki &quot;Takip edilenler...&quot; takipleri gösterir.</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip edilenler...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -985,7 +985,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takip edilen listeleri her N saatte bir denetle:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -995,12 +995,12 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başına bağlantı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başına bağlantı:</translation>
     </message>
     <message>
         <location line="+8"/>

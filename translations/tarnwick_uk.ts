@@ -297,12 +297,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей список уже відстежується.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл списку завантажень не відкрито, тож відстеження не можна зберегти.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Ніколи</translation>
+        <translation>Ніколи</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не перевірено</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">Гаразд</translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувані</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання перевірка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Побачено пунктів</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Стан</translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувані списки</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити зараз</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Не відстежувати</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка відстежуваних списків...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки нічого не відстежується. Кнопка «Відстежувати» у вікні Формати списку починає його відстежувати.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен список перевіряється під час запуску і раз на кілька годин; його нові пункти потрапляють до списку завантажень. Годин між перевірками: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувати</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряти цей список раз на кілька годин і додавати кожен новий пункт до списку</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Також завантажити пункти, опубліковані з</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити пункти, опубліковані з</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежується: кожен новий пункт цього списку стає завданням списку. «Відстежувані...» на вкладці Кілька показує, що відстежується.</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувані...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -989,7 +989,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряти відстежувані списки кожні N годин:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -999,12 +999,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднань на завантаження</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднань на завантаження:</translation>
     </message>
     <message>
         <location line="+8"/>
