@@ -297,12 +297,12 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento seznam se už sleduje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor seznamu stahování není otevřený, takže sledování nelze uchovat.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Nikdy</translation>
+        <translation>Nikdy</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nekontrolováno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V pořádku</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledované</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední kontrola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Viděné položky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Stav</translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledované seznamy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat nyní</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat sledovat</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolují se sledované seznamy...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím se nic nesleduje. „Sledovat“ v dialogu Formáty seznamu ho začne sledovat.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý seznam se kontroluje při spuštění a každých několik hodin; jeho nové položky se přidají do seznamu stahování. Hodiny mezi kontrolami: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledovat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolovat tento seznam každých několik hodin a každou novou položku přidat do seznamu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout i položky zveřejněné od</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout položky zveřejněné od</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledováno: každá nová položka tohoto seznamu se stane úlohou seznamu. „Sledované...“ na kartě Více ukazuje, co se sleduje.</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledované...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -989,7 +989,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolovat sledované seznamy každých N hodin:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -999,12 +999,12 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení na stahování</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení na stahování:</translation>
     </message>
     <message>
         <location line="+8"/>

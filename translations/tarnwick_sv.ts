@@ -297,12 +297,12 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här listan följs redan.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningslistans fil är inte öppen, så inget kan följas.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Aldrig</translation>
+        <translation>Aldrig</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte kontrollerad än</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Följda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste kontroll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedda poster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Följda listor</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera nu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta följa</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar de följda listorna...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget följs än. ”Följ” i dialogrutan Format för en lista följer den.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje lista kontrolleras vid start och med några timmars mellanrum; dess nya poster läggs till i hämtningslistan. Timmar mellan kontrollerna: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Följ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera listan med några timmars mellanrum och lägg till varje ny post i listan</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta även poster publicerade sedan</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta poster publicerade sedan</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Följs: varje ny post i listan blir ett jobb i listan. ”Följda...” på fliken Flera visar det som följs.</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Följda...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -987,7 +987,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera följda listor var N:e timme:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -997,12 +997,12 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningar per hämtning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningar per hämtning:</translation>
     </message>
     <message>
         <location line="+8"/>
