@@ -297,12 +297,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه القائمة متابَعة بالفعل.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف قائمة التنزيلات غير مفتوح، لذا لا يمكن الاحتفاظ بأي متابعة.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">أبدًا</translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُفحص بعد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>سليم</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابَعة</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر فحص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المرصودة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">الحالة</translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم المتابَعة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص الآن</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ المتابعة</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري فحص القوائم المتابَعة...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء متابَع بعد. زر «تابِع» في نافذة الصيغ لقائمةٍ ما يبدأ متابعتها.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تُفحص كل قائمة عند البدء وكل بضع ساعات، وتنضم عناصرها الجديدة إلى قائمة التنزيلات. الساعات بين الفحوص: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>تابِع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص هذه القائمة كل بضع ساعات وأضف كل عنصر جديد إلى القائمة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>نزّل أيضًا العناصر المنشورة منذ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>نزّل العناصر المنشورة منذ</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>متابَعة: يصبح كل عنصر جديد في هذه القائمة مهمةً من مهام القائمة. يعرض «المتابَعة...» في تبويب متعدد ما تجري متابعته.</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابَعة...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -995,7 +995,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص القوائم المتابَعة كل N ساعة:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1005,12 +1005,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات لكل تنزيل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات لكل تنزيل:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -297,12 +297,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימה זו כבר במעקב.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ רשימת ההורדות אינו פתוח, ולכן אי אפשר לשמור מעקב.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">אף פעם</translation>
+        <translation>אף פעם</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>טרם נבדק</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>תקין</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>במעקב</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>כתובת</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקה אחרונה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>פריטים שנראו</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">מצב</translation>
+        <translation>מצב</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימות במעקב</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקה כעת</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>הפסקת מעקב</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>בודק את הרשימות שבמעקב...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדיין אין דבר במעקב. ״מעקב״ בחלון התבניות של רשימה עוקב אחריה.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>כל רשימה נבדקת בהפעלה וכל כמה שעות; הפריטים החדשים שלה מצטרפים לרשימת ההורדות. שעות בין בדיקות: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>מעקב</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>לבדוק את הרשימה הזו כל כמה שעות ולהוסיף כל פריט חדש לרשימה</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>להוריד גם פריטים שפורסמו מאז</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>להוריד פריטים שפורסמו מאז</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>במעקב: כל פריט חדש ברשימה זו הופך למשימה של הרשימה. ״במעקב...״ בלשונית מרובה מציג את מה שבמעקב.</translation>
     </message>
 </context>
 <context>
@@ -654,7 +654,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>במעקב...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -987,7 +987,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>לבדוק רשימות במעקב כל N שעות:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -997,12 +997,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>חיבורים לכל הורדה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>חיבורים לכל הורדה:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -297,12 +297,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar ini sudah diikuti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas daftar unduhan tidak terbuka, jadi tidak ada yang bisa diikuti.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Tidak pernah</translation>
+        <translation>Tidak pernah</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum diperiksa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Oke</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Diikuti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Alamat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan terakhir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entri terlihat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar yang diikuti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa sekarang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Berhenti mengikuti</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Memeriksa daftar yang diikuti...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada yang diikuti. &quot;Ikuti&quot; di dialog Format sebuah daftar akan mengikutinya.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap daftar diperiksa saat mulai dan setiap beberapa jam; entri barunya masuk ke daftar unduhan. Jam di antara pemeriksaan: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikuti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa daftar ini setiap beberapa jam dan tambahkan setiap entri baru ke daftar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh juga entri yang terbit sejak</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh entri yang terbit sejak</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diikuti: setiap entri baru dari daftar ini menjadi tugas dari daftar. &quot;Diikuti...&quot; di tab Banyak menampilkan yang diikuti.</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diikuti...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -985,7 +985,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa daftar yang diikuti setiap N jam:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -995,12 +995,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi per unduhan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi per unduhan:</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -297,12 +297,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+117"/>
         <source>This list is followed already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách này đã được theo dõi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The download list&apos;s file is not open, so no follow can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp của danh sách tải xuống chưa mở, nên không giữ được mục theo dõi nào.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -325,72 +325,72 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location filename="../src/desktop/dialogs/follows_dialog.cpp" line="+26"/>
         <source>Never</source>
-        <translation type="unfinished">Không bao giờ</translation>
+        <translation>Chưa bao giờ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kiểm tra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổn</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần kiểm tra cuối</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entries seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục đã thấy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished">Trạng thái</translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Followed lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách đang theo dõi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ngay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unfollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ theo dõi</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Checking the followed lists...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra các danh sách đang theo dõi...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing is followed yet. &quot;Follow&quot; in the Formats dialog of a list follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa theo dõi gì. &quot;Theo dõi&quot; trong hộp thoại Định dạng của một danh sách sẽ theo dõi danh sách đó.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Each list is checked at the start and every few hours; its new entries join the download list. Hours between checks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi danh sách được kiểm tra lúc khởi động và vài giờ một lần; các mục mới của nó được thêm vào danh sách tải xuống. Số giờ giữa hai lần kiểm tra: %1</translation>
     </message>
 </context>
 <context>
@@ -501,22 +501,22 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+18"/>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check this list every few hours and add each new entry to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra danh sách này vài giờ một lần và thêm từng mục mới vào danh sách</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải cả các mục đăng từ ngày</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Download entries published since</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải các mục đăng từ ngày</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -536,7 +536,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+41"/>
         <source>Followed: each new entry of this list becomes a job of the list. &quot;Followed...&quot; in the Multiple tab shows the follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi: mỗi mục mới của danh sách này thành một công việc của danh sách. &quot;Đang theo dõi...&quot; trong thẻ Nhiều hiển thị những gì đang theo dõi.</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+5"/>
         <source>Followed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -985,7 +985,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+48"/>
         <source>Check followed lists every N hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra các danh sách đang theo dõi mỗi N giờ:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -995,12 +995,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
     <message>
         <location line="+7"/>
         <source>Connections per download</source>
-        <translation type="unfinished"></translation>
+        <translation>Số kết nối cho mỗi lượt tải xuống</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connections per download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số kết nối cho mỗi lượt tải xuống:</translation>
     </message>
     <message>
         <location line="+8"/>
