@@ -145,8 +145,12 @@ class Patterns:
     or more patterns that no extractor's warm-up reaches (output templates, format sorting, page
     searches), each of them afresh in each child. A child tells the helper which patterns it had
     to compile; the helper compiles them once, so that the children forked after it find them
-    compiled. A pattern is a text and its flags, nothing of the job that used it: compiling it is
-    the same work, whoever compiles it, and its result is the same object."""
+    compiled. Compiling a pattern is the same work whoever does it, and gives the same object.
+
+    Only a pattern that two jobs have told is learnt: one of a single job's own (built from its
+    address or its options) is not kept in the helper, whose memory every later child shares.
+    Of one told once, the helper keeps no more than its hash. A compiled pattern holds no state:
+    having it changes what a job does in no way, only how soon."""
 
     # Learnt patterns are kept, as Python keeps 512; this many are plenty for every extractor.
     KEPT = 8192
@@ -161,6 +165,7 @@ class Patterns:
         if isinstance(getattr(re, "_MAXCACHE", None), int):
             re._MAXCACHE = max(re._MAXCACHE, self.KEPT)
         self.known = set()
+        self.told_once = set()  # hashes of patterns one job has told
         self.fresh = None  # in a child: what it compiled that the helper had not
         self.compile = re._compile
         self.learn_in, self.learn_out = socket.socketpair(socket.AF_UNIX, socket.SOCK_DGRAM)
@@ -192,6 +197,8 @@ class Patterns:
         batch, size = [], 0
         try:
             for key in self.fresh:
+                if len(key[0]) > self.DATAGRAM // 4:
+                    continue  # a pattern that long is nobody's common one
                 batch.append(key)
                 size += len(key[0]) + 16
                 if size > self.DATAGRAM // 2:
@@ -221,8 +228,16 @@ class Patterns:
             for entry in batch if isinstance(batch, list) else ():
                 try:
                     pattern, flags = entry
+                    if not isinstance(pattern, (str, bytes)) or not isinstance(flags, int):
+                        continue
                     if (pattern, flags) in self.known or len(self.known) >= self.KEPT:
                         continue
+                    told = hash((pattern, flags))
+                    if told not in self.told_once:
+                        if len(self.told_once) < self.KEPT:
+                            self.told_once.add(told)
+                        continue
+                    self.told_once.discard(told)
                     self.known.add((pattern, flags))
                     self.re.compile(pattern, flags)
                     new = True
@@ -524,6 +539,16 @@ class Server:
             busy = warming is not None or self.waiting or (self.spare is None and self.spare_wanted)
             watched = [self.channel] + ([PATTERNS.learn_in] if PATTERNS is not None else [])
             ready = select.select(watched, [], [], 0 if busy else SPARE_KEPT)[0]
+            if PATTERNS is not None and PATTERNS.learn_in in ready:
+                # A child told what it compiled, before it ended: learnt before the next job is
+                # forked. The child kept ready was forked before that, so it is replaced by one
+                # that has it.
+                if PATTERNS.learn():
+                    gc.freeze()
+                    if self.spare is not None:
+                        self.spare.end()
+                        self.spare = None
+                continue
             if self.channel in ready:
                 data, fds = receive(self.channel)
                 if data is None:
@@ -548,21 +573,14 @@ class Server:
                     close_all(fds)
                     if not self.answer([b"refused", b"unknown request"]):
                         return
-            elif ready:
-                # A child told what it compiled. The child kept ready was forked before that,
-                # so it is replaced by one that has it.
-                if PATTERNS.learn():
-                    gc.freeze()
-                    if self.spare is not None:
-                        self.spare.end()
-                        self.spare = None
             elif warming is not None:
                 try:
                     next(warming)
                 except StopIteration:
                     warming = None
                     # What the helper holds from now on is left out of the children's garbage
-                    # collections, which would otherwise touch, and so copy, every page of it.
+                    # collections: the full ones of a long download would otherwise touch, and
+                    # so copy, every page of it.
                     gc.freeze()
             elif self.waiting:
                 if not self.run(*self.waiting.pop(0)):
