@@ -180,7 +180,7 @@ class Patterns:
                 if key not in self.known and len(self.known) < self.KEPT:
                     if self.fresh is None:
                         self.known.add(key)
-                    else:
+                    elif len(self.fresh) < self.KEPT:
                         self.fresh.add(key)
         except Exception:
             pass
