@@ -277,6 +277,79 @@ TEST_F(ToolHelperTest, TheToolSaysTheSameAndEndsTheSameEitherWay) {
   }
 }
 
+// The helper learns from the jobs it served (what they compiled) and serves the next ones from
+// what it learnt: jobs with an output template and filters of their own, each run twice, leave
+// the next plain job of the same helper saying what it says in a process of its own.
+TEST_F(ToolHelperTest, NothingOfOneJobsOptionsReachesTheNextJobOfTheHelper) {
+  const std::string page = m_web.Url("/page.html");
+  struct Said {
+    std::string output;
+    int status = -2;
+    bool throughHelper = false;
+  };
+  const auto tool = [&](const std::vector<std::string>& words) {
+    std::vector<std::string> args = {m_tool.path, "--ignore-config", "--simulate"};
+    args.insert(args.end(), words.begin(), words.end());
+    args.insert(args.end(), {"--", page});
+    Said said;
+    ToolProcess process;
+    if (!process.Start(m_tool, args, m_site.path(), nullptr)) return said;
+    said.throughHelper = process.ThroughHelper();
+    process.CloseInput();
+    said.status = Finish(process, &said.output);
+    return said;
+  };
+  const std::vector<std::string> plain = {"--print", "filename"};
+  ::setenv("TARNWICK_TOOL_HELPER", "0", 1);
+  const Said alone = tool(plain);
+  ASSERT_EQ(alone.status, 0) << alone.output;
+  ASSERT_NE(alone.output.find("One clip"), std::string::npos) << alone.output;
+
+  ::setenv("TARNWICK_TOOL_HELPER", "1", 1);
+  const Said first = tool(plain);
+  EXPECT_TRUE(first.throughHelper);
+  EXPECT_EQ(first.output, alone.output);
+  const pid_t helper = CurrentToolHelperPid();
+  ASSERT_GT(helper, 0);
+
+  struct Row {
+    const char* name;
+    std::vector<std::string> words;
+    const char* says;  // in its output, or empty for nothing printed
+  };
+  const Row rows[] = {
+      {"a template of its own",
+       {"-o", "%(title)s-only-here.%(ext)s", "--print", "filename"},
+       "One clip (1)-only-here."},
+      {"a filter that takes the page",
+       {"--match-filter", "title~='^One c[l]ip'", "--print", "%(title)s-matched"},
+       "One clip (1)-matched"},
+      {"a filter that refuses the page",
+       {"--match-filter", "title~='^Nothing'", "--print", "filename"},
+       ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    // Twice: what a single job compiles is not learnt, what two have is.
+    for (int n : {1, 2}) {
+      SCOPED_TRACE(n);
+      const Said said = tool(r.words);
+      EXPECT_TRUE(said.throughHelper);
+      EXPECT_EQ(said.status, 0) << said.output;
+      if (*r.says != '\0') {
+        EXPECT_NE(said.output.find(r.says), std::string::npos) << said.output;
+      } else {
+        EXPECT_EQ(said.output.find("One clip"), std::string::npos) << said.output;
+      }
+    }
+    const Said after = tool(plain);
+    EXPECT_TRUE(after.throughHelper);
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.output, alone.output);
+  }
+  EXPECT_EQ(CurrentToolHelperPid(), helper);
+}
+
 TEST_F(ToolHelperTest, TwoRunsAtOnceShareOneHelper) {
   test::TempDir first, second;
   ToolProcess a, b;

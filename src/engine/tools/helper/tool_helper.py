@@ -35,6 +35,8 @@ import sys
 MAX_MESSAGE = 1 << 20
 # Seconds a child is kept ready for the next job while none comes.
 SPARE_KEPT = 60
+# What the helper learns from its children (Patterns), once it is serving.
+PATTERNS = None
 
 
 def send(channel, fields, fds=()):
@@ -125,6 +127,122 @@ def warm_up(extractors):
         except Exception:
             pass
         yield
+    # Dates are tried against some sixty formats, each compiled on its first use; both orders of
+    # day and month.
+    try:
+        from yt_dlp.utils import unified_strdate, unified_timestamp
+
+        for day_first in (True, False):
+            unified_strdate("-", day_first)
+            unified_timestamp("-", day_first)
+    except Exception:
+        pass
+    yield
+
+
+class Patterns:
+    """The regular expressions the jobs compile, learnt from them. Every job compiles a hundred
+    or more patterns that no extractor's warm-up reaches (output templates, format sorting, page
+    searches), each of them afresh in each child. A child tells the helper which patterns it had
+    to compile; the helper compiles them once, so that the children forked after it find them
+    compiled. Compiling a pattern is the same work whoever does it, and gives the same object.
+
+    Only a pattern that two jobs have told is learnt: one of a single job's own (built from its
+    address or its options) is not kept in the helper, whose memory every later child shares.
+    Of one told once, the helper keeps no more than its hash. A compiled pattern holds no state:
+    having it changes what a job does in no way, only how soon."""
+
+    # Learnt patterns are kept, as Python keeps 512; this many are plenty for every extractor.
+    KEPT = 8192
+    DATAGRAM = 32 << 10
+
+    def __init__(self):
+        import re
+
+        self.re = re
+        # Python's own cache of compiled patterns drops the oldest beyond its size; the warm-up
+        # alone compiles thousands, and the jobs' own would be pushed out again at once.
+        if isinstance(getattr(re, "_MAXCACHE", None), int):
+            re._MAXCACHE = max(re._MAXCACHE, self.KEPT)
+        self.known = set()
+        self.told_once = set()  # hashes of patterns one job has told
+        self.fresh = None  # in a child: what it compiled that the helper had not
+        self.compile = re._compile
+        self.learn_in, self.learn_out = socket.socketpair(socket.AF_UNIX, socket.SOCK_DGRAM)
+        self.learn_in.setblocking(False)
+        self.learn_out.setblocking(False)
+        re._compile = self.compiled
+
+    def compiled(self, pattern, flags):
+        try:
+            if isinstance(pattern, (str, bytes)):
+                key = (pattern, int(flags))
+                if key not in self.known and len(self.known) < self.KEPT:
+                    if self.fresh is None:
+                        self.known.add(key)
+                    elif len(self.fresh) < self.KEPT:
+                        self.fresh.add(key)
+        except Exception:
+            pass
+        return self.compile(pattern, flags)
+
+    def in_child(self):
+        self.learn_in.close()
+        self.fresh = set()
+
+    def tell(self):
+        """From a child, at its end: the patterns it compiled, a datagram at a time."""
+        import marshal
+
+        batch, size = [], 0
+        try:
+            for key in self.fresh:
+                if len(key[0]) > self.DATAGRAM // 4:
+                    continue  # a pattern that long is nobody's common one
+                batch.append(key)
+                size += len(key[0]) + 16
+                if size > self.DATAGRAM // 2:
+                    self.learn_out.send(marshal.dumps(batch))
+                    batch, size = [], 0
+            if batch:
+                self.learn_out.send(marshal.dumps(batch))
+        except Exception:
+            pass
+
+    def learn(self):
+        """In the helper: compiles what the children told; True when anything was new."""
+        import marshal
+
+        new = False
+        while True:
+            try:
+                data = self.learn_in.recv(self.DATAGRAM + 4096)
+            except (BlockingIOError, InterruptedError):
+                return new
+            except OSError:
+                return new
+            try:
+                batch = marshal.loads(data)
+            except Exception:
+                continue
+            for entry in batch if isinstance(batch, list) else ():
+                try:
+                    pattern, flags = entry
+                    if not isinstance(pattern, (str, bytes)) or not isinstance(flags, int):
+                        continue
+                    if (pattern, flags) in self.known or len(self.known) >= self.KEPT:
+                        continue
+                    told = hash((pattern, flags))
+                    if told not in self.told_once:
+                        if len(self.told_once) < self.KEPT:
+                            self.told_once.add(told)
+                        continue
+                    self.told_once.discard(told)
+                    self.known.add((pattern, flags))
+                    self.re.compile(pattern, flags)
+                    new = True
+                except Exception:
+                    pass
 
 
 def exit_status_of(stop):
@@ -165,6 +283,8 @@ def finish(status, status_fd, interrupted=False):
                 stream.flush()
         except Exception:
             status = 120
+    if PATTERNS is not None:
+        PATTERNS.tell()
     if interrupted:
         signal.signal(signal.SIGINT, signal.SIG_DFL)
         os.kill(os.getpid(), signal.SIGINT)
@@ -207,6 +327,8 @@ def run_child(tool_main, channel, folder_fd, nice, argv, env, fds, others=()):
     try:
         os.setpgid(0, 0)
         channel.close()
+        if PATTERNS is not None:
+            PATTERNS.in_child()
         # Other jobs' pipes, kept back in the helper: a job's output ends when its own child and
         # what that started end, not when this one does.
         close_all(others)
@@ -277,22 +399,19 @@ def parse_run(fields):
 
 class Spare:
     """A child forked ahead of the next job, which has paid for the fork by the time the job
-    comes: the copying of the pages a job writes to (every object's reference count) is done
-    while it waits. It is handed the job over a socketpair of its own and becomes that job's
-    child, just as a child forked for the job would be. Until then it stays in the helper's
-    process group, so that whatever ends the helper's group ends it too."""
+    comes. It copies no pages ahead: a job writes to a third of the helper's, and copying all of
+    them would cost more than the job's own copying does. It is handed the job over a socketpair
+    of its own and becomes that job's child, just as a child forked for the job would be. Until
+    then it stays in the helper's process group, so that whatever ends the helper's group ends it
+    too."""
 
     def __init__(self, channel, tool_main):
-        import gc
-
         ours, its = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
         self.pid = os.fork()
         if self.pid == 0:
             ours.close()
             try:
                 channel.close()
-                objects = gc.get_objects()
-                del objects
                 data, fds = receive(its)
                 folder, nice, argv, env = parse_run(data.split(b"\0"))
                 if len(fds) != 4:
@@ -413,19 +532,35 @@ class Server:
             return False
 
     def serve(self, warming):
+        import gc
         import select
 
         while True:
-            if select.select([self.channel], [], [], 0)[0]:
+            busy = warming is not None or self.waiting or (self.spare is None and self.spare_wanted)
+            watched = [self.channel] + ([PATTERNS.learn_in] if PATTERNS is not None else [])
+            ready = select.select(watched, [], [], 0 if busy else SPARE_KEPT)[0]
+            if PATTERNS is not None and PATTERNS.learn_in in ready:
+                # A child told what it compiled, before it ended: learnt before the next job is
+                # forked. The child kept ready was forked before that, so it is replaced by one
+                # that has it.
+                if PATTERNS.learn():
+                    gc.freeze()
+                    if self.spare is not None:
+                        self.spare.end()
+                        self.spare = None
+                continue
+            if self.channel in ready:
                 data, fds = receive(self.channel)
                 if data is None:
                     return
                 fields = data.split(b"\0")
                 if fields[0] == b"run" and len(fields) >= 4 and len(fds) == 3:
                     self.spare_wanted = True
-                    # While other jobs run, the caches are filled first: a second or third
-                    # child forked before would fill them each for itself, at the same time.
-                    if warming is not None and self.held:
+                    # The caches are filled first, then the jobs are forked: a child forked
+                    # before would fill them for itself, and every job that came meanwhile
+                    # too, each on its own. The first job waits no longer for it than it would
+                    # take to fill them alone.
+                    if warming is not None:
                         self.waiting.append((data, fields, fds))
                         continue
                     if not self.run(data, fields, fds):
@@ -443,6 +578,10 @@ class Server:
                     next(warming)
                 except StopIteration:
                     warming = None
+                    # What the helper holds from now on is left out of the children's garbage
+                    # collections: the full ones of a long download would otherwise touch, and
+                    # so copy, every page of it.
+                    gc.freeze()
             elif self.waiting:
                 if not self.run(*self.waiting.pop(0)):
                     return
@@ -451,9 +590,9 @@ class Server:
                     self.spare = Spare(self.channel, self.tool_main)
                 except OSError:
                     self.spare = None
-            elif not select.select([self.channel], [], [], SPARE_KEPT)[0] and self.spare:
-                # A child kept ready holds copies of most of the helper's pages: it is let go
-                # when no job has come for a while.
+            elif self.spare is not None:
+                # No job for a while: a child kept ready holds copies of some of the helper's
+                # pages, and is let go.
                 self.spare.end()
                 self.spare = None
                 self.spare_wanted = False
@@ -488,6 +627,11 @@ def main():
         except OSError:
             pass
         sys.exit(1)
+    global PATTERNS
+    try:
+        PATTERNS = Patterns()
+    except Exception:
+        PATTERNS = None
     send(channel, [b"ready", os.getpriority(os.PRIO_PROCESS, 0), os.fsencode(watched)])
     server = Server(channel, tool_main)
     server.serve(warm_up(extractors))
