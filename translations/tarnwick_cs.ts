@@ -632,7 +632,12 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
         <translation>Zastavování…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Zastaveno: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Zastavit</translation>

@@ -621,7 +621,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Stopp</translation>
@@ -652,7 +652,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>Wartend (geplant %1)</translation>
     </message>
@@ -662,7 +662,12 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Wird angehalten…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Angehalten: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Ausgewählten Download anhalten</translation>
     </message>

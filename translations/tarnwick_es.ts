@@ -621,7 +621,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Detener</translation>
@@ -652,7 +652,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>En cola (programado %1)</translation>
     </message>
@@ -662,7 +662,12 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Detener la descarga seleccionada</translation>
     </message>

@@ -621,7 +621,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>En attente</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -652,7 +652,7 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>En attente (prévu %1)</translation>
     </message>
@@ -662,7 +662,12 @@ Son SHA-256 est vérifié avec celui fourni par Tarnwick avant toute exécution.
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Arrêté : %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Arrêter le téléchargement sélectionné</translation>
     </message>

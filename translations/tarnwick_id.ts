@@ -630,7 +630,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Menghentikan…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Dihentikan: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Hentikan</translation>

@@ -621,7 +621,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Ferma</translation>
@@ -652,7 +652,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>In coda (programmato %1)</translation>
     </message>
@@ -662,7 +662,12 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Arresto in corso…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Fermato: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>

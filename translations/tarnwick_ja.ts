@@ -620,7 +620,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>停止</translation>
@@ -651,7 +651,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>待機中（予定 %1）</translation>
     </message>
@@ -661,7 +661,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>停止しています…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>停止しました: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>選択したダウンロードを停止</translation>
     </message>

@@ -630,7 +630,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>중지하는 중…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>중지됨: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>중지</translation>

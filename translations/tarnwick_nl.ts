@@ -631,7 +631,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Bezig met stoppen…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Gestopt: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Stop</translation>

@@ -632,7 +632,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Zatrzymywanie…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Zatrzymano: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>

@@ -621,7 +621,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Na fila</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -652,7 +652,7 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>Na fila (agendado %1)</translation>
     </message>
@@ -662,7 +662,12 @@ Seu SHA-256 é conferido com o que vem com o Tarnwick antes de ele rodar.</trans
         <translation>Parando…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Parado: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Parar o download selecionado</translation>
     </message>

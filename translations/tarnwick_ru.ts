@@ -622,7 +622,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>В очереди</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Стоп</translation>
@@ -653,7 +653,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>В очереди (по расписанию %1)</translation>
     </message>
@@ -663,7 +663,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Остановлено: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>Остановить выбранную загрузку</translation>
     </message>

@@ -631,7 +631,12 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
         <translation>Stoppar…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Stoppad: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Stoppa</translation>

@@ -630,7 +630,12 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
         <translation>Durduruluyor…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Durduruldu: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Durdur</translation>

@@ -630,7 +630,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Đang dừng…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>Đã dừng: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>Dừng</translation>

@@ -620,7 +620,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>排队中</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>停止</translation>
@@ -651,7 +651,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>筛选</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Queued (scheduled %1)</source>
         <translation>排队中（计划于 %1）</translation>
     </message>
@@ -661,7 +661,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>正在停止…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Stop the selected download</source>
         <translation>停止所选下载</translation>
     </message>

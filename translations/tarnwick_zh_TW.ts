@@ -630,7 +630,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>正在停止…</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+16"/>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+463"/>
         <source>Stop</source>
         <translation>停止</translation>

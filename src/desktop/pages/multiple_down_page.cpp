@@ -56,7 +56,8 @@ QString StateText(const StoredJob& job, int scheduledStart) {
     case StoredJobState::kStopped:
       // Stopped by the start rather than by the user: it says why.
       if (job.reason == kInterruptedTwiceText)
-        return QString::fromStdString(StrFormat(Tx("Stopped: %s"), Tx(job.reason).c_str()));
+        return QCoreApplication::translate("MultipleDownPage", "Stopped: %1")
+            .arg(QString::fromStdString(Tx(job.reason)));
       return QString::fromStdString(JobEndText(JobOutcome::kStopped, {}));
     case StoredJobState::kFailed:
       return QString::fromStdString(JobEndText(JobOutcome::kFailed, job.reason));
