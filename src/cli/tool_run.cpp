@@ -4,8 +4,8 @@
 
 #include "cli/cli_translate.h"
 #include "core/settings.h"
-#include "tools/choice/js_runtime.h"
 #include "platform/translate.h"
+#include "tools/choice/js_runtime.h"
 #include "tools/choice/source.h"
 #include "tools/self_update/runtime_install.h"
 #include "tools/self_update/self_update.h"

@@ -180,9 +180,10 @@ ReadinessCheck CheckJsRuntime() {
   }
   check.status = choice.refused ? CheckStatus::kFail : CheckStatus::kWarn;
   check.detail = !choice.needed.empty() ? choice.needed : Tx("no JavaScript runtime found");
-  check.fix = StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
-                           "PATH"),
-                        kInstallRuntimeCommand, OfferedDeno().version, Isolated(UserToolFolder()).c_str());
+  check.fix =
+      StrFormat(Tx("%s installs deno %s in %s, or install a runtime the tool accepts on "
+                   "PATH"),
+                kInstallRuntimeCommand, OfferedDeno().version, Isolated(UserToolFolder()).c_str());
   return check;
 }
 
