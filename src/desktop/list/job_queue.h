@@ -7,6 +7,10 @@
 // window's end running jobs finish, or, as the settings say, stop and wait for the next window.
 // Stopped, failed and finished jobs stay as history until removed.
 //
+// The history of earlier runs stays in the list's file: the queue keeps only the ids of those jobs
+// and reads a job back when something asks for it (Find, Retry). Only the jobs that wait or run,
+// and those of this run, are held whole. A long list is read in steps after Open returns.
+//
 // GUI thread only. The queue starts a job through the starter it is given and learns the rest
 // from the job's page: which slot it took, its file, and how it ended.
 
@@ -14,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,7 +56,13 @@ class JobQueue : public QObject {
   // running or waiting when the last run ended wait again (`continueUnfinished`), else they are
   // stopped; a job that was running when each of the last two runs ended is stopped with
   // kInterruptedTwiceText; every other job comes back as history. Call once, before any Submit.
+  // The first kReadAtOnce jobs are read before Open returns, the rest in steps from the event
+  // loop (each told by ListRead); anything that needs the whole list reads the rest at once.
   void Open(const std::string& path, bool continueUnfinished);
+  static constexpr int kReadAtOnce = 2000;
+  // Whether steps of the list are still to be read, and the rest of them now.
+  bool Reading() const { return m_bReading; }
+  void ReadRest();
 
   // Adds the jobs at the end as queued and starts what the limit allows. Returns how many of
   // them have to wait.
@@ -89,14 +100,19 @@ class JobQueue : public QObject {
   void ResumeAll();
   bool Paused() const { return m_bPaused; }
 
+  // A job of the history is read back from the list's file: the pointer holds until a few more
+  // such reads or the next change of the list, whichever comes first.
   const StoredJob* Find(int64_t id) const;
   int SlotOf(int64_t id) const;       // -1 when the job holds no slot
   int64_t JobInSlot(int slot) const;  // 0 when no job of the list holds it
   int RunningCount() const { return m_line.RunningCount(); }
   int Limit() const;
+  // Every job's id, in the order handed over; the whole list is read first.
   std::vector<int64_t> Ids() const;
+  // The ids of the jobs held whole: those that wait or run, and this run's (no read of the file).
+  std::vector<int64_t> HeldIds() const;
   // The jobs in the order handed over (Count() of them, removed running ones included).
-  size_t Count() const { return m_entries.size(); }
+  size_t Count() const;
   const StoredJob& JobAt(size_t index) const;
 
   // Jobs started so far and the most that ever ran at once, for tests and benchmarks.
@@ -107,8 +123,9 @@ class JobQueue : public QObject {
   void PausedChanged(bool paused);
   // The schedule's window opened or closed, or the schedule changed: ScheduledStart() is new.
   void ScheduleChanged();
-  // Open read `count` jobs: they are the last `count` of the list.
-  void ListOpened(int count);
+  // Open read these jobs (one step of the list, oldest first, after every job before); `complete`
+  // on the last step.
+  void ListRead(const std::vector<tw::StoredJob>& jobs, bool complete);
   void JobAdded(qint64 id);
   void JobChanged(qint64 id);
   void JobRemoved(qint64 id);
@@ -130,6 +147,19 @@ class JobQueue : public QObject {
   void Launch(Entry& entry);
   void CountOut(Entry& entry);
   void FollowSchedule();
+  // Reads up to `limit` jobs of the list (the time given to a step, when `stepMs` > 0); false
+  // once the whole list is read.
+  bool ReadStep(int limit, int stepMs);
+  void ReadLater();
+  // Where the line puts the job when it waits: on disk by its id, which keeps the hand-over
+  // order without naming every job of the history up front.
+  void Place(int64_t id);
+  // Brings a job of the history back as an entry (to be retried); nullptr when it is none.
+  Entry* Recall(int64_t id);
+  bool InHistory(int64_t id) const;
+  void ForgetReadBack(int64_t id);
+  // Every job's id in the order handed over, with (`all`) or without the removed running ones.
+  std::vector<int64_t> Order(bool all) const;
 
   std::vector<Entry> m_entries;
   JobLine m_line;  // which of the entries wait and which count against the limit
@@ -144,6 +174,12 @@ class JobQueue : public QObject {
   bool m_bWindowOpen = true;             // as the last look found it
   int m_nScheduledStart = -1;            // what ScheduledStart() said at the last look
   std::vector<int64_t> m_windowStopped;  // jobs the window's end stopped, to wait for the next
+  std::vector<int64_t> m_history;  // the ended jobs left in the file, ascending ids
+  bool m_bReading = false;         // steps of the list are still to be read
+  int64_t m_nReadAfter = 0;        // the last id read
+  bool m_bContinueUnfinished = false;
+  QTimer m_readTimer;
+  mutable std::deque<StoredJob> m_readBack;  // the history jobs Find read back last
 };
 
 }  // namespace tw::ui

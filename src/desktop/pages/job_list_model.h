@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/job_params.h"
@@ -34,6 +35,7 @@ class JobListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // A row as it is handed in and read back.
   struct Row {
     int64_t id = 0;  // the list's id of the row's job; 0 = not in the list
     QString name;
@@ -54,7 +56,12 @@ class JobListModel : public QAbstractTableModel {
   void Append(std::vector<Row> rows);
   void Remove(int row);
   int Count() const { return static_cast<int>(m_rows.size()); }
-  const Row& At(int row) const { return m_rows[static_cast<size_t>(row)]; }
+  Row At(int row) const;
+  int64_t Id(int row) const { return m_rows[static_cast<size_t>(row)].id; }
+  int Slot(int row) const { return m_rows[static_cast<size_t>(row)].slot; }
+  int Percent(int row) const { return m_rows[static_cast<size_t>(row)].percent; }
+  QString Name(int row) const;
+  const QString& Status(int row) const { return m_texts[StatusOf(row)]; }
 
   void SetName(int row, const QString& name);
   void SetStatus(int row, const QString& status);
@@ -62,32 +69,57 @@ class JobListModel : public QAbstractTableModel {
   void SetSlot(int row, int slot);
 
   // The row of the job with `id`, -1 when it has none.
-  int RowOfJob(int64_t id) const { return m_rowOfJob.value(id, -1); }
+  int RowOfJob(int64_t id) const;
   // The first row tied to `slot`, -1 when none is.
   int RowOfSlot(int slot) const;
 
-  // A status text shared by every row that shows it (a long history says "Done." many times).
-  QString Shared(const QString& text);
-
-  // What a sort compares, made once per row and kept until the row's cell changes.
-  const QString& SortKey(int row, int column) const;
+  // What the order sorts and filters by. Every row in name order (as a person reads: case
+  // folded, runs of digits by value; rows of the same name by arrival), kept as rows come in.
+  const std::vector<uint32_t>& NameOrder() const { return m_nameOrder; }
+  bool SameName(int a, int b) const;
+  // The status texts: each row's entry, and each entry's place among them in reading order.
+  uint32_t StatusOf(int row) const { return m_rows[static_cast<size_t>(row)].status; }
+  std::vector<uint32_t> StatusRanks() const;
+  size_t TextCount() const { return m_texts.size(); }
+  const QString& Text(uint32_t entry) const { return m_texts[entry]; }
+  // Whether the row's name holds `needle` in any case (`asciiNeedle`: its folded bytes when it
+  // is plain ASCII, else empty).
+  bool NameHolds(int row, const QString& needle, const QByteArray& asciiNeedle) const;
 
  private:
-  void Changed(int row, int column);
-  void Reindex(int from);
+  // One row as kept: a few dozen bytes, its name in one text shared by all rows, its status an
+  // entry of the texts every row shares.
+  struct Record {
+    int64_t id = 0;
+    uint32_t nameAt = 0;  // the name's UTF-8 bytes in m_names
+    uint32_t nameLength = 0;
+    uint32_t status = 0;  // entry of m_texts
+    int8_t slot = kNoSlot;
+    uint8_t percent = 0;
+    bool ascii = true;  // the name is plain ASCII
+  };
 
-  std::vector<Row> m_rows;
-  QHash<int64_t, int> m_rowOfJob;
+  void Changed(int row, int column);
+  void StoreName(Record& record, const QString& name);
+  uint32_t Intern(const QString& text);
+  void Release(uint32_t entry);
+  bool NameLess(uint32_t a, uint32_t b) const;
+  void PlaceInNameOrder(uint32_t row);
+
+  std::vector<Record> m_rows;
+  std::string m_names;
+  std::vector<QString> m_texts;  // entry 0 is the empty text
+  std::vector<uint32_t> m_textUses;
+  std::vector<uint32_t> m_freeTexts;
+  QHash<QString, uint32_t> m_textEntry;
+  std::vector<uint32_t> m_nameOrder;
+  bool m_bIdsRise = true;  // the rows' list ids rise row by row (rows of no list job aside)
   std::array<int, MAX_JOBS> m_slotRow{};    // the first row of each slot, -1 for none
   std::array<int, MAX_JOBS> m_slotCount{};  // how many rows each slot has
-  QHash<QString, QString> m_shared;
-  mutable std::vector<QString> m_nameKeys;  // empty = not made yet
-  mutable std::vector<QString> m_statusKeys;
 };
 
-// The key that orders two texts as a person reads them when compared code unit by code unit:
-// case folded, every run of digits by its value.
-QString NaturalSortKey(const QString& text);
+// Compares two texts as a person reads them: case folded, every run of digits by its value.
+int NaturalCompare(const QString& a, const QString& b);
 
 class JobListOrder : public QAbstractProxyModel {
   Q_OBJECT
@@ -127,6 +159,11 @@ class JobListOrder : public QAbstractProxyModel {
   std::vector<int> m_shown;    // the rows the filter lets through, in that order
   std::vector<int> m_placeOf;  // per model row: its place in m_order
   std::vector<int> m_shownOf;  // per model row: its place in m_shown, -1 when hidden
+  // The filter made ready once per text: its folded ASCII bytes (empty when it is not plain
+  // ASCII), and per status text whether it holds the filter.
+  QByteArray m_asciiFilter;
+  std::vector<char> m_statusHolds;
+  void PrepareFilter();
 };
 
 }  // namespace tw::ui

@@ -95,6 +95,17 @@ class JobStore {
   // another program that holds the file.
   void Open(const std::string& path, std::vector<StoredJob>& jobs, FaultHandler onFault,
             int busyMs = 5000);
+  // Opens the file as Open does (checks, migration, faults) but reads no job: a long list is then
+  // read a step at a time with ReadJobs, so that a window can show before all of it is in.
+  void OpenUnread(const std::string& path, FaultHandler onFault, int busyMs = 5000);
+
+  // Up to `limit` jobs whose ids follow `afterId`, oldest first, appended to `jobs`. False when
+  // nothing more could be read: the end of the list, a closed file, or a fault (told).
+  bool ReadJobs(int64_t afterId, int limit, std::vector<StoredJob>& jobs);
+  // The job with `id`; false when the file has none (or is closed).
+  bool ReadJob(int64_t id, StoredJob& job);
+  // The ids of the jobs in `state`, oldest first.
+  std::vector<int64_t> JobIdsIn(StoredJobState state);
 
   // Gives the job its id (from the file, or a negative one in memory) and writes it.
   void Add(StoredJob& job);
@@ -128,7 +139,9 @@ class JobStore {
   void Tell(const std::string& text);
   // True with the file open and read. False with the fault told and the store closed, or, for a
   // corrupt file, with nothing told and SQLite's word in `corruption` (the caller moves it aside).
-  bool OpenFile(std::vector<StoredJob>& jobs, std::string& corruption);
+  bool OpenFile(std::vector<StoredJob>* jobs, std::string& corruption);
+  void OpenAny(const std::string& path, std::vector<StoredJob>* jobs, FaultHandler onFault,
+               int busyMs);
   void Close();
   // False when another store holds the list; true when this one does, or when no lock can be
   // had at all (a folder that cannot be written, which the file's own opening then tells).
