@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <ctime>
 #include <iterator>
@@ -25,7 +27,11 @@ constexpr int64_t kLongestScheduleLookSeconds = 300;
 
 // The time a step of reading a long list takes from the event loop: with the rows it makes, well
 // within a frame.
-constexpr int kReadStepMs = 3;
+constexpr int kReadStepMs = 2;
+// A list file up to this size is checked and its first rows read within Open.
+constexpr off_t kCheckAtOnceBytes = 4 << 20;
+// How long a change of the list's file waits for another program that holds it.
+constexpr int kBusyMs = 5000;
 
 // Runs in a row that may end while a job runs before the next start leaves it stopped.
 constexpr int32_t kMostInterruptedRuns = 2;
@@ -40,6 +46,61 @@ StoredJobState StateOf(JobOutcome outcome) {
 
 }  // namespace
 
+void IdRuns::Append(int64_t id) {
+  if (!m_runs.empty() && id < m_runs.back().first + m_runs.back().count) {
+    // Out of order after all (a file edited by hand): one run of its own, in its place.
+    if (Contains(id)) return;
+    auto at = std::upper_bound(m_runs.begin(), m_runs.end(), id,
+                               [](int64_t value, const Run& run) { return value < run.first; });
+    m_runs.insert(at, Run{id, 1});
+  } else if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == id) {
+    ++m_runs.back().count;
+  } else {
+    m_runs.push_back(Run{id, 1});
+  }
+  ++m_nSize;
+}
+
+std::vector<IdRuns::Run>::const_iterator IdRuns::RunOf(int64_t id) const {
+  auto after = std::upper_bound(m_runs.begin(), m_runs.end(), id,
+                                [](int64_t value, const Run& run) { return value < run.first; });
+  if (after == m_runs.begin()) return m_runs.end();
+  auto run = std::prev(after);
+  return id < run->first + run->count ? run : m_runs.end();
+}
+
+bool IdRuns::Contains(int64_t id) const { return RunOf(id) != m_runs.end(); }
+
+bool IdRuns::Erase(int64_t id) {
+  auto found = RunOf(id);
+  if (found == m_runs.end()) return false;
+  auto run = m_runs.begin() + (found - m_runs.cbegin());
+  --m_nSize;
+  const int64_t last = run->first + run->count - 1;
+  if (run->count == 1) {
+    m_runs.erase(run);
+  } else if (id == run->first) {
+    ++run->first;
+    --run->count;
+  } else if (id == last) {
+    --run->count;
+  } else {
+    const Run tail{id + 1, last - id};
+    run->count = id - run->first;
+    m_runs.insert(run + 1, tail);
+  }
+  return true;
+}
+
+std::vector<int64_t> IdRuns::All() const {
+  std::vector<int64_t> ids;
+  ids.reserve(m_nSize);
+  for (const Run& run : m_runs) {
+    for (int64_t i = 0; i < run.count; ++i) ids.push_back(run.first + i);
+  }
+  return ids;
+}
+
 JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   m_retry.setSingleShot(true);
   m_retry.setInterval(kSlotRetryMs);
@@ -52,16 +113,43 @@ JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   });
 }
 
+JobQueue::~JobQueue() {
+  if (m_checkThread.joinable()) m_checkThread.join();
+}
+
 void JobQueue::Open(const std::string& path, bool continueUnfinished) {
   m_bContinueUnfinished = continueUnfinished;
-  m_store.OpenUnread(path, [this](const std::string& text) {
-    emit StoreFault(QString::fromStdString(text));
+  m_strPath = path;
+  m_bReading = true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || st.st_size <= kCheckAtOnceBytes) {
+    ContinueOpen(nullptr, false);
+    return;
+  }
+  // A long list: the file is read whole for damage before anything writes to it, on a thread
+  // of its own, and the rest of the opening follows from the event loop.
+  m_checkThread = std::thread([this, path] {
+    JobStore::CheckForCorruption(path, kBusyMs, m_checkFinding);
+    QMetaObject::invokeMethod(this, &JobQueue::FinishCheck, Qt::QueuedConnection);
   });
+}
+
+void JobQueue::FinishCheck() {
+  if (!m_checkThread.joinable()) return;
+  m_checkThread.join();
+  ContinueOpen(&m_checkFinding, true);
+}
+
+void JobQueue::ContinueOpen(const std::string* checked, bool stepped) {
+  m_store.OpenUnread(
+      m_strPath, [this](const std::string& text) { emit StoreFault(QString::fromStdString(text)); },
+      kBusyMs, checked);
   m_bReading = m_store.OnDisk();
   m_nReadAfter = 0;
   if (!m_bReading) {
     emit ListRead({}, true);
-  } else if (ReadStep(kReadAtOnce, 0)) {
+  } else if (stepped ? ReadStep(std::numeric_limits<int>::max(), kReadStepMs)
+                     : ReadStep(kReadAtOnce, 0)) {
     ReadLater();
   }
   StartWaiting();
@@ -72,6 +160,7 @@ void JobQueue::ReadLater() {
 }
 
 void JobQueue::ReadRest() {
+  FinishCheck();
   m_readTimer.stop();
   while (ReadStep(std::numeric_limits<int>::max(), 0)) {
   }
@@ -107,7 +196,7 @@ bool JobQueue::ReadStep(int limit, int stepMs) {
         job.state == StoredJobState::kRunning || job.state == StoredJobState::kQueued;
     if (!unfinished) {
       if (changed) m_store.Update(job);
-      m_history.push_back(job.id);
+      m_history.Append(job.id);
       continue;
     }
     // Found running, the job was running when the last run died. A job the last two runs died
@@ -124,7 +213,7 @@ bool JobQueue::ReadStep(int limit, int stepMs) {
     }
     m_store.Update(job);
     if (job.state != StoredJobState::kQueued) {
-      m_history.push_back(job.id);
+      m_history.Append(job.id);
       continue;
     }
     Entry entry;
@@ -136,7 +225,7 @@ bool JobQueue::ReadStep(int limit, int stepMs) {
   }
   if (!more) {
     m_bReading = false;
-    m_history.shrink_to_fit();
+    m_history.Shrink();
   }
   emit ListRead(jobs, !more);
   if (anyWaits && stepMs > 0) StartWaiting();
@@ -152,7 +241,7 @@ void JobQueue::Place(int64_t id) {
 }
 
 bool JobQueue::InHistory(int64_t id) const {
-  return std::binary_search(m_history.begin(), m_history.end(), id);
+  return m_history.Contains(id);
 }
 
 void JobQueue::ForgetReadBack(int64_t id) {
@@ -165,7 +254,7 @@ JobQueue::Entry* JobQueue::Recall(int64_t id) {
   if (!InHistory(id)) return nullptr;
   Entry entry;
   if (!m_store.ReadJob(id, entry.job)) return nullptr;
-  m_history.erase(std::lower_bound(m_history.begin(), m_history.end(), id));
+  m_history.Erase(id);
   ForgetReadBack(id);
   Place(id);
   m_entries.push_back(std::move(entry));
@@ -427,10 +516,8 @@ void JobQueue::Stop(int64_t id) {
 bool JobQueue::Remove(int64_t id) {
   if (m_bReading && id > m_nReadAfter) ReadRest();
   ForgetReadBack(id);
-  if (auto kept = std::lower_bound(m_history.begin(), m_history.end(), id);
-      kept != m_history.end() && *kept == id) {
+  if (m_history.Erase(id)) {
     m_store.Remove(id);
-    m_history.erase(kept);
     emit JobRemoved(id);
     return true;
   }
@@ -535,14 +622,15 @@ std::vector<int64_t> JobQueue::Order(bool all) const {
     return id > 0 ? static_cast<uint64_t>(id) : (uint64_t{1} << 63) + static_cast<uint64_t>(-id);
   };
   std::vector<int64_t> ids;
-  ids.reserve(m_history.size() + m_entries.size());
+  ids.reserve(m_entries.size());
   for (const Entry& entry : m_entries) {
     if (all || !entry.forget) ids.push_back(entry.job.id);
   }
   std::stable_sort(ids.begin(), ids.end(), [&](int64_t a, int64_t b) { return key(a) < key(b); });
   std::vector<int64_t> merged;
-  merged.reserve(ids.size() + m_history.size());
-  std::merge(m_history.begin(), m_history.end(), ids.begin(), ids.end(),
+  const std::vector<int64_t> history = m_history.All();
+  merged.reserve(ids.size() + history.size());
+  std::merge(history.begin(), history.end(), ids.begin(), ids.end(),
              std::back_inserter(merged), [&](int64_t a, int64_t b) { return key(a) < key(b); });
   return merged;
 }
@@ -560,7 +648,7 @@ std::vector<int64_t> JobQueue::HeldIds() const {
 
 size_t JobQueue::Count() const {
   if (m_bReading) const_cast<JobQueue*>(this)->ReadRest();
-  return m_entries.size() + m_history.size();
+  return m_entries.size() + m_history.Size();
 }
 
 const StoredJob& JobQueue::JobAt(size_t index) const {

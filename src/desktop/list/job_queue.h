@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/job_end.h"
@@ -36,6 +37,29 @@ inline constexpr const char* kInterruptedTwiceText =
     "Tarnwick ended twice in a row while this job ran, so it was not started again. Retry starts "
     "it.";
 
+// Ids in rising order, kept as runs of ids that follow each other: a history whose ids have few
+// gaps costs a few bytes however long it is.
+class IdRuns {
+ public:
+  // `id` comes after every id held (the list's file is read in the order of its ids).
+  void Append(int64_t id);
+  bool Contains(int64_t id) const;
+  bool Erase(int64_t id);
+  size_t Size() const { return m_nSize; }
+  std::vector<int64_t> All() const;
+  void Shrink() { m_runs.shrink_to_fit(); }
+
+ private:
+  struct Run {
+    int64_t first;
+    int64_t count;
+  };
+  // The run that would hold `id`, or end().
+  std::vector<Run>::const_iterator RunOf(int64_t id) const;
+  std::vector<Run> m_runs;
+  size_t m_nSize = 0;
+};
+
 class JobQueue : public QObject {
   Q_OBJECT
 
@@ -44,6 +68,7 @@ class JobQueue : public QObject {
   using Starter = std::function<bool(const StoredJob& job)>;
 
   explicit JobQueue(QObject* parent = nullptr);
+  ~JobQueue() override;
 
   void SetStarter(Starter starter) { m_starter = std::move(starter); }
   // The clock the schedule is read on (the system's unless a test sets its own; it outlives the
@@ -151,6 +176,9 @@ class JobQueue : public QObject {
   // once the whole list is read.
   bool ReadStep(int limit, int stepMs);
   void ReadLater();
+  // The damage check of a long list is done: the opening goes on.
+  void FinishCheck();
+  void ContinueOpen(const std::string* checked, bool stepped);
   // Where the line puts the job when it waits: on disk by its id, which keeps the hand-over
   // order without naming every job of the history up front.
   void Place(int64_t id);
@@ -174,11 +202,14 @@ class JobQueue : public QObject {
   bool m_bWindowOpen = true;             // as the last look found it
   int m_nScheduledStart = -1;            // what ScheduledStart() said at the last look
   std::vector<int64_t> m_windowStopped;  // jobs the window's end stopped, to wait for the next
-  std::vector<int64_t> m_history;  // the ended jobs left in the file, ascending ids
+  IdRuns m_history;  // the ended jobs left in the file
   bool m_bReading = false;         // steps of the list are still to be read
   int64_t m_nReadAfter = 0;        // the last id read
   bool m_bContinueUnfinished = false;
   QTimer m_readTimer;
+  std::string m_strPath;
+  std::thread m_checkThread;   // reads a long list for damage while the window goes on
+  std::string m_checkFinding;  // written by that thread, read after it is joined
   mutable std::deque<StoredJob> m_readBack;  // the history jobs Find read back last
 };
 

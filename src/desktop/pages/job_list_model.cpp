@@ -237,10 +237,17 @@ void JobListModel::Release(uint32_t entry) {
 }
 
 void JobListModel::StoreName(Record& record, const QString& name) {
-  const QByteArray bytes = name.toUtf8();
+  QByteArray bytes = name.toUtf8();
+  // No row shows 64 KiB of a name: a longer one is cut, at the start of a character.
+  constexpr qsizetype kLongest = 0xffff;
+  if (bytes.size() > kLongest) {
+    qsizetype cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xc0) == 0x80) --cut;
+    bytes.truncate(cut);
+  }
   record.nameAt = static_cast<uint32_t>(m_names.size());
-  record.nameLength = static_cast<uint32_t>(bytes.size());
-  record.ascii = IsAscii(bytes);
+  record.nameLength = static_cast<uint16_t>(bytes.size());
+  record.ascii = IsAscii(bytes) ? 1 : 0;
   m_names.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
@@ -256,13 +263,34 @@ bool JobListModel::NameLess(uint32_t a, uint32_t b) const {
   const Record& rb = m_rows[b];
   int order = 0;
   if (ra.ascii && rb.ascii) {
-    const AsciiText ta{m_names.data() + ra.nameAt, static_cast<qsizetype>(ra.nameLength)};
-    const AsciiText tb{m_names.data() + rb.nameAt, static_cast<qsizetype>(rb.nameLength)};
+    const char* pa = m_names.data() + ra.nameAt;
+    const char* pb = m_names.data() + rb.nameAt;
+    const uint32_t n = std::min<uint32_t>(ra.nameLength, rb.nameLength);
+    // The same letters in any case up to the first digit or difference make the same key: the
+    // keys are compared from there (a key begun there goes on as the whole text's does).
+    // Equal bytes first, eight at a time, then back to the start of a run of digits they end
+    // in; from there letters that differ only in case.
+    uint32_t same = 0;
+    while (same + 8 <= n) {
+      uint64_t wa = 0, wb = 0;
+      std::memcpy(&wa, pa + same, 8);
+      std::memcpy(&wb, pb + same, 8);
+      if (wa != wb) break;
+      same += 8;
+    }
+    while (same < n && pa[same] == pb[same]) ++same;
+    while (same > 0 && IsDigit(static_cast<char16_t>(pa[same - 1]))) --same;
+    while (same < n) {
+      const char16_t ca = AsciiText{pa + same, 1}.at(0);
+      if (ca != AsciiText{pb + same, 1}.at(0) || IsDigit(ca)) break;
+      ++same;
+    }
+    const AsciiText ta{pa + same, static_cast<qsizetype>(ra.nameLength - same)};
+    const AsciiText tb{pb + same, static_cast<qsizetype>(rb.nameLength - same)};
     order = CompareKeys(ta, tb);
     if (order == 0) {
       // Plain ASCII: its bytes compare as its code units do.
-      const uint32_t n = std::min(ra.nameLength, rb.nameLength);
-      order = std::memcmp(ta.bytes, tb.bytes, n);
+      order = std::memcmp(pa, pb, n);
       if (order == 0) order = static_cast<int>(ra.nameLength) - static_cast<int>(rb.nameLength);
     }
   } else {
@@ -282,15 +310,14 @@ void JobListModel::Append(std::vector<Row> rows) {
   if (rows.empty()) return;
   const int first = Count();
   beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-  m_rows.reserve(m_rows.size() + rows.size());
   int64_t lastId = 0;
   for (auto it = m_rows.rbegin(); it != m_rows.rend() && lastId == 0; ++it) {
-    if (it->id > 0) lastId = it->id;
+    if (it->id() > 0) lastId = it->id();
   }
   for (Row& row : rows) {
     const int at = Count();
     Record record;
-    record.id = row.id;
+    record.SetId(row.id);
     StoreName(record, row.name);
     record.status = Intern(row.status);
     record.percent = static_cast<uint8_t>(std::clamp(row.percent, 0, 100));
@@ -308,10 +335,28 @@ void JobListModel::Append(std::vector<Row> rows) {
   if (m_nameOrder.empty()) {
     m_nameOrder = std::move(added);
   } else {
+    // Each new row's place is found by galloping from the last one's: a few comparisons a row,
+    // not one per row already in.
+    const std::vector<uint32_t>& old = m_nameOrder;
+    const size_t n = old.size();
     std::vector<uint32_t> merged;
-    merged.reserve(m_nameOrder.size() + added.size());
-    std::merge(m_nameOrder.begin(), m_nameOrder.end(), added.begin(), added.end(),
-               std::back_inserter(merged), less);
+    merged.reserve(n + added.size());
+    size_t from = 0;
+    for (uint32_t row : added) {
+      size_t lo = from, bound = from, step = 1;
+      while (bound < n && !less(row, old[bound])) {
+        lo = bound + 1;
+        bound = lo + step;
+        step *= 2;
+      }
+      const auto at = std::upper_bound(old.begin() + static_cast<std::ptrdiff_t>(lo),
+                                       old.begin() + static_cast<std::ptrdiff_t>(std::min(bound, n)),
+                                       row, less);
+      merged.insert(merged.end(), old.begin() + static_cast<std::ptrdiff_t>(from), at);
+      merged.push_back(row);
+      from = static_cast<size_t>(at - old.begin());
+    }
+    merged.insert(merged.end(), old.begin() + static_cast<std::ptrdiff_t>(from), old.end());
     m_nameOrder = std::move(merged);
   }
   endInsertRows();
@@ -341,7 +386,7 @@ int JobListModel::RowOfJob(int64_t id) const {
   if (!m_bIdsRise || id < 0) {
     // Newest first: the jobs that change are the recent ones.
     for (int row = count - 1; row >= 0; --row) {
-      if (m_rows[static_cast<size_t>(row)].id == id) return row;
+      if (m_rows[static_cast<size_t>(row)].id() == id) return row;
     }
     return -1;
   }
@@ -350,17 +395,17 @@ int JobListModel::RowOfJob(int64_t id) const {
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
     int at = mid;
-    while (at < hi && m_rows[static_cast<size_t>(at)].id <= 0) ++at;
+    while (at < hi && m_rows[static_cast<size_t>(at)].id() <= 0) ++at;
     if (at == hi) {
       hi = mid;
-    } else if (m_rows[static_cast<size_t>(at)].id < id) {
+    } else if (m_rows[static_cast<size_t>(at)].id() < id) {
       lo = at + 1;
     } else {
       best = at;
       hi = mid;
     }
   }
-  return best >= 0 && m_rows[static_cast<size_t>(best)].id == id ? best : -1;
+  return best >= 0 && m_rows[static_cast<size_t>(best)].id() == id ? best : -1;
 }
 
 void JobListModel::SetName(int row, const QString& name) {
@@ -441,6 +486,12 @@ bool JobListModel::NameHolds(int row, const QString& needle, const QByteArray& a
   return Name(row).contains(needle, Qt::CaseInsensitive);
 }
 
+void JobListModel::Compact() {
+  m_rows.shrink_to_fit();
+  m_names.shrink_to_fit();
+  m_nameOrder.shrink_to_fit();
+}
+
 void JobListModel::Changed(int row, int column) {
   emit dataChanged(index(row, column), index(row, column));
 }
@@ -465,21 +516,31 @@ QModelIndex JobListOrder::index(int row, int column, const QModelIndex& parent) 
 QModelIndex JobListOrder::parent(const QModelIndex&) const { return {}; }
 
 int JobListOrder::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
+  return parent.isValid() ? 0 : static_cast<int>(ShownCount());
 }
 
 int JobListOrder::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kJobListColumns;
 }
 
+int JobListOrder::ShownRowOf(int sourceRow) const {
+  if (sourceRow < 0 || static_cast<size_t>(sourceRow) >= m_placeOf.size()) return -1;
+  const int place = m_placeOf[static_cast<size_t>(sourceRow)];
+  if (m_filter.isEmpty()) return place;
+  // The shown rows keep the order's order: found by halving.
+  const auto at = std::lower_bound(m_shown.begin(), m_shown.end(), place,
+                                   [this](int row, int p) { return PlaceOf(row) < p; });
+  return at != m_shown.end() && *at == sourceRow ? static_cast<int>(at - m_shown.begin()) : -1;
+}
+
 QModelIndex JobListOrder::mapToSource(const QModelIndex& proxy) const {
   if (!proxy.isValid() || proxy.row() >= rowCount()) return {};
-  return m_model->index(m_shown[static_cast<size_t>(proxy.row())], proxy.column());
+  return m_model->index(ShownAt(static_cast<size_t>(proxy.row())), proxy.column());
 }
 
 QModelIndex JobListOrder::mapFromSource(const QModelIndex& source) const {
-  if (!source.isValid() || static_cast<size_t>(source.row()) >= m_shownOf.size()) return {};
-  const int shown = m_shownOf[static_cast<size_t>(source.row())];
+  if (!source.isValid()) return {};
+  const int shown = ShownRowOf(source.row());
   return shown < 0 ? QModelIndex() : createIndex(shown, source.column());
 }
 
@@ -487,7 +548,7 @@ QVariant JobListOrder::headerData(int section, Qt::Orientation orientation, int 
   // A row's number is its place in the order the rows came in, whatever order they show in.
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
     if (section < 0 || section >= rowCount()) return {};
-    return QString::number(m_shown[static_cast<size_t>(section)] + 1);
+    return QString::number(ShownAt(static_cast<size_t>(section)) + 1);
   }
   return m_model->headerData(section, orientation, role);
 }
@@ -509,27 +570,37 @@ void JobListOrder::PrepareFilter() {
     m_statusHolds[entry] = m_model->Text(entry).contains(m_filter, Qt::CaseInsensitive) ? 1 : 0;
 }
 
+void JobListOrder::FilterOrder() {
+  m_shown.clear();
+  if (m_filter.isEmpty()) {
+    m_shown.shrink_to_fit();  // every row shows: the order is the shown list
+    return;
+  }
+  PrepareFilter();
+  for (int row : m_order) {
+    if (Accepts(row)) m_shown.push_back(row);
+  }
+  m_statusHolds.clear();
+}
+
 void JobListOrder::Rebuild() {
-  const size_t count = m_order.size();
-  m_placeOf.assign(count, 0);
-  m_shownOf.assign(count, -1);
-  for (size_t place = 0; place < count; ++place)
+  m_placeOf.assign(m_order.size(), 0);
+  for (size_t place = 0; place < m_order.size(); ++place)
     m_placeOf[static_cast<size_t>(m_order[place])] = static_cast<int>(place);
-  for (size_t shown = 0; shown < m_shown.size(); ++shown)
-    m_shownOf[static_cast<size_t>(m_shown[shown])] = static_cast<int>(shown);
+}
+
+void JobListOrder::Compact() {
+  m_order.shrink_to_fit();
+  m_shown.shrink_to_fit();
+  m_placeOf.shrink_to_fit();
 }
 
 void JobListOrder::OnReset() {
   beginResetModel();
   m_order.resize(static_cast<size_t>(m_model->Count()));
   std::iota(m_order.begin(), m_order.end(), 0);
-  m_shown.clear();
-  PrepareFilter();
-  for (int row : m_order) {
-    if (Accepts(row)) m_shown.push_back(row);
-  }
-  m_statusHolds.clear();
   Rebuild();
+  FilterOrder();
   endResetModel();
 }
 
@@ -538,33 +609,34 @@ void JobListOrder::OnInserted(const QModelIndex&, int first, int last) {
   std::vector<int> accepted;
   if (last - first > 16) PrepareFilter();
   for (int row = first; row <= last; ++row) {
-    m_order.push_back(row);
-    m_placeOf.push_back(static_cast<int>(m_order.size()) - 1);
-    m_shownOf.push_back(-1);
     if (Accepts(row)) accepted.push_back(row);
   }
   m_statusHolds.clear();
-  if (accepted.empty()) return;
   const int from = rowCount();
-  beginInsertRows({}, from, from + static_cast<int>(accepted.size()) - 1);
-  for (int row : accepted) {
-    m_shownOf[static_cast<size_t>(row)] = static_cast<int>(m_shown.size());
-    m_shown.push_back(row);
+  if (!accepted.empty()) beginInsertRows({}, from, from + static_cast<int>(accepted.size()) - 1);
+  for (int row = first; row <= last; ++row) {
+    m_order.push_back(row);
+    m_placeOf.push_back(static_cast<int>(m_order.size()) - 1);
   }
-  endInsertRows();
+  if (!m_filter.isEmpty()) m_shown.insert(m_shown.end(), accepted.begin(), accepted.end());
+  if (!accepted.empty()) endInsertRows();
 }
 
 void JobListOrder::OnAboutToRemove(const QModelIndex&, int first, int last) {
   for (int row = last; row >= first; --row) {
     const int shown = ShownRowOf(row);
-    if (shown >= 0) {
-      beginRemoveRows({}, shown, shown);
+    if (shown < 0) continue;
+    beginRemoveRows({}, shown, shown);
+    if (m_filter.isEmpty()) {
+      // The order is the shown list: the row leaves it now, the rows after it move up.
+      m_order.erase(m_order.begin() + shown);
+      for (size_t place = static_cast<size_t>(shown); place < m_order.size(); ++place)
+        m_placeOf[static_cast<size_t>(m_order[place])] = static_cast<int>(place);
+      m_placeOf[static_cast<size_t>(row)] = -1;
+    } else {
       m_shown.erase(m_shown.begin() + shown);
-      for (size_t at = static_cast<size_t>(shown); at < m_shown.size(); ++at)
-        m_shownOf[static_cast<size_t>(m_shown[at])] = static_cast<int>(at);
-      m_shownOf[static_cast<size_t>(row)] = -1;
-      endRemoveRows();
     }
+    endRemoveRows();
   }
 }
 
@@ -590,7 +662,6 @@ void JobListOrder::OnChanged(const QModelIndex& topLeft, const QModelIndex& bott
     if (shown >= 0 && !accepted) {
       beginRemoveRows({}, shown, shown);
       m_shown.erase(m_shown.begin() + shown);
-      Rebuild();
       endRemoveRows();
     } else if (shown < 0 && accepted) {
       // Back at its place in the sorted list, among the rows the filter shows.
@@ -600,7 +671,6 @@ void JobListOrder::OnChanged(const QModelIndex& topLeft, const QModelIndex& bott
       const int pos = static_cast<int>(at - m_shown.begin());
       beginInsertRows({}, pos, pos);
       m_shown.insert(at, row);
-      Rebuild();
       endInsertRows();
     } else if (shown >= 0) {
       emit dataChanged(createIndex(shown, topLeft.column()),
@@ -616,7 +686,7 @@ void JobListOrder::sort(int column, Qt::SortOrder order) {
   std::vector<int> sources;
   sources.reserve(static_cast<size_t>(before.size()));
   for (const QModelIndex& index : before)
-    sources.push_back(m_shown[static_cast<size_t>(index.row())]);
+    sources.push_back(ShownAt(static_cast<size_t>(index.row())));
 
   // No comparison sort here: the model keeps its rows in name order as they come in, and the
   // status and progress columns take few values. Rows a sort finds equal keep the order they
@@ -656,18 +726,13 @@ void JobListOrder::sort(int column, Qt::SortOrder order) {
     for (int row : m_order) sorted[starts[bucketOf(row)]++] = row;
     m_order = std::move(sorted);
   }
-  m_shown.clear();
-  PrepareFilter();
-  for (int row : m_order) {
-    if (Accepts(row)) m_shown.push_back(row);
-  }
-  m_statusHolds.clear();
   Rebuild();
+  FilterOrder();
 
   QModelIndexList after;
   after.reserve(before.size());
   for (size_t i = 0; i < sources.size(); ++i) {
-    const int shown = m_shownOf[static_cast<size_t>(sources[i])];
+    const int shown = ShownRowOf(sources[i]);
     after.push_back(createIndex(shown, before[static_cast<qsizetype>(i)].column()));
   }
   changePersistentIndexList(before, after);
@@ -681,23 +746,15 @@ void JobListOrder::SetFilter(const QString& text) {
   std::vector<int> sources;
   sources.reserve(static_cast<size_t>(before.size()));
   for (const QModelIndex& index : before)
-    sources.push_back(m_shown[static_cast<size_t>(index.row())]);
+    sources.push_back(ShownAt(static_cast<size_t>(index.row())));
   m_filter = text;
   m_asciiFilter.clear();
   if (const QByteArray bytes = text.toCaseFolded().toUtf8(); IsAscii(bytes)) m_asciiFilter = bytes;
-  m_shown.clear();
-  PrepareFilter();
-  for (int row : m_order) {
-    if (Accepts(row)) m_shown.push_back(row);
-  }
-  m_statusHolds.clear();
-  m_shownOf.assign(m_order.size(), -1);
-  for (size_t shown = 0; shown < m_shown.size(); ++shown)
-    m_shownOf[static_cast<size_t>(m_shown[shown])] = static_cast<int>(shown);
+  FilterOrder();
   QModelIndexList after;
   after.reserve(before.size());
   for (size_t i = 0; i < sources.size(); ++i) {
-    const int shown = m_shownOf[static_cast<size_t>(sources[i])];
+    const int shown = ShownRowOf(sources[i]);
     after.push_back(shown < 0 ? QModelIndex()
                               : createIndex(shown, before[static_cast<qsizetype>(i)].column()));
   }

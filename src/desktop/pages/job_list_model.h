@@ -55,9 +55,11 @@ class JobListModel : public QAbstractTableModel {
   // Appends rows at the end in one change of the row count.
   void Append(std::vector<Row> rows);
   void Remove(int row);
+  // Gives back the room kept for rows to come (after a long history is in).
+  void Compact();
   int Count() const { return static_cast<int>(m_rows.size()); }
   Row At(int row) const;
-  int64_t Id(int row) const { return m_rows[static_cast<size_t>(row)].id; }
+  int64_t Id(int row) const { return m_rows[static_cast<size_t>(row)].id(); }
   int Slot(int row) const { return m_rows[static_cast<size_t>(row)].slot; }
   int Percent(int row) const { return m_rows[static_cast<size_t>(row)].percent; }
   QString Name(int row) const;
@@ -90,14 +92,26 @@ class JobListModel : public QAbstractTableModel {
   // One row as kept: a few dozen bytes, its name in one text shared by all rows, its status an
   // entry of the texts every row shares.
   struct Record {
-    int64_t id = 0;
+    // The job's id in halves, so that the record packs into 20 bytes.
+    uint32_t idLow = 0;
+    int32_t idHigh = 0;
     uint32_t nameAt = 0;  // the name's UTF-8 bytes in m_names
-    uint32_t nameLength = 0;
     uint32_t status = 0;  // entry of m_texts
+    uint16_t nameLength = 0;
     int8_t slot = kNoSlot;
-    uint8_t percent = 0;
-    bool ascii = true;  // the name is plain ASCII
+    uint8_t percent : 7 = 0;
+    uint8_t ascii : 1 = 1;  // the name is plain ASCII
+
+    int64_t id() const {
+      return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(idHigh)) << 32) |
+                                  idLow);
+    }
+    void SetId(int64_t id) {
+      idLow = static_cast<uint32_t>(static_cast<uint64_t>(id));
+      idHigh = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(id) >> 32));
+    }
   };
+  static_assert(sizeof(Record) == 20);
 
   void Changed(int row, int column);
   void StoreName(Record& record, const QString& name);
@@ -138,15 +152,20 @@ class JobListOrder : public QAbstractProxyModel {
 
   // Shows only rows whose name or status holds `text` (any case); empty shows all.
   void SetFilter(const QString& text);
+  void Compact();
   // The model's row at place `place` of the sorted list (the filter's rows included), and back.
   int SourceAt(int place) const { return m_order[static_cast<size_t>(place)]; }
   int PlaceOf(int sourceRow) const { return m_placeOf[static_cast<size_t>(sourceRow)]; }
   // The shown row of a model's row, -1 while the filter hides it.
-  int ShownRowOf(int sourceRow) const { return m_shownOf[static_cast<size_t>(sourceRow)]; }
+  int ShownRowOf(int sourceRow) const;
 
  private:
   bool Accepts(int sourceRow) const;
-  void Rebuild();  // the shown rows and both back tables from m_order
+  void Rebuild();      // the places from m_order
+  void FilterOrder();  // the shown rows from m_order
+  // The shown rows: the whole order while no filter is set, else those it lets through.
+  size_t ShownCount() const { return m_filter.isEmpty() ? m_order.size() : m_shown.size(); }
+  int ShownAt(size_t shown) const { return m_filter.isEmpty() ? m_order[shown] : m_shown[shown]; }
   void OnInserted(const QModelIndex& parent, int first, int last);
   void OnAboutToRemove(const QModelIndex& parent, int first, int last);
   void OnRemoved(const QModelIndex& parent, int first, int last);
@@ -156,9 +175,8 @@ class JobListOrder : public QAbstractProxyModel {
   JobListModel* m_model;
   QString m_filter;
   std::vector<int> m_order;    // every model row, in the shown order
-  std::vector<int> m_shown;    // the rows the filter lets through, in that order
+  std::vector<int> m_shown;    // with a filter: the rows it lets through, in that order
   std::vector<int> m_placeOf;  // per model row: its place in m_order
-  std::vector<int> m_shownOf;  // per model row: its place in m_shown, -1 when hidden
   // The filter made ready once per text: its folded ASCII bytes (empty when it is not plain
   // ASCII), and per status text whether it holds the filter.
   QByteArray m_asciiFilter;

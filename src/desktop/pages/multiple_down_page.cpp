@@ -10,7 +10,8 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <filesystem>
+#include <map>
+#include <utility>
 
 #include "core/job_sections.h"
 #include "core/job_texts.h"
@@ -69,10 +70,8 @@ QString WithPart(const StoredJob& job, const QString& name) {
 }
 
 QString NameOf(const StoredJob& job) {
-  if (!job.file.empty()) {
-    return WithPart(job,
-                    QString::fromStdString(std::filesystem::path(job.file).filename().string()));
-  }
+  if (!job.file.empty())
+    return WithPart(job, QString::fromStdString(job.file.substr(job.file.find_last_of('/') + 1)));
   return WithPart(job, QString::fromStdString(MaskedAddress(job.address)));
 }
 
@@ -272,15 +271,6 @@ void MultipleDownPage::AppendRow(const QString& name, int slot, int64_t id) {
   m_rows.Append(std::move(rows));
 }
 
-JobListModel::Row MultipleDownPage::HistoryRow(const StoredJob& job, int scheduledStart) {
-  JobListModel::Row row;
-  row.id = job.id;
-  row.name = NameOf(job);
-  row.status = StateText(job, scheduledStart);
-  row.percent = job.state == StoredJobState::kDone ? 100 : 0;
-  return row;
-}
-
 void MultipleDownPage::SortRows(int column, Qt::SortOrder order) {
   QHeaderView* header = List()->horizontalHeader();
   header->setSortIndicatorShown(true);
@@ -389,7 +379,18 @@ void MultipleDownPage::AddOpenedRows(const std::vector<StoredJob>& jobs, bool co
     std::vector<JobListModel::Row> rows;
     rows.reserve(jobs.size());
     const int scheduledStart = m_queue.ScheduledStart();
-    for (const StoredJob& job : jobs) rows.push_back(HistoryRow(job, scheduledStart));
+    // A history says the same few things many times: each said once.
+    std::map<std::pair<StoredJobState, std::string>, QString> said;
+    for (const StoredJob& job : jobs) {
+      JobListModel::Row row;
+      row.id = job.id;
+      row.name = NameOf(job);
+      auto [it, fresh] = said.try_emplace({job.state, job.reason});
+      if (fresh) it->second = StateText(job, scheduledStart);
+      row.status = it->second;
+      row.percent = job.state == StoredJobState::kDone ? 100 : 0;
+      rows.push_back(std::move(row));
+    }
     m_rows.Append(std::move(rows));
   }
   if (complete) OpenedAll();
@@ -398,6 +399,8 @@ void MultipleDownPage::AddOpenedRows(const std::vector<StoredJob>& jobs, bool co
 void MultipleDownPage::FinishOpening() { m_queue.ReadRest(); }
 
 void MultipleDownPage::OpenedAll() {
+  m_rows.Compact();
+  m_order.Compact();
   // The history opens in the order the list was last sorted in.
   if (m_bSorted) {
     const QHeaderView* header = List()->horizontalHeader();

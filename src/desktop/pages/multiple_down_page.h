@@ -158,7 +158,6 @@ class MultipleDownPage : public QWidget {
   // The rest of the list at once, and what follows its last row.
   void FinishOpening();
   void OpenedAll();
-  JobListModel::Row HistoryRow(const StoredJob& job, int scheduledStart);
   void ShowJobState(qint64 id);
   void ShowJobStateAt(int source, const StoredJob& job, int slot);
   void RemoveListRow(qint64 id);

@@ -338,8 +338,15 @@ void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, Fault
   OpenAny(path, &jobs, std::move(onFault), busyMs);
 }
 
-void JobStore::OpenUnread(const std::string& path, FaultHandler onFault, int busyMs) {
+void JobStore::OpenUnread(const std::string& path, FaultHandler onFault, int busyMs,
+                          const std::string* checked) {
+  m_pChecked = checked;
   OpenAny(path, nullptr, std::move(onFault), busyMs);
+  m_pChecked = nullptr;
+}
+
+bool JobStore::CheckForCorruption(const std::string& path, int busyMs, std::string& corruption) {
+  return FoundCorrupt(path, busyMs, corruption);
 }
 
 void JobStore::OpenAny(const std::string& path, std::vector<StoredJob>* jobs, FaultHandler onFault,
@@ -385,7 +392,14 @@ void JobStore::Tell(const std::string& text) {
 bool JobStore::OpenFile(std::vector<StoredJob>* jobs, std::string& corruption) {
   if (jobs != nullptr) jobs->clear();
   MakePrivateFile(m_strPath);
-  if (FoundCorrupt(m_strPath, m_nBusyMs, corruption)) return false;
+  if (m_pChecked != nullptr) {
+    // Checked by the caller: that finding holds for this file, not for a new one begun after it.
+    corruption = *m_pChecked;
+    m_pChecked = nullptr;
+    if (!corruption.empty()) return false;
+  } else if (FoundCorrupt(m_strPath, m_nBusyMs, corruption)) {
+    return false;
+  }
   int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   auto fail = [&](int code) {

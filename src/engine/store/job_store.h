@@ -97,7 +97,13 @@ class JobStore {
             int busyMs = 5000);
   // Opens the file as Open does (checks, migration, faults) but reads no job: a long list is then
   // read a step at a time with ReadJobs, so that a window can show before all of it is in.
-  void OpenUnread(const std::string& path, FaultHandler onFault, int busyMs = 5000);
+  // `checked` is what CheckForCorruption found, when the caller ran it already (on a thread of
+  // its own, as it reads the whole file): Open then does not read it a second time.
+  void OpenUnread(const std::string& path, FaultHandler onFault, int busyMs = 5000,
+                  const std::string* checked = nullptr);
+  // Reads the whole file read-only, as Open does before anything writes to it; false for a sound
+  // or missing file, true with SQLite's word in `corruption` for a damaged one. Any thread.
+  static bool CheckForCorruption(const std::string& path, int busyMs, std::string& corruption);
 
   // Up to `limit` jobs whose ids follow `afterId`, oldest first, appended to `jobs`. False when
   // nothing more could be read: the end of the list, a closed file, or a fault (told).
@@ -154,6 +160,7 @@ class JobStore {
   bool m_bFaultTold = false;
   int64_t m_nNextMemoryId = -1;
   int m_nBusyMs = 5000;
+  const std::string* m_pChecked = nullptr;  // during OpenUnread: the caller's check
   int m_nLockFd = -1;
   bool m_bInUseElsewhere = false;
 };
