@@ -366,7 +366,9 @@ TEST_F(QueueFixture, ALongListArrivesInStepsWholeAndInItsKeptSort) {
     multiple.Queue().Open(path, /*continueUnfinished=*/false);
     EXPECT_LT(multiple.RowCount(), kRows) << "the rest comes after Open";
     EXPECT_TRUE(multiple.Queue().Reading());
-    if (c.addressLength > 1000) EXPECT_EQ(multiple.RowCount(), 0) << "no row before the check";
+    if (c.addressLength > 1000) {
+      EXPECT_EQ(multiple.RowCount(), 0) << "no row before the check";
+    }
     if (c.askForEveryId) {
       EXPECT_EQ(multiple.Queue().Ids().size(), static_cast<size_t>(kRows));
       EXPECT_EQ(multiple.RowCount(), kRows) << "reading every job gives every row";
