@@ -155,9 +155,7 @@ void JobQueue::ContinueOpen(const std::string* checked, bool stepped) {
   StartWaiting();
 }
 
-void JobQueue::ReadLater() {
-  m_readTimer.start(0);
-}
+void JobQueue::ReadLater() { m_readTimer.start(0); }
 
 void JobQueue::ReadRest() {
   FinishCheck();
@@ -240,9 +238,7 @@ void JobQueue::Place(int64_t id) {
   }
 }
 
-bool JobQueue::InHistory(int64_t id) const {
-  return m_history.Contains(id);
-}
+bool JobQueue::InHistory(int64_t id) const { return m_history.Contains(id); }
 
 void JobQueue::ForgetReadBack(int64_t id) {
   m_readBack.erase(std::remove_if(m_readBack.begin(), m_readBack.end(),
@@ -630,8 +626,8 @@ std::vector<int64_t> JobQueue::Order(bool all) const {
   std::vector<int64_t> merged;
   const std::vector<int64_t> history = m_history.All();
   merged.reserve(ids.size() + history.size());
-  std::merge(history.begin(), history.end(), ids.begin(), ids.end(),
-             std::back_inserter(merged), [&](int64_t a, int64_t b) { return key(a) < key(b); });
+  std::merge(history.begin(), history.end(), ids.begin(), ids.end(), std::back_inserter(merged),
+             [&](int64_t a, int64_t b) { return key(a) < key(b); });
   return merged;
 }
 

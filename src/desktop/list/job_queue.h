@@ -202,9 +202,9 @@ class JobQueue : public QObject {
   bool m_bWindowOpen = true;             // as the last look found it
   int m_nScheduledStart = -1;            // what ScheduledStart() said at the last look
   std::vector<int64_t> m_windowStopped;  // jobs the window's end stopped, to wait for the next
-  IdRuns m_history;  // the ended jobs left in the file
-  bool m_bReading = false;         // steps of the list are still to be read
-  int64_t m_nReadAfter = 0;        // the last id read
+  IdRuns m_history;                      // the ended jobs left in the file
+  bool m_bReading = false;               // steps of the list are still to be read
+  int64_t m_nReadAfter = 0;              // the last id read
   bool m_bContinueUnfinished = false;
   QTimer m_readTimer;
   std::string m_strPath;

@@ -349,9 +349,9 @@ void JobListModel::Append(std::vector<Row> rows) {
         bound = lo + step;
         step *= 2;
       }
-      const auto at = std::upper_bound(old.begin() + static_cast<std::ptrdiff_t>(lo),
-                                       old.begin() + static_cast<std::ptrdiff_t>(std::min(bound, n)),
-                                       row, less);
+      const auto at = std::upper_bound(
+          old.begin() + static_cast<std::ptrdiff_t>(lo),
+          old.begin() + static_cast<std::ptrdiff_t>(std::min(bound, n)), row, less);
       merged.insert(merged.end(), old.begin() + static_cast<std::ptrdiff_t>(from), at);
       merged.push_back(row);
       from = static_cast<size_t>(at - old.begin());
@@ -715,8 +715,8 @@ void JobListOrder::sort(int column, Qt::SortOrder order) {
     if (column == 1) ranks = m_model->StatusRanks();
     const size_t buckets = column == 1 ? ranks.size() : 101;
     auto bucketOf = [&](int row) {
-      const size_t rank = column == 1 ? ranks[m_model->StatusOf(row)]
-                                      : static_cast<size_t>(m_model->Percent(row));
+      const size_t rank =
+          column == 1 ? ranks[m_model->StatusOf(row)] : static_cast<size_t>(m_model->Percent(row));
       return descending ? buckets - 1 - rank : rank;
     };
     std::vector<size_t> starts(buckets + 1, 0);
