@@ -174,13 +174,16 @@ bool JobQueue::ReadStep(int limit, int stepMs) {
   const int chunk = stepMs > 0 ? 500 : limit;
   while (more && static_cast<int>(jobs.size()) < limit) {
     const size_t before = jobs.size();
-    more = m_store.ReadJobs(m_nReadAfter, std::min(chunk, limit - static_cast<int>(jobs.size())),
-                            jobs);
+    const int asked = std::min(chunk, limit - static_cast<int>(jobs.size()));
+    more = m_store.ReadJobs(m_nReadAfter, asked, jobs);
     const size_t read = jobs.size() - before;
     if (read > 0) m_nReadAfter = jobs.back().id;
-    if (static_cast<int>(read) < std::min(chunk, limit)) more = false;
+    if (static_cast<int>(read) < asked) more = false;
     if (stepMs > 0 && spent.elapsed() >= stepMs) break;
   }
+  // The step that brings the last rows says so itself: no empty step follows it, whose
+  // rows-complete work (the kept sort) would come a turn of the event loop after them.
+  if (more) more = m_store.HasJobsAfter(m_nReadAfter);
   bool anyWaits = false;
   for (StoredJob& job : jobs) {
     // A row an older version kept with a folder as typed is given its absolute folder once, so

@@ -473,6 +473,18 @@ bool JobStore::ReadJobs(int64_t afterId, int limit, std::vector<StoredJob>& jobs
   return jobs.size() > before;
 }
 
+bool JobStore::HasJobsAfter(int64_t afterId) {
+  if (m_db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM jobs WHERE id > ? LIMIT 1", -1, &stmt, nullptr) !=
+      SQLITE_OK)
+    return false;
+  sqlite3_bind_int64(stmt, 1, afterId);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
 bool JobStore::ReadJob(int64_t id, StoredJob& job) {
   if (m_db == nullptr || id <= 0) return false;
   sqlite3_stmt* stmt = nullptr;

@@ -108,6 +108,8 @@ class JobStore {
   // Up to `limit` jobs whose ids follow `afterId`, oldest first, appended to `jobs`. False when
   // nothing more could be read: the end of the list, a closed file, or a fault (told).
   bool ReadJobs(int64_t afterId, int limit, std::vector<StoredJob>& jobs);
+  // Whether the file holds a job whose id follows `afterId` (false when closed).
+  bool HasJobsAfter(int64_t afterId);
   // The job with `id`; false when the file has none (or is closed).
   bool ReadJob(int64_t id, StoredJob& job);
   // The ids of the jobs in `state`, oldest first.
