@@ -3,9 +3,9 @@
 //
 // JobListModel holds one small record per row in the order the rows came in: the job's id in
 // the download list (0 for a row of no list job), the slot it runs in, its name, its latest
-// status and percent. A long history costs a few dozen bytes a row, and the status texts of
-// finished rows share one string per text. A job's row and a slot's running row are found
-// through a table, not by walking the rows.
+// status and percent. A row costs 20 bytes and its name's UTF-8 bytes; status texts are
+// shared, one counted entry per text. A job's row is found by halving (the list's ids rise row
+// by row) and a slot's running row through a table, not by walking the rows.
 //
 // JobListOrder sits between the model and the view: it sorts (by a column, once, as a person
 // reads: numbers by value, letters in any case) and filters (name or status holding a text).
