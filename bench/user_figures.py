@@ -255,10 +255,18 @@ def startup(a):
           f"{med([r['floor'][1] for r in rounds]) / 1024:.1f} | {med(above):+.1f} MiB |")
     print()
     ratio_med, above_med = med(ratio), med(above)
+    # The wall goal with room: the median round within 1.10x, and three rounds in four (the
+    # upper quartile) within 1.15x, so that one bench run does not fall either side by chance.
+    upper = sorted(ratio)[min(len(ratio) - 1, (3 * len(ratio)) // 4)]
+    cpu_med = med(cpu_ratio)
     print("| goal | measured | |")
     print("|---|---|---|")
-    print(f"| first paint <= 1.15x the floor | {ratio_med:.2f}x (CPU {med(cpu_ratio):.2f}x) | "
-          f"{'met' if ratio_med <= 1.15 else 'missed'} |")
+    print(f"| first paint <= 1.10x the floor, median round | {ratio_med:.2f}x | "
+          f"{'met' if ratio_med <= 1.10 else 'missed'} |")
+    print(f"| first paint <= 1.15x the floor, upper quartile of rounds | {upper:.2f}x | "
+          f"{'met' if upper <= 1.15 else 'missed'} |")
+    print(f"| CPU to first paint <= 1.25x the floor, median | {cpu_med:.2f}x | "
+          f"{'met' if cpu_med <= 1.25 else 'missed'} |")
     print(f"| idle memory <= 8 MiB above the floor | {above_med:+.1f} MiB | "
           f"{'met' if above_med <= 8 else 'missed'} |")
     print()
@@ -446,9 +454,42 @@ def plot_rates(one_round, part_bytes, rate_mbit, path):
     print(f"plot: {path}")
 
 
+def job_list(a):
+    """The Multiple tab's list of history rows, at 10,000 and 100,000 rows, beside its goals."""
+    print(f"== the download list's history in the Multiple tab ({a.rounds} runs each, medians)",
+          flush=True)
+    results = {}
+    for rows in (10000, 100000):
+        out = subprocess.run([a.bench, "--rows", str(rows), "--runs", str(a.rounds)],
+                             capture_output=True, text=True, timeout=1800, check=True).stdout
+        results[rows] = json.loads(out.strip().splitlines()[-1])
+    small, big = results[10000], results[100000]
+    # The window is held by the opening call (after its first paint) and by each step after it.
+    def held(r):
+        return max(r["open_call_ms"], r["longest_step_ms"])
+    goals = [
+        ("window held after the first paint <= 16 ms (the call or a step)", held, 16, "ms"),
+        ("heap over an empty list <= 10 MiB", lambda r: r["heap_mib"], 10, "MiB"),
+        ("filter keystroke <= 16 ms", lambda r: r["filter_ms"], 16, "ms"),
+        ("clearing the filter <= 16 ms", lambda r: r["unfilter_ms"], 16, "ms"),
+        ("sort by name <= 16 ms", lambda r: r["sort_name_ms"], 16, "ms"),
+        ("sort by status <= 16 ms", lambda r: r["sort_status_ms"], 16, "ms"),
+    ]
+    print()
+    print("| goal | 10,000 rows | 100,000 rows | |")
+    print("|---|---:|---:|---|")
+    for text, figure, goal, unit in goals:
+        a10, a100 = figure(small), figure(big)
+        print(f"| {text} | {a10:.1f} {unit} | {a100:.1f} {unit} | "
+              f"{'met' if max(a10, a100) <= goal else 'missed'} |")
+    print(f"| (all rows in, ms) | {small['all_rows_ms']:.0f} | {big['all_rows_ms']:.0f} | |")
+    print()
+    json.dump(results, open(a.json, "w"), indent=1)
+
+
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("part", choices=["window", "startup", "narrow"])
+    p.add_argument("part", choices=["window", "startup", "narrow", "joblist"])
     p.add_argument("--work", required=True)
     p.add_argument("--base", default="")
     p.add_argument("--bench", default="")
@@ -465,7 +506,7 @@ def main():
     p.add_argument("--json", required=True)
     p.add_argument("--plot", default="")
     a = p.parse_args()
-    {"window": window, "startup": startup, "narrow": narrow}[a.part](a)
+    {"window": window, "startup": startup, "narrow": narrow, "joblist": job_list}[a.part](a)
 
 
 if __name__ == "__main__":

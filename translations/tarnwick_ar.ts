@@ -620,7 +620,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>في الانتظار</translation>
     </message>
@@ -640,13 +640,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>أُوقف: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -676,12 +676,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>امسح التصفية</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>التنزيلات</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>فيديو</translation>
     </message>
@@ -696,7 +696,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>التقدّم</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
     </message>
@@ -1300,7 +1300,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>إنهاء</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>إخفاء</translation>
     </message>

@@ -617,7 +617,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>Ve frontě</translation>
     </message>
@@ -637,13 +637,13 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
         <translation>Zastaveno: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
@@ -673,12 +673,12 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
         <translation>Vymazat filtr</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Stahování</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -693,7 +693,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
         <translation>Průběh</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Zkusit znovu</translation>
     </message>
@@ -1294,7 +1294,7 @@ Jeho SHA-256 se ověří proti té, kterou dodává Tarnwick, ještě než se v�
         <translation>Ukončit</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Skrýt</translation>
     </message>

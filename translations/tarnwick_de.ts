@@ -616,18 +616,18 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>Wartet</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+463"/>
+        <location line="+67"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -637,7 +637,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -652,7 +652,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-85"/>
         <source>Queued (scheduled %1)</source>
         <translation>Wartend (geplant %1)</translation>
     </message>
@@ -667,7 +667,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Angehalten: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+57"/>
         <source>Stop the selected download</source>
         <translation>Ausgewählten Download anhalten</translation>
     </message>
@@ -682,7 +682,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Filter leeren</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
@@ -692,7 +692,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -1292,7 +1292,7 @@ Seine SHA-256 wird mit der von Tarnwick mitgelieferten verglichen, bevor es je l
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>

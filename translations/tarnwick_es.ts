@@ -616,18 +616,18 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+463"/>
+        <location line="+67"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
@@ -637,7 +637,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
@@ -652,7 +652,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-85"/>
         <source>Queued (scheduled %1)</source>
         <translation>En cola (programado %1)</translation>
     </message>
@@ -667,7 +667,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Detenido: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+57"/>
         <source>Stop the selected download</source>
         <translation>Detener la descarga seleccionada</translation>
     </message>
@@ -682,7 +682,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Borrar el filtro</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -692,7 +692,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -1292,7 +1292,7 @@ Su SHA-256 se comprueba con el que trae Tarnwick antes de ejecutarlo.</translati
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>

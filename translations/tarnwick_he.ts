@@ -616,7 +616,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>בתור</translation>
     </message>
@@ -636,13 +636,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>נעצר: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
@@ -672,12 +672,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>ניקוי הסינון</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>הורדות</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>וידאו</translation>
     </message>
@@ -692,7 +692,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>התקדמות</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>ניסיון חוזר</translation>
     </message>
@@ -1292,7 +1292,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>יציאה</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>הסתרה</translation>
     </message>

@@ -615,7 +615,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>Antre</translation>
     </message>
@@ -635,13 +635,13 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Dihentikan: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Hentikan</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Hapus</translation>
     </message>
@@ -671,12 +671,12 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Bersihkan saringan</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Unduhan</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -691,7 +691,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Kemajuan</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Coba lagi</translation>
     </message>
@@ -1290,7 +1290,7 @@ SHA-256-nya diperiksa terhadap yang disertakan Tarnwick sebelum deno pernah dija
         <translation>Keluar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Sembunyikan</translation>
     </message>

@@ -616,18 +616,18 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+463"/>
+        <location line="+67"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -637,7 +637,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -652,7 +652,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Filtra</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-85"/>
         <source>Queued (scheduled %1)</source>
         <translation>In coda (programmato %1)</translation>
     </message>
@@ -667,7 +667,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Fermato: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+57"/>
         <source>Stop the selected download</source>
         <translation>Interrompi il download selezionato</translation>
     </message>
@@ -682,7 +682,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Cancella il filtro</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Download</translation>
     </message>
@@ -692,7 +692,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -1292,7 +1292,7 @@ Il suo SHA-256 viene verificato con quello fornito da Tarnwick prima che venga e
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Nascondi</translation>
     </message>

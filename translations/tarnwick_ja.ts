@@ -615,18 +615,18 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+463"/>
+        <location line="+67"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -636,7 +636,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>動画</translation>
     </message>
@@ -651,7 +651,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>フィルター</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-85"/>
         <source>Queued (scheduled %1)</source>
         <translation>待機中（予定 %1）</translation>
     </message>
@@ -666,7 +666,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>停止しました: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+57"/>
         <source>Stop the selected download</source>
         <translation>選択したダウンロードを停止</translation>
     </message>
@@ -681,7 +681,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>フィルターをクリア</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>ダウンロード一覧</translation>
     </message>
@@ -691,7 +691,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -1290,7 +1290,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>隠す</translation>
     </message>

@@ -615,7 +615,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
@@ -635,13 +635,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>중지됨: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
@@ -671,12 +671,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>필터 지우기</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>다운로드</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
@@ -691,7 +691,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>진행</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
@@ -1290,7 +1290,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>끝내기</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>숨기기</translation>
     </message>

@@ -616,7 +616,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>In de wachtrij</translation>
     </message>
@@ -636,13 +636,13 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Gestopt: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -672,12 +672,12 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Het filter wissen</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -692,7 +692,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Voortgang</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Opnieuw</translation>
     </message>
@@ -1292,7 +1292,7 @@ De SHA-256 ervan wordt vergeleken met die welke Tarnwick meelevert, voordat het 
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Verbergen</translation>
     </message>

@@ -617,7 +617,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>W kolejce</translation>
     </message>
@@ -637,13 +637,13 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Zatrzymano: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -673,12 +673,12 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Wyczyść filtr</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Pobrania</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Film</translation>
     </message>
@@ -693,7 +693,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Postęp</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Ponów</translation>
     </message>
@@ -1294,7 +1294,7 @@ Jego SHA-256 zostanie porównane z sumą dostarczaną przez Tarnwick, zanim zost
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Ukryj</translation>
     </message>

@@ -616,7 +616,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>I kö</translation>
     </message>
@@ -636,13 +636,13 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
         <translation>Stoppad: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Stoppa</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
@@ -672,12 +672,12 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
         <translation>Rensa filtret</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Hämtningar</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -692,7 +692,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
         <translation>Förlopp</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>
@@ -1292,7 +1292,7 @@ Dess SHA-256 kontrolleras mot den som Tarnwick levererar innan den någonsin kö
         <translation>Avsluta</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Dölj</translation>
     </message>

@@ -615,7 +615,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>Sırada</translation>
     </message>
@@ -635,13 +635,13 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
         <translation>Durduruldu: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
@@ -671,12 +671,12 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
         <translation>Süzgeci temizle</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>İndirmeler</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -691,7 +691,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
         <translation>İlerleme</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Yeniden dene</translation>
     </message>
@@ -1290,7 +1290,7 @@ SHA-256 değeri, daha hiç çalışmadan Tarnwick ile gelen değerle karşılaş
         <translation>Çık</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Gizle</translation>
     </message>

@@ -617,7 +617,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>У черзі</translation>
     </message>
@@ -637,13 +637,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Зупинено: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Зупинити</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
@@ -673,12 +673,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Очистити фільтр</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Завантаження</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Відео</translation>
     </message>
@@ -693,7 +693,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Поступ</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Повторити</translation>
     </message>
@@ -1294,7 +1294,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>Вийти</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Сховати</translation>
     </message>

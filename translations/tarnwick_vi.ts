@@ -615,7 +615,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>Đang chờ</translation>
     </message>
@@ -635,13 +635,13 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Đã dừng: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>Dừng</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
@@ -671,12 +671,12 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Xóa bộ lọc</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>Tải xuống</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -691,7 +691,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Tiến trình</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>Thử lại</translation>
     </message>
@@ -1290,7 +1290,7 @@ SHA-256 của nó được đối chiếu với giá trị Tarnwick kèm theo tr
         <translation>Thoát</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>Ẩn</translation>
     </message>

@@ -615,7 +615,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
 <context>
     <name>MultipleDownPage</name>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+40"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+37"/>
         <source>Queued</source>
         <translation>排隊中</translation>
     </message>
@@ -635,13 +635,13 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>已停止：%1</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+463"/>
+        <location line="+48"/>
+        <location line="+432"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-430"/>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -671,12 +671,12 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>清除篩選</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Downloads</source>
         <translation>下載</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/job_list_model.cpp" line="+80"/>
+        <location filename="../src/desktop/pages/job_list_model.cpp" line="+199"/>
         <source>Video</source>
         <translation>影片</translation>
     </message>
@@ -691,7 +691,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>進度</translation>
     </message>
     <message>
-        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+376"/>
+        <location filename="../src/desktop/pages/multiple_down_page.cpp" line="+344"/>
         <source>Retry</source>
         <translation>重試</translation>
     </message>
@@ -1290,7 +1290,7 @@ Its SHA-256 is checked against the one Tarnwick ships before it ever runs.</sour
         <translation>結束</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Hide</source>
         <translation>隱藏</translation>
     </message>

@@ -323,6 +323,120 @@ TEST_F(QueueFixture, TheListOpensInItsLastSort) {
   g_appSettings.m_strListSort.Set("");
 }
 
+// A list longer than the rows read at once comes in steps after Open returns (a large file
+// after its damage check on a thread): every row arrives once, in the list's order of arrival,
+// shown in the kept sort, and a caller that needs every job meanwhile gets all of them.
+TEST_F(QueueFixture, ALongListArrivesInStepsWholeAndInItsKeptSort) {
+  constexpr int kRows = 5000;
+  struct Case {
+    const char* what;
+    size_t addressLength;  // long addresses make a file past the size checked at once
+    bool askForEveryId;    // asks the queue for every id while the steps still come
+  };
+  const Case cases[] = {
+      {"a list checked at once", 40, false},
+      {"a large file checked on a thread", 1200, false},
+      {"every id asked for midway", 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir data;
+    const std::string path = data / "jobs.sqlite";
+    std::vector<StoredJob> jobs;
+    for (int i = 0; i < kRows; ++i) {
+      StoredJob job;
+      std::string address = "http://127.0.0.1:9/watch?v=" + std::to_string(i) + "&pad=";
+      address.resize(c.addressLength, 'x');
+      job.address = address;
+      job.folder = m_save.path();
+      // Numbers out of order, so the sort has work; every 7th a case of its own.
+      const int number = static_cast<int>((static_cast<int64_t>(i) * 7919) % kRows);
+      job.file = m_save / ((i % 7 == 0 ? "clip " : "Clip ") + std::to_string(number) + ".mp4");
+      job.state = i % 10 == 0 ? StoredJobState::kFailed : StoredJobState::kDone;
+      job.reason = i % 10 == 0 ? "The requested URL returned error: 404" : "";
+      // A few left waiting by the last run: this start stops them (continue is off).
+      if (i % 997 == 0) job.state = StoredJobState::kQueued;
+      jobs.push_back(job);
+    }
+    test::WriteJobList(path, jobs);
+    g_appSettings.m_strListSort.Set("0 a");
+    CDownloaderPage single;
+    MultipleDownPage multiple;
+    single.SetJobList(&multiple);
+    multiple.Queue().Open(path, /*continueUnfinished=*/false);
+    EXPECT_LT(multiple.RowCount(), kRows) << "the rest comes after Open";
+    EXPECT_TRUE(multiple.Queue().Reading());
+    if (c.addressLength > 1000) {
+      EXPECT_EQ(multiple.RowCount(), 0) << "no row before the check";
+    }
+    if (c.askForEveryId) {
+      EXPECT_EQ(multiple.Queue().Ids().size(), static_cast<size_t>(kRows));
+      EXPECT_EQ(multiple.RowCount(), kRows) << "reading every job gives every row";
+    }
+    ASSERT_TRUE(WaitUntil([&] { return multiple.RowCount() == kRows; }));
+    EXPECT_FALSE(multiple.Queue().Reading());
+    multiple.FlushRowUpdates();
+
+    // Each job once, its number that of its arrival.
+    std::vector<int64_t> seen;
+    for (int row = 0; row < kRows; ++row) {
+      const int64_t id = multiple.JobOfRow(row);
+      seen.push_back(id);
+      const int arrival = multiple.RowNumber(row).toInt() - 1;
+      ASSERT_GE(arrival, 0);
+      ASSERT_EQ(id, jobs[static_cast<size_t>(arrival)].id) << "row " << row;
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(seen.front(), jobs.front().id);
+    EXPECT_EQ(seen.back(), jobs.back().id);
+
+    // The kept sort: by name as a person reads it (case aside, numbers by value; the same
+    // words in another case by arrival).
+    std::vector<size_t> expected(kRows);
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    auto number = [&](size_t i) {
+      const std::string name = jobs[i].file.substr(jobs[i].file.rfind('/') + 1);
+      return std::stoi(name.substr(5));
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+      if (number(a) != number(b)) return number(a) < number(b);
+      // "Clip" before "clip": the same key, then by code unit.
+      return (a % 7 != 0) && (b % 7 == 0);
+    });
+    for (int row = 0; row < kRows; ++row) {
+      ASSERT_EQ(multiple.JobOfRow(row), jobs[expected[static_cast<size_t>(row)]].id)
+          << "row " << row << " shows " << multiple.CellText(row, 0).toStdString();
+    }
+    EXPECT_TRUE(multiple.JobList()->horizontalHeader()->isSortIndicatorShown());
+
+    // What the rows say comes from the file; a job left waiting says it was stopped.
+    const int waiting = multiple.RowOfJob(jobs[997].id);
+    ASSERT_GE(waiting, 0);
+    EXPECT_EQ(multiple.Queue().Find(jobs[997].id)->state, StoredJobState::kStopped);
+    EXPECT_EQ(multiple.CellText(waiting, 1).toStdString(), "Stopped.");
+    const int failed = multiple.RowOfJob(jobs[10].id);
+    EXPECT_EQ(multiple.CellPercent(failed), 0);
+    EXPECT_EQ(multiple.CellPercent(multiple.RowOfJob(jobs[11].id)), 100);
+    const StoredJob* back = multiple.Queue().Find(jobs[4321].id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->file, jobs[4321].file) << "a history job is read back whole";
+    EXPECT_EQ(back->address, jobs[4321].address);
+
+    // Removing a history row forgets it in the file; a filter shows only the rows it holds.
+    multiple.SelectRow(multiple.RowOfJob(jobs[2500].id));
+    multiple.OnRemoveSelected();
+    EXPECT_EQ(multiple.RowCount(), kRows - 1);
+    EXPECT_EQ(multiple.Queue().Find(jobs[2500].id), nullptr);
+    multiple.SetFilter(QStringLiteral("CLIP 4999."));
+    int shown = 0;
+    for (int row = 0; row < multiple.RowCount(); ++row) shown += !multiple.IsRowHidden(row);
+    EXPECT_EQ(shown, 1);
+    multiple.SetFilter(QString());
+  }
+  g_appSettings.m_strListSort.Set("");
+}
+
 // A second window on a list another window owns (same data folder, a single-instance socket of
 // its own) starts none of the owner's jobs again: it shows none of its rows, says why once, and
 // leaves the file as the owner wrote it.

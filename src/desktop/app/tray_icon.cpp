@@ -65,7 +65,8 @@ void TrayIcon::Refresh() {
   ui::MultipleDownPage* page = m_window.MultiplePage();
   const ui::JobQueue& queue = page->Queue();
   int running = 0, waiting = 0, percentSum = 0;
-  for (int64_t id : queue.Ids()) {
+  // Only the held jobs can wait or run: the history stays in the list's file.
+  for (int64_t id : queue.HeldIds()) {
     const StoredJob* job = queue.Find(id);
     if (job == nullptr) continue;
     if (job->state == StoredJobState::kRunning) {

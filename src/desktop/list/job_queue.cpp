@@ -1,7 +1,13 @@
 #include "list/job_queue.h"
 
+#include <QElapsedTimer>
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <limits>
 
 #include "core/settings.h"
 #include "jobs/job_control.h"
@@ -19,6 +25,14 @@ int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 // slept or a change of summer time moves the window's time without telling anyone.
 constexpr int64_t kLongestScheduleLookSeconds = 300;
 
+// The time a step of reading a long list takes from the event loop: with the rows it makes, well
+// within a frame.
+constexpr int kReadStepMs = 2;
+// A list file up to this size is checked and its first rows read within Open.
+constexpr off_t kCheckAtOnceBytes = 4 << 20;
+// How long a change of the list's file waits for another program that holds it.
+constexpr int kBusyMs = 5000;
+
 // Runs in a row that may end while a job runs before the next start leaves it stopped.
 constexpr int32_t kMostInterruptedRuns = 2;
 
@@ -32,6 +46,61 @@ StoredJobState StateOf(JobOutcome outcome) {
 
 }  // namespace
 
+void IdRuns::Append(int64_t id) {
+  if (!m_runs.empty() && id < m_runs.back().first + m_runs.back().count) {
+    // Out of order after all (a file edited by hand): one run of its own, in its place.
+    if (Contains(id)) return;
+    auto at = std::upper_bound(m_runs.begin(), m_runs.end(), id,
+                               [](int64_t value, const Run& run) { return value < run.first; });
+    m_runs.insert(at, Run{id, 1});
+  } else if (!m_runs.empty() && m_runs.back().first + m_runs.back().count == id) {
+    ++m_runs.back().count;
+  } else {
+    m_runs.push_back(Run{id, 1});
+  }
+  ++m_nSize;
+}
+
+std::vector<IdRuns::Run>::const_iterator IdRuns::RunOf(int64_t id) const {
+  auto after = std::upper_bound(m_runs.begin(), m_runs.end(), id,
+                                [](int64_t value, const Run& run) { return value < run.first; });
+  if (after == m_runs.begin()) return m_runs.end();
+  auto run = std::prev(after);
+  return id < run->first + run->count ? run : m_runs.end();
+}
+
+bool IdRuns::Contains(int64_t id) const { return RunOf(id) != m_runs.end(); }
+
+bool IdRuns::Erase(int64_t id) {
+  auto found = RunOf(id);
+  if (found == m_runs.end()) return false;
+  auto run = m_runs.begin() + (found - m_runs.cbegin());
+  --m_nSize;
+  const int64_t last = run->first + run->count - 1;
+  if (run->count == 1) {
+    m_runs.erase(run);
+  } else if (id == run->first) {
+    ++run->first;
+    --run->count;
+  } else if (id == last) {
+    --run->count;
+  } else {
+    const Run tail{id + 1, last - id};
+    run->count = id - run->first;
+    m_runs.insert(run + 1, tail);
+  }
+  return true;
+}
+
+std::vector<int64_t> IdRuns::All() const {
+  std::vector<int64_t> ids;
+  ids.reserve(m_nSize);
+  for (const Run& run : m_runs) {
+    for (int64_t i = 0; i < run.count; ++i) ids.push_back(run.first + i);
+  }
+  return ids;
+}
+
 JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   m_retry.setSingleShot(true);
   m_retry.setInterval(kSlotRetryMs);
@@ -40,50 +109,162 @@ JobQueue::JobQueue(QObject* parent) : QObject(parent) {
   connect(&m_scheduleTimer, &QTimer::timeout, this, &JobQueue::StartWaiting);
   m_followTimer.setSingleShot(true);
   connect(&m_followTimer, &QTimer::timeout, this, &JobQueue::LookAtFollows);
+  m_readTimer.setSingleShot(true);
+  connect(&m_readTimer, &QTimer::timeout, this, [this] {
+    if (ReadStep(std::numeric_limits<int>::max(), kReadStepMs)) ReadLater();
+  });
+}
+
+JobQueue::~JobQueue() {
+  if (m_checkThread.joinable()) m_checkThread.join();
 }
 
 void JobQueue::Open(const std::string& path, bool continueUnfinished) {
-  std::vector<StoredJob> jobs;
-  m_store.Open(path, jobs,
-               [this](const std::string& text) { emit StoreFault(QString::fromStdString(text)); });
-  m_entries.reserve(m_entries.size() + jobs.size());
-  for (StoredJob& job : jobs) {
-    Entry entry;
-    entry.job = std::move(job);
-    // A row an older version kept with a folder as typed is given its absolute folder once, so
-    // it no longer depends on where the window is started.
-    if (const std::string folder = FolderAgainstHome(entry.job.folder);
-        folder != entry.job.folder) {
-      entry.job.folder = folder;
-      m_store.Update(entry.job);
-    }
-    const bool unfinished =
-        entry.job.state == StoredJobState::kRunning || entry.job.state == StoredJobState::kQueued;
-    // Found running, the job was running when the last run died. A job the last two runs died
-    // under is not started a third time by itself: it may be what ends them (a window that
-    // crashes within seconds of every start would never stay up otherwise).
-    const int32_t interrupted =
-        entry.job.state == StoredJobState::kRunning ? entry.job.interrupted + 1 : 0;
-    if (unfinished) {
-      // However the last run ended, these never finished: they wait again or are stopped.
-      entry.job.state = continueUnfinished ? StoredJobState::kQueued : StoredJobState::kStopped;
-      entry.job.interrupted = interrupted;
-      if (interrupted >= kMostInterruptedRuns) {
-        entry.job.state = StoredJobState::kStopped;
-        entry.job.reason = kInterruptedTwiceText;
-        entry.job.interrupted = 0;  // Retry gives it two runs again
-      }
-      m_store.Update(entry.job);
-    }
-    m_line.Remember(entry.job.id);
-    if (entry.job.state == StoredJobState::kQueued) m_line.Wait(entry.job.id);
-    m_entries.push_back(std::move(entry));
+  m_bContinueUnfinished = continueUnfinished;
+  m_strPath = path;
+  m_bReading = true;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || st.st_size <= kCheckAtOnceBytes) {
+    ContinueOpen(nullptr, false);
+    return;
   }
-  emit ListOpened(static_cast<int>(jobs.size()));
+  // A long list: the file is read whole for damage before anything writes to it, on a thread
+  // of its own, and the rest of the opening follows from the event loop.
+  m_checkThread = std::thread([this, path] {
+    JobStore::CheckForCorruption(path, kBusyMs, m_checkFinding);
+    QMetaObject::invokeMethod(this, &JobQueue::FinishCheck, Qt::QueuedConnection);
+  });
+}
+
+void JobQueue::FinishCheck() {
+  if (!m_checkThread.joinable()) return;
+  m_checkThread.join();
+  ContinueOpen(&m_checkFinding, true);
+}
+
+void JobQueue::ContinueOpen(const std::string* checked, bool stepped) {
+  m_store.OpenUnread(
+      m_strPath, [this](const std::string& text) { emit StoreFault(QString::fromStdString(text)); },
+      kBusyMs, checked);
+  m_bReading = m_store.OnDisk();
+  m_nReadAfter = 0;
+  if (!m_bReading) {
+    emit ListRead({}, true);
+  } else if (stepped ? ReadStep(std::numeric_limits<int>::max(), kReadStepMs)
+                     : ReadStep(kReadAtOnce, 0)) {
+    ReadLater();
+  }
   StartWaiting();
 }
 
+void JobQueue::ReadLater() { m_readTimer.start(0); }
+
+void JobQueue::ReadRest() {
+  FinishCheck();
+  m_readTimer.stop();
+  while (ReadStep(std::numeric_limits<int>::max(), 0)) {
+  }
+}
+
+bool JobQueue::ReadStep(int limit, int stepMs) {
+  if (!m_bReading) return false;
+  QElapsedTimer spent;
+  spent.start();
+  std::vector<StoredJob> jobs;
+  bool more = true;
+  // A step reads a few hundred rows at a time until its time is up.
+  const int chunk = stepMs > 0 ? 500 : limit;
+  while (more && static_cast<int>(jobs.size()) < limit) {
+    const size_t before = jobs.size();
+    const int asked = std::min(chunk, limit - static_cast<int>(jobs.size()));
+    more = m_store.ReadJobs(m_nReadAfter, asked, jobs);
+    const size_t read = jobs.size() - before;
+    if (read > 0) m_nReadAfter = jobs.back().id;
+    if (static_cast<int>(read) < asked) more = false;
+    if (stepMs > 0 && spent.elapsed() >= stepMs) break;
+  }
+  // The step that brings the last rows says so itself: no empty step follows it, whose
+  // rows-complete work (the kept sort) would come a turn of the event loop after them.
+  if (more) more = m_store.HasJobsAfter(m_nReadAfter);
+  bool anyWaits = false;
+  for (StoredJob& job : jobs) {
+    // A row an older version kept with a folder as typed is given its absolute folder once, so
+    // it no longer depends on where the window is started.
+    bool changed = false;
+    if (const std::string folder = FolderAgainstHome(job.folder); folder != job.folder) {
+      job.folder = folder;
+      changed = true;
+    }
+    const bool unfinished =
+        job.state == StoredJobState::kRunning || job.state == StoredJobState::kQueued;
+    if (!unfinished) {
+      if (changed) m_store.Update(job);
+      m_history.Append(job.id);
+      continue;
+    }
+    // Found running, the job was running when the last run died. A job the last two runs died
+    // under is not started a third time by itself: it may be what ends them (a window that
+    // crashes within seconds of every start would never stay up otherwise).
+    const int32_t interrupted = job.state == StoredJobState::kRunning ? job.interrupted + 1 : 0;
+    // However the last run ended, these never finished: they wait again or are stopped.
+    job.state = m_bContinueUnfinished ? StoredJobState::kQueued : StoredJobState::kStopped;
+    job.interrupted = interrupted;
+    if (interrupted >= kMostInterruptedRuns) {
+      job.state = StoredJobState::kStopped;
+      job.reason = kInterruptedTwiceText;
+      job.interrupted = 0;  // Retry gives it two runs again
+    }
+    m_store.Update(job);
+    if (job.state != StoredJobState::kQueued) {
+      m_history.Append(job.id);
+      continue;
+    }
+    Entry entry;
+    entry.job = job;
+    Place(job.id);
+    m_line.Wait(job.id);
+    m_entries.push_back(std::move(entry));
+    anyWaits = true;
+  }
+  if (!more) {
+    m_bReading = false;
+    m_history.Shrink();
+  }
+  emit ListRead(jobs, !more);
+  if (anyWaits && stepMs > 0) StartWaiting();
+  return more;
+}
+
+void JobQueue::Place(int64_t id) {
+  if (id > 0) {
+    m_line.RememberAt(id, static_cast<uint64_t>(id));
+  } else {
+    m_line.Remember(id);
+  }
+}
+
+bool JobQueue::InHistory(int64_t id) const { return m_history.Contains(id); }
+
+void JobQueue::ForgetReadBack(int64_t id) {
+  m_readBack.erase(std::remove_if(m_readBack.begin(), m_readBack.end(),
+                                  [id](const StoredJob& job) { return job.id == id; }),
+                   m_readBack.end());
+}
+
+JobQueue::Entry* JobQueue::Recall(int64_t id) {
+  if (!InHistory(id)) return nullptr;
+  Entry entry;
+  if (!m_store.ReadJob(id, entry.job)) return nullptr;
+  m_history.Erase(id);
+  ForgetReadBack(id);
+  Place(id);
+  m_entries.push_back(std::move(entry));
+  return &m_entries.back();
+}
+
 int JobQueue::Submit(std::vector<StoredJob> jobs) {
+  // The new jobs come after the whole history.
+  ReadRest();
   const size_t first = m_entries.size();
   for (StoredJob& job : jobs) {
     Entry entry;
@@ -94,6 +275,7 @@ int JobQueue::Submit(std::vector<StoredJob> jobs) {
     entry.job.added = Now();
     // On disk before anything else happens: a job handed over is never lost.
     m_store.Add(entry.job);
+    Place(entry.job.id);
     m_line.Wait(entry.job.id);
     m_entries.push_back(std::move(entry));
     emit JobAdded(m_entries.back().job.id);
@@ -301,6 +483,7 @@ void JobQueue::OnSlotReleased(int slot) {
 
 bool JobQueue::Retry(int64_t id) {
   Entry* entry = EntryOf(id);
+  if (entry == nullptr) entry = Recall(id);
   if (entry == nullptr || entry->launched) return false;
   if (entry->job.state != StoredJobState::kFailed && entry->job.state != StoredJobState::kStopped)
     return false;
@@ -332,6 +515,13 @@ void JobQueue::Stop(int64_t id) {
 }
 
 bool JobQueue::Remove(int64_t id) {
+  if (m_bReading && id > m_nReadAfter) ReadRest();
+  ForgetReadBack(id);
+  if (m_history.Erase(id)) {
+    m_store.Remove(id);
+    emit JobRemoved(id);
+    return true;
+  }
   auto it = std::find_if(m_entries.begin(), m_entries.end(),
                          [id](const Entry& e) { return e.job.id == id; });
   if (it == m_entries.end()) return false;
@@ -350,7 +540,11 @@ bool JobQueue::Remove(int64_t id) {
 }
 
 void JobQueue::ClearFinished() {
+  ReadRest();
   std::vector<int64_t> done;
+  for (int64_t id : m_store.JobIdsIn(StoredJobState::kDone)) {
+    if (InHistory(id)) done.push_back(id);
+  }
   for (const Entry& entry : m_entries) {
     if (entry.job.state == StoredJobState::kDone && !entry.launched) done.push_back(entry.job.id);
   }
@@ -393,8 +587,19 @@ void JobQueue::ResumeAll() {
 }
 
 const StoredJob* JobQueue::Find(int64_t id) const {
-  const Entry* entry = EntryOf(id);
-  return entry != nullptr ? &entry->job : nullptr;
+  if (m_bReading && id > m_nReadAfter) const_cast<JobQueue*>(this)->ReadRest();
+  if (const Entry* entry = EntryOf(id)) return &entry->job;
+  if (!InHistory(id)) return nullptr;
+  for (const StoredJob& job : m_readBack) {
+    if (job.id == id) return &job;
+  }
+  StoredJob job;
+  if (!const_cast<JobStore&>(m_store).ReadJob(id, job)) return nullptr;
+  // A few kept: a caller may hold two or three at once.
+  constexpr size_t kReadBackKept = 8;
+  if (m_readBack.size() >= kReadBackKept) m_readBack.pop_front();
+  m_readBack.push_back(std::move(job));
+  return &m_readBack.back();
 }
 
 int JobQueue::SlotOf(int64_t id) const {
@@ -410,7 +615,30 @@ int64_t JobQueue::JobInSlot(int slot) const {
   return 0;
 }
 
-std::vector<int64_t> JobQueue::Ids() const {
+std::vector<int64_t> JobQueue::Order(bool all) const {
+  if (m_bReading) const_cast<JobQueue*>(this)->ReadRest();
+  // The file's ids follow the order handed over; a job kept only in memory (after a fault)
+  // came after every one of them, its negative id counting down.
+  auto key = [](int64_t id) {
+    return id > 0 ? static_cast<uint64_t>(id) : (uint64_t{1} << 63) + static_cast<uint64_t>(-id);
+  };
+  std::vector<int64_t> ids;
+  ids.reserve(m_entries.size());
+  for (const Entry& entry : m_entries) {
+    if (all || !entry.forget) ids.push_back(entry.job.id);
+  }
+  std::stable_sort(ids.begin(), ids.end(), [&](int64_t a, int64_t b) { return key(a) < key(b); });
+  std::vector<int64_t> merged;
+  const std::vector<int64_t> history = m_history.All();
+  merged.reserve(ids.size() + history.size());
+  std::merge(history.begin(), history.end(), ids.begin(), ids.end(), std::back_inserter(merged),
+             [&](int64_t a, int64_t b) { return key(a) < key(b); });
+  return merged;
+}
+
+std::vector<int64_t> JobQueue::Ids() const { return Order(false); }
+
+std::vector<int64_t> JobQueue::HeldIds() const {
   std::vector<int64_t> ids;
   ids.reserve(m_entries.size());
   for (const Entry& entry : m_entries) {
@@ -419,7 +647,19 @@ std::vector<int64_t> JobQueue::Ids() const {
   return ids;
 }
 
-const StoredJob& JobQueue::JobAt(size_t index) const { return m_entries[index].job; }
+size_t JobQueue::Count() const {
+  if (m_bReading) const_cast<JobQueue*>(this)->ReadRest();
+  return m_entries.size() + m_history.Size();
+}
+
+const StoredJob& JobQueue::JobAt(size_t index) const {
+  const std::vector<int64_t> order = Order(true);
+  const int64_t id = order[index];
+  if (const Entry* entry = EntryOf(id)) return entry->job;
+  static const StoredJob kNone;
+  const StoredJob* job = Find(id);
+  return job != nullptr ? *job : kNone;
+}
 
 JobQueue::Entry* JobQueue::EntryOf(int64_t id) {
   if (id == 0) return nullptr;

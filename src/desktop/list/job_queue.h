@@ -11,6 +11,10 @@
 // "FollowCheckHours" hours after, the tool names each follow's entries off the GUI thread, and
 // every entry the follow has not seen joins the list as a queued job.
 //
+// The history of earlier runs stays in the list's file: the queue keeps only the ids of those jobs
+// and reads a job back when something asks for it (Find, Retry). Only the jobs that wait or run,
+// and those of this run, are held whole. A long list is read in steps after Open returns.
+//
 // GUI thread only. The queue starts a job through the starter it is given and learns the rest
 // from the job's page: which slot it took, its file, and how it ended.
 
@@ -18,8 +22,10 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/job_end.h"
@@ -36,6 +42,29 @@ inline constexpr const char* kInterruptedTwiceText =
     "Tarnwick ended twice in a row while this job ran, so it was not started again. Retry starts "
     "it.";
 
+// Ids in rising order, kept as runs of ids that follow each other: a history whose ids have few
+// gaps costs a few bytes however long it is.
+class IdRuns {
+ public:
+  // `id` comes after every id held (the list's file is read in the order of its ids).
+  void Append(int64_t id);
+  bool Contains(int64_t id) const;
+  bool Erase(int64_t id);
+  size_t Size() const { return m_nSize; }
+  std::vector<int64_t> All() const;
+  void Shrink() { m_runs.shrink_to_fit(); }
+
+ private:
+  struct Run {
+    int64_t first;
+    int64_t count;
+  };
+  // The run that would hold `id`, or end().
+  std::vector<Run>::const_iterator RunOf(int64_t id) const;
+  std::vector<Run> m_runs;
+  size_t m_nSize = 0;
+};
+
 class JobQueue : public QObject {
   Q_OBJECT
 
@@ -44,6 +73,7 @@ class JobQueue : public QObject {
   using Starter = std::function<bool(const StoredJob& job)>;
 
   explicit JobQueue(QObject* parent = nullptr);
+  ~JobQueue() override;
 
   void SetStarter(Starter starter) { m_starter = std::move(starter); }
   // The clock the schedule is read on (the system's unless a test sets its own; it outlives the
@@ -56,7 +86,13 @@ class JobQueue : public QObject {
   // running or waiting when the last run ended wait again (`continueUnfinished`), else they are
   // stopped; a job that was running when each of the last two runs ended is stopped with
   // kInterruptedTwiceText; every other job comes back as history. Call once, before any Submit.
+  // The first kReadAtOnce jobs are read before Open returns, the rest in steps from the event
+  // loop (each told by ListRead); anything that needs the whole list reads the rest at once.
   void Open(const std::string& path, bool continueUnfinished);
+  static constexpr int kReadAtOnce = 2000;
+  // Whether steps of the list are still to be read, and the rest of them now.
+  bool Reading() const { return m_bReading; }
+  void ReadRest();
 
   // Adds the jobs at the end as queued and starts what the limit allows. Returns how many of
   // them have to wait.
@@ -94,14 +130,19 @@ class JobQueue : public QObject {
   void ResumeAll();
   bool Paused() const { return m_bPaused; }
 
+  // A job of the history is read back from the list's file: the pointer holds until a few more
+  // such reads or the next change of the list, whichever comes first.
   const StoredJob* Find(int64_t id) const;
   int SlotOf(int64_t id) const;       // -1 when the job holds no slot
   int64_t JobInSlot(int slot) const;  // 0 when no job of the list holds it
   int RunningCount() const { return m_line.RunningCount(); }
   int Limit() const;
+  // Every job's id, in the order handed over; the whole list is read first.
   std::vector<int64_t> Ids() const;
+  // The ids of the jobs held whole: those that wait or run, and this run's (no read of the file).
+  std::vector<int64_t> HeldIds() const;
   // The jobs in the order handed over (Count() of them, removed running ones included).
-  size_t Count() const { return m_entries.size(); }
+  size_t Count() const;
   const StoredJob& JobAt(size_t index) const;
 
   // Jobs started so far and the most that ever ran at once, for tests and benchmarks.
@@ -136,8 +177,9 @@ class JobQueue : public QObject {
   void PausedChanged(bool paused);
   // The schedule's window opened or closed, or the schedule changed: ScheduledStart() is new.
   void ScheduleChanged();
-  // Open read `count` jobs: they are the last `count` of the list.
-  void ListOpened(int count);
+  // Open read these jobs (one step of the list, oldest first, after every job before); `complete`
+  // on the last step.
+  void ListRead(const std::vector<tw::StoredJob>& jobs, bool complete);
   void JobAdded(qint64 id);
   void JobChanged(qint64 id);
   void JobRemoved(qint64 id);
@@ -165,6 +207,22 @@ class JobQueue : public QObject {
   void RunFollowCheck();
   void ApplyFollowAnswers(FollowAnswers answers);
   void PlanFollowLook();
+  // Reads up to `limit` jobs of the list (the time given to a step, when `stepMs` > 0); false
+  // once the whole list is read.
+  bool ReadStep(int limit, int stepMs);
+  void ReadLater();
+  // The damage check of a long list is done: the opening goes on.
+  void FinishCheck();
+  void ContinueOpen(const std::string* checked, bool stepped);
+  // Where the line puts the job when it waits: on disk by its id, which keeps the hand-over
+  // order without naming every job of the history up front.
+  void Place(int64_t id);
+  // Brings a job of the history back as an entry (to be retried); nullptr when it is none.
+  Entry* Recall(int64_t id);
+  bool InHistory(int64_t id) const;
+  void ForgetReadBack(int64_t id);
+  // Every job's id in the order handed over, with (`all`) or without the removed running ones.
+  std::vector<int64_t> Order(bool all) const;
 
   std::vector<Entry> m_entries;
   JobLine m_line;  // which of the entries wait and which count against the limit
@@ -187,6 +245,15 @@ class JobQueue : public QObject {
   int64_t m_nLastFollowTurn = 0;        // when the last turn began; 0 before the turns started
   bool m_bFollowAllAsked = false;       // a check of every follow waits for the one running
   std::vector<int64_t> m_followsAsked;  // follows whose check waits for the one running
+  IdRuns m_history;                      // the ended jobs left in the file
+  bool m_bReading = false;               // steps of the list are still to be read
+  int64_t m_nReadAfter = 0;              // the last id read
+  bool m_bContinueUnfinished = false;
+  QTimer m_readTimer;
+  std::string m_strPath;
+  std::thread m_checkThread;   // reads a long list for damage while the window goes on
+  std::string m_checkFinding;  // written by that thread, read after it is joined
+  mutable std::deque<StoredJob> m_readBack;  // the history jobs Find read back last
 };
 
 }  // namespace tw::ui

@@ -10,7 +10,8 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <filesystem>
+#include <map>
+#include <utility>
 
 #include "core/job_sections.h"
 #include "core/job_texts.h"
@@ -32,10 +33,6 @@ namespace {
 
 // A kept column width beyond this is not the user's (a store edited by hand, a broken value).
 constexpr int kMaxKeptColumnWidth = 4000;
-// A history up to this long goes into the list at once; a longer one in steps after the window
-// is up, each short enough to keep the window answering within a frame.
-constexpr int kOpenAtOnce = 2000;
-constexpr int kOpenStepMs = 6;
 
 constexpr const char* kQueuedText = QT_TRANSLATE_NOOP("MultipleDownPage", "Queued");
 constexpr const char* kScheduledText =
@@ -76,10 +73,8 @@ QString WithPart(const StoredJob& job, const QString& name) {
 }
 
 QString NameOf(const StoredJob& job) {
-  if (!job.file.empty()) {
-    return WithPart(job,
-                    QString::fromStdString(std::filesystem::path(job.file).filename().string()));
-  }
+  if (!job.file.empty())
+    return WithPart(job, QString::fromStdString(job.file.substr(job.file.find_last_of('/') + 1)));
   return WithPart(job, QString::fromStdString(MaskedAddress(job.address)));
 }
 
@@ -144,13 +139,14 @@ MultipleDownPage::MultipleDownPage(QWidget* parent) : QWidget(parent) {
   if (rowWidth > du.X(354)) setMinimumWidth(rowWidth);
   connect(m_pFilter, &QLineEdit::textChanged, this, &MultipleDownPage::SetFilter);
 
-  connect(&m_queue, &JobQueue::ListOpened, this, &MultipleDownPage::AddOpenedRows);
+  connect(&m_queue, &JobQueue::ListRead, this, &MultipleDownPage::AddOpenedRows);
   connect(&m_queue, &JobQueue::JobAdded, this, &MultipleDownPage::AddListRow);
   connect(&m_queue, &JobQueue::JobChanged, this, &MultipleDownPage::ShowJobState);
   connect(&m_queue, &JobQueue::JobRemoved, this, &MultipleDownPage::RemoveListRow);
   // The waiting rows say when the schedule lets them start.
   connect(&m_queue, &JobQueue::ScheduleChanged, this, [this] {
-    for (int64_t id : m_queue.Ids()) {
+    // Only held jobs wait: the history is not read for this.
+    for (int64_t id : m_queue.HeldIds()) {
       if (const StoredJob* job = m_queue.Find(id); job && job->state == StoredJobState::kQueued)
         ShowJobState(id);
     }
@@ -302,15 +298,6 @@ void MultipleDownPage::AppendRow(const QString& name, int slot, int64_t id) {
   m_rows.Append(std::move(rows));
 }
 
-JobListModel::Row MultipleDownPage::HistoryRow(const StoredJob& job) {
-  JobListModel::Row row;
-  row.id = job.id;
-  row.name = NameOf(job);
-  row.status = m_rows.Shared(StateText(job, m_queue.ScheduledStart()));
-  row.percent = job.state == StoredJobState::kDone ? 100 : 0;
-  return row;
-}
-
 void MultipleDownPage::SortRows(int column, Qt::SortOrder order) {
   QHeaderView* header = List()->horizontalHeader();
   header->setSortIndicatorShown(true);
@@ -410,56 +397,37 @@ void MultipleDownPage::AddListRow(qint64 id) {
   ShowJobStateAt(m_rows.Count() - 1, *job, m_queue.SlotOf(id));
 }
 
-void MultipleDownPage::AddOpenedRows(int count) {
-  if (count <= 0) return;
-  FlushRowUpdates();
-  List();
-  m_nOpenFrom = m_queue.Count() - static_cast<size_t>(count);
-  m_nOpenLeft = static_cast<size_t>(count);
-  // A short history goes in at once. A long one goes in steps, each of a few milliseconds, so
-  // that the window's first picture and its answers to the user come between them; the list's
-  // sort waits for the last step.
-  if (count <= kOpenAtOnce) {
-    FinishOpening();
-  } else {
-    OpenStep();
+void MultipleDownPage::AddOpenedRows(const std::vector<StoredJob>& jobs, bool complete) {
+  // The list comes in steps from the queue (a long one after the window is up), each one
+  // change of the row count: the view's header pays for each change by the rows it has.
+  if (!jobs.empty()) {
+    FlushRowUpdates();
+    List();
+    std::vector<JobListModel::Row> rows;
+    rows.reserve(jobs.size());
+    const int scheduledStart = m_queue.ScheduledStart();
+    // A history says the same few things many times: each said once.
+    std::map<std::pair<StoredJobState, std::string>, QString> said;
+    for (const StoredJob& job : jobs) {
+      JobListModel::Row row;
+      row.id = job.id;
+      row.name = NameOf(job);
+      auto [it, fresh] = said.try_emplace({job.state, job.reason});
+      if (fresh) it->second = StateText(job, scheduledStart);
+      row.status = it->second;
+      row.percent = job.state == StoredJobState::kDone ? 100 : 0;
+      rows.push_back(std::move(row));
+    }
+    m_rows.Append(std::move(rows));
   }
+  if (complete) OpenedAll();
 }
 
-void MultipleDownPage::OpenStep() {
-  if (m_nOpenLeft == 0) return;
-  QElapsedTimer spent;
-  spent.start();
-  // One change of the row count a step: the view's header pays for each change by the rows it
-  // already has.
-  std::vector<JobListModel::Row> rows;
-  constexpr size_t kBatch = 256;
-  while (m_nOpenLeft > 0 && spent.elapsed() < kOpenStepMs) {
-    const size_t n = std::min(kBatch, m_nOpenLeft);
-    for (size_t i = 0; i < n; ++i) rows.push_back(HistoryRow(m_queue.JobAt(m_nOpenFrom + i)));
-    m_nOpenFrom += n;
-    m_nOpenLeft -= n;
-  }
-  m_rows.Append(std::move(rows));
-  if (m_nOpenLeft > 0) {
-    QTimer::singleShot(0, this, &MultipleDownPage::OpenStep);
-  } else {
-    OpenedAll();
-  }
-}
-
-void MultipleDownPage::FinishOpening() {
-  if (m_nOpenLeft == 0) return;
-  std::vector<JobListModel::Row> rows;
-  rows.reserve(m_nOpenLeft);
-  for (size_t i = 0; i < m_nOpenLeft; ++i)
-    rows.push_back(HistoryRow(m_queue.JobAt(m_nOpenFrom + i)));
-  m_nOpenLeft = 0;
-  m_rows.Append(std::move(rows));
-  OpenedAll();
-}
+void MultipleDownPage::FinishOpening() { m_queue.ReadRest(); }
 
 void MultipleDownPage::OpenedAll() {
+  m_rows.Compact();
+  m_order.Compact();
   // The history opens in the order the list was last sorted in.
   if (m_bSorted) {
     const QHeaderView* header = List()->horizontalHeader();
@@ -493,12 +461,8 @@ void MultipleDownPage::ShowJobStateAt(int source, const StoredJob& job, int slot
 void MultipleDownPage::RemoveListRow(qint64 id) {
   FlushRowUpdates();
   if (const int source = m_rows.RowOfJob(id); source >= 0) {
-    ClearStopping(m_rows.At(source).slot);
+    ClearStopping(m_rows.Slot(source));
     m_rows.Remove(source);
-  } else if (m_nOpenLeft > 0) {
-    // Still to be opened: its row is never made.
-    FinishOpening();
-    if (const int again = m_rows.RowOfJob(id); again >= 0) m_rows.Remove(again);
   }
 }
 
@@ -507,7 +471,7 @@ int MultipleDownPage::RowCount() const { return m_rows.Count(); }
 int MultipleDownPage::RowOfJob(int64_t id) const { return RowOfSource(m_rows.RowOfJob(id)); }
 
 int64_t MultipleDownPage::JobOfRow(int row) const {
-  return row >= 0 && row < RowCount() ? m_rows.At(m_order.SourceAt(row)).id : 0;
+  return row >= 0 && row < RowCount() ? m_rows.Id(m_order.SourceAt(row)) : 0;
 }
 
 void MultipleDownPage::JobEnded(const JobEnd& end) {
@@ -689,7 +653,7 @@ void MultipleDownPage::NameToolFiles(int slot, const std::vector<std::string>& p
 }
 
 int MultipleDownPage::SlotOfRow(int row) const {
-  return row >= 0 && row < RowCount() ? m_rows.At(m_order.SourceAt(row)).slot : kNoSlot;
+  return row >= 0 && row < RowCount() ? m_rows.Slot(m_order.SourceAt(row)) : kNoSlot;
 }
 
 int MultipleDownPage::SelectedRow() const {

@@ -156,12 +156,10 @@ class MultipleDownPage : public QWidget {
   void BuildJobList();
   int SelectedRow() const;
   void AddListRow(qint64 id);
-  void AddOpenedRows(int count);
-  // The opened history's next step, the rest of it at once, and what follows its last row.
-  void OpenStep();
+  void AddOpenedRows(const std::vector<StoredJob>& jobs, bool complete);
+  // The rest of the list at once, and what follows its last row.
   void FinishOpening();
   void OpenedAll();
-  JobListModel::Row HistoryRow(const StoredJob& job);
   void ShowJobState(qint64 id);
   void ShowJobStateAt(int source, const StoredJob& job, int slot);
   void RemoveListRow(qint64 id);
@@ -195,8 +193,6 @@ class MultipleDownPage : public QWidget {
   std::array<bool, MAX_JOBS> m_stopping{};  // Stop was asked of the slot's running job
   std::array<int, MAX_JOBS> m_percent{};
   bool m_bAnyPending = false;
-  size_t m_nOpenFrom = 0;  // the opened history's next job still to get its row
-  size_t m_nOpenLeft = 0;  // and how many are left
   bool m_bSorted = false;  // a header click has sorted the rows
   QTimer m_flushTimer;
 };

@@ -10,6 +10,10 @@ void JobLine::Remember(int64_t id) {
   if (m_places.try_emplace(id, m_nNextPlace).second) ++m_nNextPlace;
 }
 
+void JobLine::RememberAt(int64_t id, uint64_t place) {
+  if (m_places.try_emplace(id, place).second) m_nNextPlace = std::max(m_nNextPlace, place + 1);
+}
+
 void JobLine::Wait(int64_t id) {
   Remember(id);
   m_running.erase(id);

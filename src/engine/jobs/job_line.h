@@ -24,6 +24,10 @@ class JobLine {
   // Gives the job its place in line without putting it there: a job of the list's history keeps
   // its order among the others when it is retried.
   void Remember(int64_t id);
+  // The same with the place given: a client whose jobs carry their order (the list's ids) names
+  // a job only when it first joins the line, not every job of a long history up front. Places
+  // Remember gives later come after it.
+  void RememberAt(int64_t id, uint64_t place);
   // Puts the job in line (at its old place when it had one).
   void Wait(int64_t id);
   // Takes a waiting job out of line; it keeps its place for when it waits again.

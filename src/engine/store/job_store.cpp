@@ -110,41 +110,60 @@ std::string Text(sqlite3_stmt* stmt, int column) {
   return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
 }
 
+constexpr const char* kColumns =
+    "SELECT id, address, mode, quality, folder, file, state, reason, bytes, added, started, ended,"
+    " interrupted, sections, chapters, exact_cuts FROM jobs";
+
+StoredJob RowOf(sqlite3_stmt* stmt) {
+  StoredJob job;
+  job.id = sqlite3_column_int64(stmt, 0);
+  job.address = Text(stmt, 1);
+  job.mode = sqlite3_column_int(stmt, 2);
+  job.quality = sqlite3_column_int(stmt, 3);
+  job.folder = Text(stmt, 4);
+  job.file = Text(stmt, 5);
+  // A word this version does not know reads as failed: it ended somehow, and Retry is offered.
+  if (!ParseStoredJobState(Text(stmt, 6), job.state)) job.state = StoredJobState::kFailed;
+  job.reason = Text(stmt, 7);
+  job.bytes = sqlite3_column_int64(stmt, 8);
+  job.added = sqlite3_column_int64(stmt, 9);
+  job.started = sqlite3_column_int64(stmt, 10);
+  job.ended = sqlite3_column_int64(stmt, 11);
+  job.interrupted = sqlite3_column_int(stmt, 12);
+  job.sections = Text(stmt, 13);
+  job.chapters = Text(stmt, 14);
+  job.exactCuts = sqlite3_column_int(stmt, 15);
+  return job;
+}
+
+const char* SelectAllFor(int version) {
+  return version < 2 ? kSelectAllVersion1 : version < 3 ? kSelectAllVersion2 : kSelectAll;
+}
+
 // 0 done, else SQLite's code.
 int ReadRows(sqlite3* db, std::vector<StoredJob>& jobs, int version = kJobStoreVersion) {
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db,
-                              version < 2   ? kSelectAllVersion1
-                              : version < 3 ? kSelectAllVersion2
-                                            : kSelectAll,
-                              -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, SelectAllFor(version), -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
   std::vector<StoredJob> read;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    StoredJob job;
-    job.id = sqlite3_column_int64(stmt, 0);
-    job.address = Text(stmt, 1);
-    job.mode = sqlite3_column_int(stmt, 2);
-    job.quality = sqlite3_column_int(stmt, 3);
-    job.folder = Text(stmt, 4);
-    job.file = Text(stmt, 5);
-    // A word this version does not know reads as failed: it ended somehow, and Retry is offered.
-    if (!ParseStoredJobState(Text(stmt, 6), job.state)) job.state = StoredJobState::kFailed;
-    job.reason = Text(stmt, 7);
-    job.bytes = sqlite3_column_int64(stmt, 8);
-    job.added = sqlite3_column_int64(stmt, 9);
-    job.started = sqlite3_column_int64(stmt, 10);
-    job.ended = sqlite3_column_int64(stmt, 11);
-    job.interrupted = sqlite3_column_int(stmt, 12);
-    job.sections = Text(stmt, 13);
-    job.chapters = Text(stmt, 14);
-    job.exactCuts = sqlite3_column_int(stmt, 15);
-    read.push_back(std::move(job));
-  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) read.push_back(RowOf(stmt));
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return rc;
   jobs = std::move(read);
   return 0;
+}
+
+// Every row and column read once, nothing kept: what finds a damaged page before anything writes.
+int ScanRows(sqlite3* db, int version) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, SelectAllFor(version), -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  const int columns = sqlite3_column_count(stmt);
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (int column = 0; column < columns; ++column) sqlite3_column_bytes(stmt, column);
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? 0 : rc;
 }
 
 // -1 when the version cannot be read; `rc` says why.
@@ -193,8 +212,7 @@ bool FoundCorrupt(const std::string& path, int busyMs, std::string& corruption) 
     sqlite3_busy_timeout(db, busyMs);
     const int version = ReadVersion(db, rc);
     if (rc == SQLITE_OK && version >= 1 && version <= kJobStoreVersion) {
-      std::vector<StoredJob> rows;
-      rc = ReadRows(db, rows, version);
+      rc = ScanRows(db, version);
     }
   }
   const bool corrupt = IsCorrupt(rc);
@@ -317,6 +335,22 @@ void JobStore::Fail(const std::string& text) {
 
 void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, FaultHandler onFault,
                     int busyMs) {
+  OpenAny(path, &jobs, std::move(onFault), busyMs);
+}
+
+void JobStore::OpenUnread(const std::string& path, FaultHandler onFault, int busyMs,
+                          const std::string* checked) {
+  m_pChecked = checked;
+  OpenAny(path, nullptr, std::move(onFault), busyMs);
+  m_pChecked = nullptr;
+}
+
+bool JobStore::CheckForCorruption(const std::string& path, int busyMs, std::string& corruption) {
+  return FoundCorrupt(path, busyMs, corruption);
+}
+
+void JobStore::OpenAny(const std::string& path, std::vector<StoredJob>* jobs, FaultHandler onFault,
+                       int busyMs) {
   Close();
   m_strPath = path;
   m_onFault = std::move(onFault);
@@ -325,7 +359,7 @@ void JobStore::Open(const std::string& path, std::vector<StoredJob>& jobs, Fault
   MakePrivateFolder(std::filesystem::path(path).parent_path());
   m_bInUseElsewhere = !TakeOwnership();
   if (m_bInUseElsewhere) {
-    jobs.clear();
+    if (jobs != nullptr) jobs->clear();
     Tell(InUseText());
     return;
   }
@@ -355,15 +389,22 @@ void JobStore::Tell(const std::string& text) {
   if (m_onFault) m_onFault(text);
 }
 
-bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
-  jobs.clear();
+bool JobStore::OpenFile(std::vector<StoredJob>* jobs, std::string& corruption) {
+  if (jobs != nullptr) jobs->clear();
   MakePrivateFile(m_strPath);
-  if (FoundCorrupt(m_strPath, m_nBusyMs, corruption)) return false;
+  if (m_pChecked != nullptr) {
+    // Checked by the caller: that finding holds for this file, not for a new one begun after it.
+    corruption = *m_pChecked;
+    m_pChecked = nullptr;
+    if (!corruption.empty()) return false;
+  } else if (FoundCorrupt(m_strPath, m_nBusyMs, corruption)) {
+    return false;
+  }
   int rc = sqlite3_open_v2(m_strPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   auto fail = [&](int code) {
     std::string error = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-    jobs.clear();
+    if (jobs != nullptr) jobs->clear();
     if (IsCorrupt(code)) {
       Close();
       corruption = error;
@@ -405,9 +446,68 @@ bool JobStore::OpenFile(std::vector<StoredJob>& jobs, std::string& corruption) {
       return fail(rc);
     }
   }
-  rc = ReadRows(m_db, jobs);
+  if (jobs == nullptr) return true;
+  rc = ReadRows(m_db, *jobs);
   if (rc != 0) return fail(rc);
   return true;
+}
+
+bool JobStore::ReadJobs(int64_t afterId, int limit, std::vector<StoredJob>& jobs) {
+  if (m_db == nullptr || limit <= 0) return false;
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = std::string(kColumns) + " WHERE id > ? ORDER BY id LIMIT ?";
+  int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+    return false;
+  }
+  sqlite3_bind_int64(stmt, 1, afterId);
+  sqlite3_bind_int(stmt, 2, limit);
+  const size_t before = jobs.size();
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) jobs.push_back(RowOf(stmt));
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    Fail(UnwritableText(m_strPath, sqlite3_errmsg(m_db)));
+    return false;
+  }
+  return jobs.size() > before;
+}
+
+bool JobStore::HasJobsAfter(int64_t afterId) {
+  if (m_db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM jobs WHERE id > ? LIMIT 1", -1, &stmt, nullptr) !=
+      SQLITE_OK)
+    return false;
+  sqlite3_bind_int64(stmt, 1, afterId);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+bool JobStore::ReadJob(int64_t id, StoredJob& job) {
+  if (m_db == nullptr || id <= 0) return false;
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = std::string(kColumns) + " WHERE id = ?";
+  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return false;
+  sqlite3_bind_int64(stmt, 1, id);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  if (found) job = RowOf(stmt);
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+std::vector<int64_t> JobStore::JobIdsIn(StoredJobState state) {
+  std::vector<int64_t> ids;
+  if (m_db == nullptr) return ids;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_db, "SELECT id FROM jobs WHERE state = ? ORDER BY id", -1, &stmt,
+                         nullptr) != SQLITE_OK)
+    return ids;
+  sqlite3_bind_text(stmt, 1, StoredJobStateName(state), -1, SQLITE_STATIC);
+  while (sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(stmt, 0));
+  sqlite3_finalize(stmt);
+  return ids;
 }
 
 bool JobStore::Run(const char* sql) {

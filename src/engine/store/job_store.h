@@ -95,6 +95,25 @@ class JobStore {
   // another program that holds the file.
   void Open(const std::string& path, std::vector<StoredJob>& jobs, FaultHandler onFault,
             int busyMs = 5000);
+  // Opens the file as Open does (checks, migration, faults) but reads no job: a long list is then
+  // read a step at a time with ReadJobs, so that a window can show before all of it is in.
+  // `checked` is what CheckForCorruption found, when the caller ran it already (on a thread of
+  // its own, as it reads the whole file): Open then does not read it a second time.
+  void OpenUnread(const std::string& path, FaultHandler onFault, int busyMs = 5000,
+                  const std::string* checked = nullptr);
+  // Reads the whole file read-only, as Open does before anything writes to it; false for a sound
+  // or missing file, true with SQLite's word in `corruption` for a damaged one. Any thread.
+  static bool CheckForCorruption(const std::string& path, int busyMs, std::string& corruption);
+
+  // Up to `limit` jobs whose ids follow `afterId`, oldest first, appended to `jobs`. False when
+  // nothing more could be read: the end of the list, a closed file, or a fault (told).
+  bool ReadJobs(int64_t afterId, int limit, std::vector<StoredJob>& jobs);
+  // Whether the file holds a job whose id follows `afterId` (false when closed).
+  bool HasJobsAfter(int64_t afterId);
+  // The job with `id`; false when the file has none (or is closed).
+  bool ReadJob(int64_t id, StoredJob& job);
+  // The ids of the jobs in `state`, oldest first.
+  std::vector<int64_t> JobIdsIn(StoredJobState state);
 
   // Gives the job its id (from the file, or a negative one in memory) and writes it.
   void Add(StoredJob& job);
@@ -128,7 +147,9 @@ class JobStore {
   void Tell(const std::string& text);
   // True with the file open and read. False with the fault told and the store closed, or, for a
   // corrupt file, with nothing told and SQLite's word in `corruption` (the caller moves it aside).
-  bool OpenFile(std::vector<StoredJob>& jobs, std::string& corruption);
+  bool OpenFile(std::vector<StoredJob>* jobs, std::string& corruption);
+  void OpenAny(const std::string& path, std::vector<StoredJob>* jobs, FaultHandler onFault,
+               int busyMs);
   void Close();
   // False when another store holds the list; true when this one does, or when no lock can be
   // had at all (a folder that cannot be written, which the file's own opening then tells).
@@ -141,6 +162,7 @@ class JobStore {
   bool m_bFaultTold = false;
   int64_t m_nNextMemoryId = -1;
   int m_nBusyMs = 5000;
+  const std::string* m_pChecked = nullptr;  // during OpenUnread: the caller's check
   int m_nLockFd = -1;
   bool m_bInUseElsewhere = false;
 };
