@@ -245,9 +245,9 @@ class JobQueue : public QObject {
   int64_t m_nLastFollowTurn = 0;        // when the last turn began; 0 before the turns started
   bool m_bFollowAllAsked = false;       // a check of every follow waits for the one running
   std::vector<int64_t> m_followsAsked;  // follows whose check waits for the one running
-  IdRuns m_history;                      // the ended jobs left in the file
-  bool m_bReading = false;               // steps of the list are still to be read
-  int64_t m_nReadAfter = 0;              // the last id read
+  IdRuns m_history;                     // the ended jobs left in the file
+  bool m_bReading = false;              // steps of the list are still to be read
+  int64_t m_nReadAfter = 0;             // the last id read
   bool m_bContinueUnfinished = false;
   QTimer m_readTimer;
   std::string m_strPath;
