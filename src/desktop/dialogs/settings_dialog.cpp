@@ -221,7 +221,15 @@ QWidget* SettingsDialog::MakeScheduleBox() {
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QCoreApplication::translate("SettingsDialog", "Settings"));
   AppSettings& s = g_appSettings;
-  auto* outer = new QVBoxLayout(this);
+  // Two columns, the downloader tool's settings on the right, so that the dialog fits a small
+  // screen with OK and Cancel in sight.
+  auto* dialogLayout = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  auto* outer = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(outer);
+  columns->addLayout(right);
+  dialogLayout->addLayout(columns);
 
   m_pResume = MakeCheck(QT_TRANSLATE_NOOP("SettingsDialog", "Continue partial downloads"),
                         s.m_nResume.load(), this);
@@ -481,12 +489,14 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     check->setAttribute(Qt::WA_DeleteOnClose);
     check->open();
   });
-  outer->addWidget(tool);
+  right->addWidget(tool);
+  right->addStretch();
+  outer->addStretch();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  outer->addWidget(buttons);
+  dialogLayout->addWidget(buttons);
   // Every field is named by its label, for a screen reader, and is its label's buddy.
   for (QFormLayout* form : findChildren<QFormLayout*>()) NameFormFields(form);
 }
