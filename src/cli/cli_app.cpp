@@ -226,6 +226,10 @@ void CliApp::Handle(const PageMessage& message) {
       }
       --m_inFlight;
       if (message.started != 0) {
+        {
+          std::lock_guard<std::mutex> line(m_lineLock);
+          --m_workerStarts;
+        }
         ++m_inFlight;
         m_waitAnnounced = false;
         const size_t index = message.started - 1;
@@ -327,14 +331,17 @@ void CliApp::WorkerLoop() {
         m_line.Ended(static_cast<int64_t>(job.page->number()));
         if (m_stop.load() != 0 || m_line.TakeNext(m_options.maxJobs, next) != JobLine::Next::kStart)
           next = 0;
+        if (next != 0) {
+          job = Handed{ParamsFor(static_cast<size_t>(next - 1)),
+                       m_jobs[static_cast<size_t>(next - 1)].page.get()};
+          ++m_workerStarts;
+        }
+        left.started = static_cast<size_t>(next);
+        // Queued under the line's lock: the start lines are printed in the order the jobs were
+        // taken from the line, whichever worker took them. The last push of a run may let the
+        // main thread end it; the workers are joined before the queue and this lock go.
+        m_queue.Push(std::move(left));
       }
-      if (next != 0)
-        job = Handed{ParamsFor(static_cast<size_t>(next - 1)),
-                     m_jobs[static_cast<size_t>(next - 1)].page.get()};
-      left.started = static_cast<size_t>(next);
-      // The last push of a run may let the main thread end it: nothing of the run is touched
-      // after it unless this worker holds the next job.
-      m_queue.Push(std::move(left));
       if (next == 0) break;
     }
     hold.lock();
@@ -370,7 +377,11 @@ int CliApp::Run() {
       int64_t next = 0;
       {
         std::lock_guard<std::mutex> line(m_lineLock);
-        taken = m_line.TakeNext(m_options.maxJobs, next);
+        // A job a worker took is not yet printed as started: a job taken now would be printed
+        // before it, out of the line's order. The main thread takes the next job after it has
+        // printed that one.
+        taken =
+            m_workerStarts > 0 ? JobLine::Next::kNothing : m_line.TakeNext(m_options.maxJobs, next);
       }
       if (taken != JobLine::Next::kStart) break;
       StartJob(static_cast<size_t>(next - 1));

@@ -83,6 +83,8 @@ class CliApp : public BoxAnswerer {
   // takes the next one in line itself, so the main thread and the workers share it.
   std::mutex m_lineLock;
   JobLine m_line;  // guarded by m_lineLock
+  // Jobs a worker took whose start the main thread has not printed yet; guarded by m_lineLock.
+  size_t m_workerStarts = 0;
   // Main thread only: jobs started whose worker's leaving the main thread has not handled yet
   // (the run lasts until every one is in), and whether the closed window was announced.
   size_t m_inFlight = 0;
