@@ -47,12 +47,26 @@ int CliApp::AnswerQuestion(size_t job, const std::string& question) {
   return yes ? IDYES : IDNO;
 }
 
-int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type) {
+bool CliApp::AnswerAtOnce(const JobEnd* end, uint32_t type, int& answer) const {
+  // The same answers Answer gives; only a question for the terminal needs the main thread.
+  if (end != nullptr) {
+    answer = end->outcome == JobOutcome::kDone ? IDNO : IDOK;
+    return true;
+  }
+  if (!IsYesNo(type)) {
+    answer = IDOK;
+    return true;
+  }
+  if (m_options.answer == 0 && m_interactive) return false;
+  answer = m_options.answer == IDYES ? IDYES : IDNO;
+  return true;
+}
+
+int CliApp::Answer(JobPage& page, const std::string& text, uint32_t type, const JobEnd* end) {
   const size_t number = page.number();
-  JobEnd end;
-  if (page.TakeJobEnd(end)) {
-    NoteJobEnd(m_jobs[number - 1], end);
-    return AnswerOutcome(m_jobs[number - 1], end);
+  if (end != nullptr) {
+    NoteJobEnd(m_jobs[number - 1], *end);
+    return AnswerOutcome(m_jobs[number - 1], *end);
   }
   if (!IsYesNo(type)) {
     m_view.Show(JobEvent{number, JobEvent::Kind::kMessage, text});
@@ -144,7 +158,10 @@ class CliApp::JobMessages : public IPageMessageSink {
 
   void OnGrabEvent(CWebGrab& grabber) override {
     GrabEvent taken;
-    if (!grabber.TakeEvent(taken)) return;
+    if (grabber.TakeEvent(taken)) Show(std::move(taken));
+  }
+
+  void Show(GrabEvent&& taken) {
     JobEvent event;
     event.job = m_index + 1;
     event.kind = taken.kind == 1  ? JobEvent::Kind::kProgress
@@ -201,8 +218,27 @@ void CliApp::EndJob(size_t index, JobOutcome outcome) {
 void CliApp::Handle(const PageMessage& message) {
   switch (message.type) {
     case PageMessage::Type::kCall: MessageQueue::Run(*message.call); return;
-    case PageMessage::Type::kWorkerLeft:
-      m_line.Ended(static_cast<int64_t>(message.page->number()));
+    case PageMessage::Type::kWorkerLeft: {
+      // The worker is out of the line already; its job's end comes with its leaving.
+      if (message.msg == WM_JOB_FINISHED) {
+        JobMessages sink(*this, message.page->number() - 1);
+        DispatchPageMessage(PostedMessage{message.msg, message.wParam, message.lParam}, sink);
+      }
+      --m_inFlight;
+      if (message.started != 0) {
+        {
+          std::lock_guard<std::mutex> line(m_lineLock);
+          --m_workerStarts;
+        }
+        ++m_inFlight;
+        m_waitAnnounced = false;
+        const size_t index = message.started - 1;
+        m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, MaskedAddress(m_jobs[index].url)});
+      }
+      return;
+    }
+    case PageMessage::Type::kBox:
+      Answer(*message.page, message.name, message.boxType, message.end ? &*message.end : nullptr);
       return;
     case PageMessage::Type::kPosted: {
       JobMessages sink(*this, message.page->number() - 1);
@@ -211,16 +247,14 @@ void CliApp::Handle(const PageMessage& message) {
     }
     case PageMessage::Type::kRowAdded: RowAdded(*message.page, message.name); return;
     case PageMessage::Type::kGrabBatch: {
-      const uintptr_t grabber = message.batch->grabber;
       JobMessages sink(*this, message.page->number() - 1);
-      for (size_t n = message.page->TakeBatch(message.batch); n > 0; --n)
-        DispatchPageMessage(PostedMessage{WM_GRAB_EVENT, grabber, 0}, sink);
+      for (GrabEvent& event : message.page->TakeBatch(message.batch)) sink.Show(std::move(event));
       return;
     }
   }
 }
 
-bool CliApp::StartJob(size_t index) {
+JobParams CliApp::ParamsFor(size_t index) const {
   JobParams params;
   params.m_strUrl = m_jobs[index].url;
   params.m_nQuality = m_quality;
@@ -232,14 +266,22 @@ bool CliApp::StartJob(size_t index) {
   params.m_sections.exactCuts = m_options.exactCuts;
   params.m_hPageWnd = m_jobs[index].page.get();
   params.m_pEndListener = m_jobs[index].page.get();
+  return params;
+}
+
+bool CliApp::StartJob(size_t index) {
   m_view.Show(JobEvent{index + 1, JobEvent::Kind::kStart, MaskedAddress(m_jobs[index].url)});
-  if (!HandToWorker(std::move(params), m_jobs[index].page.get())) {
+  if (!HandToWorker(ParamsFor(index), m_jobs[index].page.get())) {
     m_jobs[index].reason = Tc("The job could not be started.");
     m_jobs[index].failure = FailureKind::kOther;
-    m_line.Ended(static_cast<int64_t>(index + 1));
+    {
+      std::lock_guard<std::mutex> line(m_lineLock);
+      m_line.Ended(static_cast<int64_t>(index + 1));
+    }
     EndJob(index, JobOutcome::kFailed);
     return false;
   }
+  ++m_inFlight;
   return true;
 }
 
@@ -274,13 +316,34 @@ void CliApp::WorkerLoop() {
     Handed job = std::move(m_handed.front());
     m_handed.pop_front();
     hold.unlock();
-    RunJob(job.params);
-    // The worker leaves the job table only after its last message; the next job may start only
-    // then, or it could find every slot still taken.
-    PageMessage left;
-    left.type = PageMessage::Type::kWorkerLeft;
-    left.page = job.page;
-    m_queue.Push(left);
+    for (;;) {
+      RunJob(job.params);
+      // The worker leaves the job table only after its last message; the next job may start
+      // only then, or it could find every slot still taken. It takes that job itself, in the
+      // line's order and within the limit, rather than wait for the main thread to hand it over.
+      PageMessage left;
+      left.type = PageMessage::Type::kWorkerLeft;
+      left.page = job.page;
+      job.page->TakeFinished(left);
+      int64_t next = 0;
+      {
+        std::lock_guard<std::mutex> line(m_lineLock);
+        m_line.Ended(static_cast<int64_t>(job.page->number()));
+        if (m_stop.load() != 0 || m_line.TakeNext(m_options.maxJobs, next) != JobLine::Next::kStart)
+          next = 0;
+        if (next != 0) {
+          job = Handed{ParamsFor(static_cast<size_t>(next - 1)),
+                       m_jobs[static_cast<size_t>(next - 1)].page.get()};
+          ++m_workerStarts;
+        }
+        left.started = static_cast<size_t>(next);
+        // Queued under the line's lock: the start lines are printed in the order the jobs were
+        // taken from the line, whichever worker took them. The last push of a run may let the
+        // main thread end it; the workers are joined before the queue and this lock go.
+        m_queue.Push(std::move(left));
+      }
+      if (next == 0) break;
+    }
     hold.lock();
   }
 }
@@ -296,27 +359,47 @@ void CliApp::StopWorkers() {
 }
 
 int CliApp::Run() {
-  for (size_t i = 0; i < m_jobs.size(); ++i) m_line.Wait(static_cast<int64_t>(i + 1));
-  if (m_options.schedule) m_line.SetSchedule(Schedule({m_options.scheduleWindow}), SystemClock());
+  {
+    std::lock_guard<std::mutex> line(m_lineLock);
+    for (size_t i = 0; i < m_jobs.size(); ++i) m_line.Wait(static_cast<int64_t>(i + 1));
+    if (m_options.schedule) m_line.SetSchedule(Schedule({m_options.scheduleWindow}), SystemClock());
+  }
+  const auto waiting = [this] {
+    std::lock_guard<std::mutex> line(m_lineLock);
+    return m_line.WaitingCount();
+  };
   bool stopAnnounced = false;
-  bool waitAnnounced = false;  // said once per closed window
-  while (m_line.RunningCount() > 0 || (m_line.WaitingCount() > 0 && m_stop.load() == 0)) {
-    int64_t next = 0;
+  m_waitAnnounced = false;  // said once per closed window
+  while (m_inFlight > 0 || (waiting() > 0 && m_stop.load() == 0)) {
     // Every slot still held, or the schedule's window closed: the loop's next turn asks again.
     JobLine::Next taken = JobLine::Next::kNothing;
-    while (m_stop.load() == 0 &&
-           (taken = m_line.TakeNext(m_options.maxJobs, next)) == JobLine::Next::kStart) {
+    while (m_stop.load() == 0) {
+      int64_t next = 0;
+      {
+        std::lock_guard<std::mutex> line(m_lineLock);
+        // A job a worker took is not yet printed as started: a job taken now would be printed
+        // before it, out of the line's order. The main thread takes the next job after it has
+        // printed that one.
+        taken =
+            m_workerStarts > 0 ? JobLine::Next::kNothing : m_line.TakeNext(m_options.maxJobs, next);
+      }
+      if (taken != JobLine::Next::kStart) break;
       StartJob(static_cast<size_t>(next - 1));
-      waitAnnounced = false;
+      m_waitAnnounced = false;
     }
-    if (taken == JobLine::Next::kScheduled && !waitAnnounced) {
+    if (taken == JobLine::Next::kScheduled && !m_waitAnnounced) {
       LocalTime at;
-      if (m_line.GetSchedule().NextStart(SystemClock().Now(), at)) {
+      bool opens = false;
+      {
+        std::lock_guard<std::mutex> line(m_lineLock);
+        opens = m_line.GetSchedule().NextStart(SystemClock().Now(), at);
+      }
+      if (opens) {
         m_view.Show(JobEvent{0, JobEvent::Kind::kMessage,
                              StrFormat(Tc("Waiting for the schedule: the next jobs start at %s."),
                                        ClockText(at.minute).c_str())});
       }
-      waitAnnounced = true;
+      m_waitAnnounced = true;
     }
     for (const PageMessage& message : m_queue.TakeAll(std::chrono::milliseconds(100))) {
       Handle(message);
@@ -334,7 +417,12 @@ int CliApp::Run() {
   }
   // The jobs a stop came before.
   for (size_t i = 0; i < m_jobs.size(); ++i) {
-    if (!m_line.IsWaiting(static_cast<int64_t>(i + 1))) continue;
+    bool stillWaiting = false;
+    {
+      std::lock_guard<std::mutex> line(m_lineLock);
+      stillWaiting = m_line.IsWaiting(static_cast<int64_t>(i + 1));
+    }
+    if (!stillWaiting) continue;
     m_jobs[i].reason = Tc("The run was stopped before this job started.");
     m_jobs[i].failure = FailureKind::kStopped;
     EndJob(i, JobOutcome::kStopped);

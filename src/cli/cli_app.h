@@ -32,8 +32,10 @@ class CliApp : public BoxAnswerer {
   // Runs every job to its end: kExitAllDone, kExitSomeFailed or kExitStopped.
   int Run();
 
+  // Any thread; only reads the options.
+  bool AnswerAtOnce(const JobEnd* end, uint32_t type, int& answer) const override;
   // Main thread only (the workers' calls reach it through the queue).
-  int Answer(JobPage& page, const std::string& text, uint32_t type) override;
+  int Answer(JobPage& page, const std::string& text, uint32_t type, const JobEnd* end) override;
   void RowAdded(JobPage& page, const std::string& name) override;
   // For boxes without an owner window (the tools' own messages); any thread.
   int AnswerOwnerless(const std::string& text, uint32_t type);
@@ -52,6 +54,8 @@ class CliApp : public BoxAnswerer {
   };
 
   bool StartJob(size_t index);
+  // What the worker runs for the job; any thread (reads what the run never changes).
+  JobParams ParamsFor(size_t index) const;
   // Hands the job to an idle worker, starting one where none is idle; false when no thread
   // could be started and none is there to take it.
   bool HandToWorker(JobParams params, JobPage* page);
@@ -75,8 +79,16 @@ class CliApp : public BoxAnswerer {
   MessageQueue m_queue;
   std::vector<Job> m_jobs;
   // The jobs in line, by number (index + 1); a started one counts until its worker is out of the
-  // job table, so that the next one never finds every slot still taken.
-  JobLine m_line;
+  // job table, so that the next one never finds every slot still taken. A worker that ends a job
+  // takes the next one in line itself, so the main thread and the workers share it.
+  std::mutex m_lineLock;
+  JobLine m_line;  // guarded by m_lineLock
+  // Jobs a worker took whose start the main thread has not printed yet; guarded by m_lineLock.
+  size_t m_workerStarts = 0;
+  // Main thread only: jobs started whose worker's leaving the main thread has not handled yet
+  // (the run lasts until every one is in), and whether the closed window was announced.
+  size_t m_inFlight = 0;
+  bool m_waitAnnounced = false;
 
   // Workers kept from job to job: a run of many short jobs would otherwise pay a thread's start
   // and end (its stack mapped and unmapped, every other thread's TLB flushed) for each.

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "net/page_messages.h"
 #include "platform/window.h"
 
 namespace tw::cli {
@@ -10,14 +11,16 @@ MessageQueue::~MessageQueue() {
   for (const PageMessage& message : m_messages) delete message.batch;
 }
 
-void MessageQueue::Push(const PageMessage& message) {
+void MessageQueue::Push(PageMessage message) {
+  // A worker that waits for its call, or a slot that a worker gave back and nobody took yet,
+  // ends the gathering at once: a run of short jobs would otherwise spend a gathering's time on
+  // each of them. A worker that took the next job itself leaves no slot waiting for the main
+  // thread.
+  const bool urgent = message.type == PageMessage::Type::kCall ||
+                      (message.type == PageMessage::Type::kWorkerLeft && message.started == 0);
   std::lock_guard<std::mutex> guard(m_lock);
   const bool wasEmpty = m_messages.empty();
-  m_messages.push_back(message);
-  // A worker that waits for its call, or a slot that a worker gave back, ends the gathering at
-  // once: a run of short jobs would otherwise spend a gathering's time on each of them.
-  const bool urgent =
-      message.type == PageMessage::Type::kCall || message.type == PageMessage::Type::kWorkerLeft;
+  m_messages.push_back(std::move(message));
   const bool wake = wasEmpty || (urgent && !m_urgent);
   m_urgent = m_urgent || urgent;
   // The taker waits for an empty queue to fill, or for an urgent message while it gathers.
@@ -33,7 +36,7 @@ void MessageQueue::CallOnMain(JobPage* page, std::function<void()> work) {
   message.type = PageMessage::Type::kCall;
   message.page = page;
   message.call = &call;
-  Push(message);
+  Push(std::move(message));
   std::unique_lock<std::mutex> hold(call.lock);
   call.ran.wait(hold, [&call] { return call.done; });
 }
@@ -62,28 +65,54 @@ std::deque<PageMessage> MessageQueue::TakeAll(std::chrono::milliseconds timeout)
 
 void JobPage::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   if (msg == WM_GRAB_EVENT && lParam == 0) {
+    const CWebGrab* grabber = GrabberOf(PostedMessage{msg, wParam, lParam});
+    if (grabber == nullptr) return;
     std::lock_guard<std::mutex> guard(m_batchLock);
+    // Taken under the page's lock: two threads announcing for one grabber keep the events'
+    // order in the batch. The page only ever takes events, which TakeEvent's lock is for.
+    GrabEvent event;
+    if (!const_cast<CWebGrab*>(grabber)->TakeEvent(event)) return;
     if (m_openBatch != nullptr && m_openBatch->grabber == wParam) {
-      ++m_openBatch->count;
+      m_openBatch->events.push_back(std::move(event));
       return;
     }
     // Queued under the page's lock, so that the batch is in the queue before anyone may take it.
-    auto* batch = new GrabBatch{wParam, 1};
+    auto* batch = new GrabBatch{wParam, {}};
+    batch->events.push_back(std::move(event));
     m_openBatch = batch;
     PageMessage message;
     message.type = PageMessage::Type::kGrabBatch;
     message.page = this;
     message.batch = batch;
-    m_queue.Push(message);
+    m_queue.Push(std::move(message));
     return;
   }
   CloseBatch();
+  if (msg == WM_JOB_FINISHED) {
+    // The last thing the job posts: it goes with the worker's leaving (TakeFinished), which
+    // follows it without anything between.
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_finished = true;
+    m_finishedWParam = wParam;
+    m_finishedLParam = lParam;
+    return;
+  }
   PageMessage message;
   message.page = this;
   message.msg = msg;
   message.wParam = wParam;
   message.lParam = lParam;
-  m_queue.Push(message);
+  m_queue.Push(std::move(message));
+}
+
+bool JobPage::TakeFinished(PageMessage& left) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (!m_finished) return false;
+  m_finished = false;
+  left.msg = WM_JOB_FINISHED;
+  left.wParam = m_finishedWParam;
+  left.lParam = m_finishedLParam;
+  return true;
 }
 
 void JobPage::CloseBatch() {
@@ -91,21 +120,34 @@ void JobPage::CloseBatch() {
   m_openBatch = nullptr;
 }
 
-size_t JobPage::TakeBatch(GrabBatch* batch) {
-  size_t count = 0;
+std::vector<GrabEvent> JobPage::TakeBatch(GrabBatch* batch) {
+  std::vector<GrabEvent> events;
   {
     std::lock_guard<std::mutex> guard(m_batchLock);
-    count = batch->count;
+    events.swap(batch->events);
     if (m_openBatch == batch) m_openBatch = nullptr;
   }
   delete batch;
-  return count;
+  return events;
 }
 
 int JobPage::MessageBox(const std::string& text, const std::string&, uint32_t type) {
   CloseBatch();
+  PageMessage box;
+  JobEnd end;
+  if (TakeJobEnd(end)) box.end = std::move(end);
+  const JobEnd* told = box.end ? &*box.end : nullptr;
   int answer = 0;
-  m_queue.CallOnMain(this, [&] { answer = m_answerer.Answer(*this, text, type); });
+  if (m_answerer.AnswerAtOnce(told, type, answer)) {
+    // Shown in its place among the job's messages; the worker need not wait for that.
+    box.type = PageMessage::Type::kBox;
+    box.page = this;
+    box.name = text;
+    box.boxType = type;
+    m_queue.Push(std::move(box));
+    return answer;
+  }
+  m_queue.CallOnMain(this, [&] { answer = m_answerer.Answer(*this, text, type, told); });
   return answer;
 }
 
@@ -132,7 +174,7 @@ void JobPage::AddJobRow(const std::string& name, int) {
   message.type = PageMessage::Type::kRowAdded;
   message.page = this;
   message.name = name;
-  m_queue.Push(message);
+  m_queue.Push(std::move(message));
 }
 
 std::string JobPage::RowName() {
@@ -140,8 +182,8 @@ std::string JobPage::RowName() {
   return m_rowName;
 }
 
-// The worker's thread, right before its outcome box: the box reads it on the main thread, and
-// the queue's hand-over of that box orders the two.
+// The worker's thread, right before its outcome box, which takes it on the same thread; a job
+// without a box leaves it for its WM_JOB_FINISHED, which the queue orders after this.
 void JobPage::JobEnded(const JobEnd& end) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_end = end;

@@ -4,11 +4,13 @@
 // posted messages and blocking calls alike, goes through one queue in the order it was made, so
 // every event a job queued before a box is shown before that box.
 //
-// A download announces one grabber event per block, thousands a second per job. The announcements
-// of one job are counted on its page instead of queued one by one: the first opens a batch, which
-// is queued, and the ones after it join that batch until the main thread takes it or the page
-// queues anything else. The events themselves wait in the grabber's queue in their order, so the
-// main thread still takes each one, and nothing the job posted later is seen before them.
+// A download announces one grabber event per block, thousands a second per job. The page takes
+// each announced event from the grabber at once, on the worker's thread, into a batch instead
+// of queueing the announcements one by one: the first opens a batch, which is queued, and the
+// ones after it join that batch until the main thread takes it or the page queues anything
+// else, so nothing the job posted later is seen before them. Taken at once, the events are the
+// job's even when the worker goes on without waiting for the main thread (its boxes answered on
+// its own thread) and the grabber's slot serves the next job before the main thread looks.
 
 #include <chrono>
 #include <condition_variable>
@@ -18,9 +20,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/job_end.h"
 #include "net/download_page.h"
+#include "net/web_grab.h"
 
 namespace tw::cli {
 
@@ -34,14 +38,14 @@ struct MainThreadCall {
   bool done = false;
 };
 
-// Announcements of one grabber's events, counted while the batch is open.
+// One grabber's announced events, in their order, gathered while the batch is open.
 struct GrabBatch {
-  uintptr_t grabber = 0;  // the wParam of WM_GRAB_EVENT
-  size_t count = 0;       // guarded by the page's lock
+  uintptr_t grabber = 0;          // the wParam of WM_GRAB_EVENT
+  std::vector<GrabEvent> events;  // guarded by the page's lock
 };
 
 struct PageMessage {
-  enum class Type { kPosted, kCall, kWorkerLeft, kGrabBatch, kRowAdded };
+  enum class Type { kPosted, kCall, kWorkerLeft, kGrabBatch, kRowAdded, kBox };
   Type type = Type::kPosted;
   JobPage* page = nullptr;  // null for the calls of the tools' ownerless boxes
   uint32_t msg = 0;
@@ -49,7 +53,12 @@ struct PageMessage {
   intptr_t lParam = 0;
   MainThreadCall* call = nullptr;  // kCall
   GrabBatch* batch = nullptr;      // kGrabBatch; the taker owns it (JobPage::TakeBatch)
-  std::string name;                // kRowAdded: the row's name
+  std::string name;                // kRowAdded: the row's name; kBox: the box's text
+  uint32_t boxType = 0;            // kBox
+  std::optional<JobEnd> end;       // kBox: how the job ended, when the box is the one that tells
+  // kWorkerLeft: the job the worker took next itself (1-based; 0 for none); `msg`, `wParam` and
+  // `lParam` carry the job's WM_JOB_FINISHED when it posted one.
+  size_t started = 0;
 };
 
 class MessageQueue {
@@ -62,7 +71,7 @@ class MessageQueue {
   MessageQueue(const MessageQueue&) = delete;
   MessageQueue& operator=(const MessageQueue&) = delete;
 
-  void Push(const PageMessage& message);
+  void Push(PageMessage message);
   // Queues `work` behind everything queued before it and waits until the main thread ran it.
   void CallOnMain(JobPage* page, std::function<void()> work);
   // Waits up to `timeout` for messages and takes all there are (possibly none); once there is
@@ -78,11 +87,17 @@ class MessageQueue {
   bool m_urgent = false;  // a kCall or kWorkerLeft is queued
 };
 
-// Answers the boxes of the jobs on the main thread; implemented by the CLI's application object.
+// Answers the boxes of the jobs; implemented by the CLI's application object.
 class BoxAnswerer {
  public:
   virtual ~BoxAnswerer() = default;
-  virtual int Answer(JobPage& page, const std::string& text, uint32_t type) = 0;
+  // The worker's thread: true, with the answer, when nobody needs to be asked (the answer is
+  // the run's own, or the box only tells). The box is then only shown, on the main thread, in
+  // its place among the job's messages (Answer, its answer unused); the worker goes on at once.
+  virtual bool AnswerAtOnce(const JobEnd* end, uint32_t type, int& answer) const = 0;
+  // The main thread: shows the box and answers it. `end` is how the job ended when the box is
+  // the one that tells it.
+  virtual int Answer(JobPage& page, const std::string& text, uint32_t type, const JobEnd* end) = 0;
   virtual void RowAdded(JobPage& page, const std::string& name) = 0;
 };
 
@@ -102,13 +117,15 @@ class JobPage : public IDownloadPage, public IJobEndListener {
   void JobEnded(const JobEnd& end) override;
 
   size_t number() const { return m_number; }
-  // While a box of this page is answered: true, with how the job ended, when the box is the one
-  // that tells the outcome; once per job end.
+  // How the job ended, once per job end; a box takes it when it is the one that tells the
+  // outcome, the job's WM_JOB_FINISHED otherwise (a job that got no slot has no box).
   bool TakeJobEnd(JobEnd& end);
+  // The worker's side, once the job is over: the WM_JOB_FINISHED it posted, kept back so that it
+  // goes to the main thread with the worker's leaving, in one message.
+  bool TakeFinished(PageMessage& left);
   std::string RowName();
-  // The main thread's side of a kGrabBatch message: how many WM_GRAB_EVENT messages it stands
-  // for; frees the batch.
-  size_t TakeBatch(GrabBatch* batch);
+  // The main thread's side of a kGrabBatch message: the events it gathered; frees the batch.
+  std::vector<GrabEvent> TakeBatch(GrabBatch* batch);
 
  private:
   // Anything but a grabber's announcement is about to be queued: announcements after it must
@@ -120,6 +137,9 @@ class JobPage : public IDownloadPage, public IJobEndListener {
   int m_selection;
   std::string m_rowName;
   std::optional<JobEnd> m_end;  // told, and its box not yet answered
+  bool m_finished = false;      // the job posted WM_JOB_FINISHED; kept until its worker leaves
+  uintptr_t m_finishedWParam = 0;
+  intptr_t m_finishedLParam = 0;
   std::mutex m_batchLock;
   GrabBatch* m_openBatch = nullptr;  // queued and still taking announcements
   MessageQueue& m_queue;

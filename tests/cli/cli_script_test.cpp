@@ -335,6 +335,58 @@ TEST_F(CliScriptTest, JsonGivesOneObjectPerLineForEveryEventAndEachJobsEnd) {
   EXPECT_EQ(Text(failedEnd, "failure"), "http-status");
 }
 
+// A run of many short jobs through few slots, where each worker goes on to the next job without
+// waiting for the output of the last: every job still tells every step a lone job tells, in the
+// same order, from its start to its end, and its first line is its start.
+TEST_F(CliScriptTest, EveryJobOfARunOfShortOnesTellsTheStepsOfALoneJob) {
+  m_site.SetMediaBytes(16 * 1024);
+  // What a reader keeps of a job's lines: each step and its text, the counted figures left out,
+  // and the file's name (numbered where the jobs share a title) and the address cut out.
+  const auto steps = [](const std::vector<const Json*>& lines) {
+    std::vector<std::string> kept;
+    for (const Json* line : lines) {
+      const std::string kind = Text(*line, "kind");
+      if (kind == "progress") continue;
+      std::string text = kind == "end" ? Text(*line, "outcome") : Text(*line, "text");
+      // The page read's running count: as many lines as the page came in pieces.
+      if (text.rfind("Analyse the video page..  Read ", 0) == 0) continue;
+      if (text.rfind("Saving as ", 0) == 0 || kind == "saved") text = "(name)";
+      if (kind == "start") text = "(address)";
+      kept.push_back(kind + ": " + text);
+    }
+    return kept;
+  };
+  const auto byJob = [](const std::vector<Json>& objects) {
+    std::map<int, std::vector<const Json*>> jobs;
+    for (const Json& object : objects) jobs[object.at("job").get<int>()].push_back(&object);
+    return jobs;
+  };
+
+  test::TempDir lone;
+  const CliResult one = Run({"--json", "--video", "--save-to", lone.path(), Address(0)});
+  ASSERT_EQ(one.status, 0) << one.out << one.err;
+  const std::vector<Json> oneLines = ParseJsonLines(one.out);
+  const std::vector<std::string> expected = steps(byJob(oneLines)[1]);
+  ASSERT_GE(expected.size(), 4u);
+
+  constexpr int kJobs = 24;
+  std::vector<std::string> args = {"--json", "--video",   "--max-jobs",
+                                   "3",      "--save-to", m_save.path()};
+  for (int i = 1; i <= kJobs; ++i) args.push_back(Address(i));
+  const CliResult run = Run(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<Json> runLines = ParseJsonLines(run.out);
+  const auto jobs = byJob(runLines);
+  ASSERT_EQ(jobs.size(), static_cast<size_t>(kJobs));
+  for (const auto& [job, lines] : jobs) {
+    SCOPED_TRACE("job " + std::to_string(job));
+    EXPECT_EQ(Text(*lines.front(), "url"), Address(job));
+    EXPECT_EQ(steps(lines), expected) << testing::PrintToString(expected);
+  }
+  EXPECT_LE(m_site.MostMediaAtOnce(), 3);
+}
+
 TEST_F(CliScriptTest, QuietPrintsOnlyFailuresAndVerbosePrintsEveryStep) {
   m_site.SetMediaBytes(200 * 1024);
   const CliResult quiet = Run({"-q", "--video", "--save-to", m_save.path(), Address(1)});

@@ -107,49 +107,64 @@ const std::string& OutputStemLease::Acquire(const std::string& folder, const std
       ShortenAtCharacter(stem, limit > kStemSuffixRoom ? limit - kStemSuffixRoom : 1);
   std::string base = ResolvedFolder(folder) + "/";
   LeaseRegistry& registry = Registry();
-  std::lock_guard<std::mutex> guard(registry.lock);
   std::string candidate = fitted;
   for (int n = 2;; ++n) {
     if (n > kMaxNumberedNames) {
       m_error = TxMark("No free name for the file.");
       return m_stem;
     }
-    if (!registry.keys.contains(base + candidate)) {
+    // The name is reserved in the registry first and its lock file tried outside the registry's
+    // lock: every job of the process takes that lock, and the file calls would queue them all.
+    // Another job of this process that wants the name meanwhile goes on to the next, as it
+    // would once the lease were made.
+    const std::string key = base + candidate;
+    bool reserved = false;
+    {
+      std::lock_guard<std::mutex> guard(registry.lock);
+      reserved = registry.keys.insert(key).second;
+    }
+    if (reserved) {
       const std::string lockPath = PathInFolder(folder, "." + candidate + ".tarnwick-lock");
       int fd = -1;
       const LockResult result = TryLock(lockPath, fd);
-      if (result == LockResult::kFailed) {
-        m_error = std::strerror(errno);
-        return m_stem;
-      }
-      if (result != LockResult::kTaken) {
+      if (result == LockResult::kHeld || result == LockResult::kNoLockFile) {
         if (result == LockResult::kHeld) {
           m_lockFd = fd;
           m_lockPath = lockPath;
         }
-        break;
+        m_key = key;
+        m_stem = candidate;
+        return m_stem;
+      }
+      const int lockErrno = errno;
+      {
+        std::lock_guard<std::mutex> guard(registry.lock);
+        registry.keys.erase(key);
+      }
+      if (result == LockResult::kFailed) {
+        m_error = std::strerror(lockErrno);
+        return m_stem;
       }
     }
     candidate = fitted + " (" + std::to_string(n) + ")";
   }
-  m_key = base + candidate;
-  m_stem = candidate;
-  registry.keys.insert(m_key);
-  return m_stem;
 }
 
 void OutputStemLease::Release() {
   if (m_key.empty()) return;
-  LeaseRegistry& registry = Registry();
-  std::lock_guard<std::mutex> guard(registry.lock);
   if (m_lockFd >= 0) {
-    // Removed while still held, so whoever opens the name next makes a fresh file.
+    // Removed while still held, so whoever opens the name next makes a fresh file. The name
+    // stays in the registry until then, so no job of this process tries it meanwhile.
     ::unlink(m_lockPath.c_str());
     ::close(m_lockFd);
     m_lockFd = -1;
     m_lockPath.clear();
   }
-  registry.keys.erase(m_key);
+  LeaseRegistry& registry = Registry();
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    registry.keys.erase(m_key);
+  }
   m_key.clear();
 }
 

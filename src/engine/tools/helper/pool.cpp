@@ -105,7 +105,9 @@ class HelperPool {
   void LetGo() {
     std::lock_guard<std::mutex> hold(m_lock);
     --m_nHolds;
-    m_changed.notify_all();
+    // Only the keeper asks for the holds, and only whether none is left: waking it for every
+    // job of a run of short ones would cost a switch each.
+    if (m_nHolds == 0) m_changed.notify_all();
   }
 
   pid_t CurrentPid() {
