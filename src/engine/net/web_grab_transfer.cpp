@@ -567,9 +567,11 @@ uint64_t ResumableFrom(PartFile& file, ResumeRecord& now) {
   ResumeRecord was;
   now.pieced = false;
   now.pieces.clear();
-  if (now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) && file.ReadRecord(was) &&
-      was.pieced && was.length == now.length && was.lastModified == now.lastModified &&
-      was.etag == now.etag && file.size() == now.length) {
+  const bool same = now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) &&
+                    file.ReadRecord(was) && was.length == now.length &&
+                    was.lastModified == now.lastModified && was.etag == now.etag;
+  if (!same) return 0;
+  if (was.pieced && file.size() == now.length) {
     // Fetched in pieces: the ranges still missing go on, from the first of them.
     const std::vector<ByteRange> missing = MissingRanges(was.pieces, was.length);
     if (missing.empty()) return 0;
@@ -577,12 +579,7 @@ uint64_t ResumableFrom(PartFile& file, ResumeRecord& now) {
     now.pieces = was.pieces;
     return missing.front().from;
   }
-  const bool same = now.length > 0 && (!now.lastModified.empty() || !now.etag.empty()) &&
-                    file.ReadRecord(was) && was.length == now.length &&
-                    was.lastModified == now.lastModified && was.etag == now.etag &&
-                    file.size() < now.length;
-  if (same) return file.size();
-  return 0;
+  return file.size() < now.length ? file.size() : 0;
 }
 
 // What the last request said when asking it again may help: the server's transient status, or
