@@ -328,6 +328,16 @@ TEST(Pieces, APieceOfAnotherVersionStartsTheWholeOverOnOneStream) {
   EXPECT_TRUE(requests.back().range.empty()) << "the new start asks for the whole file";
 }
 
+// Whether each of the four pieces of `body` has its first `bytes` in the partial file. What the
+// server sent may still sit in the socket; only what reached the file is kept at a stop.
+bool EveryPieceBegunOnDisk(const std::string& part, const std::string& body, uint64_t bytes) {
+  const std::string onDisk = ReadFileBytes(part);
+  if (onDisk.size() < body.size()) return false;
+  for (uint64_t at = 0; at < body.size(); at += body.size() / 4)
+    if (onDisk.compare(at, bytes, body, at, bytes) != 0) return false;
+  return true;
+}
+
 TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
   struct Row {
     const char* name;
@@ -354,15 +364,16 @@ TEST(Pieces, AStoppedDownloadContinuesOnlyTheMissingRanges) {
     grab.m_bResume = 1;
     int result = -1;
     std::thread job([&] { result = Download(grab, path, url, file); });
-    // Every piece has sent its first half MiB and waits: the user stops the job. (The header
-    // query, which reads no body, is not waited for.)
+    // Every piece has been sent its first half MiB, has written at least half of it, and waits:
+    // the user stops the job. (The header query, which reads no body, is not waited for.)
     const size_t query = path == Path::kDirectLink ? 0 : 1;
     const size_t requests = 4 + query;
     const bool allWaiting = test::WaitUntil([&] {
       const std::vector<RangeSite::Request> now = site.Requests();
       return now.size() >= requests &&
              std::all_of(now.begin() + static_cast<std::ptrdiff_t>(query), now.end(),
-                         [&](const auto& r) { return r.sent == kEach; });
+                         [&](const auto& r) { return r.sent == kEach; }) &&
+             EveryPieceBegunOnDisk(file + ".part", site.body, kEach / 2);
     });
     grab.m_bCancel = 1;
     job.join();
